@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace resources {
+
+// The text of one INI file, edited the way the Windows profile functions do: sections and keys
+// match without regard to ASCII case, blanks around names and values do not count, and the first
+// section of a name is the one read and written. Texts are GBK bytes and pass through untouched;
+// lines that are neither sections nor keys (comments, blank lines) are kept as they are.
+class IniDocument {
+ public:
+  // Reads LF, CRLF or lone CR line ends.
+  static IniDocument Parse(std::string_view bytes);
+  // Every line ends with CRLF.
+  std::string Serialize() const;
+
+  // The value of the key, blanks around it removed; nullopt when section or key is missing.
+  std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+  // Creates the section and the key when missing. Line breaks in the names and the value are
+  // written as blanks, so a value can never start a line of its own.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Both return whether anything was removed.
+  bool DeleteKey(std::string_view section, std::string_view key);
+  bool DeleteSection(std::string_view section);
+
+ private:
+  struct SectionRange {
+    size_t header;
+    size_t end;  // one past its last line
+  };
+  std::optional<SectionRange> FindSection(std::string_view section) const;
+
+  std::vector<std::string> lines_;
+};
+
+// The longest value a read gives back; longer values are cut to their first bytes.
+constexpr size_t kMaxIniValueBytes = 1023;
+
+// A value as a profile read gives it: at most kMaxIniValueBytes, NUL bytes and surrounding blanks
+// removed, "" when the section or key is missing.
+std::string ReadIniValue(const IniDocument& doc, std::string_view section, std::string_view key);
+
+}  // namespace resources

@@ -1,0 +1,72 @@
+#include "resources/ini_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <functional>
+#include <optional>
+
+#include "resources/ini_document.h"
+
+namespace resources {
+namespace {
+
+QString QtPath(const std::filesystem::path& path) {
+  return QFile::decodeName(path.c_str());
+}
+
+// The file's text; "" for a missing file, nullopt when it exists but cannot be read, so that a
+// write never replaces a file it could not read.
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+  QFile file(QtPath(path));
+  if (!file.exists()) return std::string();
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes.toStdString();
+}
+
+bool WriteText(const std::filesystem::path& path, const std::string& text) {
+  QSaveFile file(QtPath(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    file.cancelWriting();
+  }
+  return file.commit();
+}
+
+// Reads the file, applies the change and writes the file back when the change reports one.
+bool Edit(const std::filesystem::path& path, const std::function<bool(IniDocument&)>& change) {
+  if (path.empty()) return false;
+  const auto text = ReadText(path);
+  if (!text) return false;
+  IniDocument doc = IniDocument::Parse(*text);
+  if (!change(doc)) return true;
+  return WriteText(path, doc.Serialize());
+}
+
+}  // namespace
+
+bool classIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
+                               std::string_view strValue) {
+  return Edit(iniFileName_, [&](IniDocument& doc) {
+    doc.Set(strSection, strKey, strValue);
+    return true;
+  });
+}
+
+std::string classIniFile::GetIniKey(std::string_view strSection, std::string_view strKey) const {
+  if (iniFileName_.empty()) return "";
+  const auto text = ReadText(iniFileName_);
+  if (!text) return "";
+  return ReadIniValue(IniDocument::Parse(*text), strSection, strKey);
+}
+
+bool classIniFile::DelIniKey(std::string_view SectionName, std::string_view KeyWord) {
+  return Edit(iniFileName_, [&](IniDocument& doc) { return doc.DeleteKey(SectionName, KeyWord); });
+}
+
+bool classIniFile::DelIniSec(std::string_view SectionName) {
+  return Edit(iniFileName_, [&](IniDocument& doc) { return doc.DeleteSection(SectionName); });
+}
+
+}  // namespace resources

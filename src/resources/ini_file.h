@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace resources {
+
+// One INI file, named anew by every call; no handle is kept. Sections, keys and values are GBK
+// bytes. Writes replace the file in one step (a temporary file renamed over it), so a crash leaves
+// either the old or the new file. The write operations return whether the file holds the change;
+// the delete operations also return true when there was nothing to delete.
+class classIniFile {
+ public:
+  void INIFileName(std::filesystem::path New_IniPath) { iniFileName_ = std::move(New_IniPath); }
+  const std::filesystem::path& INIFileName() const { return iniFileName_; }
+
+  bool WriteIniKey(std::string_view strSection, std::string_view strKey, std::string_view strValue);
+  // At most 1023 bytes; "" when the file, the section or the key is missing or unreadable.
+  std::string GetIniKey(std::string_view strSection, std::string_view strKey) const;
+  bool DelIniKey(std::string_view SectionName, std::string_view KeyWord);
+  bool DelIniSec(std::string_view SectionName);
+
+ private:
+  std::filesystem::path iniFileName_;
+};
+
+}  // namespace resources

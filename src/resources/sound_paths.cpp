@@ -1,0 +1,28 @@
+#include "resources/sound_paths.h"
+
+namespace resources {
+namespace {
+
+constexpr std::string_view kMusicFiles[] = {"majiang.wav", "dapai.wav", "qupai.wav",
+                                            "xipai.wav",   "zhise.wav", "tishi.wav"};
+
+}  // namespace
+
+void InitSoundPaths(SoundPaths& paths, std::string_view programFolder) {
+  while (programFolder.ends_with('/')) programFolder.remove_suffix(1);
+  const std::string common = std::string(programFolder) + "/../common/";
+  for (size_t i = 0; i < std::size(kMusicFiles); ++i) {
+    paths.SoundFiles[i + 1] = common + "music/" + std::string(kMusicFiles[i]);
+  }
+  paths.PkSoundDir = common + "pk/";
+  paths.RegionSoundDir = common + "tianjin/";
+}
+
+std::string SoundFileIn(std::string_view folder, std::string_view name) {
+  const bool plainName = !name.empty() && name != "." && name != ".." &&
+                         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+  if (!plainName) return {};
+  return std::string(folder) + std::string(name);
+}
+
+}  // namespace resources

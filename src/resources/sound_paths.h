@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace resources {
+
+// Where the sounds live. Every folder ends in "/"; the files sit in the hall's shared folder
+// "common", one level above the program folder.
+struct SoundPaths {
+  // Elements 1 to 6: background music (looped), four sounds nothing plays, the countdown warning.
+  std::array<std::string, 7> SoundFiles;
+  // Card and play effects and the seat voices.
+  std::string PkSoundDir;
+  // Voices of received quick phrases.
+  std::string RegionSoundDir;
+};
+
+void InitSoundPaths(SoundPaths& paths, std::string_view programFolder);
+
+// The path of the file name inside folder, or "" (a path that plays nothing) when the name could
+// reach outside it. Names that come from other players go through here.
+std::string SoundFileIn(std::string_view folder, std::string_view name);
+
+}  // namespace resources

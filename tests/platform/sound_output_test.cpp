@@ -1,0 +1,236 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sound/sdl_wave_output.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kRate = 44100;
+
+// A square wave of the given amplitude (+a, -a, never 0), `frames` long, then `gap` frames of
+// silence. One channel, or two with the tone on the left only.
+std::vector<int16_t> Tone(int frames, int16_t amplitude, int channels, int gap = 0) {
+  std::vector<int16_t> samples;
+  for (int i = 0; i < frames + gap; ++i) {
+    const int16_t v = i >= frames ? 0 : (i / 10) % 2 ? -amplitude : amplitude;
+    samples.push_back(v);
+    if (channels == 2) samples.push_back(0);
+  }
+  return samples;
+}
+
+void WriteWav(const std::string& path, int rate, int channels, const std::vector<int16_t>& samples) {
+  std::ofstream f(path, std::ios::binary);
+  auto put = [&f](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  const uint32_t dataBytes = samples.size() * 2;
+  f.write("RIFF", 4), put(36 + dataBytes, 4), f.write("WAVEfmt ", 8);
+  put(16, 4), put(1, 2), put(channels, 2), put(rate, 4), put(rate * channels * 2, 4);
+  put(channels * 2, 2), put(16, 2);
+  f.write("data", 4), put(dataBytes, 4);
+  for (int16_t s : samples) put(static_cast<uint16_t>(s), 2);
+}
+
+// What the disk driver wrote: 16-bit stereo frames.
+struct Capture {
+  std::vector<int16_t> left, right;
+
+  // SDL converts through floating point, so a sample may come back one step off.
+  static bool At(int16_t sample, int16_t amplitude) { return std::abs(std::abs(sample) - amplitude) <= 2; }
+
+  size_t FramesAt(int16_t amplitude) const {
+    size_t n = 0;
+    for (int16_t s : left) n += At(s, amplitude);
+    return n;
+  }
+  // First and last frame index at that amplitude, -1 when there is none.
+  std::pair<long, long> Span(int16_t amplitude) const {
+    long first = -1, last = -1;
+    for (size_t i = 0; i < left.size(); ++i) {
+      if (!At(left[i], amplitude)) continue;
+      if (first < 0) first = i;
+      last = i;
+    }
+    return {first, last};
+  }
+  static int Peak(const std::vector<int16_t>& channel) {
+    int p = 0;
+    for (int16_t s : channel) p = std::max(p, std::abs(s));
+    return p;
+  }
+  // Runs of sound separated by silence.
+  int Bursts() const {
+    int n = 0;
+    for (size_t i = 0; i < left.size(); ++i) n += left[i] != 0 && (i == 0 || left[i - 1] == 0);
+    return n;
+  }
+};
+
+class SdlWaveOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenOutput()); }
+
+  // A fresh output on the disk driver, which writes what it plays to out.raw.
+  void OpenOutput() {
+    ASSERT_TRUE(dir.isValid());
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", File("out.raw").c_str(), 1);
+    out = std::make_unique<SdlWaveOutput>();
+    ASSERT_TRUE(out->Open());
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    ASSERT_EQ(rate, kRate);
+    ASSERT_EQ(format, AUDIO_S16SYS);
+    ASSERT_EQ(channels, 2);
+  }
+
+  std::string File(const char* name) const { return dir.filePath(name).toStdString(); }
+
+  std::string Fixture(const char* name, int rate, int channels, const std::vector<int16_t>& samples) {
+    WriteWav(File(name), rate, channels, samples);
+    return File(name);
+  }
+
+  // Waits until the sound has ended and its last samples have gone out.
+  static void WaitForTheEnd() {
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    while (Mix_Playing(-1) > 0 && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(100ms);
+  }
+
+  // Closes the device, which flushes the output file, and reads it back.
+  Capture Finish() {
+    out.reset();
+    std::ifstream f(File("out.raw"), std::ios::binary);
+    Capture c;
+    int16_t frame[2];
+    while (f.read(reinterpret_cast<char*>(frame), sizeof frame)) {
+      c.left.push_back(frame[0]);
+      c.right.push_back(frame[1]);
+    }
+    return c;
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<SdlWaveOutput> out;
+};
+
+TEST_F(SdlWaveOutputTest, PlaysASoundOnceInFull) {
+  const int frames = kRate / 10;
+  ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(frames, 8000, 1)), false));
+  EXPECT_TRUE(out->HasSound());
+  WaitForTheEnd();
+  const Capture c = Finish();
+  EXPECT_EQ(c.FramesAt(8000), static_cast<size_t>(frames));
+  EXPECT_EQ(c.Bursts(), 1);
+}
+
+TEST_F(SdlWaveOutputTest, ANewSoundCutsTheOldOne) {
+  const std::string longTone = Fixture("long.wav", kRate, 1, Tone(2 * kRate, 8000, 1));
+  const std::string shortTone = Fixture("short.wav", kRate, 1, Tone(kRate / 10, 16000, 1));
+  ASSERT_TRUE(out->Play(longTone, true));
+  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(out->Play(shortTone, false));
+  WaitForTheEnd();
+  const Capture c = Finish();
+
+  const auto [oldFirst, oldLast] = c.Span(8000);
+  const auto [newFirst, newLast] = c.Span(16000);
+  ASSERT_GE(oldFirst, 0);
+  ASSERT_GE(newFirst, 0);
+  EXPECT_LT(oldLast, newFirst);
+  EXPECT_LT(c.FramesAt(8000), static_cast<size_t>(kRate)) << "the long tone was cut";
+  EXPECT_EQ(c.FramesAt(16000), static_cast<size_t>(kRate / 10));
+}
+
+TEST_F(SdlWaveOutputTest, LoopingRepeatsUntilStopped) {
+  // 20 ms of tone and 30 ms of silence: each pass is one burst.
+  const std::string beep = Fixture("beep.wav", kRate, 1, Tone(kRate / 50, 8000, 1, 3 * kRate / 100));
+  ASSERT_TRUE(out->Play(beep, true));
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(out->Stop());
+  EXPECT_TRUE(out->HasSound()) << "a stopped sound stays loaded";
+  std::this_thread::sleep_for(300ms);
+  const Capture c = Finish();
+
+  EXPECT_GE(c.Bursts(), 3);
+  // Nothing sounds after the stop: a loop would break any silence longer than its 30 ms gap.
+  const long last = c.Span(8000).second;
+  ASSERT_GE(last, 0);
+  const long silentTail = static_cast<long>(c.left.size()) - last - 1;
+  EXPECT_GT(silentTail, kRate / 10);
+}
+
+TEST_F(SdlWaveOutputTest, VolumeIsInHundredthsOfADecibel) {
+  ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(kRate / 5, 16000, 1)), false));
+  ASSERT_TRUE(out->SetVolume(-3000));
+  WaitForTheEnd();
+  const Capture c = Finish();
+  // -30 dB of 16000 is 506; the mixer's 128 steps make it 16000 * 4 / 128.
+  EXPECT_GT(c.FramesAt(500), static_cast<size_t>(kRate / 10));
+  EXPECT_LT(c.FramesAt(16000), static_cast<size_t>(kRate / 10));
+}
+
+TEST_F(SdlWaveOutputTest, MonoAndStereoPlayAtAnyRate) {
+  out.reset();
+  struct Case {
+    const char* name;
+    int rate;
+    int channels;
+    bool rightSounds;
+  };
+  const Case kCases[] = {{"mono 22050 Hz", 22050, 1, true},
+                         {"stereo 22050 Hz, tone on the left", 22050, 2, false},
+                         {"stereo 48000 Hz, tone on the left", 48000, 2, false}};
+  for (const Case& c : kCases) {
+    ASSERT_NO_FATAL_FAILURE(OpenOutput());
+    ASSERT_TRUE(
+        out->Play(Fixture("tone.wav", c.rate, c.channels, Tone(c.rate / 10, 8000, c.channels)), false))
+        << c.name;
+    WaitForTheEnd();
+    const Capture cap = Finish();
+    EXPECT_GT(Capture::Peak(cap.left), 6000) << c.name;
+    EXPECT_EQ(Capture::Peak(cap.right) > 6000, c.rightSounds) << c.name;
+  }
+}
+
+TEST_F(SdlWaveOutputTest, AFileThatDoesNotLoadFailsAndStopsTheOldSound) {
+  const std::string music = Fixture("music.wav", kRate, 1, Tone(2 * kRate, 8000, 1));
+  std::ofstream(File("broken.wav")) << "RIFF, but not a wave file";
+  for (const std::string& bad : {File("broken.wav"), File("missing.wav"), std::string()}) {
+    ASSERT_TRUE(out->Play(music, true));
+    EXPECT_FALSE(out->Play(bad, false)) << bad;
+    EXPECT_FALSE(out->HasSound()) << bad;
+    EXPECT_EQ(Mix_Playing(-1), 0) << bad;
+  }
+}
+
+TEST(SdlWaveOutputNoDeviceTest, OpeningFailsAndNothingPlays) {
+  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  SdlWaveOutput out;
+  EXPECT_FALSE(out.Open());
+  EXPECT_FALSE(out.Play("/nonexistent.wav", false));
+  EXPECT_FALSE(out.HasSound());
+  EXPECT_TRUE(out.Stop());
+  EXPECT_TRUE(out.SetVolume(0));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/hall/window_message.h"
+
+namespace platform {
+
+// A file descriptor that is closed with its owner.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept;
+  ~UniqueFd();
+  int get() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
+enum class WindowReach {
+  Found,        // a live window of this user
+  Missing,      // no socket, or a socket nobody listens on
+  Unreachable,  // anything else: a peer of another user, a path too long, a full backlog...
+};
+
+struct WindowConnection {
+  WindowReach reach = WindowReach::Unreachable;
+  UniqueFd fd;
+};
+
+// True when the process at the other end of the Unix socket runs as this user.
+bool PeerIsThisUser(int fd);
+
+// Connects to a window socket, waiting at most timeout for a busy listener.
+WindowConnection ConnectToWindow(const std::string& path, std::chrono::milliseconds timeout);
+
+bool WriteWindowMessage(int fd, const WindowMessage& message);
+
+// The answer to a sent message; nothing when the window closes or stays silent for timeout.
+std::optional<int32_t> ReadWindowAnswer(int fd, std::chrono::milliseconds timeout);
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/net/tcp_socket.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// How long a closed connection may take to hand its last bytes to the peer before it is cut.
+constexpr int kFlushLimitMs = 5000;
+
+int StateOf(QAbstractSocket::SocketState state) {
+  switch (state) {
+    case QAbstractSocket::HostLookupState:
+      return kSocketResolvingHost;
+    case QAbstractSocket::ConnectingState:
+      return kSocketConnecting;
+    case QAbstractSocket::ConnectedState:
+      return kSocketConnected;
+    case QAbstractSocket::BoundState:
+      return kSocketOpen;
+    case QAbstractSocket::ListeningState:
+      return kSocketListening;
+    case QAbstractSocket::ClosingState:
+      return kSocketClosing;
+    case QAbstractSocket::UnconnectedState:
+      break;
+  }
+  return kSocketClosed;
+}
+
+}  // namespace
+
+TcpSocket::~TcpSocket() {
+  if (socket_) QObject::disconnect(socket_, nullptr, &context_, nullptr);
+}
+
+void TcpSocket::Connect() {
+  Detach();
+  if (RemotePort < 1 || RemotePort > 65535) {
+    failed_ = true;
+    Later([this] {
+      if (onConnectResult) onConnectResult(ConnectResult::Failed);
+    });
+    return;
+  }
+  socket_ = new QTcpSocket(&context_);
+  Wire(socket_);
+  socket_->connectToHost(QString::fromStdString(RemoteHost), static_cast<quint16>(RemotePort));
+}
+
+void TcpSocket::Close() {
+  Detach();
+}
+
+int TcpSocket::State() const {
+  if (failed_) return kSocketError;
+  if (peerClosed_) return kSocketClosing;
+  return socket_ ? StateOf(socket_->state()) : kSocketClosed;
+}
+
+bool TcpSocket::SendData(std::span<const uint8_t> bytes) {
+  if (State() != kSocketConnected) return false;
+  const auto size = static_cast<qint64>(bytes.size());
+  return socket_->write(reinterpret_cast<const char*>(bytes.data()), size) == size;
+}
+
+std::vector<uint8_t> TcpSocket::GetData() {
+  return std::exchange(inbox_, {});
+}
+
+// Forgets the current connection. One that is still up gets to send what it holds, then goes.
+void TcpSocket::Detach() {
+  ++generation_;
+  inbox_.clear();
+  connected_ = failed_ = peerClosed_ = false;
+  QTcpSocket* old = std::exchange(socket_, nullptr);
+  if (!old) return;
+  QObject::disconnect(old, nullptr, &context_, nullptr);
+  if (old->state() == QAbstractSocket::ConnectedState) {
+    QObject::connect(old, &QAbstractSocket::disconnected, old, &QObject::deleteLater);
+    QTimer::singleShot(kFlushLimitMs, old, [old] {
+      old->abort();
+      old->deleteLater();
+    });
+    old->disconnectFromHost();
+  } else {
+    old->abort();
+    old->deleteLater();
+  }
+}
+
+void TcpSocket::Wire(QTcpSocket* socket) {
+  QObject::connect(socket, &QAbstractSocket::connected, &context_, [this] {
+    connected_ = true;
+    Later([this] {
+      if (onConnectResult) onConnectResult(ConnectResult::Connected);
+    });
+  });
+  QObject::connect(socket, &QIODevice::readyRead, &context_, [this, socket] {
+    const QByteArray bytes = socket->readAll();
+    inbox_.insert(inbox_.end(), bytes.begin(), bytes.end());
+    Later([this] {
+      // An earlier event's handler may have taken these bytes already.
+      if (!inbox_.empty() && onDataArrival)
+        onDataArrival(static_cast<int>(std::min<size_t>(inbox_.size(), INT_MAX)));
+    });
+  });
+  QObject::connect(
+      socket, &QAbstractSocket::errorOccurred, &context_, [this](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::RemoteHostClosedError) return;  // disconnected() follows
+        failed_ = true;
+        if (connected_) return;
+        const auto result =
+            error == QAbstractSocket::ConnectionRefusedError ? ConnectResult::Refused : ConnectResult::Failed;
+        Later([this, result] {
+          if (onConnectResult) onConnectResult(result);
+        });
+      });
+  QObject::connect(socket, &QAbstractSocket::disconnected, &context_, [this] {
+    if (failed_) return;
+    peerClosed_ = true;
+    Later([this] {
+      if (onClose) onClose();
+    });
+  });
+}
+
+void TcpSocket::Later(std::function<void()> event) {
+  QMetaObject::invokeMethod(
+      &context_,
+      [this, generation = generation_, event = std::move(event)] {
+        if (generation == generation_) event();
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/net/socket.h"
+
+class QTcpSocket;
+
+namespace platform {
+
+// The session socket over QTcpSocket. Qt's signals only update the state and the inbox; the
+// callbacks are posted to the event loop and dropped when a Connect() or Close() came in between.
+class TcpSocket final : public Socket {
+ public:
+  TcpSocket() = default;
+  ~TcpSocket() override;
+  TcpSocket(const TcpSocket&) = delete;
+  TcpSocket& operator=(const TcpSocket&) = delete;
+
+  void Connect() override;
+  void Close() override;
+  int State() const override;
+  bool SendData(std::span<const uint8_t> bytes) override;
+  std::vector<uint8_t> GetData() override;
+
+ private:
+  void Detach();
+  void Wire(QTcpSocket* socket);
+  void Later(std::function<void()> event);
+
+  QObject context_;  // parent of the Qt sockets and receiver of the posted events
+  QTcpSocket* socket_ = nullptr;
+  std::vector<uint8_t> inbox_;
+  uint64_t generation_ = 0;
+  bool connected_ = false;
+  bool failed_ = false;
+  bool peerClosed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net_event_wait.h"
+#include "platform/net/tcp_socket.h"
+
+namespace {
+
+using platform::ConnectResult;
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+// A TcpSocket aimed at a loopback server, with every event written into a log.
+class TcpSocketTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    socket.RemoteHost = "127.0.0.1";
+    socket.RemotePort = server.serverPort();
+    socket.onConnectResult = [this](ConnectResult result) {
+      log.push_back(result == ConnectResult::Connected ? "connected"
+                    : result == ConnectResult::Refused ? "refused"
+                                                       : "failed");
+    };
+    socket.onDataArrival = [this](int bytesTotal) { log.push_back("data " + std::to_string(bytesTotal)); };
+    socket.onClose = [this] { log.push_back("close"); };
+  }
+
+  // Connects and returns the server's end of the connection.
+  QTcpSocket* ConnectToServer() {
+    socket.Connect();
+    EXPECT_TRUE(WaitFor([&] { return !log.empty() && server.hasPendingConnections(); }));
+    EXPECT_EQ(log, std::vector<std::string>{"connected"});
+    log.clear();
+    return server.nextPendingConnection();
+  }
+
+  QTcpServer server;
+  platform::TcpSocket socket;
+  std::vector<std::string> log;
+};
+
+TEST_F(TcpSocketTest, ConnectsAndCarriesBytesBothWays) {
+  socket.Connect();
+  EXPECT_TRUE(socket.State() == platform::kSocketResolvingHost ||
+              socket.State() == platform::kSocketConnecting);
+  EXPECT_TRUE(log.empty()) << "no event inside Connect()";
+  ASSERT_TRUE(WaitFor([&] { return !log.empty(); }));
+  EXPECT_EQ(log, std::vector<std::string>{"connected"});
+  EXPECT_EQ(socket.State(), platform::kSocketConnected);
+  ASSERT_TRUE(WaitFor([&] { return server.hasPendingConnections(); }));
+  QTcpSocket* peer = server.nextPendingConnection();
+  log.clear();
+
+  EXPECT_TRUE(socket.SendData(Bytes("hello")));
+  EXPECT_TRUE(log.empty()) << "no event inside SendData()";
+  ASSERT_TRUE(WaitFor([&] { return peer->bytesAvailable() >= 5; }));
+  EXPECT_EQ(peer->readAll(), "hello");
+
+  peer->write("server");
+  ASSERT_TRUE(WaitFor([&] { return !log.empty(); }));
+  EXPECT_EQ(log, std::vector<std::string>{"data 6"});
+  EXPECT_EQ(socket.GetData(), Bytes("server"));
+  EXPECT_TRUE(socket.GetData().empty());
+}
+
+TEST_F(TcpSocketTest, FailedConnectsEndInTheErrorState) {
+  struct Case {
+    const char* name;
+    int port;  // 0: a port where nobody listens
+    const char* event;
+  };
+  const Case kCases[] = {{"nobody listens", 0, "refused"}, {"port out of range", 70000, "failed"}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    if (c.port == 0) {
+      QTcpServer gone;
+      ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+      socket.RemotePort = gone.serverPort();
+    } else {
+      socket.RemotePort = c.port;
+    }
+    socket.Connect();
+    EXPECT_TRUE(log.empty());
+    ASSERT_TRUE(WaitFor([&] { return !log.empty(); }));
+    EXPECT_EQ(log, std::vector<std::string>{c.event});
+    EXPECT_EQ(socket.State(), platform::kSocketError);
+    EXPECT_FALSE(socket.SendData(Bytes("x")));
+    socket.Close();
+    EXPECT_EQ(socket.State(), platform::kSocketClosed);
+  }
+}
+
+TEST_F(TcpSocketTest, PeerCloseGivesTheLastBytesThenCloseAndStateClosing) {
+  QTcpSocket* peer = ConnectToServer();
+  peer->write("bye");
+  peer->disconnectFromHost();
+  ASSERT_TRUE(WaitFor([&] { return log.size() == 2; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"data 3", "close"}));
+  EXPECT_EQ(socket.State(), platform::kSocketClosing);
+  EXPECT_EQ(socket.GetData(), Bytes("bye"));
+  EXPECT_FALSE(socket.SendData(Bytes("x")));
+  socket.Close();
+  EXPECT_EQ(socket.State(), platform::kSocketClosed);
+}
+
+TEST_F(TcpSocketTest, CloseStillDeliversWhatWasSent) {
+  QTcpSocket* peer = ConnectToServer();
+  ASSERT_TRUE(socket.SendData(Bytes("last words")));
+  socket.Close();
+  EXPECT_EQ(socket.State(), platform::kSocketClosed);
+
+  QByteArray received;
+  ASSERT_TRUE(WaitFor([&] {
+    received += peer->readAll();
+    return peer->state() == QAbstractSocket::UnconnectedState;
+  }));
+  EXPECT_EQ(received, "last words");
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TcpSocketTest, CloseInsideAnEventDropsTheEventsQueuedBehindIt) {
+  QTcpSocket* peer = ConnectToServer();
+  socket.onDataArrival = [this](int bytesTotal) {
+    log.push_back("data " + std::to_string(bytesTotal));
+    socket.Close();
+  };
+  peer->write("bye");
+  peer->disconnectFromHost();
+  ASSERT_TRUE(WaitFor([&] { return !log.empty(); }));
+  EXPECT_FALSE(WaitFor([&] { return log.size() > 1; }, 200)) << log.back();
+  EXPECT_EQ(socket.State(), platform::kSocketClosed);
+}
+
+TEST_F(TcpSocketTest, NoEventOfAConnectionAfterItsClose) {
+  socket.Connect();
+  socket.Close();
+  EXPECT_FALSE(WaitFor([&] { return !log.empty(); }, 300)) << log.front();
+  EXPECT_EQ(socket.State(), platform::kSocketClosed);
+}
+
+TEST_F(TcpSocketTest, ConnectAgainDropsTheOldConnection) {
+  QTcpSocket* first = ConnectToServer();
+  QTcpSocket* second = ConnectToServer();
+  ASSERT_TRUE(WaitFor([&] { return first->state() == QAbstractSocket::UnconnectedState; }));
+  second->write("new");
+  ASSERT_TRUE(WaitFor([&] { return !log.empty(); }));
+  EXPECT_EQ(socket.GetData(), Bytes("new"));
+}
+
+}  // namespace

@@ -1,0 +1,334 @@
+#include "cards/play_hints.h"
+
+namespace cards {
+namespace {
+
+using T = PlayType;
+
+constexpr int kHighestRunRank = 14;
+constexpr int kMaxSeriesTriples = 7;
+
+// Positions of one hint under construction; one that outgrows a row is never added.
+struct HintDraft {
+  std::array<std::int32_t, PlayHints::kMaxHintCards> positions{};
+  int size = 0;
+  bool tooLong = false;
+
+  void Take(int from, int m) {
+    for (int j = 0; j < m; ++j) {
+      if (size == PlayHints::kMaxHintCards) {
+        tooLong = true;
+        return;
+      }
+      positions[size++] = from + j;
+    }
+  }
+};
+
+class HintSearch {
+ public:
+  HintSearch(PlayHints& hints, const RankStat& stat, std::span<const CardValue> table)
+      : hints_(hints), stat_(stat), tableCount_(static_cast<int>(table.size())), t_(Rank(table[0])) {
+    for (CardValue v : table) {
+      if (IsKnownRank(Rank(v))) ++onTable_[Rank(v)];
+    }
+  }
+
+  void Run(PlayType tableType) {
+    switch (tableType) {
+      case T::Single:
+        Then([&] { OfferRanks(t_ + 1, kBigJoker, 1, 1, 1); });
+        Then([&] { OfferRanks(t_ + 1, kBigJoker, 2, 3, 1); });
+        return BombsThenJokers(4);
+      case T::Pair:
+        Then([&] { OfferRanks(t_ + 1, kBigJoker, 2, 2, 2); });
+        Then([&] { OfferRanks(t_ + 1, kBigJoker, 3, 3, 2); });
+        return BombsThenJokers(4);
+      case T::PairRun:
+        Then([&] { PairRunSearch(); });
+        return BombsThenJokers(4);
+      case T::Triple:
+        Then([&] { OfferRanks(t_ + 1, kHighestOrdinaryRank, 3, 3, 3); });
+        return BombsThenJokers(4);
+      case T::TripleWithPair:
+        Then([&] { TripleWithPairSearch(); });
+        return BombsThenJokers(4);
+      case T::TwoTriplesWithTwoPairs:
+        Then([&] { DoubleSearch(); });
+        return BombsThenJokers(4);
+      case T::TriplesWithPairs:
+        Then([&] { SeriesSearch(); });
+        return BombsThenJokers(4);
+      case T::TripleRun:
+        Then([&] { TripleRunSearch(); });
+        return BombsThenJokers(4);
+      case T::Bomb4:
+      case T::Bomb5:
+        SameBombThenBigger(BombSize(tableType));
+        return Then([&] { JokerGroups(); });
+      case T::ThreeSmallJokers:
+        Then([&] { BigJokerTriple(); });
+        return Then([&] { Bombs(6); });
+      case T::Bomb6:
+        SameBombThenBigger(6);
+        return Then([&] { stat_.count[kBigJoker] == 3 ? BigJokerTriple() : AllJokersAbove(3); });
+      case T::Bomb7:
+      case T::Bomb8:
+      case T::Bomb9:
+        SameBombThenBigger(BombSize(tableType));
+        // Four, five or six jokers rank just above bombs of 7, 8 and 9.
+        return Then([&] { AllJokersAbove(BombSize(tableType) - 4); });
+      case T::Bomb10:
+      case T::Bomb11:
+        return SameBombThenBigger(BombSize(tableType));
+      case T::Bomb12:
+        return Then([&] { SameBombAbove(12); });
+      case T::ThreeBigJokers:
+        return Then([&] { Bombs(7); });
+      case T::FourJokers:
+        return Then([&] { Bombs(8); });
+      case T::FiveJokers:
+        return Then([&] { Bombs(9); });
+      case T::SixJokers:
+        return Then([&] { Bombs(10); });
+      default:
+        return;
+    }
+  }
+
+ private:
+  static int BombSize(PlayType bomb) {
+    switch (bomb) {
+      case T::Bomb4:
+        return 4;
+      case T::Bomb5:
+        return 5;
+      case T::Bomb6:
+        return 6;
+      case T::Bomb7:
+        return 7;
+      case T::Bomb8:
+        return 8;
+      case T::Bomb9:
+        return 9;
+      case T::Bomb10:
+        return 10;
+      case T::Bomb11:
+        return 11;
+      default:
+        return 12;
+    }
+  }
+
+  // A step of the chain runs only while nothing has been found.
+  template <typename Step>
+  void Then(Step step) {
+    if (hints_.HintCount == 0) step();
+  }
+
+  // Cards of rank r still free for a pair while a triple of r is set aside.
+  int Free(int r) const { return stat_.count[r] - setAside_[r]; }
+
+  void TakeFirst(HintDraft& d, int r, int m) const { d.Take(stat_.first[r], m); }
+  void TakePair(HintDraft& d, int r) const { d.Take(stat_.first[r] + setAside_[r], 2); }
+
+  void Add(const HintDraft& d) {
+    if (d.tooLong || d.size == 0 || hints_.HintCount == PlayHints::kMaxHints) return;
+    auto& row = hints_.Hints[hints_.HintCount++];
+    row[0] = d.size;
+    for (int i = 0; i < d.size; ++i) row[i + 1] = d.positions[i];
+  }
+
+  void AddFirst(int r, int m) {
+    HintDraft d;
+    TakeFirst(d, r, m);
+    Add(d);
+  }
+
+  // Every rank in [from, to] holding minCount..maxCount cards offers its first `take` cards.
+  void OfferRanks(int from, int to, int minCount, int maxCount, int take) {
+    for (int r = from; r <= to; ++r) {
+      if (stat_.count[r] >= minCount && stat_.count[r] <= maxCount) AddFirst(r, take);
+    }
+  }
+
+  void SameBombAbove(int size) { OfferRanks(t_ + 1, kHighestOrdinaryRank, size, size, size); }
+
+  void Bombs(int size) {
+    for (int r = kLowestRank; r <= kHighestOrdinaryRank; ++r) {
+      if (stat_.count[r] >= size) AddFirst(r, stat_.count[r]);
+    }
+  }
+
+  void BigJokerTriple() {
+    if (stat_.count[kBigJoker] == 3) AddFirst(kBigJoker, 3);
+  }
+
+  void AllJokersAbove(int threshold) {
+    if (stat_.count[kSmallJoker] + stat_.count[kBigJoker] <= threshold) return;
+    HintDraft d;
+    TakeFirst(d, kSmallJoker, stat_.count[kSmallJoker]);
+    TakeFirst(d, kBigJoker, stat_.count[kBigJoker]);
+    Add(d);
+  }
+
+  void JokerGroups() {
+    if (stat_.count[kSmallJoker] == 3) return AddFirst(kSmallJoker, 3);
+    if (stat_.count[kBigJoker] == 3) return AddFirst(kBigJoker, 3);
+    AllJokersAbove(3);
+  }
+
+  void BombsThenJokers(int size) {
+    Then([&] { Bombs(size); });
+    Then([&] { JokerGroups(); });
+  }
+
+  void SameBombThenBigger(int size) {
+    Then([&] { SameBombAbove(size); });
+    Then([&] { Bombs(size + 1); });
+  }
+
+  // The lowest rank in [kLowestRank, highest] of which the table holds exactly `copies` cards.
+  int LowestTableRank(int copies, int highest) const {
+    for (int r = kLowestRank; r <= highest; ++r) {
+      if (onTable_[r] == copies) return r;
+    }
+    return t_;
+  }
+
+  // At most one pair run: the lowest one above the table's.
+  void PairRunSearch() {
+    if (tableCount_ % 2 != 0) return;
+    const int pairs = tableCount_ / 2;
+    int run = 0;
+    for (int r = LowestTableRank(2, kHighestRunRank) + 1; r <= kHighestRunRank; ++r) {
+      run = stat_.count[r] >= 2 ? run + 1 : 0;
+      if (run == pairs) {
+        HintDraft d;
+        for (int q = r - pairs + 1; q <= r; ++q) TakeFirst(d, q, 2);
+        return Add(d);
+      }
+    }
+  }
+
+  bool HoldsTriples(int from, int k) const {
+    for (int r = from; r < from + k; ++r) {
+      if (Free(r) < 3) return false;
+    }
+    return true;
+  }
+
+  void SetAside(int from, int k, int cards) {
+    for (int r = from; r < from + k; ++r) setAside_[r] = cards;
+  }
+
+  void TakeTriples(HintDraft& d, int from, int k) const {
+    for (int r = from; r < from + k; ++r) TakeFirst(d, r, 3);
+  }
+
+  // Runs that start above the table's highest rank.
+  void TripleRunSearch() {
+    const int k = tableCount_ / 3;
+    if (k < 1) return;
+    for (int s = t_ + 1; s <= kHighestOrdinaryRank - k; ++s) {
+      if (!HoldsTriples(s, k)) continue;
+      HintDraft d;
+      TakeTriples(d, s, k);
+      Add(d);
+    }
+  }
+
+  bool CanPair(int r) const { return Free(r) == 2 || Free(r) == 3; }
+
+  void TripleWithPairSearch() {
+    for (int r = LowestTableRank(3, kBigJoker) + 1; r <= kHighestOrdinaryRank; ++r) {
+      if (stat_.count[r] != 3) continue;
+      SetAside(r, 1, 3);
+      for (int p = kLowestRank; p <= kHighestOrdinaryRank; ++p) {
+        if (!CanPair(p)) continue;
+        HintDraft d;
+        TakeFirst(d, r, 3);
+        TakePair(d, p);
+        Add(d);
+      }
+      SetAside(r, 1, 0);
+    }
+  }
+
+  void DoubleSearch() {
+    for (int r = LowestTableRank(3, kBigJoker) + 1; r <= kHighestRunRank - 1; ++r) {
+      if (!HoldsTriples(r, 2)) continue;
+      SetAside(r, 2, 3);
+      for (int p = kLowestRank; p <= kHighestRunRank - 1; ++p) {
+        if (!CanPair(p) || !CanPair(p + 1)) continue;
+        HintDraft d;
+        TakeTriples(d, r, 2);
+        TakePair(d, p);
+        TakePair(d, p + 1);
+        Add(d);
+      }
+      SetAside(r, 2, 0);
+    }
+  }
+
+  // Each start rank gives one hint per k usable pair ranks, taken in rising groups of k.
+  void SeriesSearch() {
+    const int k = tableCount_ / 5;
+    if (k < 1 || k > kMaxSeriesTriples) return;
+    for (int s = LowestTableRank(3, kBigJoker) + 1; s <= kHighestOrdinaryRank - k; ++s) {
+      if (!HoldsTriples(s, k)) continue;
+      SetAside(s, k, 3);
+      std::array<int, kMaxSeriesTriples> pairRanks{};
+      int listed = 0;
+      for (int p = kLowestRank; p <= kBigJoker; ++p) {
+        if (!CanPair(p)) continue;
+        pairRanks[listed++] = p;
+        if (listed < k) continue;
+        HintDraft d;
+        TakeTriples(d, s, k);
+        for (int i = 0; i < k; ++i) TakePair(d, pairRanks[i]);
+        Add(d);
+        listed = 0;
+      }
+      SetAside(s, k, 0);
+    }
+  }
+
+  PlayHints& hints_;
+  const RankStat& stat_;
+  const int tableCount_;
+  const int t_;
+  std::array<int, kBigJoker + 1> onTable_{};
+  std::array<int, kBigJoker + 1> setAside_{};
+};
+
+}  // namespace
+
+RankStat BuildRankStat(const OwnHand& hand) {
+  RankStat stat;
+  for (int i = 0; i < hand.CardCount(); ++i) {
+    const int r = Rank(hand.CardAt(i));
+    if (!IsKnownRank(r)) continue;
+    if (stat.count[r] == 0) stat.first[r] = i;
+    ++stat.count[r];
+  }
+  return stat;
+}
+
+void BuildPlayHints(PlayHints& hints, const OwnHand& hand, PlayType tableType,
+                    std::span<const CardValue> tableCards) {
+  hints.HintCount = 0;
+  hints.Hints = {};
+  if (tableCards.empty()) return;
+  const RankStat stat = BuildRankStat(hand);
+  HintSearch(hints, stat, tableCards).Run(tableType);
+}
+
+std::span<const std::int32_t> NextHint(PlayHints& hints) {
+  if (hints.HintCount <= 0) return {};
+  const int row = hints.hintIndex % hints.HintCount;
+  hints.hintIndex = (row + 1) % hints.HintCount;
+  return hints.Hint(row);
+}
+
+}  // namespace cards

@@ -1,0 +1,58 @@
+#include "platform/forms/form.h"
+
+#include "platform/forms/timer.h"
+
+namespace forms {
+
+Form::Form(platform::Clock& clock, double unitsPerPixel)
+    : Control(nullptr, new forms::Surface(nullptr)), clock_(clock), unitsPerPixel_(unitsPerPixel) {}
+
+QString Form::GetCaption() const {
+  return widget()->windowTitle();
+}
+void Form::SetCaption(const QString& caption) {
+  widget()->setWindowTitle(caption);
+}
+
+forms::WindowState Form::GetWindowState() const {
+  const Qt::WindowStates states = widget()->windowState();
+  if (states & Qt::WindowMinimized) return forms::WindowState::Minimized;
+  if (states & Qt::WindowMaximized) return forms::WindowState::Maximized;
+  return forms::WindowState::Normal;
+}
+
+void Form::SetWindowState(const forms::WindowState& state) {
+  switch (state) {
+    case forms::WindowState::Minimized:
+      widget()->setWindowState(Qt::WindowMinimized);
+      break;
+    case forms::WindowState::Maximized:
+      widget()->setWindowState(Qt::WindowMaximized);
+      break;
+    case forms::WindowState::Normal:
+      widget()->setWindowState(Qt::WindowNoState);
+      break;
+  }
+}
+
+void Form::Show() {
+  widget()->show();
+}
+void Form::Hide() {
+  widget()->hide();
+}
+
+QPixmap Form::GetPicture() const {
+  return surface()->picture();
+}
+void Form::SetPicture(const QPixmap& picture) {
+  surface()->setPicture(picture);
+}
+
+void Form::Deactivate() {
+  active_ = false;
+  for (Timer* timer : timers_) timer->Reschedule();
+  widget()->hide();
+}
+
+}  // namespace forms

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/forms/container.h"
+#include "platform/forms/control.h"
+#include "platform/forms/picture_target.h"
+#include "platform/forms/surface.h"
+#include "platform/forms/units.h"
+
+namespace forms {
+
+class Timer;
+template <class T>
+class Window;
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// A window. A program window derives from Form, declares its controls as members and sets their
+// design values in its constructor; its Load step (the Load callback) runs when a Window<> creates
+// it. Its own Left, Top, Width and Height are twips of the screen (Width and Height of its inside);
+// the controls in it are placed in its scale, twips unless the constructor says otherwise. A form
+// starts hidden.
+class Form : public Control, public Container, public PictureTarget {
+  QString GetCaption() const;
+  void SetCaption(const QString& caption);
+  forms::WindowState GetWindowState() const;
+  void SetWindowState(const forms::WindowState& state);
+
+ public:
+  explicit Form(platform::Clock& clock, double unitsPerPixel = kTwipsPerPixel);
+
+  Property<Form, QString, &Form::GetCaption, &Form::SetCaption> Caption{*this};
+  Property<Form, forms::WindowState, &Form::GetWindowState, &Form::SetWindowState> WindowState{*this};
+
+  void Show();
+  void Hide();
+
+  std::function<void()> Load;
+  std::function<void()> Unload;
+
+  QWidget* Surface() const override { return surface(); }
+  double UnitsPerPixel() const override { return unitsPerPixel_; }
+  Form& OwnerForm() override { return *this; }
+
+  platform::Clock& clock() const { return clock_; }
+  // False once the window is unloaded: its timers stay off for good.
+  bool Active() const { return active_; }
+
+ protected:
+  double MouseUnitsPerPixel() const override { return unitsPerPixel_; }
+
+ private:
+  friend class Timer;
+  template <class T>
+  friend class Window;
+
+  QPixmap GetPicture() const override;
+  void SetPicture(const QPixmap& picture) override;
+
+  forms::Surface* surface() const { return static_cast<forms::Surface*>(widget()); }
+  void Deactivate();
+
+  platform::Clock& clock_;
+  double unitsPerPixel_;
+  bool active_ = true;
+  std::vector<Timer*> timers_;
+};
+
+}  // namespace forms

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+#include "platform/forms/control.h"
+#include "platform/forms/text_style.h"
+
+namespace forms {
+
+class Container;
+
+// A list of text lines, shown as plain text. ListIndex is the selected line, -1 for none.
+class ListBox : public Control, public TextStyle {
+  int GetListIndex() const;
+  void SetListIndex(const int& index);
+
+ public:
+  explicit ListBox(Container& parent);
+
+  Property<ListBox, int, &ListBox::GetListIndex, &ListBox::SetListIndex> ListIndex{*this};
+
+  void AddItem(const QString& item);
+  void Clear();
+  int ListCount() const;
+  // The line at index; empty for an index outside the list.
+  QString List(int index) const;
+
+  void CopyFrom(const ListBox& other);
+
+  QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
+};
+
+}  // namespace forms

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPixmap>
+
+#include "platform/forms/container.h"
+#include "platform/forms/control.h"
+#include "platform/forms/picture_target.h"
+#include "platform/forms/surface.h"
+#include "platform/forms/units.h"
+
+namespace forms {
+
+// A picture in its own size at the top left, and a container for other controls, which it places
+// in its own scale (twips unless given, pixels for a surface laid out in design pixels). It can
+// take the keyboard focus.
+class PictureBox : public Control, public Container, public PictureTarget {
+ public:
+  explicit PictureBox(Container& parent, double unitsPerPixel = kTwipsPerPixel);
+
+  QWidget* Surface() const override { return widget(); }
+  double UnitsPerPixel() const override { return unitsPerPixel_; }
+  Form& OwnerForm() override { return form_; }
+
+  void CopyFrom(const PictureBox& other);
+
+ protected:
+  double MouseUnitsPerPixel() const override { return unitsPerPixel_; }
+
+ private:
+  QPixmap GetPicture() const override;
+  void SetPicture(const QPixmap& picture) override;
+
+  forms::Surface* surface() const { return static_cast<forms::Surface*>(widget()); }
+
+  Form& form_;
+  double unitsPerPixel_;
+};
+
+}  // namespace forms

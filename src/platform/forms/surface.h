@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace forms {
+
+// The widget of a form or picture box: its picture drawn at the top left in its own size, with the
+// controls on top.
+class Surface final : public QWidget {
+ public:
+  explicit Surface(QWidget* parent) : QWidget(parent) {}
+
+  const QPixmap& picture() const { return picture_; }
+  void setPicture(const QPixmap& picture);
+
+  // Set on a window: the user asked to close it. The window decides; Qt does not close it.
+  std::function<void()> closeRequested;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPixmap picture_;
+};
+
+}  // namespace forms

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace forms {
+
+// One program-wide window of type T (a Form): created by its first use, which runs its Load step;
+// Unload runs its Unload step, stops its timers and hides it; the next use creates it anew with
+// its design values and runs Load again.
+//
+// An unloaded form is kept, inert, until the next load or the end of the Window, so that the
+// handler that unloaded it may still return through it.
+template <class T>
+class Window {
+ public:
+  using Factory = std::function<std::unique_ptr<T>()>;
+
+  explicit Window(Factory create) : create_(std::move(create)) {}
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Any use of the window: loads it first when it is not loaded.
+  T& Get() {
+    if (current_) return *current_;
+    retired_.reset();
+    current_ = create_();
+    T& form = *current_;
+    form.surface()->closeRequested = [this] { Unload(); };
+    const auto load = form.Load;
+    if (load) load();
+    return form;
+  }
+
+  bool Loaded() const { return current_ != nullptr; }
+  // The window when it is loaded, else null; loads nothing.
+  T* IfLoaded() const { return current_.get(); }
+
+  // Nothing happens for a window that is not loaded, or from inside its own Unload step.
+  void Unload() {
+    if (!current_ || unloading_) return;
+    RunUnloadStep();
+    current_->Deactivate();
+    retired_ = std::move(current_);
+  }
+
+ private:
+  void RunUnloadStep() {
+    struct Reset {
+      bool& flag;
+      ~Reset() { flag = false; }
+    } reset{unloading_};
+    unloading_ = true;
+    const auto unload = current_->Unload;
+    if (unload) unload();
+  }
+
+  Factory create_;
+  std::unique_ptr<T> current_;
+  std::unique_ptr<T> retired_;
+  bool unloading_ = false;
+};
+
+}  // namespace forms

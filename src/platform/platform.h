@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/hall/hall_link.h"
+#include "platform/message_box.h"
+#include "platform/net/host_resolver.h"
+#include "platform/net/socket.h"
+#include "platform/process_end.h"
+
+namespace platform {
+
+// The services of the operating system that the program uses, as one bundle handed to the Client.
+// The program builds it from the real services (RealPlatform); tests from fakes.
+struct Platform {
+  Clock& clock;
+  MessageBox& messageBox;
+  ProcessEnd& processEnd;
+  Socket& socket;  // the game connection
+  HallLink& hallLink;
+  HostResolver& resolver;  // host names of the SOCKS5 CONNECT
+};
+
+}  // namespace platform

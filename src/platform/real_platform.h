@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/hall/local_hall_link.h"
+#include "platform/net/qt_host_resolver.h"
+#include "platform/net/tcp_socket.h"
+#include "platform/platform.h"
+#include "platform/real_clock.h"
+#include "platform/real_message_box.h"
+#include "platform/real_process_end.h"
+
+namespace platform {
+
+// Owns the real services and hands them out as a Platform. Build it after the QApplication.
+struct RealPlatform {
+  RealClock clock;
+  RealMessageBox messageBox;
+  RealProcessEnd processEnd;
+  TcpSocket socket;
+  LocalHallLink hallLink;
+  QtHostResolver resolver;
+  Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver};
+};
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/process_end.h"
+
+namespace platform {
+
+class RealProcessEnd final : public ProcessEnd {
+ public:
+  [[noreturn]] void End(int code) override;
+};
+
+}  // namespace platform

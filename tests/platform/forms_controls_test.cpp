@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+
+#include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/text_box.h"
+#include "support/event_helpers.h"
+#include "support/fake_clock.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+// A window in twips with a table surface in design pixels, as the table window has.
+class SampleForm : public forms::Form {
+ public:
+  explicit SampleForm(platform::Clock& clock) : Form(clock) {}
+
+  forms::PictureBox table{*this, forms::kPixelUnits};
+  forms::Label caption{*this};
+  forms::Image card{table};
+  forms::ListBox lines{table};
+  forms::TextBox input{*this};
+};
+
+QPixmap Pixmap(int width, int height) {
+  QPixmap pixmap(width, height);
+  pixmap.fill(Qt::red);
+  return pixmap;
+}
+
+class FormsControlsTest : public ::testing::Test {
+ protected:
+  FakeClock clock;
+  SampleForm form{clock};
+};
+
+TEST_F(FormsControlsTest, PositionsAreInTheContainersUnitsAndReadBackAsWritten) {
+  struct Case {
+    const char* name;
+    forms::Control& control;
+    double left, top, width, height;
+    QRect pixels;
+  };
+  const Case kCases[] = {
+      {"form on the screen, twips", form, 1500, 300, 15600, 11940, {100, 20, 1040, 796}},
+      {"label on the form, twips", form.caption, 100, 1000, 2250, 240, {7, 67, 150, 16}},
+      {"surface on the form, twips", form.table, 120, 300, 15360, 11520, {8, 20, 1024, 768}},
+      {"card on the surface, pixels", form.card, 10.4, 546 * 0.78125, 71 * 0.78125, 96, {10, 427, 55, 96}},
+  };
+  for (const Case& c : kCases) {
+    c.control.Left = c.left;
+    c.control.Top = c.top;
+    c.control.Width = c.width;
+    c.control.Height = c.height;
+    EXPECT_EQ(c.control.widget()->geometry().topLeft(), c.pixels.topLeft()) << c.name;
+    EXPECT_EQ(c.control.widget()->size(), c.pixels.size()) << c.name;
+    EXPECT_DOUBLE_EQ(c.control.Left.value(), c.left) << c.name;
+    EXPECT_DOUBLE_EQ(c.control.Top.value(), c.top) << c.name;
+    EXPECT_DOUBLE_EQ(c.control.Width.value(), c.width) << c.name;
+    EXPECT_DOUBLE_EQ(c.control.Height.value(), c.height) << c.name;
+  }
+}
+
+TEST_F(FormsControlsTest, PositionFollowsTheWidgetWhenSomethingElseMovesIt) {
+  form.caption.Left = 100;
+  form.caption.widget()->move(20, 3);
+  EXPECT_DOUBLE_EQ(form.caption.Left.value(), 300);
+  EXPECT_DOUBLE_EQ(form.caption.Top.value(), 45);
+}
+
+TEST_F(FormsControlsTest, OneControlsPropertyAssignsToAnothersAsAValue) {
+  form.card.Left = 33;
+  form.card.Top = form.card.Left;
+  form.card.Left = 1;
+  EXPECT_DOUBLE_EQ(form.card.Top.value(), 33);
+}
+
+TEST_F(FormsControlsTest, VisibleEnabledAndZOrderWriteThroughToTheWidget) {
+  form.card.Visible = false;
+  EXPECT_TRUE(form.card.widget()->isHidden());
+  form.card.Visible = true;
+  EXPECT_FALSE(form.card.widget()->isHidden());
+  EXPECT_TRUE(form.card.Visible);
+
+  // A control keeps its own Enabled while its container greys it out.
+  form.table.Enabled = false;
+  EXPECT_FALSE(form.card.widget()->isEnabled());
+  EXPECT_TRUE(form.card.Enabled);
+  EXPECT_FALSE(form.table.Enabled);
+  form.card.Enabled = false;
+  form.table.Enabled = true;
+  EXPECT_FALSE(form.card.widget()->isEnabled());
+
+  form.card.ZOrder();
+  EXPECT_EQ(form.table.widget()->children().last(), form.card.widget());
+  form.card.ZOrder(1);
+  EXPECT_NE(form.table.widget()->children().last(), form.card.widget());
+  EXPECT_LT(form.table.widget()->children().indexOf(form.card.widget()),
+            form.table.widget()->children().indexOf(form.lines.widget()));
+}
+
+TEST_F(FormsControlsTest, TagIsTheProgramsOwnText) {
+  form.card.Tag = "2";
+  EXPECT_EQ(form.card.Tag.value(), "2");
+}
+
+TEST_F(FormsControlsTest, LabelShowsMarkupAsLiteralText) {
+  form.caption.Caption = "<b>x</b>";
+  EXPECT_EQ(form.caption.label()->text(), "<b>x</b>");
+  EXPECT_EQ(form.caption.label()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(form.caption.Caption.value(), "<b>x</b>");
+}
+
+TEST_F(FormsControlsTest, ForeColorAndFontSizeWriteThroughToTheWidget) {
+  form.caption.ForeColor = forms::RGB(0, 255, 0);
+  form.caption.FontSize = 13;
+  EXPECT_EQ(form.caption.label()->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+  EXPECT_DOUBLE_EQ(form.caption.label()->font().pointSizeF(), 13);
+  form.lines.ForeColor = 0xFFFF;  // yellow, written the old way
+  EXPECT_EQ(form.lines.list()->palette().color(QPalette::Text), QColor(255, 255, 0));
+  EXPECT_EQ(form.lines.ForeColor.value(), 0xFFFFu);
+  EXPECT_DOUBLE_EQ(form.caption.FontSize.value(), 13);
+}
+
+TEST_F(FormsControlsTest, ImageWithoutStretchTakesThePicturesSizeInItsContainersUnits) {
+  form.card.Width = 5;
+  form.card.Picture = Pixmap(71, 96);
+  EXPECT_EQ(form.card.label()->pixmap().size(), QSize(71, 96));
+  EXPECT_DOUBLE_EQ(form.card.Width.value(), 71);
+  EXPECT_DOUBLE_EQ(form.card.Height.value(), 96);
+
+  forms::Image onForm(form);
+  onForm.Picture = Pixmap(10, 20);
+  EXPECT_DOUBLE_EQ(onForm.Width.value(), 150);
+  EXPECT_DOUBLE_EQ(onForm.Height.value(), 300);
+}
+
+TEST_F(FormsControlsTest, StretchedImageKeepsItsSizeAndScalesThePicture) {
+  form.card.Stretch = true;
+  form.card.Width = 40;
+  form.card.Height = 50;
+  form.card.Picture = Pixmap(71, 96);
+  EXPECT_TRUE(form.card.label()->hasScaledContents());
+  EXPECT_EQ(form.card.widget()->size(), QSize(40, 50));
+  form.card.Picture = QPixmap();
+  EXPECT_TRUE(form.card.Picture.value().isNull());
+}
+
+TEST_F(FormsControlsTest, PictureOfFormsAndPictureBoxesIsTheirBackground) {
+  forms::PictureTarget* targets[] = {&form, &form.table, &form.card};
+  for (forms::PictureTarget* target : targets) {
+    target->Picture = Pixmap(4, 3);
+    EXPECT_EQ(target->Picture.value().size(), QSize(4, 3));
+  }
+  EXPECT_EQ(form.table.widget()->size(), QSize(0, 0));  // a picture box keeps its size
+}
+
+TEST_F(FormsControlsTest, ListBoxAddsReadsSelectsAndClears) {
+  EXPECT_EQ(form.lines.ListCount(), 0);
+  EXPECT_EQ(form.lines.ListIndex.value(), -1);
+  form.lines.AddItem("正在连接服务器...");
+  form.lines.AddItem("<i>not markup</i>");
+  EXPECT_EQ(form.lines.ListCount(), 2);
+  EXPECT_EQ(form.lines.List(0), "正在连接服务器...");
+  EXPECT_EQ(form.lines.List(1), "<i>not markup</i>");
+  EXPECT_EQ(form.lines.List(2), "");
+  EXPECT_EQ(form.lines.List(-1), "");
+  EXPECT_EQ(form.lines.ListIndex.value(), -1);
+  form.lines.ListIndex = 1;
+  EXPECT_EQ(form.lines.list()->currentRow(), 1);
+  form.lines.Clear();
+  EXPECT_EQ(form.lines.ListCount(), 0);
+  EXPECT_EQ(form.lines.ListIndex.value(), -1);
+}
+
+TEST_F(FormsControlsTest, TextBoxChangeFiresForTheProgramsTextAndForTyping) {
+  int changes = 0;
+  form.input.Change = [&] { ++changes; };
+  form.input.Text = "ab";
+  EXPECT_EQ(form.input.edit()->text(), "ab");
+  EXPECT_EQ(changes, 1);
+  SendKey(form.input.widget(), Qt::Key_C, "c");
+  EXPECT_EQ(form.input.Text.value(), "abc");
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(FormsControlsTest, FormCaptionWindowStateAndVisibility) {
+  EXPECT_FALSE(form.Visible);  // a window starts hidden
+  form.Caption = "Pelsa逮Tolvek";
+  EXPECT_EQ(form.widget()->windowTitle(), "Pelsa逮Tolvek");
+  form.Show();
+  EXPECT_TRUE(form.widget()->isVisible());
+  struct Case {
+    forms::WindowState state;
+    Qt::WindowState qt;
+  };
+  for (const Case c : {Case{forms::WindowState::Minimized, Qt::WindowMinimized},
+                       Case{forms::WindowState::Maximized, Qt::WindowMaximized},
+                       Case{forms::WindowState::Normal, Qt::WindowNoState}}) {
+    form.WindowState = c.state;
+    EXPECT_EQ(form.widget()->windowState(), c.qt);
+    EXPECT_EQ(form.WindowState.value(), c.state);
+  }
+  form.Visible = false;
+  EXPECT_FALSE(form.widget()->isVisible());
+}
+
+}  // namespace

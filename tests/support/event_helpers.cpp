@@ -1,0 +1,59 @@
+#include "support/event_helpers.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "support/test_application.h"
+
+namespace {
+
+void Deliver(QWidget* widget, QEvent& event) {
+  TestApplication::instance().RunAtBoundary([&] { QCoreApplication::sendEvent(widget, &event); });
+}
+
+}  // namespace
+
+bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  poll.start(1);
+  TestApplication::instance().RunAtBoundary([&] { loop.exec(); }, &loop);
+  return done();
+}
+
+void RunEventsFor(int ms) {
+  RunEventsUntil([] { return false; }, ms);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers) {
+  const QPointF local(at);
+  const QPointF global(widget->mapToGlobal(at));
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
+  Deliver(widget, event);
+}
+
+void ClickAt(QWidget* widget, QPoint at) {
+  SendMouse(widget, QEvent::MouseButtonPress, at);
+  SendMouse(widget, QEvent::MouseButtonRelease, at);
+}
+
+void DoubleClickAt(QWidget* widget, QPoint at) {
+  ClickAt(widget, at);
+  SendMouse(widget, QEvent::MouseButtonDblClick, at);
+  SendMouse(widget, QEvent::MouseButtonRelease, at);
+}
+
+void SendKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, text);
+  Deliver(widget, event);
+}

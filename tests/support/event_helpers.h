@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QEvent>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Running Qt events in a test. Each helper rethrows a ProcessEnded that a handler threw inside it,
+// after the events have stopped. Run events only through these helpers: a ProcessEnded thrown
+// inside a bare processEvents() would cross Qt's event loop.
+
+// Runs the event loop until done() holds or timeoutMs have passed; returns done().
+bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// Runs the event loop for ms.
+void RunEventsFor(int ms);
+
+// Input as a user gives it, delivered through Qt to the widget; at is in the widget's pixels.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Press and release.
+void ClickAt(QWidget* widget, QPoint at = {1, 1});
+// Press, release, double click, release: the order Qt delivers a double click in.
+void DoubleClickAt(QWidget* widget, QPoint at = {1, 1});
+// A key press with the text it types (empty for keys that type nothing).
+void SendKey(QWidget* widget, int qtKey, const QString& text = {},
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);

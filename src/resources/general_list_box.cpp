@@ -1,0 +1,15 @@
+#include "resources/general_list_box.h"
+
+#include "platform/forms/list_box.h"
+#include "platform/text/gbk_codec.h"
+#include "resources/general_wrapped_lines.h"
+
+namespace resources {
+
+void AddWrappedLines(forms::ListBox& list, std::string_view gbk, int width) {
+  for (const std::string& line : WrappedLines(gbk, width)) {
+    list.AddItem(QString::fromStdString(platform::text::DecodeGbk(line)));
+  }
+}
+
+}  // namespace resources

@@ -1,0 +1,25 @@
+#include "resources/general_wrapped_lines.h"
+
+#include "resources/general_text.h"
+
+namespace resources {
+
+std::vector<std::string> WrappedLines(std::string_view gbk, int width) {
+  gbk = gbk.substr(0, gbk.find('\0'));
+  std::vector<std::string> lines;
+  size_t start = 0;
+  int columns = 0;
+  for (size_t i = 0; i < gbk.size();) {
+    const int size = IsSingleByteChar(gbk.substr(i)) ? 1 : 2;
+    columns += size;
+    i += static_cast<size_t>(size);
+    if (columns >= width || i == gbk.size()) {
+      lines.push_back(" " + std::string(gbk.substr(start, i - start)));
+      start = i;
+      columns = 0;
+    }
+  }
+  return lines;
+}
+
+}  // namespace resources

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QSize>
+
+#include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/real_clock.h"
+#include "resources/picture_loader.h"
+
+namespace {
+
+using resources::LoadResData;
+using resources::LoadResPicture;
+using resources::LoadResPicture2;
+using resources::LoadResPictureObject;
+using resources::PictureId;
+using resources::PictureState;
+
+constexpr float kFull = 1.0f;
+constexpr float kSmall = 800.0f / 1024.0f;
+
+class PictureLoader : public ::testing::Test {
+ protected:
+  platform::RealClock clock;
+  forms::Form form{clock};
+  forms::Image image{form};
+  PictureState pictures;
+};
+
+QSize SizeOf(const QPixmap& p) {
+  return p.size();
+}
+
+TEST_F(PictureLoader, LoadsAResourceIntoTheControl) {
+  EXPECT_EQ(LoadResPicture(pictures, 212, "GIF", image), 1);
+  EXPECT_EQ(SizeOf(image.Picture), QSize(66, 38));
+  EXPECT_EQ(image.label()->pixmap().size(), QSize(66, 38));
+}
+
+TEST_F(PictureLoader, FailuresReturnZeroAndKeepThePicture) {
+  struct Case {
+    const char* name;
+    int id;
+    const char* resType;
+  };
+  const Case kCases[] = {
+      {"no picture 279 (the landlord seat picture)", 279, "GIF"},
+      {"no picture 618 (the small card back)", 618, "GIF"},
+      {"wrong resource type", 212, "BMP"},
+      {"negative number", -1, "GIF"},
+      {"beyond 16 bits", 65536 + 212, "GIF"},
+      {"the number of an empty table element", PictureId(""), "GIF"},
+  };
+  ASSERT_EQ(LoadResPicture(pictures, 178, "GIF", image), 1);
+  const qint64 before = image.Picture.value().cacheKey();
+  for (const Case& c : kCases) {
+    EXPECT_EQ(LoadResPicture(pictures, c.id, c.resType, image), 0) << c.name;
+    EXPECT_EQ(LoadResPicture2(pictures, c.id, c.resType, image), 0) << c.name;
+    EXPECT_TRUE(LoadResPictureObject(pictures, c.id, c.resType).isNull()) << c.name;
+    EXPECT_EQ(image.Picture.value().cacheKey(), before) << c.name;
+  }
+}
+
+TEST_F(PictureLoader, SecondNameAndObjectFormGiveTheSamePicture) {
+  EXPECT_EQ(LoadResPicture2(pictures, 965, "GIF", image), 1);
+  const QPixmap object = LoadResPictureObject(pictures, 965, "GIF");
+  EXPECT_EQ(object.size(), QSize(96, 30));
+  EXPECT_EQ(object.cacheKey(), image.Picture.value().cacheKey());
+}
+
+TEST_F(PictureLoader, RepeatedLoadsShareOneDecodedPicture) {
+  ASSERT_EQ(LoadResPicture(pictures, 151, "GIF", image), 1);
+  const qint64 first = image.Picture.value().cacheKey();
+  ASSERT_EQ(LoadResPicture(pictures, 150, "GIF", image), 1);
+  ASSERT_EQ(LoadResPicture(pictures, 151, "GIF", image), 1);
+  EXPECT_EQ(image.Picture.value().cacheKey(), first);
+  // A fresh state decodes anew.
+  PictureState other;
+  EXPECT_NE(LoadResPictureObject(other, 151, "GIF").cacheKey(), first);
+}
+
+TEST_F(PictureLoader, FramesAreServedAsRawBytesInTheirFormat) {
+  EXPECT_TRUE(LoadResData(1000, "GIF").startsWith("GIF89a"));
+  EXPECT_TRUE(LoadResData(1027, "GIF").startsWith("\x89PNG"));
+  EXPECT_TRUE(LoadResData(870, "GIF").startsWith("\xFF\xD8"));
+  EXPECT_TRUE(LoadResData(279, "GIF").isEmpty());
+  EXPECT_TRUE(LoadResData(1000, "WAVE").isEmpty());
+}
+
+// Every filled element of the card and button tables names a picture of the size its users expect.
+TEST_F(PictureLoader, TableEntriesLoadPicturesOfTheirSize) {
+  for (float scale : {kFull, kSmall}) {
+    InitPictureTables(pictures, scale);
+    const QSize face = scale == kFull ? QSize(92, 122) : QSize(72, 95);
+    for (int i = 0; i < 64; ++i) {
+      if (pictures.HandCardPics[i].empty()) continue;
+      const QPixmap p = LoadResPictureObject(pictures, PictureId(pictures.HandCardPics[i]), "GIF");
+      EXPECT_EQ(p.size(), i == 18 ? QSize(78, 103) : face) << "HandCardPics " << i << " scale " << scale;
+      const QPixmap small = LoadResPictureObject(pictures, PictureId(pictures.SmallCardPics[i]), "GIF");
+      // Code 18 names the small back, which the resources do not hold: no picture.
+      EXPECT_EQ(small.size(), i == 18 ? QSize(0, 0) : QSize(48, 62)) << "SmallCardPics " << i;
+    }
+    EXPECT_EQ(LoadResPictureObject(pictures, PictureId(pictures.SpecialCardPic), "GIF").size(), face);
+    const QSize button = scale == kFull ? QSize(55, 31) : QSize(43, 24);
+    for (int i = 0; i < 20; ++i) {
+      const QPixmap p = LoadResPictureObject(pictures, PictureId(pictures.TableButtonPics[i]), "GIF");
+      EXPECT_EQ(p.size(), i < 2 ? QSize(48, 30) : button) << "TableButtonPics " << i << " scale " << scale;
+    }
+  }
+}
+
+}  // namespace

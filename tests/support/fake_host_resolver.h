@@ -11,7 +11,9 @@
 // come from AnswerLookups(), never inside LookupIPv4, as from the real resolver's event loop.
 class FakeHostResolver final : public platform::HostResolver {
  public:
-  void LookupIPv4(const std::string& host, Callback done) override { pending_.emplace_back(host, std::move(done)); }
+  void LookupIPv4(const std::string& host, Callback done) override {
+    pending_.emplace_back(host, std::move(done));
+  }
 
   // Answers every lookup asked so far: the host's address in hosts, else nothing.
   void AnswerLookups();

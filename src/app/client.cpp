@@ -1,0 +1,30 @@
+#include "app/client.h"
+
+#include "mainwindow/main_form_events.h"
+
+namespace {
+
+// The command line counts without the blanks around it.
+QString TrimBlanks(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first] == u' ') ++first;
+  while (last > first && text[last - 1] == u' ') --last;
+  return text.mid(first, last - first);
+}
+
+}  // namespace
+
+Client::Client(platform::Platform& platform)
+    : platform_(platform), mainForm_([this] {
+        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.socket);
+        mainwindow::WireMainForm(*this, *form);
+        return form;
+      }) {}
+
+void Client::Start(const QString& commandLine) {
+  if (TrimBlanks(commandLine).isEmpty()) {
+    platform_.messageBox.Show("警告", "本游戏需从游戏大厅中启动！");
+    platform_.processEnd.End(0);
+  }
+}

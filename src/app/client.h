@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "mainwindow/main_form.h"
+#include "mainwindow/window_flags.h"
+#include "platform/forms/window.h"
+#include "platform/platform.h"
+#include "props/prop_state.h"
+#include "props/props_plugin.h"
+#include "props/reward_flags.h"
+#include "resources/picture_loader.h"
+#include "session/connect_wait.h"
+#include "session/exit_form.h"
+#include "session/other_exit_form.h"
+#include "session/reconnect_form.h"
+#include "session/session_data.h"
+#include "table/table_state.h"
+
+// The program: it owns the platform it runs on and, as they come, the state of every subsystem
+// and every window, each window created on first use. A test builds a fresh Client on fakes.
+class Client {
+ public:
+  explicit Client(platform::Platform& platform);
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  platform::Platform& platform() const { return platform_; }
+
+  // The table window, created on first use.
+  mainwindow::MainForm& mainForm() { return mainForm_.Get(); }
+  // The leave dialogs, each created on its first use (Get) and unloaded with Unload.
+  forms::Window<session::ExitForm>& frmExit() { return frmExit_; }
+  forms::Window<session::OtherExitForm>& frmOtherExit() { return frmOtherExit_; }
+  // The reconnect window, loaded hidden by the connection watchdog.
+  forms::Window<session::FrmReconnect>& frmReconnect() { return frmReconnect_; }
+  // The wait for Winsock1 to connect.
+  session::ConnectWait& connectWait() { return connectWait_; }
+
+  // The props plug-in (Prop_Obj); NoPropsPlugin until one is started.
+  props::PropsPlugin& propsPlugin() { return *propsPlugin_; }
+  void setPropsPlugin(std::unique_ptr<props::PropsPlugin> plugin) { propsPlugin_ = std::move(plugin); }
+
+  // The program start, given the command line the hall passes ("$"-separated fields). Without
+  // one the program was not started by the hall: it says so and ends.
+  void Start(const QString& commandLine);
+
+  session::SessionData data;
+  table::TableState table;
+  mainwindow::WindowFlags window;
+  props::PropState props;
+  props::RewardFlags rewards;
+  resources::PictureState pictures;
+  // The folder of the executable, which holds the program's own files.
+  std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+
+ private:
+  platform::Platform& platform_;
+  forms::Window<mainwindow::MainForm> mainForm_;
+  forms::Window<session::ExitForm> frmExit_{[this] { return session::CreateExitForm(*this); }};
+  forms::Window<session::OtherExitForm> frmOtherExit_{[this] { return session::CreateOtherExitForm(*this); }};
+  std::unique_ptr<props::PropsPlugin> propsPlugin_ = std::make_unique<props::NoPropsPlugin>();
+  forms::Window<session::FrmReconnect> frmReconnect_{[this] { return session::CreateReconnectForm(*this); }};
+  session::ConnectWait connectWait_{platform_.clock};
+};

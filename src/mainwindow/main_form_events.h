@@ -1,0 +1,12 @@
+#pragma once
+
+class Client;
+
+namespace mainwindow {
+
+class MainForm;
+
+// Hands the table window's timer and socket events to their handlers.
+void WireMainForm(Client& c, MainForm& form);
+
+}  // namespace mainwindow

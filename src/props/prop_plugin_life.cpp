@@ -1,0 +1,14 @@
+#include "props/prop_plugin_life.h"
+
+#include "app/client.h"
+
+namespace props {
+
+void ExitPropPlugin(Client& c, int flag) {
+  if (c.props.Prop_State < 1) return;
+  c.propsPlugin().InitExit(flag);
+  c.props.Prop_State = 0;
+  c.props.Prop_Ready = false;
+}
+
+}  // namespace props

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "session/command_frame.h"
+
+namespace props {
+
+// The state of the props module. Prop_State: -1 unavailable, 0 none, 1 loaded, 2 loaded with
+// treasure boxes; the plug-in is called only while it is above 0.
+struct PropState {
+  int Prop_State = -1;
+  bool Prop_Ready = false;
+  int Prop_Enabled = 0;  // the command-line props switch
+  bool Prop_HasRecvPropScore = false;
+
+  // The settlement held back for the plug-in.
+  bool Prop_RoundEnd = false;
+  int Prop_SettleState = 0;
+  session::CommandFrame Prop_SettleFrame;
+  bool Prop_ExitRequested = false;
+
+  // The outputs of the score request.
+  std::vector<QString> Prop_ScoreLines;
+  std::vector<std::int32_t> Prop_ScoreInfo2;
+  std::vector<QString> Prop_ScoreInfo3;
+
+  // The treasure-box choice.
+  bool Prop_Busy = false;
+  bool Prop_BoxCountdownOn = false;
+  int Prop_BoxTicks = 0;
+  int Prop_BoxSecs = 0;
+
+  // The outputs of one plug-in request.
+  QString Prop_SendText;
+  std::vector<std::uint8_t> Prop_SendFrame;
+  std::int16_t Prop_SendKind = -1;
+  std::vector<std::int32_t> Prop_SendArgs;
+  std::vector<std::int32_t> Prop_SendArgs2;
+};
+
+}  // namespace props

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace props {
+
+// The stake, prize and jade-task flags that make the main loop call their step routines, and the
+// deferred cigarette purchase the dispatcher sends at the end of a hand.
+struct RewardFlags {
+  bool myPrizeAnimOn = false;
+  bool prizePoolAnimOn = false;
+  bool jadeFinishShown = false;
+  bool resultShowPending = false;
+  bool readyPending = false;
+  std::uint32_t resultShowTick = 0;  // monotonic ms at the end of the hand
+  bool stakeSyncDone = false;
+  bool handRunningBuy = false;
+  bool buySmokePending = false;
+  int g_buy_smoke_num = 0;
+};
+
+}  // namespace props

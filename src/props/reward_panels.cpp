@@ -1,0 +1,9 @@
+#include "props/reward_panels.h"
+
+namespace props {
+
+void InitStakeAndPrizePanels(Client&) {}
+
+void InitJadeTask(Client&) {}
+
+}  // namespace props

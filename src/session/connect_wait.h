@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/clock.h"
+
+class Client;
+
+namespace session {
+
+// The wait for Winsock1 to connect, by the login step or by ConnectViaProxy. It does not block:
+// the socket's connect result ends it, or its time-out, which then calls the given handler.
+class ConnectWait {
+ public:
+  enum class Purpose { Login, Proxy };
+
+  explicit ConnectWait(platform::Clock& clock) : clock_(clock) {}
+  ConnectWait(const ConnectWait&) = delete;
+  ConnectWait& operator=(const ConnectWait&) = delete;
+  ~ConnectWait() { Stop(); }
+
+  // How long a connect may take; settable so that tests need not wait.
+  std::uint32_t timeoutMs = 10000;
+
+  // Starts the wait anew for purpose; onTimeout runs once when timeoutMs pass without Stop().
+  void Start(Purpose purpose, std::function<void()> onTimeout);
+  void Stop();
+  // The purpose of the running wait, if one runs.
+  std::optional<Purpose> Pending() const { return purpose_; }
+
+ private:
+  platform::Clock& clock_;
+  std::optional<platform::TimerId> timer_;
+  std::optional<Purpose> purpose_;
+};
+
+// A connect that failed, was refused or timed out: the socket is closed and the pending login
+// dropped. Inside the reconnect flow the next attempt follows; at any other login the system
+// message list says so and the client waits for the hall to ask for a connection.
+void ConnectFailed(Client& c);
+
+}  // namespace session

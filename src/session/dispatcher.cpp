@@ -1,0 +1,83 @@
+#include "session/dispatcher.h"
+
+#include "app/client.h"
+#include "match/match_messages.h"
+#include "session/handlers/call_card.h"
+#include "session/handlers/chat_routing.h"
+#include "session/handlers/hand_start.h"
+#include "session/handlers/player_arrival.h"
+#include "session/handlers/player_departure.h"
+#include "session/handlers/ready_removal.h"
+#include "session/handlers/settlement.h"
+#include "session/handlers/show_hand.h"
+#include "session/handlers/table_notices.h"
+#include "session/handlers/turn.h"
+#include "session/login.h"
+#include "session/reconnect.h"
+
+namespace session {
+namespace {
+
+bool IsMatchCode(int code) {
+  return code >= 72 && code <= 99;
+}
+
+// Chat, the reconnect answer and the tournament, goods and prize messages carry no token of ours.
+bool KeepsToken(int code) {
+  return code != 19 && code != 29 && !(code >= 71 && code <= 99);
+}
+
+void ToPlugin(Client& c, const CommandFrame& frame) {
+  if (c.props.Prop_State > 0) c.propsPlugin().Rec_MSG(frame);
+}
+
+}  // namespace
+
+void DispatchServerMessage(Client& c, const CommandFrame& frame) {
+  const int code = frame.u8(3);
+  if (KeepsToken(code)) c.data.SessionToken = frame.sessionToken();
+
+  switch (static_cast<CommandCode>(code)) {
+    case CommandCode::HandStart:
+      return HandleHandStart(c, frame);
+    case CommandCode::CallCard:
+      return HandleCallCard(c, frame);
+    case CommandCode::ShowHand:
+      return HandleShowHand(c, frame);
+    case CommandCode::Turn:
+      return HandleTurn(c, frame);
+    case CommandCode::Settlement:
+      return HandleSettlementPart(c, frame);
+    case CommandCode::TableAnimation:
+      return HandleTableAnimation(c, frame);
+    case CommandCode::ReadyOrLeave:
+      return HandleReadyOrRemoval(c, frame);
+    case CommandCode::Login:
+      return HandleLoginAnswer(c, frame);
+    case CommandCode::Chat:
+      return RouteChatFrame(c, frame);
+    case CommandCode::PlayerArrival:
+      return HandlePlayerArrival(c, frame);
+    case CommandCode::PlayerDeparture:
+      return HandlePlayerDeparture(c, frame);
+    case CommandCode::TableClosed:
+      return HandleTableClosed(c, frame);
+    case CommandCode::ReadyMark:
+      return HandleReadyMark(c, frame);
+    case CommandCode::ReconnectAnswer:
+      return HandleReconnectAnswer(c, frame);
+    case CommandCode::PropFromServer:
+    case CommandCode::PropMessage:
+      return ToPlugin(c, frame);
+    case CommandCode::PropScores:
+      if (c.props.Prop_State > 0) c.props.Prop_HasRecvPropScore = true;
+      return ToPlugin(c, frame);
+    case CommandCode::MatchSeatScores:
+      return match::MsgDecode_47(c, frame);
+    default:
+      if (IsMatchCode(code)) return match::MatchMsgDecode(c, frame);
+      return ToPlugin(c, frame);
+  }
+}
+
+}  // namespace session

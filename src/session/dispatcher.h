@@ -1,0 +1,13 @@
+#pragma once
+
+#include "session/command_frame.h"
+
+class Client;
+
+namespace session {
+
+// The one entry of server data: keeps the SessionToken of the frame (except from codes 19, 29 and
+// 71 to 99) and routes it by byte 3 to its handler, the tournament decoder or the props plug-in.
+void DispatchServerMessage(Client& c, const CommandFrame& frame);
+
+}  // namespace session

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/hall/window_message.h"
+
+class Client;
+
+namespace session {
+
+// The hall window's messages (wParam and lParam always 0).
+inline constexpr std::uint32_t kHallConnect = 0x16;
+inline constexpr std::uint32_t kHallQueryLeave = 0x303;
+inline constexpr std::uint32_t kHallLeave = 0x400;
+inline constexpr std::uint32_t kHallQueryHand = 0x465;
+inline constexpr std::uint32_t kHallLoginBusy = 0x466;
+inline constexpr std::uint32_t kHallHandStarted = 0x467;
+
+// Whether the hall window (hallTitle) exists now. A title of blanks names no window.
+bool FindHallWindow(Client& c);
+// Restore or minimise the hall window and wait until the hall has done it; the process ends when
+// the hall window is missing. A title of blanks makes both do nothing.
+void RestoreHallWindow(Client& c);
+void MinimizeHallWindow(Client& c);
+// Posts a message to the hall window; nothing when it is missing or the title is blank.
+void PostToHall(Client& c, std::uint32_t message);
+// The table window's procedure for the hall's messages: 0x465, 0x303, 0x400 and 0x16 are the
+// hall's and answer 0; every other message goes to the window's own handling, which has nothing
+// to do and answers 0.
+std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message);
+
+// The table window takes messages under its caption and hands each to HallWindowProc; until then
+// hall messages are not answered. False when the caption cannot be taken (another live window has
+// it).
+bool StartHallListener(Client& c);
+void StopHallListener(Client& c);
+
+}  // namespace session

@@ -1,0 +1,110 @@
+#include "app/client.h"
+#include "resources/picture_tables.h"
+#include "session/hall_link.h"
+#include "session/leave.h"
+#include "session/proxy.h"
+#include "session/senders.h"
+#include "table/table_reset.h"
+
+namespace session {
+namespace {
+
+constexpr int kProxyDirect = 0;
+constexpr int kProxySocks5 = 5;
+
+bool SocketConnected(Client& c) {
+  return c.mainForm().Winsock1.State() == platform::kSocketConnected;
+}
+
+// The hall's leave: the server is told first, while the socket is still open.
+void LeaveTable(Client& c) {
+  if (SocketConnected(c)) ResetSeatsAndLeave(c);
+  ResetTableOnLeave(c);
+}
+
+// Nothing reaches a missing hall.
+void AnswerHandQuery(Client& c) {
+  PostToHall(c, c.table.inGame ? kHallQueryHand : kHallLeave);
+}
+
+// Answered with the reason the client stays, or by leaving the table.
+void AnswerLeaveQuery(Client& c) {
+  if (!FindHallWindow(c)) return;
+  if (c.data.loginSent) {
+    PostToHall(c, kHallLoginBusy);
+  } else if (c.table.inGame) {
+    PostToHall(c, kHallQueryHand);
+  } else {
+    LeaveTable(c);
+    PostToHall(c, kHallLeave);
+  }
+}
+
+// The hall's connection replaces any session still up: closing its socket is no drop of the
+// connection, so the watchdog must not answer it with a reconnect.
+void EndSessionWatch(Client& c) {
+  c.data.sessionUp = false;
+  c.data.watchdogTicks = 0;
+}
+
+void ConnectDirect(Client& c) {
+  SessionData& d = c.data;
+  mainwindow::MainForm& form = c.mainForm();
+  EndSessionWatch(c);
+  ResetNetRings(c);
+  form.Winsock1.RemoteHost = d.serverHost;
+  form.Winsock1.RemotePort = d.serverPort;
+  if (form.Winsock1.State() != platform::kSocketClosed) form.Winsock1.Close();
+  form.Winsock1.Connect();
+  if (!c.table.tableResetDone) {
+    table::ResetSeatRecords2(c);
+    table::ResetTableForNewRound(c);
+    c.table.tableResetDone = true;
+  }
+  form.TimerBong.Enabled = true;
+  // The login step sends the LoginFrame once the socket is connected.
+  d.loginPending = true;
+  d.loginTicks = 0;
+}
+
+void Connect(Client& c) {
+  c.data.proxyStageDone = true;
+  if (c.data.proxyType == kProxyDirect) {
+    ConnectDirect(c);
+  } else if (c.data.proxyType == kProxySocks5) {
+    // The main loop starts once the tunnel stands.
+    c.data.loginPending = false;
+    EndSessionWatch(c);
+    ConnectViaProxy(c);
+  }
+  mainwindow::MainForm& form = c.mainForm();
+  form.AnNiuState[2] = 0;
+  resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[4]), "GIF",
+                            form.AnNiu[2]);
+  form.Time_Img.Visible = false;
+  form.Number.Visible = false;
+}
+
+}  // namespace
+
+std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message) {
+  switch (message.message) {
+    case kHallQueryHand:
+      AnswerHandQuery(c);
+      break;
+    case kHallQueryLeave:
+      AnswerLeaveQuery(c);
+      break;
+    case kHallLeave:
+      LeaveTable(c);
+      break;
+    case kHallConnect:
+      Connect(c);
+      break;
+    default:
+      break;  // the window's own handling has nothing to do for other messages
+  }
+  return 0;
+}
+
+}  // namespace session

@@ -1,0 +1,7 @@
+#include "session/handlers/call_card.h"
+
+namespace session {
+
+void HandleCallCard(Client&, const CommandFrame&) {}
+
+}  // namespace session

@@ -1,0 +1,7 @@
+#include "session/handlers/chat_routing.h"
+
+namespace session {
+
+void RouteChatFrame(Client&, const CommandFrame&) {}
+
+}  // namespace session

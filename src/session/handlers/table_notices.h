@@ -1,0 +1,14 @@
+#pragma once
+
+#include "session/command_frame.h"
+
+class Client;
+
+namespace session {
+
+// Command 22: the table is closed.
+void HandleTableClosed(Client& c, const CommandFrame& frame);
+// Command 23: a seat is ready.
+void HandleReadyMark(Client& c, const CommandFrame& frame);
+
+}  // namespace session

@@ -1,0 +1,7 @@
+#include "session/handlers/turn.h"
+
+namespace session {
+
+void HandleTurn(Client&, const CommandFrame&) {}
+
+}  // namespace session

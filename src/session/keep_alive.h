@@ -1,0 +1,10 @@
+#pragma once
+
+class Client;
+
+namespace session {
+
+// MainForm.TimerKeepAlive_Timer: queues a KeepAliveFrame.
+void TimerKeepAlive_Timer(Client& c);
+
+}  // namespace session

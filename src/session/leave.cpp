@@ -1,0 +1,156 @@
+#include "session/leave.h"
+
+#include <QFile>
+#include <QString>
+
+#include "app/client.h"
+#include "props/prop_plugin_life.h"
+#include "props/reward_panels.h"
+#include "resources/general_waits.h"
+#include "resources/picture_tables.h"
+#include "session/hall_link.h"
+#include "table/table_reset.h"
+
+namespace session {
+namespace {
+
+constexpr float kLeaveWaitSeconds = 0.4f;
+// After an accepted reconnect the server needs longer before the socket may close.
+constexpr float kLongLeaveWaitSeconds = 0.8f;
+
+// What both leave routines switch off first: the session flags, the countdowns and the loop.
+void StopSession(Client& c) {
+  SessionData& d = c.data;
+  table::TableState& t = c.table;
+  d.sendPending = false;
+  d.recvArrived = false;
+  d.loginPending = false;
+  d.chatBlinkOn = false;
+  d.sessionUp = false;
+  d.watchdogTicks = 0;
+  t.playCountdownOn = false;
+  t.readyCountdownOn = false;
+  t.stopwatchOn = false;
+  t.stopwatchPhase = 0;
+  t.stopwatchStart = t.stopwatchSecs = c.platform().clock.SecondsSinceMidnight();
+  t.speakBubbleOn = false;
+  mainwindow::MainForm& form = c.mainForm();
+  form.TimerBong.Enabled = false;
+  form.TimerKeepAlive.Enabled = false;
+}
+
+// Forgets what command 20 told of the player (the user id, name tag, voices and seat value stay).
+void ClearArrivalFields(UserRecord& record) {
+  UserRecord kept;
+  kept.uid = record.uid;
+  kept.nameTag = record.nameTag;
+  kept.voiceSet = record.voiceSet;
+  kept.voiceVariant = record.voiceVariant;
+  kept.voiceNo = record.voiceNo;
+  kept.seatValue = record.seatValue;
+  record = kept;
+}
+
+void ClearSeats(Client& c) {
+  for (int i = 0; i < table::kSeatCount; ++i) {
+    c.table.Seats[i].name.clear();
+    c.table.Seats[i].SeatBit = 0;
+    ClearArrivalFields(c.data.Detail[i]);
+    c.table.VipBadgeTicks[i] = 0;
+    c.table.VipBadgeFrame[i] = 0;
+  }
+  c.table.vipBadgeAnimOn = false;
+}
+
+void ClearScores(Client& c) {
+  c.table.sunScore.fill(0);
+  c.table.hoverCallButton = true;
+  // The record of the hands played at this table; a missing file is no error.
+  QFile::remove(QString::fromStdString(c.programFolder + "/info.mv"));
+}
+
+void ShowStartButton(Client& c) {
+  resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[4]), "GIF",
+                            c.mainForm().AnNiu[2]);
+}
+
+}  // namespace
+
+CommandFrame BuildLeaveFrame(const Client& c) {
+  CommandFrame frame;
+  frame.setCommandCode(CommandCode::ReadyOrLeave);
+  frame.setSeatBit(c.table.Seats[0].SeatBit);
+  frame.setU8(15, 0);
+  frame.setSessionToken(c.data.SessionToken);
+  return frame;
+}
+
+void ResetTableOnLeave(Client& c) {
+  mainwindow::MainForm& form = c.mainForm();
+  c.table.inGame = false;
+  form.AnNiuState[2] = -1;  // the hall's 0x16 unlocks the start button
+  StopSession(c);
+  c.data.DBQS_flag = false;
+  c.data.DBQS_Num = 0;
+  c.data.DBQ_click_time = 0;
+  form.TimerKeepAlive.Interval = 5000;
+  c.data.deferLeave = false;
+  form.Sysmsg[0].Clear();
+  form.Sysmsg[1].Clear();
+
+  // The socket stand-in reports closed as soon as Close returns, so nothing is left to wait for.
+  form.Winsock1.Close();
+  c.data.loginSent = false;
+  c.window.bossKeyActive = false;
+
+  ClearSeats(c);
+  ClearScores(c);
+
+  c.table.playerCount = 0;
+  c.table.roundNum = 0;
+  form.WindowState = forms::WindowState::Minimized;
+  c.table.timeoutCount = 0;
+  c.window.bossKeyFlag = false;
+  c.frmOtherExit().Unload();
+  c.frmExit().Unload();
+
+  ShowStartButton(c);
+  c.table.firstStart = true;
+  c.rewards.handRunningBuy = false;
+  c.rewards.buySmokePending = false;
+  c.rewards.g_buy_smoke_num = 0;
+  props::InitStakeAndPrizePanels(c);
+  props::InitJadeTask(c);
+  c.table.SeatWealth.fill(0);
+  if (c.props.Prop_State > 0) props::ExitPropPlugin(c, 0);
+}
+
+void ResetSeatsAndLeave(Client& c) {
+  const CommandFrame leave = BuildLeaveFrame(c);
+  StopSession(c);
+  platform::Socket& socket = c.mainForm().Winsock1;
+  if (socket.State() == platform::kSocketConnected) socket.SendData(leave.data());
+  // Taken whether or not the frame went out; hall messages and socket events run meanwhile.
+  resources::WaitSeconds(c.platform().clock,
+                         c.data.longLeaveWait ? kLongLeaveWaitSeconds : kLeaveWaitSeconds);
+  c.data.reconnectAllowed = false;
+  c.table.seatChangePending = false;
+  c.table.shuffleShown = false;
+}
+
+void ReturnToHall(Client& c) {
+  if (!FindHallWindow(c)) c.platform().processEnd.End(0);
+  c.mainForm().WindowState = forms::WindowState::Minimized;
+  RestoreHallWindow(c);
+}
+
+void LeaveTableForHall(Client& c) {
+  c.table.tableResetDone = false;
+  ResetTableOnLeave(c);
+  table::ResetSeatRecords2(c);
+  table::ResetTableForNewRound(c);
+  c.frmOtherExit().Unload();
+  ReturnToHall(c);
+}
+
+}  // namespace session

@@ -1,0 +1,90 @@
+#include "session/login.h"
+
+#include <string.h>
+
+#include "app/client.h"
+#include "session/connect_wait.h"
+#include "session/hall_link.h"
+#include "session/login_frame.h"
+#include "session/proxy.h"
+#include "session/reconnect.h"
+
+namespace session {
+namespace {
+
+constexpr std::uint32_t kReconnectPauseMs = 10;
+
+bool Connecting(int state) {
+  return state >= platform::kSocketConnectionPending && state <= platform::kSocketConnecting;
+}
+
+// The login once the socket is connected.
+void SendLogin(Client& c) {
+  SessionData& d = c.data;
+  d.loginSent = true;
+  if (d.LoginFrame.commandCode() == CommandCode::ReconnectLogin) c.platform().clock.Sleep(kReconnectPauseMs);
+  WriteLoginFrame(c);
+  d.sessionUp = true;
+  d.watchdogTicks = 0;
+  d.loginPending = false;
+  d.loginTicks = 0;
+  if (c.props.Prop_State > 0) c.propsPlugin().rec_state(3, true);
+}
+
+// An intentional close (a leave) ends the attempt without a failure.
+void LoginTimedOut(Client& c) {
+  if (c.mainForm().Winsock1.State() == platform::kSocketClosed) return;
+  ConnectFailed(c);
+}
+
+}  // namespace
+
+bool BuildLoginFrame(Client& c, std::string& gbkPassword) {
+  const bool built = MakeLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, gbkPassword);
+  explicit_bzero(gbkPassword.data(), gbkPassword.size());
+  gbkPassword.clear();
+  return built;
+}
+
+void LoginStep(Client& c) {
+  if (c.connectWait().Pending()) return;
+  PostToHall(c, kHallConnect);
+  const int state = c.mainForm().Winsock1.State();
+  if (state == platform::kSocketConnected) {
+    SendLogin(c);
+  } else if (Connecting(state)) {
+    c.connectWait().Start(ConnectWait::Purpose::Login, [&c] { LoginTimedOut(c); });
+  } else {
+    ConnectFailed(c);
+  }
+}
+
+void WriteLoginFrame(Client& c) {
+  SessionData& d = c.data;
+  CommandFrame& frame = d.LoginFrame;
+  // Command 28 belongs to the reconnect flow only; a login the hall asks for is a fresh one.
+  if (!InReconnectFlow(c)) {
+    frame.setCommandCode(CommandCode::Login);
+    frame.setSessionNumber(0);
+  }
+  frame.setSessionToken(d.SessionToken);
+  PostToHall(c, kHallQueryLeave);
+  c.mainForm().Winsock1.SendData(frame.data());
+}
+
+void Winsock1_ConnectResult(Client& c, platform::ConnectResult result) {
+  const auto purpose = c.connectWait().Pending();
+  const bool connected = result == platform::ConnectResult::Connected;
+  if (purpose == ConnectWait::Purpose::Proxy) {
+    c.connectWait().Stop();
+    connected ? ProxyConnected(c) : ConnectFailed(c);
+    return;
+  }
+  c.connectWait().Stop();
+  if (!c.data.loginPending || !c.data.proxyStageDone) return;
+  // A connect that succeeds before the login step waits for it is taken up by that step.
+  if (connected && !purpose) return;
+  connected ? SendLogin(c) : ConnectFailed(c);
+}
+
+}  // namespace session

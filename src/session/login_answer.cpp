@@ -1,0 +1,68 @@
+#include "app/client.h"
+#include "platform/text/gbk_codec.h"
+#include "session/hall_link.h"
+#include "session/login.h"
+
+namespace session {
+namespace {
+
+constexpr int kKeepAliveMs = 5000;
+constexpr std::size_t kWelcomeAt = 16;
+constexpr std::size_t kWelcomeBytes = 100;
+constexpr int kBossKeyCountdown = 2;
+// The host name of the maker's web site in the welcome line.
+constexpr char kWelcomeSiteHost[] = "www.tolvek.example";
+
+void ClearHeldFrames(SessionData& d) {
+  d.heldFrameA = false;
+  d.heldFrameB = false;
+  d.HeldFrameA = CommandFrame();
+  d.HeldFrameB = CommandFrame();
+}
+
+void Accepted(Client& c, const CommandFrame& frame) {
+  mainwindow::MainForm& form = c.mainForm();
+  c.data.loggedIn = true;
+  PostToHall(c, kHallQueryLeave);
+  c.table.timeoutLimit = frame.u8(9);
+  form.Sysmsg[0].Clear();
+  form.Sysmsg[1].Clear();
+  form.Sysmsg[0].AddItem(QStringLiteral("连接服务器成功！"));
+  form.Sysmsg[1].AddItem(QStringLiteral("欢迎进入") + QString::fromUtf8(kWelcomeSiteHost));
+  c.data.reconnectAllowed = true;
+  c.window.defaultCountdown = c.window.bossKeyShown ? kBossKeyCountdown : frame.u8(11) * 3 / 2;
+  c.data.welcomeText =
+      QString::fromStdString(platform::text::DecodeGbk(frame.gbkText(kWelcomeAt, kWelcomeBytes)));
+}
+
+// Ends the process.
+void Refused(Client& c, const CommandFrame& frame) {
+  mainwindow::MainForm& form = c.mainForm();
+  PostToHall(c, kHallConnect);
+  form.Sysmsg[0].Clear();
+  form.Sysmsg[0].AddItem(frame.u8(15) == 2 ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
+                                           : QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
+  RestoreHallWindow(c);
+  c.platform().processEnd.End(0);
+}
+
+}  // namespace
+
+void HandleLoginAnswer(Client& c, const CommandFrame& frame) {
+  mainwindow::MainForm& form = c.mainForm();
+  form.TimerKeepAlive.Enabled = true;
+  c.data.loginSent = false;
+  form.TimerKeepAlive.Interval = kKeepAliveMs;
+  ClearHeldFrames(c.data);
+  c.data.deferLeave = false;
+  c.table.handDealt = false;
+  c.table.cmd1Received = true;
+  c.window.bossKeyActive = false;
+  if (frame.u8(15) == 1) {
+    Accepted(c, frame);
+  } else {
+    Refused(c, frame);
+  }
+}
+
+}  // namespace session

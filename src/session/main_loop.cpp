@@ -1,0 +1,74 @@
+#include "session/main_loop.h"
+
+#include "app/client.h"
+#include "session/countdown_steps.h"
+#include "session/login.h"
+#include "session/net_steps.h"
+#include "session/tick_hooks.h"
+#include "session/watchdog.h"
+
+namespace session {
+namespace {
+
+void RaiseCounters(SessionData& d) {
+  ++d.sendTicks;
+  ++d.recvTicks;
+  ++d.loginTicks;
+  ++d.blinkTicks;
+  ++d.watchdogTicks;
+  ++d.secondTicks;
+  ++d.bubbleTicks;
+}
+
+void Countdowns(Client& c) {
+  SessionData& d = c.data;
+  const table::TableState& t = c.table;
+  if (t.showHandAsked && d.loggedIn && d.secondTicks >= 20) ShowHandCountdownStep(c);
+  if (t.callCardCountdownOn && d.loggedIn && d.secondTicks >= 20) CallCardCountdownStep(c);
+  if (d.secondTicks >= 20) d.secondTicks = 0;
+  if (d.loggedIn && t.playCountdownOn) PlayCountdownStep(c);
+  if (d.loggedIn && t.readyCountdownOn) ReadyCountdownStep(c);
+}
+
+// Steps 3 to 12 of the tick.
+void RunSteps(Client& c) {
+  SessionData& d = c.data;
+  PerTickHooksStep(c);
+
+  if (d.sendTicks >= 1 && d.sendPending) SendStep(c);
+  if (d.sendTicks >= 1) d.sendTicks = 0;
+
+  if (d.recvTicks >= 2 && d.recvArrived) ReceiveStep(c);
+  if (d.recvTicks >= 2) d.recvTicks = 0;
+
+  if (d.loginTicks >= 4 && d.loginPending && d.RecvRing.Empty()) LoginStep(c);
+  if (d.loginTicks >= 4) d.loginTicks = 0;
+
+  if (d.blinkTicks >= 8 && d.chatBlinkOn) ChatBlinkStep(c);
+  if (d.blinkTicks >= 8) d.blinkTicks = 0;
+
+  Countdowns(c);
+
+  if (d.watchdogTicks >= 1 && d.sessionUp) WatchdogStep(c);
+  if (d.watchdogTicks >= 1) d.watchdogTicks = 0;
+
+  if (d.bubbleTicks >= 20 && c.table.speakBubbleOn) SpeechBubbleStep(c);
+  if (d.bubbleTicks >= 20) d.bubbleTicks = 0;
+
+  if (c.props.Prop_Ready && PropsPluginStep(c) == TickFlow::SkipRest) return;
+
+  EmoticonStep(c);
+  VipBadgeStep(c);
+}
+
+}  // namespace
+
+void TimerBong_Timer(Client& c) {
+  mainwindow::MainForm& form = c.mainForm();
+  form.TimerBong.Enabled = false;
+  RaiseCounters(c.data);
+  RunSteps(c);
+  form.TimerBong.Enabled = true;
+}
+
+}  // namespace session

@@ -1,0 +1,72 @@
+#include "session/net_steps.h"
+
+#include <array>
+
+#include "app/client.h"
+#include "session/dispatcher.h"
+#include "session/frame_picker.h"
+#include "session/hall_link.h"
+
+namespace session {
+namespace {
+
+constexpr std::uint16_t kHeldKindA = 129;
+constexpr std::uint16_t kHeldKindB = 386;
+
+// Keeps a plug-in frame of a held kind instead of sending it; true when it was kept.
+bool HoldBack(SessionData& d, const CommandFrame& frame) {
+  if (frame.commandCode() != CommandCode::PropMessage) return false;
+  const std::uint16_t kind = frame.u16be(8) / 8;
+  if (d.heldFrameA && kind == kHeldKindA) {
+    d.heldFrameA = false;
+    d.HeldFrameA = frame;
+    return true;
+  }
+  if (d.heldFrameB && kind == kHeldKindB) {
+    d.heldFrameB = false;
+    d.HeldFrameB = frame;
+    return true;
+  }
+  return false;
+}
+
+bool IsLeaveFrame(const CommandFrame& frame) {
+  return frame.commandCode() == CommandCode::ReadyOrLeave && frame.u8(15) == 0;
+}
+
+// After the LeaveFrame the hall comes back; without a hall window the process ends.
+void ReturnToHall(Client& c) {
+  if (!FindHallWindow(c)) c.platform().processEnd.End(0);
+  c.mainForm().WindowState = forms::WindowState::Minimized;
+  RestoreHallWindow(c);
+}
+
+}  // namespace
+
+void SendStep(Client& c) {
+  SessionData& d = c.data;
+  d.sendTicks = 0;
+  std::array<std::uint8_t, kFrameSize> bytes{};
+  if (!d.SendRing.Peek(0, bytes)) {
+    d.sendPending = false;
+    return;
+  }
+  d.SendRing.Drop(kFrameSize);
+  platform::Socket& socket = c.mainForm().Winsock1;
+  if (socket.State() != platform::kSocketConnected) return;
+  const CommandFrame frame(bytes);
+  if (HoldBack(d, frame)) return;
+  socket.SendData(frame.data());
+  if (IsLeaveFrame(frame)) ReturnToHall(c);
+}
+
+void ReceiveStep(Client& c) {
+  SessionData& d = c.data;
+  if (const auto at = PickFrame(d.RecvRing, d.deferLeave)) {
+    TakeFrame(d.RecvRing, *at, d.RecvFrame);
+    DispatchServerMessage(c, d.RecvFrame);
+  }
+  d.recvTicks = d.RecvRing.Size() >= kFrameSize ? 1 : 0;
+}
+
+}  // namespace session

@@ -1,0 +1,65 @@
+#include "session/other_exit_form.h"
+
+#include "app/client.h"
+#include "session/leave.h"
+
+namespace session {
+namespace {
+
+// The notice is translucent, like the reconnect dialog.
+constexpr double kOpacity = 200.0 / 255.0;
+constexpr int kLeavePicture = 1125;
+constexpr int kStayPicture = 1127;
+
+void SizeButton(Client& c, forms::Image& button, int picture) {
+  button.Stretch = true;
+  resources::LoadResPicture(c.pictures, picture, "GIF", button);
+  button.Width = 70;
+  button.Height = 30;
+}
+
+}  // namespace
+
+OtherExitForm::OtherExitForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
+  Caption = QStringLiteral("退出");
+  Width = 320 * forms::kTwipsPerPixel;
+  Height = 130 * forms::kTwipsPerPixel;
+  Label1.Left = 20;
+  Label1.Top = 20;
+  Label1.Width = 280;
+  Label1.Height = 40;
+  imgOK.Left = 70;
+  imgOK.Top = 80;
+  imgCancel.Left = 180;
+  imgCancel.Top = 80;
+}
+
+std::unique_ptr<OtherExitForm> CreateOtherExitForm(Client& c) {
+  auto form = std::make_unique<OtherExitForm>(c.platform().clock);
+  form->Load = [&c] { frmOtherExit::Form_Load(c); };
+  form->imgOK.Click = [&c] { frmOtherExit::imgOK_Click(c); };
+  form->imgCancel.Click = [&c] { frmOtherExit::imgCancel_Click(c); };
+  return form;
+}
+
+namespace frmOtherExit {
+
+void Form_Load(Client& c) {
+  OtherExitForm& f = c.frmOtherExit().Get();
+  f.widget()->setWindowOpacity(kOpacity);
+  SizeButton(c, f.imgOK, kLeavePicture);
+  SizeButton(c, f.imgCancel, kStayPicture);
+}
+
+void imgOK_Click(Client& c) {
+  LeaveTableForHall(c);
+}
+
+void imgCancel_Click(Client& c) {
+  c.table.inGame = false;
+  c.data.sessionUp = false;  // the watchdog stops watching, so a later drop starts no reconnect
+  c.frmOtherExit().Unload();
+}
+
+}  // namespace frmOtherExit
+}  // namespace session

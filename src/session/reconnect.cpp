@@ -1,0 +1,134 @@
+#include "session/reconnect.h"
+
+#include "app/client.h"
+#include "props/prop_plugin_life.h"
+#include "session/hall_link.h"
+#include "session/leave.h"
+#include "session/program_title.h"
+#include "session/proxy.h"
+#include "session/senders.h"
+
+namespace session {
+namespace {
+
+constexpr int kProxyDirect = 0;
+constexpr int kProxySocks5 = 5;
+constexpr double kLayeredAlpha = 200.0 / 255.0;
+
+void ShowSeconds(FrmReconnect& form, int secs) {
+  form.lbTime.Caption = QString::number(secs) + QStringLiteral(" 秒后自动重连");
+}
+
+void ShowOnly(Client& c, const QString& line) {
+  mainwindow::MainForm& form = c.mainForm();
+  form.Sysmsg[0].Clear();
+  form.Sysmsg[1].Clear();
+  form.Sysmsg[0].AddItem(line);
+}
+
+// Ends the process.
+void GiveUp(Client& c, const QString& text) {
+  c.platform().messageBox.Show(kProgramTitle, text);
+  RestoreHallWindow(c);
+  c.platform().processEnd.End(0);
+}
+
+}  // namespace
+
+bool InReconnectFlow(Client& c) {
+  return c.frmReconnect().Loaded();
+}
+
+void ReconnectServer(Client& c, CommandFrame& frame) {
+  SessionData& d = c.data;
+  platform::Socket& socket = c.mainForm().Winsock1;
+  ShowOnly(c, QStringLiteral("正在重新连接服务器..."));
+  frame.setCommandCode(CommandCode::ReconnectLogin);
+  frame.setSessionToken(d.SessionToken);
+  frame.setSessionNumber(d.SessionNumber);
+  d.proxyStageDone = true;
+  c.connectWait().Stop();
+  socket.Close();
+  if (d.proxyType == kProxyDirect) {
+    // Nothing of the lost connection may shift the frames of the new one.
+    ResetNetRings(c);
+    socket.RemoteHost = d.serverHost;
+    socket.RemotePort = d.serverPort;
+    socket.Connect();
+    d.loginPending = true;
+    d.loginTicks = 0;
+  } else if (d.proxyType == kProxySocks5) {
+    d.loginPending = false;
+    ConnectViaProxy(c);
+  }
+}
+
+void HandleReconnectAnswer(Client& c, const CommandFrame& frame) {
+  if (frame.u8(15) != 1) {
+    if (c.props.Prop_State > 0) props::ExitPropPlugin(c, 0);
+    GiveUp(c, QStringLiteral("重连服务器失败，退出后请重新入座！"));
+    return;
+  }
+  c.data.loggedIn = true;
+  c.data.longLeaveWait = true;
+  ShowOnly(c, QStringLiteral("正在重连服务器，请等待...！"));
+  if (c.props.Prop_State > 0) c.propsPlugin().rec_state(3, true);
+}
+
+namespace frmReconnect {
+
+void Form_Load(Client& c) {
+  FrmReconnect& form = c.frmReconnect().Get();
+  form.widget()->setWindowOpacity(kLayeredAlpha);
+  for (forms::Image* button : {&form.pbReconnect, &form.pbCancel}) {
+    button->Stretch = true;
+    button->Width = 65 * forms::kTwipsPerPixel;
+    button->Height = 30 * forms::kTwipsPerPixel;
+  }
+  resources::LoadResPicture(c.pictures, 170, "GIF", form.pbReconnect);
+  resources::LoadResPicture(c.pictures, 172, "GIF", form.pbCancel);
+  c.data.reconnectTries = 0;
+  c.data.reconnectSecs = 0;
+  ShowSeconds(form, c.data.reconnectSecs);
+  form.TimerReconnect.Enabled = true;
+  form.TimerCount.Enabled = false;
+}
+
+void TimerReconnect_Timer(Client& c) {
+  FrmReconnect& form = c.frmReconnect().Get();
+  ShowSeconds(form, --c.data.reconnectSecs);
+  if (c.data.reconnectSecs >= 1) return;
+  form.TimerReconnect.Enabled = false;
+  c.data.reconnectSecs = 0;
+  ShowSeconds(form, 0);
+  form.TimerCount.Enabled = true;
+  form.Hide();
+}
+
+void TimerCount_Timer(Client& c) {
+  SessionData& d = c.data;
+  // A leave clears reconnectAllowed: the table is given up, so the flow ends with it.
+  if (c.mainForm().Winsock1.State() == platform::kSocketConnected || !d.reconnectAllowed) {
+    c.frmReconnect().Get().TimerCount.Enabled = false;
+    c.frmReconnect().Unload();
+    return;
+  }
+  if (d.reconnectTries < kMaxReconnectTries) {
+    ++d.reconnectTries;
+    ReconnectServer(c, d.LoginFrame);
+    return;
+  }
+  GiveUp(c, QStringLiteral("重连失败，请检查您的网络！"));
+}
+
+void pbReconnect_Click(Client& c) {
+  TimerCount_Timer(c);
+}
+
+void pbCancel_Click(Client& c) {
+  c.frmReconnect().Unload();
+  LeaveTableForHall(c);
+}
+
+}  // namespace frmReconnect
+}  // namespace session

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "session/command_frame.h"
+
+class Client;
+
+namespace session {
+
+inline constexpr int kMaxReconnectTries = 301;
+
+// One reconnect attempt: frame (the LoginFrame) becomes the reconnect login, command 28 with the
+// SessionToken and the SessionNumber, and the socket connects anew, directly or through the proxy.
+void ReconnectServer(Client& c, CommandFrame& frame);
+// Command 29, the answer to the reconnect login.
+void HandleReconnectAnswer(Client& c, const CommandFrame& frame);
+// The reconnect flow runs from the watchdog's load of frmReconnect until the window unloads.
+bool InReconnectFlow(Client& c);
+
+namespace frmReconnect {
+
+void Form_Load(Client& c);
+// The countdown: it ends on its first tick and hands over to TimerCount.
+void TimerReconnect_Timer(Client& c);
+// One attempt while the socket is not connected; the window unloads once it is, and the client
+// gives up after the last attempt.
+void TimerCount_Timer(Client& c);
+// Reconnect now: the attempt of the next TimerCount tick, made at once.
+void pbReconnect_Click(Client& c);
+// Give up: the window goes and the client leaves the table for the hall.
+void pbCancel_Click(Client& c);
+
+}  // namespace frmReconnect
+}  // namespace session

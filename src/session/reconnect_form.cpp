@@ -1,0 +1,41 @@
+#include "session/reconnect_form.h"
+
+#include "app/client.h"
+#include "session/reconnect.h"
+
+namespace session {
+
+FrmReconnect::FrmReconnect(platform::Clock& clock) : Form(clock) {
+  Width = 4500;
+  Height = 2250;
+  TimerReconnect.Enabled = false;
+  TimerReconnect.Interval = 1;
+  TimerCount.Enabled = false;
+  TimerCount.Interval = 3000;
+  lbReconnect.Caption = QStringLiteral("发现网络断开，需要重连吗？");
+  lbReconnect.Left = 450;
+  lbReconnect.Top = 450;
+  lbReconnect.Width = 3600;
+  lbReconnect.Height = 300;
+  lbTime.Caption = QStringLiteral("30 秒后自动重连");
+  lbTime.Left = 450;
+  lbTime.Top = 900;
+  lbTime.Width = 3600;
+  lbTime.Height = 300;
+  pbReconnect.Left = 900;
+  pbReconnect.Top = 1500;
+  pbCancel.Left = 2625;
+  pbCancel.Top = 1500;
+}
+
+std::unique_ptr<FrmReconnect> CreateReconnectForm(Client& c) {
+  auto form = std::make_unique<FrmReconnect>(c.platform().clock);
+  form->Load = [&c] { frmReconnect::Form_Load(c); };
+  form->TimerReconnect.OnTimer = [&c] { frmReconnect::TimerReconnect_Timer(c); };
+  form->TimerCount.OnTimer = [&c] { frmReconnect::TimerCount_Timer(c); };
+  form->pbReconnect.Click = [&c] { frmReconnect::pbReconnect_Click(c); };
+  form->pbCancel.Click = [&c] { frmReconnect::pbCancel_Click(c); };
+  return form;
+}
+
+}  // namespace session

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "session/command_frame.h"
+
+class Client;
+
+namespace session {
+
+// The argument of SendCommandRecord: the command, frame bytes 5, 6 and 7, and four 16-bit values for
+// frame bytes 8..15, most significant byte first.
+struct CommandRecord {
+  std::int16_t command = 0;
+  std::array<std::uint8_t, 3> bytes{};
+  std::array<std::int16_t, 4> values{};
+};
+
+// The senders complete a frame and queue it in the SendRing for the main loop; they never touch the
+// socket. A full SendRing refuses the frame and counts it in sendRefused.
+
+// Completes the caller's frame: the chat text and own name of a chat line (a plug-in frame, by its
+// ChatSubCode, stays as it is), optcheck in a play or pass, and the SessionToken. A chat line without
+// chatText is dropped.
+void SendCommand(Client& c, CommandFrame& frame);
+// Builds a new frame from the record, with the chat text and own name for command 19.
+void SendCommandRecord(Client& c, const CommandRecord& record);
+// Stamps the SessionToken and queues the frame; nothing else is completed.
+void SendMatchCmd(Client& c, CommandFrame& frame);
+
+// The four ring indices to 0; the flags, counters and ring contents stay.
+void ResetNetRings(Client& c);
+
+}  // namespace session

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "session/command_frame.h"
+#include "session/net_ring.h"
+#include "session/user_record.h"
+
+namespace session {
+
+// The program-wide state of the server session: rings, tick counters, login and connection flags,
+// the frames kept between ticks, and the connection settings. Flags are plain bools; texts that
+// travel in frames are GBK bytes, texts a person types or sees are QStrings.
+struct SessionData {
+  // Rings and senders. sendRead/sendWrite and recvRead/recvWrite are the rings' own indices.
+  NetRing SendRing;
+  NetRing RecvRing;
+  bool sendPending = false;
+  bool recvArrived = false;
+  std::uint32_t sendRefused = 0;  // frames a full SendRing turned away
+  QString chatText;               // the text of the next chat command; the senders consume it
+
+  // Tick counters; the tick raises each by one at its start.
+  int sendTicks = 0;
+  int recvTicks = 0;
+  int loginTicks = 0;
+  int blinkTicks = 0;
+  int watchdogTicks = 0;
+  int secondTicks = 0;
+  int bubbleTicks = 0;
+
+  // Session flags.
+  bool loginPending = false;
+  bool loginSent = false;
+  bool sessionUp = false;
+  bool loggedIn = false;
+  bool reconnectAllowed = false;
+  bool deferLeave = false;  // a command 21 waits at the head of the RecvRing
+
+  // Plug-in frames held back until the next hand starts.
+  bool heldFrameA = false;
+  bool heldFrameB = false;
+  CommandFrame HeldFrameA;
+  CommandFrame HeldFrameB;
+
+  CommandFrame RecvFrame;  // the received frame being dispatched
+  CommandFrame LoginFrame;
+  session::SessionToken SessionToken{};
+  std::uint32_t SessionNumber = 0;  // bytes 268..271 of the last command 1, returned on reconnect
+
+  // Login answer.
+  QString welcomeText;
+
+  // Reconnect.
+  int reconnectTries = 0;
+  int reconnectSecs = 0;
+  bool longLeaveWait = false;
+
+  // Connection settings from the command line.
+  std::string serverHost;
+  std::uint16_t serverPort = 0;
+  int proxyType = 0;  // 0 direct, 5 SOCKS5, anything else makes no connection
+  std::string proxyHost;
+  std::uint16_t proxyPort = 0;
+  std::string proxyUser;      // GBK bytes
+  std::string proxyPassword;  // GBK bytes; never logged or shown
+
+  // The SOCKS5 exchange: while proxyStageDone is false received bytes go to the ProxyBuffer.
+  bool proxyStageDone = true;
+  int ProxyStep = 0;
+  ProxyRing ProxyBuffer;
+
+  // The hall window's exact title (UTF-8); every lookup of the hall uses it.
+  std::string hallTitle;
+
+  // The chat-button blink.
+  bool chatBlinkOn = false;
+  int chatBlinkLeft = 0;
+
+  // The animated emoticons: shown flag, ticks since the last one, time of the last one sent.
+  bool DBQS_flag = false;
+  std::int32_t DBQS_Num = 0;
+  std::uint32_t DBQ_click_time = 0;
+
+  // The seated players by screen position, and the login names of positions 1..4 at hand start.
+  std::array<UserRecord, 5> Detail{};
+  std::array<std::string, 5> SeatNames{};
+};
+
+}  // namespace session

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "cards/card_value.h"
+
+namespace table {
+
+inline constexpr int kSeatCount = 5;
+inline constexpr int kMaxHandCards = 38;
+
+// One card of a seat's hand and the element of the seat's card-image array that shows it.
+struct CardEntry {
+  cards::CardValue value = 0;
+  int ind = -1;
+};
+
+// One seat by screen position; Seats(0) is the own seat and holds the own hand in hand order.
+struct SeatRecord {
+  std::string name;  // login name, GBK bytes
+  std::uint8_t SeatBit = 0;
+  std::array<CardEntry, kMaxHandCards> Cards{};
+  int count = 0;
+};
+
+}  // namespace table

@@ -1,0 +1,21 @@
+#include "table/table_reset.h"
+
+#include "app/client.h"
+
+namespace table {
+
+void ResetSeatRecords(Client& c) {
+  for (SeatRecord& seat : c.table.Seats) {
+    for (CardEntry& card : seat.Cards) card.ind = -1;
+    seat.count = 0;
+  }
+  c.table.inGame = false;
+}
+
+void ResetTableForNewRound(Client& c) {
+  mainwindow::MainForm& form = c.mainForm();
+  form.Time_Img.Visible = false;
+  form.Number.Visible = false;
+}
+
+}  // namespace table

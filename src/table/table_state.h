@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "table/seat_record.h"
+
+namespace table {
+
+// The table-play state that the session reads, sets or clears: seats, turn and countdown switches,
+// and the per-hand flags of the table display. The table subsystem owns its meaning.
+struct TableState {
+  std::array<SeatRecord, kSeatCount> Seats{};
+
+  bool inGame = false;        // a hand is running
+  bool handDealt = false;     // a hand has started since the last login answer
+  bool cmd1Received = false;  // read by the command-16 and command-21 handling
+  bool tableResetDone = false;
+
+  // The play to beat; formerType 0 means the local player leads.
+  int formerType = 0;
+  int formerCount = 0;
+
+  // Turn flags.
+  bool turnActive = false;
+  bool canPlay = false;
+  bool mustPlay = false;
+  bool turnTimeoutArmed = false;
+  std::uint8_t optcheck = 0;  // byte 7 of the last command 6 for the own seat
+
+  // Countdowns: the switches and the one number they share.
+  bool showHandAsked = false;
+  bool callCardCountdownOn = false;
+  bool playCountdownOn = false;
+  bool readyCountdownOn = false;
+  int countdownSecs = 0;
+  // Monotonic ms of the last step of the play and the ready countdown.
+  std::uint32_t playLastSecond = 0;
+  std::uint32_t readyLastSecond = 0;
+  int timeoutCount = 0;
+  int timeoutLimit = 0;
+
+  // Speech bubbles at positions 1..4.
+  bool speakBubbleOn = false;
+  int speakBubbleSeat = 0;
+
+  // The stopwatch of the table display, reset by the leave paths.
+  bool stopwatchOn = false;
+  int stopwatchPhase = 0;
+  double stopwatchStart = 0;
+  double stopwatchSecs = 0;
+
+  int playerCount = 0;
+  int roundNum = 0;
+  bool firstStart = true;
+  bool hoverCallButton = false;
+  bool lotteryAnimOn = false;
+  bool seatChangePending = false;
+  bool seatChangeAnnounced = false;
+  bool shuffleShown = false;
+  int shuffleStep = 0;
+
+  std::array<std::int32_t, kSeatCount> SeatWealth{};
+  std::array<int, kSeatCount> sunScore{};
+
+  // VIP badges per screen position.
+  bool vipBadgeAnimOn = false;
+  std::array<int, kSeatCount> VipBadgeTicks{};
+  std::array<int, kSeatCount> VipBadgeFrame{};
+};
+
+}  // namespace table

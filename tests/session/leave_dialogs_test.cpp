@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "hall_fixture.h"
+#include "mock_props_plugin.h"
+#include "session/exit_form.h"
+#include "session/other_exit_form.h"
+#include "support/event_helpers.h"
+
+namespace session {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::InSequence;
+using ::testing::IsEmpty;
+
+// A seated client in a running session that opens a leave dialog.
+class LeaveDialog : public HallTest {
+ protected:
+  LeaveDialog() {
+    Connect();
+    StartLoop();
+    c.data.sessionUp = true;
+    c.table.Seats[1].name = "other";
+  }
+
+  void ExpectBackInTheHall() {
+    EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
+    EXPECT_FALSE(c.mainForm().TimerBong.Enabled);
+    EXPECT_FALSE(c.data.sessionUp);
+    EXPECT_FALSE(c.table.tableResetDone);
+    EXPECT_EQ(c.table.Seats[1].name, "");
+    EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Minimized);
+    EXPECT_THAT(CommandsToHall(), ElementsAre(platform::kScRestore));
+  }
+};
+
+TEST_F(LeaveDialog, TheExitDialogWarnsOnlyASeatedPlayerInAHand) {
+  struct Case {
+    const char* name;
+    bool inGame;
+    bool watchMode;
+    bool warned;
+  };
+  const Case kCases[] = {{"hand running", true, false, true},
+                         {"watching a hand", true, true, false},
+                         {"between hands", false, false, false}};
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    HallScene s;
+    s.c.table.inGame = k.inGame;
+    s.c.window.watchMode = k.watchMode;
+    ExitForm& dialog = s.c.frmExit().Get();
+    EXPECT_EQ(dialog.Image2.Visible, k.warned);
+    EXPECT_EQ(dialog.Label2.widget()->isVisibleTo(dialog.widget()), k.warned);  // the text goes with it
+    EXPECT_TRUE(dialog.Image1.Visible);
+    EXPECT_FALSE(dialog.Image3.Visible);
+    EXPECT_EQ(dialog.Caption.value(), "退出");
+    EXPECT_EQ(dialog.Label2.Caption.value(), "游戏正在进行，逃跑会扣分！");
+  }
+}
+
+TEST_F(LeaveDialog, OneHoverPictureAtATimeUntilThePointerCrossesTheBackground) {
+  ExitForm& dialog = c.frmExit().Get();
+  EXPECT_TRUE(ShowsPicture(dialog.pbCloseMe, 1125));
+  EXPECT_TRUE(ShowsPicture(dialog.pbCancel, 1127));
+  EXPECT_EQ(dialog.pbCloseMe.Tag.value(), "0");
+
+  frmExit::pbCloseMe_MouseMove(c);
+  EXPECT_TRUE(ShowsPicture(dialog.pbCloseMe, 1126));
+  frmExit::pbCancel_MouseMove(c);  // straight from the leave button onto the stay button
+  EXPECT_TRUE(ShowsPicture(dialog.pbCloseMe, 1126));
+  EXPECT_TRUE(ShowsPicture(dialog.pbCancel, 1127));
+
+  frmExit::Form_MouseMove(c);
+  EXPECT_TRUE(ShowsPicture(dialog.pbCloseMe, 1125));
+  EXPECT_EQ(dialog.pbCloseMe.Tag.value(), "0");
+  frmExit::pbCancel_MouseMove(c);
+  EXPECT_TRUE(ShowsPicture(dialog.pbCancel, 1128));
+  EXPECT_TRUE(ShowsPicture(dialog.pbCloseMe, 1125));
+}
+
+TEST_F(LeaveDialog, StayingClosesTheExitDialogOnly) {
+  c.frmExit().Get();
+  frmExit::pbCancel_Click(c);
+  EXPECT_FALSE(c.frmExit().Loaded());
+  EXPECT_EQ(p.socket.State(), platform::kSocketConnected);
+  EXPECT_THAT(SentFrames(), IsEmpty());
+}
+
+TEST_F(LeaveDialog, LeavingTellsTheServerBeforeTheSocketClosesAndReturnsToTheHall) {
+  c.table.lotteryAnimOn = true;
+  ExitForm& dialog = c.frmExit().Get();
+  ClickAt(dialog.pbCloseMe.widget());
+  EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
+  ExpectBackInTheHall();
+  EXPECT_FALSE(c.frmExit().Loaded());
+  EXPECT_FALSE(c.table.lotteryAnimOn);
+  EXPECT_EQ(p.clock.Ticks(), 401u);
+}
+
+TEST_F(LeaveDialog, LeavingWithAPropsPlugInSavesItsPropsFirst) {
+  auto plugin = std::make_unique<::testing::StrictMock<MockPropsPlugin>>();
+  {
+    InSequence order;
+    EXPECT_CALL(*plugin, UpdataMyProp(false));
+    EXPECT_CALL(*plugin, InitExit(0));
+  }
+  c.setPropsPlugin(std::move(plugin));
+  c.props.Prop_State = 1;
+  c.frmExit().Get();
+  frmExit::pbCloseMe_Click(c);
+  EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
+  EXPECT_EQ(p.clock.Ticks(), 251u + 401u);
+}
+
+TEST_F(LeaveDialog, LeavingWithoutTheHallWindowEndsTheProcessAfterTellingTheServer) {
+  p.hallLink.RemoveWindow(kHallTitle);
+  c.frmExit().Get();
+  EXPECT_THROW(frmExit::pbCloseMe_Click(c), ProcessEnded);
+  EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
+}
+
+TEST_F(LeaveDialog, TheLeaveNoticeIsTranslucentWithItsButtonsSized) {
+  OtherExitForm& notice = c.frmOtherExit().Get();
+  EXPECT_NEAR(notice.widget()->windowOpacity(), 200.0 / 255.0, 0.01);
+  for (forms::Image* button : {&notice.imgOK, &notice.imgCancel}) {
+    EXPECT_EQ(button->Width, 70);
+    EXPECT_EQ(button->Height, 30);
+  }
+  EXPECT_EQ(notice.Caption.value(), "退出");
+}
+
+TEST_F(LeaveDialog, TheLeaveNoticesOKReturnsToTheHallWithoutAWord) {
+  c.frmOtherExit().Get().Label1.Caption = QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！");
+  c.table.tableResetDone = true;
+  frmOtherExit::imgOK_Click(c);
+  EXPECT_THAT(SentFrames(), IsEmpty());
+  ExpectBackInTheHall();
+  EXPECT_FALSE(c.frmOtherExit().Loaded());
+}
+
+TEST_F(LeaveDialog, TheLeaveNoticesOKWithoutTheHallWindowEndsTheProcess) {
+  p.hallLink.RemoveWindow(kHallTitle);
+  c.frmOtherExit().Get();
+  EXPECT_THROW(frmOtherExit::imgOK_Click(c), ProcessEnded);
+  EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
+}
+
+TEST_F(LeaveDialog, StayingAfterTheNoticeEndsTheSessionWatch) {
+  c.table.inGame = true;
+  c.frmOtherExit().Get();
+  frmOtherExit::imgCancel_Click(c);
+  EXPECT_FALSE(c.frmOtherExit().Loaded());
+  EXPECT_FALSE(c.table.inGame);
+  EXPECT_FALSE(c.data.sessionUp);
+  EXPECT_EQ(p.socket.State(), platform::kSocketConnected);
+  EXPECT_THAT(CommandsToHall(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace session

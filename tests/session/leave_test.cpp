@@ -1,0 +1,209 @@
+#include "session/leave.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "hall_fixture.h"
+#include "mock_props_plugin.h"
+
+namespace session {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class Leave : public HallTest {
+ protected:
+  // Fires every 100 ms of the clock and notes when, as any event would during a wait.
+  void WatchEvents() {
+    p.clock.StartTimer(100, [this] { eventTimes.push_back(p.clock.Ticks()); });
+  }
+  std::vector<std::uint32_t> eventTimes;
+};
+
+TEST_F(Leave, TellsTheServerDirectlyAndWaitsWithEventsFlowing) {
+  Connect();
+  StartLoop();
+  c.mainForm().TimerKeepAlive.Enabled = true;
+  c.data.sessionUp = true;
+  c.data.loginPending = true;
+  c.data.reconnectAllowed = true;
+  c.table.playCountdownOn = true;
+  c.table.shuffleShown = true;
+  WatchEvents();
+
+  ResetSeatsAndLeave(c);
+  EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
+  EXPECT_TRUE(c.data.SendRing.Empty());  // not through the ring
+  EXPECT_EQ(p.clock.Ticks(), 401u);      // 0.4 s, measured to the next whole millisecond
+  EXPECT_THAT(eventTimes, ElementsAre(100, 200, 300, 400));
+  EXPECT_FALSE(c.mainForm().TimerBong.Enabled);
+  EXPECT_FALSE(c.mainForm().TimerKeepAlive.Enabled);
+  EXPECT_FALSE(c.data.sessionUp);
+  EXPECT_FALSE(c.data.loginPending);
+  EXPECT_FALSE(c.data.reconnectAllowed);
+  EXPECT_FALSE(c.table.playCountdownOn);
+  EXPECT_FALSE(c.table.shuffleShown);
+  EXPECT_EQ(p.socket.State(), platform::kSocketConnected);  // closing is ResetTableOnLeave's
+}
+
+TEST_F(Leave, WaitsAlsoWithoutAConnectionAndLongerAfterAnAcceptedReconnect) {
+  struct Case {
+    const char* name;
+    bool longLeaveWait;
+    std::uint32_t waited;
+  };
+  const Case kCases[] = {{"usual", false, 401}, {"after a reconnect", true, 801}};
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    HallScene s;
+    s.c.data.longLeaveWait = k.longLeaveWait;
+    ResetSeatsAndLeave(s.c);
+    EXPECT_EQ(s.p.clock.Ticks(), k.waited);
+    EXPECT_THAT(s.SentFrames(), IsEmpty());
+  }
+}
+
+TEST_F(Leave, TheWaitEndsOnTimeAcrossTheTickWrapAndMidnight) {
+  p.clock.SetTicks(0xFFFFFF00u);
+  p.clock.SetSecondsSinceMidnight(86399.9);
+  ResetSeatsAndLeave(c);
+  EXPECT_EQ(platform::ElapsedMs(0xFFFFFF00u, p.clock.Ticks()), 401u);
+}
+
+TEST_F(Leave, TheLeaveFrameCarriesTheSeatBitAndTokenOfTheMoment) {
+  c.table.Seats[0].SeatBit = 16;
+  c.data.SessionToken = {1, 2};
+  const CommandFrame frame = BuildLeaveFrame(c);
+  EXPECT_EQ(frame.u16be(2), 16);
+  EXPECT_EQ(frame.u8(6), 16);
+  EXPECT_EQ(frame.u8(15), 0);
+  EXPECT_EQ(frame.sessionToken(), (SessionToken{1, 2}));
+}
+
+// A table in the middle of things: seats, scores, notices, a purchase waiting, the dialogs open.
+class TableReset : public Leave {
+ protected:
+  TableReset() {
+    Connect();
+    StartLoop();
+    c.programFolder = folder.path().toStdString();
+    mainwindow::MainForm& form = c.mainForm();
+    form.TimerKeepAlive.Enabled = true;
+    form.TimerKeepAlive.Interval = 100;
+    form.Sysmsg[0].AddItem("连接服务器成功！");
+    form.Sysmsg[1].AddItem("欢迎");
+    form.AnNiuState[2] = 0;
+    for (int i = 0; i < 5; ++i) {
+      c.table.Seats[i].name = "p" + std::to_string(i);
+      c.table.SeatWealth[i] = 100;
+      c.table.sunScore[i] = 12;
+      c.table.VipBadgeTicks[i] = 3;
+      UserRecord& r = c.data.Detail[i];
+      r.username = "nick";
+      r.gold = 5000;
+      r.wins = 9;
+      r.vip = 3;
+      r.uid = "p" + std::to_string(i);
+      r.nameTag = "tag";
+      r.voiceSet = "27";
+      r.voiceVariant = "10";
+      r.voiceNo = 2;
+    }
+    c.table.inGame = true;
+    c.table.roundNum = 4;
+    c.table.playerCount = 5;
+    c.table.firstStart = false;
+    c.data.loginSent = true;
+    c.data.deferLeave = true;
+    c.data.DBQS_flag = true;
+    c.window.bossKeyActive = c.window.bossKeyFlag = true;
+    c.rewards.handRunningBuy = c.rewards.buySmokePending = true;
+    c.rewards.g_buy_smoke_num = 3;
+    c.frmExit().Get();
+    c.frmOtherExit().Get();
+  }
+
+  QString RecordFile() const { return folder.filePath("info.mv"); }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
+  QFile record(RecordFile());
+  ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+  record.close();
+
+  ResetTableOnLeave(c);
+  mainwindow::MainForm& form = c.mainForm();
+  EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
+  EXPECT_FALSE(form.TimerBong.Enabled);
+  EXPECT_FALSE(form.TimerKeepAlive.Enabled);
+  EXPECT_EQ(form.TimerKeepAlive.Interval, 5000);
+  EXPECT_FALSE(c.data.loginSent);
+  EXPECT_FALSE(c.data.deferLeave);
+  EXPECT_FALSE(c.data.DBQS_flag);
+  EXPECT_EQ(form.Sysmsg[0].ListCount() + form.Sysmsg[1].ListCount(), 0);
+  EXPECT_FALSE(c.table.inGame);
+  EXPECT_EQ(c.table.roundNum, 0);
+  EXPECT_EQ(c.table.playerCount, 0);
+  EXPECT_TRUE(c.table.firstStart);
+  EXPECT_TRUE(c.table.hoverCallButton);
+  EXPECT_FALSE(c.window.bossKeyActive);
+  EXPECT_FALSE(c.window.bossKeyFlag);
+  EXPECT_FALSE(c.rewards.handRunningBuy || c.rewards.buySmokePending);
+  EXPECT_EQ(c.rewards.g_buy_smoke_num, 0);
+  EXPECT_EQ(form.WindowState.value(), forms::WindowState::Minimized);
+  EXPECT_FALSE(c.frmExit().Loaded());
+  EXPECT_FALSE(c.frmOtherExit().Loaded());
+  EXPECT_FALSE(QFile::exists(RecordFile()));
+  EXPECT_THAT(SentFrames(), IsEmpty());  // telling the server is ResetSeatsAndLeave's
+
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(c.table.Seats[i].name, "");
+    EXPECT_EQ(c.table.Seats[i].SeatBit, 0);
+    EXPECT_EQ(c.table.SeatWealth[i], 0);
+    EXPECT_EQ(c.table.sunScore[i], 0);
+    EXPECT_EQ(c.table.VipBadgeTicks[i], 0);
+    const UserRecord& r = c.data.Detail[i];
+    EXPECT_EQ(r.username, "");
+    EXPECT_EQ(r.gold, 0);
+    EXPECT_EQ(r.wins, 0);
+    EXPECT_EQ(r.vip, 0);
+    // What command 20 writes from byte 168 on stays.
+    EXPECT_EQ(r.uid, "p" + std::to_string(i));
+    EXPECT_EQ(r.nameTag, "tag");
+    EXPECT_EQ(r.voiceSet, "27");
+    EXPECT_EQ(r.voiceVariant, "10");
+    EXPECT_EQ(r.voiceNo, 2);
+  }
+}
+
+TEST_F(TableReset, LocksTheStartButtonUntilTheHallAsksForAConnection) {
+  ResetTableOnLeave(c);  // no record file: no error
+  EXPECT_EQ(c.mainForm().AnNiuState[2], -1);
+  EXPECT_TRUE(ShowsPicture(c.mainForm().AnNiu[2], TablePicture(4)));
+  Deliver(kHallConnect);
+  EXPECT_EQ(c.mainForm().AnNiuState[2], 0);
+}
+
+TEST_F(TableReset, ShutsALoadedPropsPlugInDown) {
+  auto plugin = std::make_unique<::testing::StrictMock<MockPropsPlugin>>();
+  EXPECT_CALL(*plugin, InitExit(0));
+  c.setPropsPlugin(std::move(plugin));
+  c.props.Prop_State = 2;
+  ResetTableOnLeave(c);
+  EXPECT_EQ(c.props.Prop_State, 0);
+
+  ResetTableOnLeave(c);  // no longer loaded: not called again
+}
+
+}  // namespace
+}  // namespace session

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "props/props_plugin.h"
+
+// The props plug-in as a test sees it: every call can be expected and answered.
+class MockPropsPlugin : public props::PropsPlugin {
+ public:
+  MOCK_METHOD(void, Rec_MSG, (const session::CommandFrame& frame), (override));
+  MOCK_METHOD(void, rec_state, (int state, bool on), (override));
+  MOCK_METHOD(int, CheckSendBuff, (), (override));
+  MOCK_METHOD(void, GetSendBuff,
+              (QString & text, std::vector<std::uint8_t>& frame, std::int16_t& kind,
+               std::vector<std::int32_t>& args, std::vector<std::int32_t>& args2),
+              (override));
+  MOCK_METHOD(int, GetScoreInfo,
+              (std::vector<QString> & lines, std::vector<std::int32_t>& numbers, std::vector<QString>& texts),
+              (override));
+  MOCK_METHOD(void, initshownext, (bool next), (override));
+  MOCK_METHOD(void, InitShowEnd, (), (override));
+  MOCK_METHOD(bool, SetUserinfo,
+              (const std::string& nickname, const std::string& loginName, std::uint8_t seatBit, int position,
+               bool member, int sex, const std::string& nameTag, int avatarCode),
+              (override));
+  MOCK_METHOD(void, ClearUser, (int position), (override));
+  MOCK_METHOD(void, SetKeyDown, (int keyCode), (override));
+  MOCK_METHOD(void, UpdataMyProp, (bool flag), (override));
+  MOCK_METHOD(void, InitExit, (int flag), (override));
+  MOCK_METHOD(void, setbankstate, (), (override));
+};

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "login_network.h"
+#include "session/program_title.h"
+
+namespace session {
+namespace {
+
+using connection_test::ExpectedLogin;
+using connection_test::HallConnect;
+using connection_test::ServerFrame;
+
+// A loopback port nothing listens on right now.
+quint16 FreePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost);
+  return probe.serverPort();
+}
+
+// A real SOCKS5 proxy on loopback, started and stopped by the test.
+class Microsocks {
+ public:
+  Microsocks() : port_(FreePort()) {}
+  ~Microsocks() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished(2000);
+  }
+
+  static QString Program() { return QStandardPaths::findExecutable("microsocks"); }
+
+  // Starts it with the extra arguments; true once it accepts connections.
+  bool Start(const QStringList& extra = {}) {
+    process_.start(Program(), QStringList{"-i", "127.0.0.1", "-p", QString::number(port_)} + extra);
+    if (!process_.waitForStarted(2000)) return false;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      QTcpSocket probe;
+      probe.connectToHost(QHostAddress::LocalHost, port_);
+      if (probe.waitForConnected(100)) return true;
+      RunEventsFor(50);
+    }
+    return false;
+  }
+
+  quint16 Port() const { return port_; }
+
+ private:
+  quint16 port_;
+  QProcess process_;
+};
+
+class ProxyMicrosocks : public NetworkTest {
+ protected:
+  void SetUp() override {
+    if (Microsocks::Program().isEmpty())
+      GTEST_SKIP() << "microsocks is not installed (Debian package microsocks)";
+    c.data.proxyType = 5;
+    c.data.proxyHost = "127.0.0.1";
+    c.data.proxyPort = proxy.Port();
+  }
+
+  void ExpectLoginThroughTheTunnel() {
+    HallConnect(c);
+    EXPECT_EQ(NextFrameAtServer(), ExpectedLogin(18, {0, 0}, 0));
+    EXPECT_TRUE(c.data.proxyStageDone);
+    EXPECT_TRUE(c.mainForm().TimerBong.Enabled);
+    ServerSends(ServerFrame(18, 1));
+    EXPECT_TRUE(c.data.loggedIn) << "the answer came back through the tunnel";
+  }
+
+  Microsocks proxy;
+};
+
+TEST_F(ProxyMicrosocks, LogsInWithoutAuthentication) {
+  ASSERT_TRUE(proxy.Start());
+  ExpectLoginThroughTheTunnel();
+}
+
+TEST_F(ProxyMicrosocks, LogsInWithTheRightPassword) {
+  ASSERT_TRUE(proxy.Start({"-u", "user", "-P", "pass"}));
+  c.data.proxyUser = "user";
+  c.data.proxyPassword = "pass";
+  ExpectLoginThroughTheTunnel();
+}
+
+TEST_F(ProxyMicrosocks, RefusesAWrongPassword) {
+  ASSERT_TRUE(proxy.Start({"-u", "user", "-P", "pass"}));
+  c.data.proxyUser = "user";
+  c.data.proxyPassword = "wrong";
+  HallConnect(c);
+  ASSERT_TRUE(RunEventsUntil([&] { return !p.messageBox.shown.empty(); }));
+  RunEventsFor(100);
+  EXPECT_THAT(p.messageBox.shown, ::testing::ElementsAre(FakeMessageBox::Shown{
+                                      kProgramTitle, QStringLiteral("代理服务器用户验证失败！")}));
+  EXPECT_EQ(server.Connections(), 0);
+  EXPECT_FALSE(c.data.proxyStageDone);
+}
+
+TEST_F(ProxyMicrosocks, SaysSoWhenTheProxyIsDown) {
+  HallConnect(c);
+  const QString failed = QStringLiteral("连接服务器失败，请检查您的网络！");
+  EXPECT_TRUE(RunEventsUntil([&] { return c.mainForm().Sysmsg[0].ListCount() > 0; }));
+  EXPECT_EQ(c.mainForm().Sysmsg[0].List(0), failed);
+  EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
+  EXPECT_TRUE(p.messageBox.shown.empty());
+}
+
+}  // namespace
+}  // namespace session

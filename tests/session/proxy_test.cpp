@@ -1,0 +1,378 @@
+#include "session/proxy.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "login_fixture.h"
+#include "session/program_title.h"
+#include "session/reconnect.h"
+#include "session/socks5.h"
+
+namespace session {
+namespace {
+
+using connection_test::ExpectedLogin;
+using connection_test::HallConnect;
+using connection_test::kToken;
+using connection_test::ServerFrame;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+using ByteList = std::vector<std::uint8_t>;
+
+const ByteList kGreeting = {0x05, 0x02, 0x00, 0x02};
+const ByteList kConnect = {0x05, 0x01, 0x00, 0x01, 0x0A, 0x00, 0x00, 0x07, 0x1F, 0x40};  // 10.0.0.7:8000
+const ByteList kConnectDone = {0x05, 0x00, 0x00, 0x01, 127, 0, 0, 1, 0x9C, 0x40};
+const QString kMethodFailed = QStringLiteral("请求代理失败！");
+const QString kAuthFailed = QStringLiteral("代理服务器用户验证失败！");
+const QString kConnectFailed = QStringLiteral("通过代理连接主站失败！");
+
+TEST(Socks5Messages, ConnectCarriesTheIPv4AddressAndAnUnsignedPort) {
+  EXPECT_THAT(socks5::ConnectRequest({10, 0, 0, 7}, 8000), ElementsAreArray(kConnect));
+  EXPECT_THAT(socks5::ConnectRequest({1, 2, 3, 4}, 65535),
+              ElementsAre(0x05, 0x01, 0x00, 0x01, 1, 2, 3, 4, 0xFF, 0xFF));
+}
+
+TEST(Socks5Messages, UserPasswordRequestRefusesFieldsOver255Bytes) {
+  EXPECT_THAT(*socks5::UserPasswordRequest("usr", "pw"), ElementsAre(0x01, 3, 'u', 's', 'r', 2, 'p', 'w'));
+  EXPECT_EQ(socks5::UserPasswordRequest(std::string(255, 'u'), std::string(255, 'p'))->size(), 3u + 510u);
+  EXPECT_FALSE(socks5::UserPasswordRequest(std::string(256, 'u'), "pw"));
+  EXPECT_FALSE(socks5::UserPasswordRequest("usr", std::string(256, 'p')));
+}
+
+// A CONNECT reply with an IPv6 bound address, cut to its first count bytes.
+ByteList IPv6Reply(std::size_t count) {
+  ByteList reply(22, 0);
+  reply[0] = 0x05;
+  reply[3] = 0x04;
+  reply.resize(count);
+  return reply;
+}
+
+TEST(Socks5Messages, ConnectReplyIsWholeOnlyWithItsAddressAndPort) {
+  using State = socks5::ConnectReply::State;
+  struct Case {
+    const char* name;
+    ByteList bytes;
+    State state;
+    std::size_t length;
+    bool succeeded;
+  };
+  const Case kCases[] = {
+      {"nothing yet", {}, State::Incomplete, 0, false},
+      {"header only", {5, 0, 0, 1}, State::Incomplete, 0, false},
+      {"IPv4 short of a port byte", {5, 0, 0, 1, 1, 2, 3, 4, 0}, State::Incomplete, 0, false},
+      {"IPv4", {5, 0, 0, 1, 1, 2, 3, 4, 0, 80}, State::Whole, 10, true},
+      {"IPv4 with more behind it", {5, 0, 0, 1, 1, 2, 3, 4, 0, 80, 9, 9}, State::Whole, 10, true},
+      {"domain without its length", {5, 0, 0, 3}, State::Incomplete, 0, false},
+      {"domain of 3", {5, 0, 0, 3, 3, 'a', 'b', 'c', 0, 80}, State::Whole, 10, true},
+      {"empty domain", {5, 0, 0, 3, 0, 0, 80}, State::Whole, 7, true},
+      {"IPv6 short of a port byte", IPv6Reply(21), State::Incomplete, 0, false},
+      {"IPv6", IPv6Reply(22), State::Whole, 22, true},
+      {"unknown address type", {5, 0, 0, 7}, State::Unreadable, 0, false},
+      {"refused", {5, 5, 0, 1, 0, 0, 0, 0, 0, 0}, State::Whole, 10, false},
+      {"wrong version", {4, 0, 0, 1, 0, 0, 0, 0, 0, 0}, State::Whole, 10, false},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    const socks5::ConnectReply reply = socks5::ReadConnectReply(k.bytes);
+    EXPECT_EQ(reply.state, k.state);
+    EXPECT_EQ(reply.length, k.length);
+    EXPECT_EQ(reply.succeeded, k.succeeded);
+  }
+}
+
+TEST(Socks5Messages, OnlyFourDecimalNumbersUpTo255AreAnAddress) {
+  struct Case {
+    const char* text;
+    std::optional<socks5::IPv4Address> want;
+  };
+  const Case kCases[] = {
+      {"10.0.0.7", socks5::IPv4Address{10, 0, 0, 7}},
+      {"255.255.255.255", socks5::IPv4Address{255, 255, 255, 255}},
+      {"010.1.1.1", socks5::IPv4Address{10, 1, 1, 1}},
+      {"256.1.1.1", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"1.2.3.4.5", std::nullopt},
+      {"1..3.4", std::nullopt},
+      {"1.2.3.", std::nullopt},
+      {"1.2.3.4 ", std::nullopt},
+      {"1000.1.1.1", std::nullopt},
+      {"game.example", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(socks5::ParseDottedIPv4(k.text), k.want);
+  }
+}
+
+// A client set to connect through a SOCKS5 proxy at 127.0.0.2:1080; the test plays the proxy.
+class ProxyScene : public ConnectionScene {
+ public:
+  ProxyScene() {
+    c.data.proxyType = 5;
+    c.data.proxyHost = "127.0.0.2";
+    c.data.proxyPort = 1080;
+    c.data.SessionToken = kToken;
+  }
+
+  // The hall asks for a connection and the proxy accepts it.
+  void Reach() {
+    HallConnect(c);
+    p.socket.FinishConnect(platform::ConnectResult::Connected);
+  }
+  // Reached, with the greeting taken.
+  void Greeted() {
+    Reach();
+    EXPECT_THAT(p.socket.TakeSent(), ElementsAreArray(kGreeting));
+  }
+  void Answer(const ByteList& bytes) { p.socket.PushServerBytes(bytes); }
+  ByteList Sent() { return p.socket.TakeSent(); }
+  bool TunnelUp() const { return c.data.proxyStageDone; }
+};
+
+class Proxy : public ::testing::Test, public ProxyScene {};
+
+TEST_F(Proxy, WithoutAuthenticationAsksForTheConnectAtOnce) {
+  Reach();
+  EXPECT_THAT(p.socket.Connects(), ElementsAre(FakeSocket::Target{"127.0.0.2", 1080}));
+  EXPECT_THAT(Sent(), ElementsAreArray(kGreeting));
+  EXPECT_TRUE(c.data.loginSent);
+  EXPECT_TRUE(c.data.sessionUp);
+  EXPECT_FALSE(c.mainForm().TimerBong.Enabled) << "the main loop waits for the tunnel";
+
+  Answer({0x05, 0x00});
+  EXPECT_THAT(Sent(), ElementsAreArray(kConnect));
+  EXPECT_FALSE(TunnelUp());
+
+  Answer(kConnectDone);
+  EXPECT_TRUE(TunnelUp());
+  EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(18, kToken, 0)));
+  EXPECT_THAT(PostedToHall(), ElementsAre(kHallQueryLeave));
+  EXPECT_THAT(Sysmsg(0), ElementsAre(QStringLiteral("连接代理服务器成功！")));
+  EXPECT_TRUE(c.mainForm().TimerBong.Enabled);
+  EXPECT_EQ(c.data.ProxyStep, 6);
+}
+
+TEST_F(Proxy, AuthenticatesWhenTheProxyChoosesUserAndPassword) {
+  c.data.proxyUser = "usr";
+  c.data.proxyPassword = "pw";
+  Greeted();
+  Answer({0x05, 0x02});
+  EXPECT_THAT(Sent(), ElementsAre(0x01, 0x03, 'u', 's', 'r', 0x02, 'p', 'w'));
+  Answer({0x01, 0x00});
+  EXPECT_THAT(Sent(), ElementsAreArray(kConnect));
+  Answer(kConnectDone);
+  EXPECT_TRUE(TunnelUp());
+}
+
+TEST_F(Proxy, LongCredentialsDoNotMatterWithoutAuthentication) {
+  c.data.proxyUser = std::string(300, 'u');
+  Greeted();
+  Answer({0x05, 0x00});
+  EXPECT_THAT(Sent(), ElementsAreArray(kConnect));
+}
+
+TEST_F(Proxy, JudgesEachReplyOnlyOnceItIsWhole) {
+  Greeted();
+  Answer({0x05});
+  EXPECT_THAT(Sent(), IsEmpty());
+  Answer({0x00});
+  EXPECT_THAT(Sent(), ElementsAreArray(kConnect));
+
+  const ByteList domainReply = {0x05, 0x00, 0x00, 0x03, 11,  'e', 'x', 'a',  'm',
+                                'p',  'l',  'e',  '.',  'c', 'o', 'm', 0x1F, 0x40};
+  for (std::size_t i = 0; i + 1 < domainReply.size(); ++i) {
+    Answer({domainReply[i]});
+    EXPECT_FALSE(TunnelUp()) << "after byte " << i;
+  }
+  Answer({domainReply.back()});
+  EXPECT_TRUE(TunnelUp());
+  EXPECT_EQ(SentFrames().size(), 1u);
+}
+
+TEST_F(Proxy, TakesAnIPv6BoundAddress) {
+  Greeted();
+  Answer({0x05, 0x00});
+  const ByteList reply = IPv6Reply(22);
+  Answer(ByteList(reply.begin(), reply.end() - 1));
+  EXPECT_FALSE(TunnelUp());
+  Answer({reply.back()});
+  EXPECT_TRUE(TunnelUp());
+}
+
+TEST_F(Proxy, BytesBehindTheConnectReplyAreTheGameServers) {
+  Greeted();
+  Answer({0x05, 0x00});
+  ByteList reply = kConnectDone;
+  const CommandFrame answer = ServerFrame(18, 1);
+  reply.insert(reply.end(), answer.data().begin(), answer.data().end());
+  Answer(reply);
+  ASSERT_TRUE(TunnelUp());
+  EXPECT_EQ(c.data.RecvRing.Size(), kFrameSize);
+  Tick(2);
+  EXPECT_TRUE(c.data.loggedIn) << "the login answer was dispatched";
+}
+
+TEST_F(Proxy, BytesNobodyAwaitsChangeNothing) {
+  c.data.serverHost = "game.example";  // the CONNECT waits for the lookup
+  Greeted();
+  Answer({0x05, 0x00});
+  EXPECT_EQ(c.data.ProxyStep, 5);
+  Answer({0x05, 0x00, 0x00, 0x01});
+  EXPECT_EQ(c.data.ProxyStep, 5);
+  EXPECT_THAT(Sent(), IsEmpty());
+  EXPECT_THAT(p.messageBox.shown, IsEmpty());
+}
+
+TEST_F(Proxy, LooksAHostNameUpForTheIPv4Connect) {
+  c.data.serverHost = "game.example";
+  p.resolver.hosts["game.example"] = {192, 168, 1, 9};
+  Greeted();
+  Answer({0x05, 0x00});
+  EXPECT_THAT(Sent(), IsEmpty());
+  p.resolver.AnswerLookups();
+  EXPECT_THAT(Sent(), ElementsAre(0x05, 0x01, 0x00, 0x01, 192, 168, 1, 9, 0x1F, 0x40));
+}
+
+TEST_F(Proxy, ReconnectsThroughTheProxyWithCommand28) {
+  c.data.loggedIn = c.data.reconnectAllowed = true;
+  c.data.SessionNumber = 0x01020304;
+  c.frmReconnect().Get();
+  ReconnectServer(c, c.data.LoginFrame);
+  p.socket.FinishConnect(platform::ConnectResult::Connected);
+  EXPECT_THAT(Sent(), ElementsAreArray(kGreeting));
+  Answer({0x05, 0x00});
+  Sent();
+  Answer(kConnectDone);
+  EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(28, kToken, 0x01020304)));
+}
+
+// Each failure of the exchange shows its box and closes the socket; nothing more follows.
+TEST(ProxyFailure, ShowsTheStepsMessageAndClosesTheSocket) {
+  struct Case {
+    const char* name;
+    std::function<void(ProxyScene&)> run;
+    QString text;
+  };
+  const auto toConnect = [](ProxyScene& s) {
+    s.Greeted();
+    s.Answer({0x05, 0x00});
+    s.Sent();
+  };
+  const Case kCases[] = {
+      {"no acceptable method",
+       [](ProxyScene& s) {
+         s.Greeted();
+         s.Answer({0x05, 0xFF});
+       },
+       kMethodFailed},
+      {"not a SOCKS5 proxy",
+       [](ProxyScene& s) {
+         s.Greeted();
+         s.Answer({0x04, 0x00});
+       },
+       kMethodFailed},
+      {"proxy hangs up inside the method reply",
+       [](ProxyScene& s) {
+         s.Greeted();
+         s.Answer({0x05});
+         s.p.socket.CloseFromServer();
+       },
+       kMethodFailed},
+      {"wrong password",
+       [](ProxyScene& s) {
+         s.c.data.proxyUser = "usr";
+         s.Greeted();
+         s.Answer({0x05, 0x02});
+         s.Sent();
+         s.Answer({0x01, 0x01});
+       },
+       kAuthFailed},
+      {"user name over 255 bytes",
+       [](ProxyScene& s) {
+         s.c.data.proxyUser = std::string(256, 'u');
+         s.Greeted();
+         s.Answer({0x05, 0x02});
+       },
+       kAuthFailed},
+      {"password over 255 bytes",
+       [](ProxyScene& s) {
+         s.c.data.proxyPassword = std::string(300, 'p');
+         s.Greeted();
+         s.Answer({0x05, 0x02});
+       },
+       kAuthFailed},
+      {"proxy hangs up instead of the authentication reply",
+       [](ProxyScene& s) {
+         s.Greeted();
+         s.Answer({0x05, 0x02});
+         s.Sent();
+         s.p.socket.CloseFromServer();
+       },
+       kAuthFailed},
+      {"connect refused",
+       [&](ProxyScene& s) {
+         toConnect(s);
+         s.Answer({0x05, 0x05, 0, 1, 0, 0, 0, 0, 0, 0});
+       },
+       kConnectFailed},
+      {"unknown bound address type",
+       [&](ProxyScene& s) {
+         toConnect(s);
+         s.Answer({0x05, 0x00, 0x00, 0x09});
+       },
+       kConnectFailed},
+      {"proxy hangs up inside the connect reply",
+       [&](ProxyScene& s) {
+         toConnect(s);
+         s.Answer({0x05, 0x00, 0x00});
+         s.p.socket.CloseFromServer();
+       },
+       kConnectFailed},
+      {"server name that does not resolve",
+       [](ProxyScene& s) {
+         s.c.data.serverHost = "nowhere.example";
+         s.Greeted();
+         s.Answer({0x05, 0x00});
+         s.p.resolver.AnswerLookups();
+       },
+       kConnectFailed},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    ProxyScene s;
+    k.run(s);
+    EXPECT_THAT(s.p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{kProgramTitle, k.text}));
+    EXPECT_EQ(s.p.socket.State(), platform::kSocketClosed);
+    EXPECT_FALSE(s.TunnelUp());
+    EXPECT_THAT(s.Sent(), IsEmpty()) << "no further message of the exchange";
+    EXPECT_FALSE(s.c.mainForm().TimerBong.Enabled);
+  }
+}
+
+TEST(ProxyFailure, AProxyOutOfReachFailsTheLoginLikeADirectConnect) {
+  const std::function<void(ProxyScene&)> kWays[] = {
+      [](ProxyScene& s) { s.p.socket.FinishConnect(platform::ConnectResult::Refused); },
+      [](ProxyScene& s) { s.p.clock.Advance(10000); },
+  };
+  for (const auto& fail : kWays) {
+    ProxyScene s;
+    HallConnect(s.c);
+    s.p.clock.Advance(9999);
+    EXPECT_THAT(s.Sysmsg(0), IsEmpty());
+    fail(s);
+    EXPECT_EQ(s.p.socket.State(), platform::kSocketClosed);
+    EXPECT_THAT(s.Sysmsg(0), ElementsAre(QStringLiteral("连接服务器失败，请检查您的网络！")));
+    EXPECT_THAT(s.p.messageBox.shown, IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace session

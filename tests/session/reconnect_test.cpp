@@ -1,0 +1,228 @@
+#include "session/reconnect.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "login_fixture.h"
+#include "mock_props_plugin.h"
+#include "session/dispatcher.h"
+#include "session/leave.h"
+#include "session/program_title.h"
+#include "support/fake_process_end.h"
+
+namespace session {
+namespace {
+
+using connection_test::ExpectedLogin;
+using connection_test::HallConnect;
+using connection_test::kHallTitle;
+using connection_test::kToken;
+using connection_test::ServerFrame;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr std::uint32_t kSessionNumber = 0x00010380;
+const QString kReconnecting = QStringLiteral("正在重新连接服务器...");
+
+// Logged in through the main loop; the hall's posts so far are forgotten.
+class LoggedIn : public ConnectionTest {
+ protected:
+  LoggedIn() {
+    HallConnect(c);
+    p.socket.FinishConnect(platform::ConnectResult::Connected);
+    Tick(4);
+    Push(ServerFrame(18, 1));
+    Tick(2);
+    EXPECT_TRUE(c.data.loggedIn);
+    EXPECT_EQ(c.data.SessionToken, kToken);
+    c.data.SessionNumber = kSessionNumber;
+    SentFrames();
+    p.hallLink = FakeHallLink();
+    p.hallLink.AddWindow(kHallTitle);
+  }
+
+  // The server hangs up and the next tick's watchdog notices.
+  void Drop() {
+    p.socket.CloseFromServer();
+    Tick();
+  }
+
+  bool ReconnectLoaded() { return c.frmReconnect().Loaded(); }
+};
+
+TEST_F(LoggedIn, WatchdogLeavesAConnectedSessionAlone) {
+  Tick(100);
+  EXPECT_TRUE(c.data.sessionUp);
+  EXPECT_FALSE(ReconnectLoaded());
+}
+
+TEST_F(LoggedIn, WatchdogHandsALostConnectionToTheHiddenReconnectWindow) {
+  Drop();
+  EXPECT_FALSE(c.data.loggedIn);
+  EXPECT_FALSE(c.data.sessionUp);
+  ASSERT_TRUE(ReconnectLoaded());
+  EXPECT_FALSE(c.frmReconnect().Get().Visible);
+  EXPECT_THAT(p.messageBox.shown, IsEmpty());
+}
+
+TEST_F(LoggedIn, WatchdogOnlyKeepsLookingWithoutReconnectAllowed) {
+  c.data.reconnectAllowed = false;
+  Drop();
+  Tick(100);
+  EXPECT_TRUE(c.data.sessionUp);
+  EXPECT_TRUE(c.data.loggedIn);
+  EXPECT_FALSE(ReconnectLoaded());
+}
+
+TEST_F(LoggedIn, WatchdogEndsWhenTheHallIsGone) {
+  p.hallLink.RemoveWindow(kHallTitle);
+  p.socket.CloseFromServer();
+  EXPECT_THROW(Tick(), ProcessEnded);
+  EXPECT_THAT(p.messageBox.shown,
+              ElementsAre(FakeMessageBox::Shown{kProgramTitle, QStringLiteral("没有找到Morvane山庄！")}));
+  EXPECT_FALSE(ReconnectLoaded());
+}
+
+TEST_F(LoggedIn, FirstAttemptComesThreeSecondsAfterTheLoadAndLogsInWith28) {
+  Drop();
+  const auto connectsBefore = p.socket.Connects().size();
+  p.clock.Advance(3000);  // the countdown takes 1 ms first
+  EXPECT_EQ(p.socket.Connects().size(), connectsBefore);
+  EXPECT_THAT(Sysmsg(0), ElementsAre(QStringLiteral("连接服务器成功！"))) << "loading shows nothing";
+
+  p.clock.Advance(1);
+  EXPECT_EQ(p.socket.Connects().size(), connectsBefore + 1);
+  EXPECT_EQ(p.socket.Connects().back(), (FakeSocket::Target{"10.0.0.7", 8000}));
+  EXPECT_THAT(Sysmsg(0), ElementsAre(kReconnecting));
+  EXPECT_THAT(Sysmsg(1), IsEmpty());
+  EXPECT_EQ(c.data.reconnectTries, 1);
+  EXPECT_EQ(c.frmReconnect().Get().lbTime.Caption.value(), QStringLiteral("0 秒后自动重连"));
+  EXPECT_EQ(c.data.LoginFrame, ExpectedLogin(28, kToken, kSessionNumber));
+
+  p.socket.FinishConnect(platform::ConnectResult::Connected);
+  Tick(4);
+  EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(28, kToken, kSessionNumber)));
+  EXPECT_TRUE(c.data.sessionUp);
+
+  Push(ServerFrame(29, 1));
+  Tick(2);
+  EXPECT_TRUE(c.data.loggedIn);
+  EXPECT_TRUE(c.data.longLeaveWait);
+  EXPECT_THAT(Sysmsg(0), ElementsAre(QStringLiteral("正在重连服务器，请等待...！")));
+  EXPECT_TRUE(ReconnectLoaded());
+  p.clock.Advance(3000);
+  EXPECT_FALSE(ReconnectLoaded()) << "the next attempt tick finds the socket connected";
+}
+
+TEST_F(LoggedIn, ReturnsTheSessionNumberOfCommand1ByteForByte) {
+  CommandFrame handStart = ServerFrame(1);
+  handStart.setBytes(268, std::vector<std::uint8_t>{0x80, 0x03, 0x01, 0x00});
+  DispatchServerMessage(c, handStart);
+  ReconnectServer(c, c.data.LoginFrame);
+  const auto number = c.data.LoginFrame.bytes(268, 4);
+  EXPECT_THAT(std::vector<std::uint8_t>(number.begin(), number.end()), ElementsAre(0x80, 0x03, 0x01, 0x00));
+}
+
+TEST_F(LoggedIn, StaleBytesOfTheLostConnectionDoNotHoldTheLoginBack) {
+  p.socket.PushServerBytes(std::vector<std::uint8_t>(100, 0xEE));
+  Drop();
+  p.clock.Advance(3001);
+  p.socket.FinishConnect(platform::ConnectResult::Connected);
+  Tick(4);
+  EXPECT_EQ(SentFrames().size(), 1u);
+}
+
+TEST_F(LoggedIn, AConnectionAlreadyBackMakesNoAttempt) {
+  Drop();
+  HallConnect(c);
+  p.socket.FinishConnect(platform::ConnectResult::Connected);
+  p.clock.Advance(3001);
+  EXPECT_FALSE(ReconnectLoaded());
+  EXPECT_EQ(c.data.reconnectTries, 0);
+}
+
+TEST_F(LoggedIn, GivesUpAfterThe301stAttempt) {
+  c.data.proxyType = 3;  // every attempt connects nowhere
+  Drop();
+  p.clock.Advance(1 + 301 * 3000);
+  EXPECT_EQ(c.data.reconnectTries, 301);
+  EXPECT_THAT(p.messageBox.shown, IsEmpty());
+  EXPECT_THROW(p.clock.Advance(3000), ProcessEnded);
+  EXPECT_THAT(p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{
+                                      kProgramTitle, QStringLiteral("重连失败，请检查您的网络！")}));
+  EXPECT_THAT(p.hallLink.Sent(kHallTitle),
+              ElementsAre(platform::WindowMessage{0x112, platform::kScRestore, 0}));
+}
+
+TEST_F(LoggedIn, ALeaveEndsTheReconnectFlow) {
+  Drop();
+  ResetSeatsAndLeave(c);
+  const auto connectsBefore = p.socket.Connects().size();
+  p.clock.Advance(3000);
+  EXPECT_FALSE(ReconnectLoaded());
+  EXPECT_EQ(p.socket.Connects().size(), connectsBefore);
+}
+
+TEST_F(LoggedIn, ALoginTheHallAsksForAfterwardsIsAFreshOne) {
+  Drop();
+  p.clock.Advance(3001);
+  p.socket.FinishConnect(platform::ConnectResult::Connected);
+  Tick(4);
+  p.clock.Advance(3000);
+  ASSERT_FALSE(ReconnectLoaded());
+  SentFrames();
+
+  HallConnect(c);
+  p.socket.FinishConnect(platform::ConnectResult::Connected);
+  Tick(4);
+  EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(18, kToken, 0)));
+}
+
+TEST_F(LoggedIn, ReconnectWindowButtonsAttemptAtOnceOrGiveUp) {
+  Drop();
+  const auto connects = p.socket.Connects().size();
+  frmReconnect::pbReconnect_Click(c);
+  EXPECT_EQ(p.socket.Connects().size(), connects + 1);
+  EXPECT_EQ(c.data.reconnectTries, 1);
+
+  frmReconnect::pbCancel_Click(c);
+  EXPECT_FALSE(ReconnectLoaded());
+  EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Minimized);
+  EXPECT_THAT(p.hallLink.Sent(kHallTitle),
+              ElementsAre(platform::WindowMessage{0x112, platform::kScRestore, 0}));
+  p.clock.Advance(6000);
+  EXPECT_EQ(p.socket.Connects().size(), connects + 1);
+}
+
+TEST_F(LoggedIn, AcceptedReconnectAnswerTellsThePlugInAndLeavesTheRestAlone) {
+  auto plugin = std::make_unique<MockPropsPlugin>();
+  EXPECT_CALL(*plugin, rec_state(3, true));
+  c.setPropsPlugin(std::move(plugin));
+  c.props.Prop_State = 1;
+  c.data.loggedIn = false;
+  c.data.heldFrameA = true;
+  c.mainForm().TimerKeepAlive.Enabled = false;
+  HandleReconnectAnswer(c, ServerFrame(29, 1));
+  EXPECT_TRUE(c.data.loggedIn);
+  EXPECT_TRUE(c.data.heldFrameA);
+  EXPECT_FALSE(c.mainForm().TimerKeepAlive.Enabled);
+  EXPECT_TRUE(c.data.reconnectAllowed);
+}
+
+TEST_F(LoggedIn, RefusedReconnectShutsThePlugInAndEnds) {
+  auto plugin = std::make_unique<MockPropsPlugin>();
+  EXPECT_CALL(*plugin, InitExit(0));
+  c.setPropsPlugin(std::move(plugin));
+  c.props.Prop_State = 1;
+  EXPECT_THROW(HandleReconnectAnswer(c, ServerFrame(29, 2)), ProcessEnded);
+  EXPECT_EQ(c.props.Prop_State, 0);
+  EXPECT_THAT(p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{
+                                      kProgramTitle, QStringLiteral("重连服务器失败，退出后请重新入座！")}));
+  EXPECT_THAT(p.hallLink.Sent(kHallTitle),
+              ElementsAre(platform::WindowMessage{0x112, platform::kScRestore, 0}));
+}
+
+}  // namespace
+}  // namespace session

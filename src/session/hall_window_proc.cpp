@@ -2,15 +2,13 @@
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
 #include "session/leave.h"
+#include "session/login.h"
 #include "session/proxy.h"
-#include "session/senders.h"
+#include "session/reconnect.h"
 #include "table/table_reset.h"
 
 namespace session {
 namespace {
-
-constexpr int kProxyDirect = 0;
-constexpr int kProxySocks5 = 5;
 
 bool SocketConnected(Client& c) {
   return c.mainForm().Winsock1.State() == platform::kSocketConnected;
@@ -48,26 +46,20 @@ void EndSessionWatch(Client& c) {
 }
 
 void ConnectDirect(Client& c) {
-  SessionData& d = c.data;
   mainwindow::MainForm& form = c.mainForm();
   EndSessionWatch(c);
-  ResetNetRings(c);
-  form.Winsock1.RemoteHost = d.serverHost;
-  form.Winsock1.RemotePort = d.serverPort;
-  if (form.Winsock1.State() != platform::kSocketClosed) form.Winsock1.Close();
-  form.Winsock1.Connect();
+  StartDirectConnect(c);
   if (!c.table.tableResetDone) {
     table::ResetSeatRecords2(c);
     table::ResetTableForNewRound(c);
     c.table.tableResetDone = true;
   }
   form.TimerBong.Enabled = true;
-  // The login step sends the LoginFrame once the socket is connected.
-  d.loginPending = true;
-  d.loginTicks = 0;
 }
 
 void Connect(Client& c) {
+  // The hall's connection is a fresh login (command 18), so a reconnect still running ends here.
+  EndReconnectFlow(c);
   c.data.proxyStageDone = true;
   if (c.data.proxyType == kProxyDirect) {
     ConnectDirect(c);

@@ -8,6 +8,7 @@
 #include "session/login_frame.h"
 #include "session/proxy.h"
 #include "session/reconnect.h"
+#include "session/senders.h"
 
 namespace session {
 namespace {
@@ -38,6 +39,19 @@ void LoginTimedOut(Client& c) {
 }
 
 }  // namespace
+
+void StartDirectConnect(Client& c) {
+  SessionData& d = c.data;
+  platform::Socket& socket = c.mainForm().Winsock1;
+  // Nothing of an earlier connection may shift the frames of the new one.
+  ResetNetRings(c);
+  socket.RemoteHost = d.serverHost;
+  socket.RemotePort = d.serverPort;
+  if (socket.State() != platform::kSocketClosed) socket.Close();
+  socket.Connect();
+  d.loginPending = true;
+  d.loginTicks = 0;
+}
 
 bool BuildLoginFrame(Client& c, std::string& gbkPassword) {
   const bool built = MakeLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, gbkPassword);

@@ -13,6 +13,10 @@ namespace session {
 // the password. False when either does not fit its field: start-up then takes its failure path.
 bool BuildLoginFrame(Client& c, std::string& gbkPassword);
 
+// Opens the game connection straight to the server, on fresh rings; the login step sends the
+// LoginFrame once it stands.
+void StartDirectConnect(Client& c);
+
 // The login step of the main loop; the tick calls it when loginTicks >= 4, loginPending is set and
 // the RecvRing is empty. It tells the hall, then sends the LoginFrame once the socket is connected;
 // while that connect is awaited it does nothing.

@@ -5,14 +5,12 @@
 #include "session/hall_link.h"
 #include "session/leave.h"
 #include "session/program_title.h"
+#include "session/login.h"
 #include "session/proxy.h"
-#include "session/senders.h"
 
 namespace session {
 namespace {
 
-constexpr int kProxyDirect = 0;
-constexpr int kProxySocks5 = 5;
 constexpr double kLayeredAlpha = 200.0 / 255.0;
 
 void ShowSeconds(FrmReconnect& form, int secs) {
@@ -39,6 +37,10 @@ bool InReconnectFlow(Client& c) {
   return c.frmReconnect().Loaded();
 }
 
+void EndReconnectFlow(Client& c) {
+  if (InReconnectFlow(c)) c.frmReconnect().Unload();
+}
+
 void ReconnectServer(Client& c, CommandFrame& frame) {
   SessionData& d = c.data;
   platform::Socket& socket = c.mainForm().Winsock1;
@@ -50,13 +52,7 @@ void ReconnectServer(Client& c, CommandFrame& frame) {
   c.connectWait().Stop();
   socket.Close();
   if (d.proxyType == kProxyDirect) {
-    // Nothing of the lost connection may shift the frames of the new one.
-    ResetNetRings(c);
-    socket.RemoteHost = d.serverHost;
-    socket.RemotePort = d.serverPort;
-    socket.Connect();
-    d.loginPending = true;
-    d.loginTicks = 0;
+    StartDirectConnect(c);
   } else if (d.proxyType == kProxySocks5) {
     d.loginPending = false;
     ConnectViaProxy(c);

@@ -15,6 +15,8 @@ void ReconnectServer(Client& c, CommandFrame& frame);
 void HandleReconnectAnswer(Client& c, const CommandFrame& frame);
 // The reconnect flow runs from the watchdog's load of frmReconnect until the window unloads.
 bool InReconnectFlow(Client& c);
+// Ends a running reconnect flow: its window unloads with its timers.
+void EndReconnectFlow(Client& c);
 
 namespace frmReconnect {
 

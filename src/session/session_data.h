@@ -11,6 +11,10 @@
 
 namespace session {
 
+// The proxy types of the command line.
+inline constexpr int kProxyDirect = 0;
+inline constexpr int kProxySocks5 = 5;
+
 // The program-wide state of the server session: rings, tick counters, login and connection flags,
 // the frames kept between ticks, and the connection settings. Flags are plain bools; texts that
 // travel in frames are GBK bytes, texts a person types or sees are QStrings.

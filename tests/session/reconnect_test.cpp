@@ -180,6 +180,22 @@ TEST_F(LoggedIn, ALoginTheHallAsksForAfterwardsIsAFreshOne) {
   EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(18, kToken, 0)));
 }
 
+TEST_F(LoggedIn, TheHallsConnectionDuringAReconnectEndsItAndLogsInWith18) {
+  Drop();
+  p.clock.Advance(3001);  // the first attempt made the LoginFrame a command 28
+  ASSERT_TRUE(ReconnectLoaded());
+  SentFrames();
+
+  HallConnect(c);
+  EXPECT_FALSE(ReconnectLoaded());
+  p.socket.FinishConnect(platform::ConnectResult::Connected);
+  Tick(4);
+  EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(18, kToken, 0)));
+  const auto connects = p.socket.Connects().size();
+  p.clock.Advance(6000);
+  EXPECT_EQ(p.socket.Connects().size(), connects) << "no attempt of the ended flow follows";
+}
+
 TEST_F(LoggedIn, ReconnectWindowButtonsAttemptAtOnceOrGiveUp) {
   Drop();
   const auto connects = p.socket.Connects().size();

@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "cards/card_list_hand.h"
+#include "cards/card_lists.h"
 #include "cards/card_type.h"
 #include "cards/play_hints.h"
 
@@ -13,33 +12,13 @@ namespace {
 
 using cards::CardValue;
 using cards::PlayType;
-
-// A card list from (rank, copies) groups, written from the first group on.
-std::vector<CardValue> Play(std::initializer_list<std::pair<int, int>> groups) {
-  std::vector<CardValue> cards;
-  for (auto [rank, copies] : groups) {
-    while (copies-- > 0) {
-      const int id = static_cast<int>(cards.size()) + 1;
-      cards.push_back(cards::MakeCard(id, rank, 1 << (id % 4)));
-    }
-  }
-  return cards;
-}
+using cards::test::CardsOfRanks;
+using cards::test::Groups;
+using cards::test::Joined;
+using cards::test::RankRun;
 
 // Twelve exact triples and a pair of big jokers: the most combinations a 38-card hand offers.
-const std::vector<CardValue> kFullHand = Play({{17, 2},
-                                               {14, 3},
-                                               {13, 3},
-                                               {12, 3},
-                                               {11, 3},
-                                               {10, 3},
-                                               {9, 3},
-                                               {8, 3},
-                                               {7, 3},
-                                               {6, 3},
-                                               {5, 3},
-                                               {4, 3},
-                                               {3, 3}});
+const std::vector<CardValue> kFullHand = CardsOfRanks(Joined({{17, 17}, RankRun(14, 3, 3)}));
 
 struct TablePlay {
   const char* name;
@@ -49,29 +28,29 @@ struct TablePlay {
 
 // The lowest play of every type, so that as much of the hand as possible answers it.
 const std::vector<TablePlay> kTablePlays = {
-    {"single", PlayType::Single, Play({{3, 1}})},
-    {"pair", PlayType::Pair, Play({{3, 2}})},
-    {"pair_run", PlayType::PairRun, Play({{5, 2}, {4, 2}, {3, 2}})},
-    {"triple", PlayType::Triple, Play({{3, 3}})},
-    {"triple_with_pair", PlayType::TripleWithPair, Play({{3, 3}, {4, 2}})},
-    {"two_triples_two_pairs", PlayType::TwoTriplesWithTwoPairs, Play({{4, 3}, {3, 3}, {6, 2}, {5, 2}})},
+    {"single", PlayType::Single, CardsOfRanks({3})},
+    {"pair", PlayType::Pair, CardsOfRanks({3, 3})},
+    {"pair_run", PlayType::PairRun, CardsOfRanks(RankRun(5, 3, 2))},
+    {"triple", PlayType::Triple, CardsOfRanks({3, 3, 3})},
+    {"triple_with_pair", PlayType::TripleWithPair, CardsOfRanks({3, 3, 3, 4, 4})},
+    {"two_triples_two_pairs", PlayType::TwoTriplesWithTwoPairs, CardsOfRanks({4, 4, 4, 3, 3, 3, 6, 6, 5, 5})},
     {"triples_with_pairs", PlayType::TriplesWithPairs,
-     Play({{5, 3}, {4, 3}, {3, 3}, {8, 2}, {7, 2}, {6, 2}})},
-    {"triple_run", PlayType::TripleRun, Play({{4, 3}, {3, 3}})},
-    {"bomb4", PlayType::Bomb4, Play({{3, 4}})},
-    {"bomb5", PlayType::Bomb5, Play({{3, 5}})},
-    {"three_small_jokers", PlayType::ThreeSmallJokers, Play({{16, 3}})},
-    {"bomb6", PlayType::Bomb6, Play({{3, 6}})},
-    {"three_big_jokers", PlayType::ThreeBigJokers, Play({{17, 3}})},
-    {"bomb7", PlayType::Bomb7, Play({{3, 7}})},
-    {"four_jokers", PlayType::FourJokers, Play({{17, 2}, {16, 2}})},
-    {"bomb8", PlayType::Bomb8, Play({{3, 8}})},
-    {"five_jokers", PlayType::FiveJokers, Play({{17, 3}, {16, 2}})},
-    {"bomb9", PlayType::Bomb9, Play({{3, 9}})},
-    {"six_jokers", PlayType::SixJokers, Play({{17, 3}, {16, 3}})},
-    {"bomb10", PlayType::Bomb10, Play({{3, 10}})},
-    {"bomb11", PlayType::Bomb11, Play({{3, 11}})},
-    {"bomb12", PlayType::Bomb12, Play({{3, 12}})},
+     CardsOfRanks(Joined({RankRun(5, 3, 3), RankRun(8, 6, 2)}))},
+    {"triple_run", PlayType::TripleRun, CardsOfRanks(RankRun(4, 3, 3))},
+    {"bomb4", PlayType::Bomb4, CardsOfRanks(Groups({{3, 4}}))},
+    {"bomb5", PlayType::Bomb5, CardsOfRanks(Groups({{3, 5}}))},
+    {"three_small_jokers", PlayType::ThreeSmallJokers, CardsOfRanks({16, 16, 16})},
+    {"bomb6", PlayType::Bomb6, CardsOfRanks(Groups({{3, 6}}))},
+    {"three_big_jokers", PlayType::ThreeBigJokers, CardsOfRanks({17, 17, 17})},
+    {"bomb7", PlayType::Bomb7, CardsOfRanks(Groups({{3, 7}}))},
+    {"four_jokers", PlayType::FourJokers, CardsOfRanks({17, 17, 16, 16})},
+    {"bomb8", PlayType::Bomb8, CardsOfRanks(Groups({{3, 8}}))},
+    {"five_jokers", PlayType::FiveJokers, CardsOfRanks({17, 17, 17, 16, 16})},
+    {"bomb9", PlayType::Bomb9, CardsOfRanks(Groups({{3, 9}}))},
+    {"six_jokers", PlayType::SixJokers, CardsOfRanks({17, 17, 17, 16, 16, 16})},
+    {"bomb10", PlayType::Bomb10, CardsOfRanks(Groups({{3, 10}}))},
+    {"bomb11", PlayType::Bomb11, CardsOfRanks(Groups({{3, 11}}))},
+    {"bomb12", PlayType::Bomb12, CardsOfRanks(Groups({{3, 12}}))},
 };
 
 void BM_BuildPlayHints(benchmark::State& state, const TablePlay* table) {
@@ -86,55 +65,31 @@ void BM_BuildPlayHints(benchmark::State& state, const TablePlay* table) {
 
 // One legal play of every size a play can have.
 const std::vector<std::vector<CardValue>> kPlaysBySize = {
-    Play({{9, 1}}),
-    Play({{9, 2}}),
-    Play({{9, 3}}),
-    Play({{9, 4}}),
-    Play({{17, 2}, {9, 3}}),
-    Play({{9, 3}, {8, 3}}),
-    Play({{9, 7}}),
-    Play({{9, 2}, {8, 2}, {7, 2}, {6, 2}}),
-    Play({{9, 3}, {8, 3}, {7, 3}}),
-    Play({{11, 2}, {10, 2}, {9, 3}, {8, 3}}),
-    Play({{9, 11}}),
-    Play({{9, 3}, {8, 3}, {7, 3}, {6, 3}}),
-    Play({{10, 2}, {9, 2}, {8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}}),
-    Play({{17, 2}, {9, 3}, {8, 3}, {7, 3}, {5, 2}, {3, 2}}),
-    Play({{12, 2}, {11, 2}, {10, 2}, {9, 2}, {8, 2}, {7, 2}, {6, 2}, {5, 2}}),
-    Play({{12, 2}, {11, 2}, {10, 2}, {9, 2}, {8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}}),
-    Play({{12, 3}, {11, 3}, {10, 3}, {9, 3}, {6, 2}, {5, 2}, {4, 2}, {3, 2}}),
-    Play({{12, 3}, {11, 3}, {10, 3}, {9, 3}, {8, 3}, {7, 3}, {6, 3}}),
-    Play({{13, 2}, {12, 2}, {11, 2}, {10, 2}, {9, 2}, {8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}, {3, 2}}),
-    Play({{13, 3}, {12, 3}, {11, 3}, {10, 3}, {9, 3}, {8, 3}, {7, 3}, {6, 3}}),
-    Play({{14, 3}, {13, 3}, {12, 3}, {11, 3}, {10, 3}, {7, 2}, {6, 2}, {5, 2}, {4, 2}, {3, 2}}),
-    Play({{14, 3}, {13, 3}, {12, 3}, {11, 3}, {10, 3}, {9, 3}, {8, 3}, {7, 3}, {6, 3}}),
-    Play({{14, 3},
-          {13, 3},
-          {12, 3},
-          {11, 3},
-          {10, 3},
-          {9, 3},
-          {7, 2},
-          {6, 2},
-          {5, 2},
-          {4, 2},
-          {3, 2},
-          {17, 2}}),
-    Play({{14, 3}, {13, 3}, {12, 3}, {11, 3}, {10, 3}, {9, 3}, {8, 3}, {7, 3}, {6, 3}, {5, 3}, {4, 3}}),
-    Play({{17, 2},
-          {16, 2},
-          {14, 3},
-          {13, 3},
-          {12, 3},
-          {11, 3},
-          {10, 3},
-          {9, 3},
-          {8, 3},
-          {7, 2},
-          {6, 2},
-          {5, 2},
-          {4, 2},
-          {3, 2}}),
+    CardsOfRanks({9}),
+    CardsOfRanks({9, 9}),
+    CardsOfRanks({9, 9, 9}),
+    CardsOfRanks({9, 9, 9, 9}),
+    CardsOfRanks({17, 17, 9, 9, 9}),
+    CardsOfRanks(RankRun(9, 8, 3)),
+    CardsOfRanks(Groups({{9, 7}})),
+    CardsOfRanks(RankRun(9, 6, 2)),
+    CardsOfRanks(RankRun(9, 7, 3)),
+    CardsOfRanks({11, 11, 10, 10, 9, 9, 9, 8, 8, 8}),
+    CardsOfRanks(Groups({{9, 11}})),
+    CardsOfRanks(RankRun(9, 6, 3)),
+    CardsOfRanks(RankRun(10, 4, 2)),
+    CardsOfRanks(Joined({{17, 17}, RankRun(9, 7, 3), {5, 5, 3, 3}})),
+    CardsOfRanks(RankRun(12, 5, 2)),
+    CardsOfRanks(RankRun(12, 4, 2)),
+    CardsOfRanks(Joined({RankRun(12, 9, 3), RankRun(6, 3, 2)})),
+    CardsOfRanks(RankRun(12, 6, 3)),
+    CardsOfRanks(RankRun(13, 3, 2)),
+    CardsOfRanks(RankRun(13, 6, 3)),
+    CardsOfRanks(Joined({RankRun(14, 10, 3), RankRun(7, 3, 2)})),
+    CardsOfRanks(RankRun(14, 6, 3)),
+    CardsOfRanks(Joined({RankRun(14, 9, 3), RankRun(7, 3, 2), {17, 17}})),
+    CardsOfRanks(RankRun(14, 4, 3)),
+    CardsOfRanks(Joined({{17, 17, 16, 16}, RankRun(14, 8, 3), RankRun(7, 3, 2)})),
 };
 
 void BM_GetCardType(benchmark::State& state, const std::vector<CardValue>* play) {

@@ -1,33 +1,19 @@
 // A SOCKS5 proxy's replies, cut into any pieces and mixed with lookups, ticks and hang-ups, through
 // the exchange of a Client on the fake platform: nothing a proxy sends may crash the client.
-#include <QApplication>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "app/client.h"
+#include "client_fuzz.h"
 #include "session/proxy.h"
 #include "support/fake_platform.h"
 
-namespace {
-
-struct Reader {
-  const std::uint8_t* data;
-  std::size_t size;
-  std::uint8_t Byte() { return size > 0 ? (--size, *data++) : 0; }
-  std::vector<std::uint8_t> Bytes(std::size_t n) {
-    if (n > size) n = size;
-    std::vector<std::uint8_t> out(data, data + n);
-    data += n;
-    size -= n;
-    return out;
-  }
-};
+namespace fuzz {
 
 // One byte of settings, then steps: an action byte and, for bytes from the proxy, a length byte and
 // the bytes.
-void Run(Reader in) {
+void RunClient(Reader in) {
   FakePlatform p;
   p.hallLink.AddWindow("hall");
   p.resolver.hosts["game.example"] = {10, 0, 0, 7};
@@ -59,20 +45,4 @@ void Run(Reader in) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(*argc, *argv);
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
-    Run({data, size});
-  } catch (const ProcessEnded&) {
-    // A full ProxyBuffer or a fatal frame behind the tunnel ends the process: designed, no crash.
-  }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return 0;
-}
+}  // namespace fuzz

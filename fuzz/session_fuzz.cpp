@@ -1,31 +1,17 @@
 // Server bytes in any amount and order through the socket's data event into the receive ring, and
 // ticks of the main loop so the dispatcher takes every frame: nothing a server sends may crash.
-#include <QApplication>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "app/client.h"
+#include "client_fuzz.h"
 #include "support/fake_platform.h"
 
-namespace {
+namespace fuzz {
 
 // One byte of settings, then chunks: a length byte, a tick-count byte and the chunk's bytes.
-struct Reader {
-  const std::uint8_t* data;
-  std::size_t size;
-  std::uint8_t Byte() { return size > 0 ? (--size, *data++) : 0; }
-  std::vector<std::uint8_t> Bytes(std::size_t n) {
-    if (n > size) n = size;
-    std::vector<std::uint8_t> out(data, data + n);
-    data += n;
-    size -= n;
-    return out;
-  }
-};
-
-void Run(Reader in) {
+void RunClient(Reader in) {
   FakePlatform p;
   p.hallLink.AddWindow("hall");
   auto c = std::make_unique<Client>(p.platform);
@@ -51,20 +37,4 @@ void Run(Reader in) {
   p.clock.Advance(static_cast<std::uint32_t>(50 * (frames + 3)));
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(*argc, *argv);
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
-    Run({data, size});
-  } catch (const ProcessEnded&) {
-    // A full ring or a fatal frame ends the process: the designed outcome, not a crash.
-  }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return 0;
-}
+}  // namespace fuzz

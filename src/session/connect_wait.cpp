@@ -31,4 +31,9 @@ void ConnectFailed(Client& c) {
   c.mainForm().Sysmsg[0].AddItem(QStringLiteral("连接服务器失败，请检查您的网络！"));
 }
 
+void ConnectTimedOut(Client& c) {
+  if (c.mainForm().Winsock1.State() == platform::kSocketClosed) return;
+  ConnectFailed(c);
+}
+
 }  // namespace session

@@ -40,5 +40,8 @@ class ConnectWait {
 // dropped. Inside the reconnect flow the next attempt follows; at any other login the system
 // message list says so and the client waits for the hall to ask for a connection.
 void ConnectFailed(Client& c);
+// The wait ran out: the connect failed, unless the socket was closed on purpose meanwhile (a leave),
+// which ends the attempt without a failure.
+void ConnectTimedOut(Client& c);
 
 }  // namespace session

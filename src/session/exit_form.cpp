@@ -18,10 +18,7 @@ void ShowPicture(Client& c, forms::PictureTarget& target, int id) {
 
 // A note of the dialog: a picture in pixels holding its text.
 void PlaceNote(forms::PictureBox& picture, forms::Label& text, double top, const QString& caption) {
-  picture.Left = 20;
-  picture.Top = top;
-  picture.Width = 300;
-  picture.Height = 24;
+  picture.Move(20, top, 300, 24);
   text.Width = 300;
   text.Height = 24;
   text.Caption = caption;
@@ -37,10 +34,8 @@ ExitForm::ExitForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   PlaceNote(Image2, Label2, 50, QStringLiteral("游戏正在进行，逃跑会扣分！"));
   PlaceNote(Image3, Label3, 50, QStringLiteral("游戏马上开始，请不要退出，退出会被托管扣分！"));
   Image3.Visible = false;
-  pbCloseMe.Left = 80;
-  pbCloseMe.Top = 100;
-  pbCancel.Left = 193;
-  pbCancel.Top = 100;
+  pbCloseMe.Move(80, 100);
+  pbCancel.Move(193, 100);
 }
 
 std::unique_ptr<ExitForm> CreateExitForm(Client& c) {

@@ -32,12 +32,6 @@ void SendLogin(Client& c) {
   if (c.props.Prop_State > 0) c.propsPlugin().rec_state(3, true);
 }
 
-// An intentional close (a leave) ends the attempt without a failure.
-void LoginTimedOut(Client& c) {
-  if (c.mainForm().Winsock1.State() == platform::kSocketClosed) return;
-  ConnectFailed(c);
-}
-
 }  // namespace
 
 void StartDirectConnect(Client& c) {
@@ -67,7 +61,7 @@ void LoginStep(Client& c) {
   if (state == platform::kSocketConnected) {
     SendLogin(c);
   } else if (Connecting(state)) {
-    c.connectWait().Start(ConnectWait::Purpose::Login, [&c] { LoginTimedOut(c); });
+    c.connectWait().Start(ConnectWait::Purpose::Login, [&c] { ConnectTimedOut(c); });
   } else {
     ConnectFailed(c);
   }

@@ -24,14 +24,9 @@ OtherExitForm::OtherExitForm(platform::Clock& clock) : Form(clock, forms::kPixel
   Caption = QStringLiteral("退出");
   Width = 320 * forms::kTwipsPerPixel;
   Height = 130 * forms::kTwipsPerPixel;
-  Label1.Left = 20;
-  Label1.Top = 20;
-  Label1.Width = 280;
-  Label1.Height = 40;
-  imgOK.Left = 70;
-  imgOK.Top = 80;
-  imgCancel.Left = 180;
-  imgCancel.Top = 80;
+  Label1.Move(20, 20, 280, 40);
+  imgOK.Move(70, 80);
+  imgCancel.Move(180, 80);
 }
 
 std::unique_ptr<OtherExitForm> CreateOtherExitForm(Client& c) {

@@ -125,9 +125,7 @@ void ConnectViaProxy(Client& c) {
   socket.RemoteHost = d.proxyHost;
   socket.RemotePort = d.proxyPort;
   socket.Connect();
-  c.connectWait().Start(ConnectWait::Purpose::Proxy, [&c] {
-    if (c.mainForm().Winsock1.State() != platform::kSocketClosed) ConnectFailed(c);
-  });
+  c.connectWait().Start(ConnectWait::Purpose::Proxy, [&c] { ConnectTimedOut(c); });
 }
 
 void ProxyConnected(Client& c) {

@@ -13,19 +13,11 @@ FrmReconnect::FrmReconnect(platform::Clock& clock) : Form(clock) {
   TimerCount.Enabled = false;
   TimerCount.Interval = 3000;
   lbReconnect.Caption = QStringLiteral("发现网络断开，需要重连吗？");
-  lbReconnect.Left = 450;
-  lbReconnect.Top = 450;
-  lbReconnect.Width = 3600;
-  lbReconnect.Height = 300;
+  lbReconnect.Move(450, 450, 3600, 300);
   lbTime.Caption = QStringLiteral("30 秒后自动重连");
-  lbTime.Left = 450;
-  lbTime.Top = 900;
-  lbTime.Width = 3600;
-  lbTime.Height = 300;
-  pbReconnect.Left = 900;
-  pbReconnect.Top = 1500;
-  pbCancel.Left = 2625;
-  pbCancel.Top = 1500;
+  lbTime.Move(450, 900, 3600, 300);
+  pbReconnect.Move(900, 1500);
+  pbCancel.Move(2625, 1500);
 }
 
 std::unique_ptr<FrmReconnect> CreateReconnectForm(Client& c) {

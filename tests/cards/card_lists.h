@@ -12,7 +12,9 @@
 namespace cards {
 
 // Failures name the play code, not the enum's bytes.
-inline void PrintTo(PlayType type, std::ostream* os) { *os << Code(type); }
+inline void PrintTo(PlayType type, std::ostream* os) {
+  *os << Code(type);
+}
 
 }  // namespace cards
 
@@ -22,6 +24,22 @@ namespace cards::test {
 inline std::vector<int> Groups(std::initializer_list<std::pair<int, int>> groups) {
   std::vector<int> ranks;
   for (auto [rank, copies] : groups) ranks.insert(ranks.end(), copies, rank);
+  return ranks;
+}
+
+// Each rank from first to last, copies times: falling as a sorted hand holds a run, rising as a
+// hint lists it.
+inline std::vector<int> RankRun(int first, int last, int copies) {
+  const int step = first <= last ? 1 : -1;
+  std::vector<int> ranks;
+  for (int rank = first; rank != last + step; rank += step) ranks.insert(ranks.end(), copies, rank);
+  return ranks;
+}
+
+// The lists one after another.
+inline std::vector<int> Joined(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> ranks;
+  for (const std::vector<int>& part : parts) ranks.insert(ranks.end(), part.begin(), part.end());
   return ranks;
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 using test::CardsOfRanks;
 using test::Groups;
+using test::Joined;
+using test::RankRun;
 using test::RanksOf;
 using T = PlayType;
 
@@ -51,74 +53,28 @@ const Case kCases[] = {
     {"eight equal", Groups({{5, 8}}), T::Bomb8},
     {"four pairs in a run", {10, 10, 9, 9, 8, 8, 7, 7}, T::PairRun},
     {"nine equal", Groups({{5, 9}}), T::Bomb9},
-    {"three triples in a run", Groups({{5, 3}, {4, 3}, {3, 3}}), T::TripleRun},
+    {"three triples in a run", RankRun(5, 3, 3), T::TripleRun},
     {"ten equal", Groups({{5, 10}}), T::Bomb10},
     {"two triples with low pairs", {9, 9, 9, 8, 8, 8, 5, 5, 4, 4}, T::TwoTriplesWithTwoPairs},
     {"two triples with high pairs", {11, 11, 10, 10, 9, 9, 9, 8, 8, 8}, T::TwoTriplesWithTwoPairs},
     {"two triples with pairs apart", {9, 9, 9, 8, 8, 8, 6, 6, 4, 4}, T::Invalid},
     {"two triples with a pair of 15s", {15, 15, 14, 14, 9, 9, 9, 8, 8, 8}, T::Invalid},
     {"two triples apart with pairs", {9, 9, 9, 7, 7, 7, 5, 5, 4, 4}, T::Invalid},
-    {"five pairs in a run", Groups({{9, 2}, {8, 2}, {7, 2}, {6, 2}, {5, 2}}), T::PairRun},
+    {"five pairs in a run", RankRun(9, 5, 2), T::PairRun},
     {"eleven equal", Groups({{5, 11}}), T::Bomb11},
     {"twelve equal", Groups({{5, 12}}), T::Bomb12},
-    {"four triples in a run", Groups({{9, 3}, {8, 3}, {7, 3}, {6, 3}}), T::TripleRun},
-    {"six pairs in a run", Groups({{9, 2}, {8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}}), T::PairRun},
-    {"pair run with one card below", Groups({{9, 2}, {8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}, {3, 1}}),
-     T::Invalid},
+    {"four triples in a run", RankRun(9, 6, 3), T::TripleRun},
+    {"six pairs in a run", RankRun(9, 4, 2), T::PairRun},
+    {"pair run with one card below", Joined({RankRun(9, 4, 2), {3}}), T::Invalid},
     {"three triples with pairs", {17, 17, 9, 9, 9, 8, 8, 8, 7, 7, 7, 5, 5, 3, 3}, T::TriplesWithPairs},
     {"three triples apart with pairs", {17, 17, 10, 10, 10, 7, 7, 7, 5, 5, 5, 4, 4, 3, 3}, T::Invalid},
-    {"four triples with pairs", Groups({{12, 3}, {11, 3}, {10, 3}, {9, 3}, {6, 2}, {5, 2}, {4, 2}, {3, 2}}),
+    {"four triples with pairs", Joined({RankRun(12, 9, 3), RankRun(6, 3, 2)}), T::TriplesWithPairs},
+    {"longest pair run", RankRun(14, 4, 2), T::PairRun},
+    {"longest triple run", RankRun(14, 4, 3), T::TripleRun},
+    {"any 34 cards", Joined({RankRun(14, 4, 3), {3}}), T::Invalid},
+    {"seven triples with seven pairs", Joined({{17, 17, 16, 16}, RankRun(14, 8, 3), RankRun(7, 3, 2)}),
      T::TriplesWithPairs},
-    {"longest pair run",
-     Groups({{14, 2}, {13, 2}, {12, 2}, {11, 2}, {10, 2}, {9, 2}, {8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}}),
-     T::PairRun},
-    {"longest triple run",
-     Groups({{14, 3}, {13, 3}, {12, 3}, {11, 3}, {10, 3}, {9, 3}, {8, 3}, {7, 3}, {6, 3}, {5, 3}, {4, 3}}),
-     T::TripleRun},
-    {"any 34 cards",
-     Groups({{14, 3},
-             {13, 3},
-             {12, 3},
-             {11, 3},
-             {10, 3},
-             {9, 3},
-             {8, 3},
-             {7, 3},
-             {6, 3},
-             {5, 3},
-             {4, 3},
-             {3, 1}}),
-     T::Invalid},
-    {"seven triples with seven pairs",
-     Groups({{17, 2},
-             {16, 2},
-             {14, 3},
-             {13, 3},
-             {12, 3},
-             {11, 3},
-             {10, 3},
-             {9, 3},
-             {8, 3},
-             {7, 2},
-             {6, 2},
-             {5, 2},
-             {4, 2},
-             {3, 2}}),
-     T::TriplesWithPairs},
-    {"36 cards",
-     Groups({{14, 3},
-             {13, 3},
-             {12, 3},
-             {11, 3},
-             {10, 3},
-             {9, 3},
-             {8, 3},
-             {7, 3},
-             {6, 3},
-             {5, 3},
-             {4, 3},
-             {3, 3}}),
-     T::Invalid},
+    {"36 cards", RankRun(14, 3, 3), T::Invalid},
     // Server values: only ranks 3..17 are cards.
     {"rank 2 alone", {2}, T::Invalid},
     {"rank 18 alone", {18}, T::Invalid},
@@ -130,20 +86,7 @@ const Case kCases[] = {
     {"twelve 15s with three jokers", Groups({{16, 3}, {15, 12}}), T::Invalid},
     // An eighth pair must not be dropped silently: it makes the series invalid.
     {"seven triples with eight pairs",
-     Groups({{17, 3},
-             {16, 3},
-             {15, 4},
-             {14, 3},
-             {13, 3},
-             {12, 3},
-             {11, 3},
-             {10, 3},
-             {9, 3},
-             {8, 3},
-             {5, 2},
-             {4, 1},
-             {3, 1}}),
-     T::Invalid},
+     Joined({Groups({{17, 3}, {16, 3}, {15, 4}}), RankRun(14, 8, 3), {5, 5, 4, 3}}), T::Invalid},
     // Three triples of 11, 9 and 9 are no series, though the lowest plus two is the highest.
     {"series with a repeated triple", Groups({{11, 3}, {9, 6}, {6, 2}, {5, 2}, {4, 2}}), T::Invalid},
 };
@@ -190,21 +133,25 @@ TEST(GetCardType, RewritesTriplesWithPairsIntoPlayOrder) {
   }
 }
 
-TEST(GetCardType, TakesEachGroupInReverseListOrder) {
-  std::vector<CardValue> cards = CardsOfRanks({7, 7, 7, 4, 4});
-  const std::vector<CardValue> dealt = cards;
-  PlayBuffer buf;
-  GetCardType(cards, buf);
-  EXPECT_EQ(cards, (std::vector{dealt[2], dealt[1], dealt[0], dealt[4], dealt[3]}));
-}
-
-TEST(GetCardType, LeavesOtherPlaysInHandOrder) {
-  std::vector<CardValue> cards = CardsOfRanks({9, 9, 9, 8, 8, 8});
-  const std::vector<CardValue> dealt = cards;
-  PlayBuffer buf;
-  GetCardType(cards, buf);
-  EXPECT_EQ(cards, dealt);
-  EXPECT_TRUE(std::ranges::equal(buf.Cards(), dealt));
+TEST(GetCardType, KeepsTrackOfEachPhysicalCard) {
+  struct CardOrder {
+    const char* name;
+    std::vector<int> ranks;
+    std::vector<int> dealtPositions;  // of the cards in the play's order
+  };
+  const CardOrder kOrders[] = {
+      {"triple with pair takes each group in reverse list order", {7, 7, 7, 4, 4}, {2, 1, 0, 4, 3}},
+      {"other plays stay in hand order", {9, 9, 9, 8, 8, 8}, {0, 1, 2, 3, 4, 5}},
+  };
+  for (const CardOrder& o : kOrders) {
+    std::vector<CardValue> cards = CardsOfRanks(o.ranks);
+    std::vector<CardValue> want;
+    for (int p : o.dealtPositions) want.push_back(cards[p]);
+    PlayBuffer buf;
+    GetCardType(cards, buf);
+    EXPECT_EQ(cards, want) << o.name;
+    EXPECT_TRUE(std::ranges::equal(buf.Cards(), want)) << o.name;
+  }
 }
 
 TEST(GetCardType, InvalidSelectionKeepsThePreviousPlay) {

@@ -15,6 +15,8 @@ namespace {
 
 using test::CardsOfRanks;
 using test::Groups;
+using test::Joined;
+using test::RankRun;
 using test::RanksOf;
 using Hints = std::vector<std::vector<int>>;
 
@@ -57,58 +59,18 @@ const Case kCases[] = {
      {10, 10, 10, 9, 9, 9, 9, 9, 8, 8},
      {{9, 9, 9, 10, 10, 10, 8, 8, 9, 9}}},
     {"series: one hint per three pair ranks",
-     Groups({{9, 3}, {8, 3}, {7, 3}, {6, 2}, {5, 2}, {4, 2}}),
-     Groups({{12, 3}, {11, 3}, {10, 3}, {8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}, {3, 2}}),
-     {Groups({{10, 3}, {11, 3}, {12, 3}, {3, 2}, {4, 2}, {5, 2}}),
-      Groups({{10, 3}, {11, 3}, {12, 3}, {6, 2}, {7, 2}, {8, 2}})}},
+     Joined({RankRun(9, 7, 3), RankRun(6, 4, 2)}),
+     Joined({RankRun(12, 10, 3), RankRun(8, 3, 2)}),
+     {Joined({RankRun(10, 12, 3), RankRun(3, 5, 2)}), Joined({RankRun(10, 12, 3), RankRun(6, 8, 2)})}},
     {"series: a remainder of pair ranks gives nothing more",
-     Groups({{9, 3}, {8, 3}, {7, 3}, {6, 2}, {5, 2}, {4, 2}}),
-     Groups({{12, 3}, {11, 3}, {10, 3}, {7, 2}, {6, 2}, {5, 2}, {4, 2}, {3, 2}}),
-     {Groups({{10, 3}, {11, 3}, {12, 3}, {3, 2}, {4, 2}, {5, 2}})}},
+     Joined({RankRun(9, 7, 3), RankRun(6, 4, 2)}),
+     Joined({RankRun(12, 10, 3), RankRun(7, 3, 2)}),
+     {Joined({RankRun(10, 12, 3), RankRun(3, 5, 2)})}},
     // Seven triples need a seventh pair rank in the list.
     {"series: seven triples with seven pairs",
-     Groups({{10, 3},
-             {9, 3},
-             {8, 3},
-             {7, 3},
-             {6, 3},
-             {5, 3},
-             {4, 3},
-             {17, 2},
-             {16, 2},
-             {15, 2},
-             {14, 2},
-             {13, 2},
-             {12, 2},
-             {11, 2}}),
-     Groups({{17, 2},
-             {16, 2},
-             {15, 2},
-             {14, 2},
-             {13, 2},
-             {12, 2},
-             {11, 3},
-             {10, 3},
-             {9, 3},
-             {8, 3},
-             {7, 3},
-             {6, 3},
-             {5, 3},
-             {3, 2}}),
-     {Groups({{5, 3},
-              {6, 3},
-              {7, 3},
-              {8, 3},
-              {9, 3},
-              {10, 3},
-              {11, 3},
-              {3, 2},
-              {12, 2},
-              {13, 2},
-              {14, 2},
-              {15, 2},
-              {16, 2},
-              {17, 2}})}},
+     Joined({RankRun(10, 4, 3), RankRun(17, 11, 2)}),
+     Joined({RankRun(17, 12, 2), RankRun(11, 5, 3), {3, 3}}),
+     {Joined({RankRun(5, 11, 3), {3, 3}, RankRun(12, 17, 2)})}},
     {"bomb of four: higher bomb of four", {9, 9, 9, 9}, Groups({{10, 4}, {3, 5}}), {Groups({{10, 4}})}},
     {"bomb of four: bigger bomb of any rank", {9, 9, 9, 9}, Groups({{7, 4}, {3, 5}}), {Groups({{3, 5}})}},
     {"bomb of five: all jokers, small first", {9, 9, 9, 9, 9}, {17, 17, 16, 16}, {{16, 16, 17, 17}}},
@@ -163,8 +125,7 @@ TEST(BuildPlayHints, OffersGroupsThatAnswerTheTable) {
 
 TEST(BuildPlayHints, StopsAtTheTableCapacity) {
   // Eleven higher triples, each with eleven pairs: 121 combinations for 101 rows.
-  const std::vector<CardValue> hand = CardsOfRanks(Groups(
-      {{14, 3}, {13, 3}, {12, 3}, {11, 3}, {10, 3}, {9, 3}, {8, 3}, {7, 3}, {6, 3}, {5, 3}, {4, 3}, {3, 3}}));
+  const std::vector<CardValue> hand = CardsOfRanks(RankRun(14, 3, 3));
   const std::vector<CardValue> table = CardsOfRanks({3, 3, 3, 4, 4});
   PlayHints hints;
   BuildPlayHints(hints, CardListHand(hand), PlayType::TripleWithPair, table);

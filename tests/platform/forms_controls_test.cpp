@@ -65,6 +65,17 @@ TEST_F(FormsControlsTest, PositionsAreInTheContainersUnitsAndReadBackAsWritten) 
   }
 }
 
+TEST_F(FormsControlsTest, MoveSetsThePositionAndTheSizeWhereGiven) {
+  form.card.Move(10, 20, 30, 40);
+  EXPECT_EQ(form.card.widget()->geometry(), QRect(10, 20, 30, 40));
+  form.card.Move(5, 6);
+  EXPECT_EQ(form.card.widget()->geometry(), QRect(5, 6, 30, 40));
+  form.card.Move(7, 8, 9);
+  EXPECT_EQ(form.card.widget()->geometry(), QRect(7, 8, 9, 40));
+  EXPECT_DOUBLE_EQ(form.card.Width.value(), 9);
+  EXPECT_DOUBLE_EQ(form.card.Height.value(), 40);
+}
+
 TEST_F(FormsControlsTest, PositionFollowsTheWidgetWhenSomethingElseMovesIt) {
   form.caption.Left = 100;
   form.caption.widget()->move(20, 3);

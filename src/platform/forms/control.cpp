@@ -163,6 +163,13 @@ void Control::SetEnabled(bool enabled) {
   widget_->setEnabled(enabled);
 }
 
+void Control::Move(double left, double top, std::optional<double> width, std::optional<double> height) {
+  SetLeft(left);
+  SetTop(top);
+  if (width) SetWidth(*width);
+  if (height) SetHeight(*height);
+}
+
 void Control::ZOrder(int position) {
   if (position == 0) {
     widget_->raise();

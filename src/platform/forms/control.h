@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/forms/property.h"
 
@@ -49,6 +50,9 @@ class Control {
   // Free text for the program's own use.
   Property<Control, QString, &Control::GetTag, &Control::SetTag> Tag{*this};
 
+  // Sets Left and Top, and Width and Height where given; what is left out stays.
+  void Move(double left, double top, std::optional<double> width = std::nullopt,
+            std::optional<double> height = std::nullopt);
   // 0 brings the control in front of its siblings, 1 sends it behind them.
   void ZOrder(int position = 0);
 

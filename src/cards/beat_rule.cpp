@@ -3,11 +3,6 @@
 namespace cards {
 namespace {
 
-bool ComparesByTriple(PlayType type) {
-  return type == PlayType::TripleWithPair || type == PlayType::TwoTriplesWithTwoPairs ||
-         type == PlayType::TriplesWithPairs;
-}
-
 // An empty list has no first card; it ranks below every card.
 int FirstRank(std::span<const CardValue> cards) {
   return cards.empty() ? 0 : Rank(cards[0]);
@@ -26,12 +21,12 @@ int FirstTripleRank(std::span<const CardValue> cards) {
 
 bool CanBeatPlay(std::span<const CardValue> cards, PlayType type, std::span<const CardValue> prevCards,
                  PlayType prevType) {
-  if (type == prevType && cards.size() == prevCards.size() && !ComparesByTriple(type)) {
+  if (type == prevType && cards.size() == prevCards.size() && !IsTriplesAndPairs(type)) {
     return FirstRank(cards) > FirstRank(prevCards);
   }
   if (Code(type) > Code(prevType)) return Code(type) > Code(PlayType::TripleRun);
   if (type != prevType) return false;
-  if (!ComparesByTriple(type)) return false;
+  if (!IsTriplesAndPairs(type)) return false;
   return FirstTripleRank(cards) > FirstTripleRank(prevCards);
 }
 

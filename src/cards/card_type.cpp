@@ -105,9 +105,7 @@ PlayType GetCardType(std::span<CardValue> cards, PlayBuffer& PlayBuf) {
   const PlayType type = known ? Classify(cards) : T::Invalid;
   PlayBuf.type = type;
   if (type == T::Invalid) return type;
-  if (type == T::TripleWithPair || type == T::TwoTriplesWithTwoPairs || type == T::TriplesWithPairs) {
-    RewriteIntoPlayOrder(cards);
-  }
+  if (IsTriplesAndPairs(type)) RewriteIntoPlayOrder(cards);
   std::copy(cards.begin(), cards.end(), PlayBuf.cards.begin());
   PlayBuf.count = static_cast<int>(cards.size());
   return type;

@@ -36,4 +36,10 @@ constexpr int Code(PlayType type) {
   return static_cast<int>(type);
 }
 
+// Triples with pairs (5, 6, 8): played triples first, and compared by their first triple.
+constexpr bool IsTriplesAndPairs(PlayType type) {
+  return type == PlayType::TripleWithPair || type == PlayType::TwoTriplesWithTwoPairs ||
+         type == PlayType::TriplesWithPairs;
+}
+
 }  // namespace cards

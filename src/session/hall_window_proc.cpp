@@ -1,5 +1,4 @@
 #include "app/client.h"
-#include "resources/picture_tables.h"
 #include "session/hall_link.h"
 #include "session/leave.h"
 #include "session/login.h"
@@ -71,8 +70,7 @@ void Connect(Client& c) {
   }
   mainwindow::MainForm& form = c.mainForm();
   form.AnNiuState[2] = 0;
-  resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[4]), "GIF",
-                            form.AnNiu[2]);
+  ShowStartButton(c);
   form.Time_Img.Visible = false;
   form.Number.Visible = false;
 }

@@ -69,12 +69,12 @@ void ClearScores(Client& c) {
   QFile::remove(QString::fromStdString(c.programFolder + "/info.mv"));
 }
 
+}  // namespace
+
 void ShowStartButton(Client& c) {
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[4]), "GIF",
                             c.mainForm().AnNiu[2]);
 }
-
-}  // namespace
 
 CommandFrame BuildLeaveFrame(const Client& c) {
   CommandFrame frame;

@@ -17,7 +17,10 @@ void ResetTableOnLeave(Client& c);
 // closes.
 void ResetSeatsAndLeave(Client& c);
 
-// Shows the hall after a leave dialog: the table window minimised and the hall window restored;
+// The start button in its own picture; AnNiuState(2) says whether it may be used.
+void ShowStartButton(Client& c);
+
+// Shows the hall after a leave: the table window minimised and the hall window restored;
 // the process ends when the hall window is missing.
 void ReturnToHall(Client& c);
 // Clears the table and every per-table record and returns to the hall: the leave of frmOtherExit

@@ -82,13 +82,12 @@ void WriteLoginFrame(Client& c) {
 
 void Winsock1_ConnectResult(Client& c, platform::ConnectResult result) {
   const auto purpose = c.connectWait().Pending();
+  c.connectWait().Stop();
   const bool connected = result == platform::ConnectResult::Connected;
   if (purpose == ConnectWait::Purpose::Proxy) {
-    c.connectWait().Stop();
     connected ? ProxyConnected(c) : ConnectFailed(c);
     return;
   }
-  c.connectWait().Stop();
   if (!c.data.loginPending || !c.data.proxyStageDone) return;
   // A connect that succeeds before the login step waits for it is taken up by that step.
   if (connected && !purpose) return;

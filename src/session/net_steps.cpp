@@ -5,7 +5,7 @@
 #include "app/client.h"
 #include "session/dispatcher.h"
 #include "session/frame_picker.h"
-#include "session/hall_link.h"
+#include "session/leave.h"
 
 namespace session {
 namespace {
@@ -34,13 +34,6 @@ bool IsLeaveFrame(const CommandFrame& frame) {
   return frame.commandCode() == CommandCode::ReadyOrLeave && frame.u8(15) == 0;
 }
 
-// After the LeaveFrame the hall comes back; without a hall window the process ends.
-void ReturnToHall(Client& c) {
-  if (!FindHallWindow(c)) c.platform().processEnd.End(0);
-  c.mainForm().WindowState = forms::WindowState::Minimized;
-  RestoreHallWindow(c);
-}
-
 }  // namespace
 
 void SendStep(Client& c) {
@@ -57,6 +50,7 @@ void SendStep(Client& c) {
   const CommandFrame frame(bytes);
   if (HoldBack(d, frame)) return;
   socket.SendData(frame.data());
+  // After the LeaveFrame the hall comes back.
   if (IsLeaveFrame(frame)) ReturnToHall(c);
 }
 

@@ -16,7 +16,6 @@ void WatchdogStep(Client& c) {
   if (d.reconnectAllowed) {
     d.loggedIn = false;
     d.sessionUp = false;
-    d.watchdogTicks = 0;
     // Loading starts the countdown and the attempts; the window itself stays hidden.
     c.frmReconnect().Get().Hide();
   }

@@ -77,6 +77,8 @@ class Control {
 
   // Also listens to a widget inside (the viewport of a list).
   void ListenTo(QWidget* inner);
+  // The scale of the container the control is placed in.
+  double OuterUnitsPerPixel() const { return outerUnitsPerPixel_; }
   // The scale of the mouse positions this control reports.
   virtual double MouseUnitsPerPixel() const { return outerUnitsPerPixel_; }
   // The run-time copy of a control-array element: everything but visibility.

@@ -4,8 +4,7 @@
 
 namespace forms {
 
-Image::Image(Container& parent)
-    : Control(&parent, new QLabel(parent.Surface())), unitsPerPixel_(parent.UnitsPerPixel()) {
+Image::Image(Container& parent) : Control(&parent, new QLabel(parent.Surface())) {
   label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -30,8 +29,8 @@ void Image::SetPicture(const QPixmap& picture) {
 void Image::FitToPicture() {
   const QPixmap picture = label()->pixmap();
   if (picture.isNull()) return;
-  Width = picture.width() * unitsPerPixel_;
-  Height = picture.height() * unitsPerPixel_;
+  Width = picture.width() * OuterUnitsPerPixel();
+  Height = picture.height() * OuterUnitsPerPixel();
 }
 
 void Image::CopyFrom(const Image& other) {

@@ -29,8 +29,6 @@ class Image : public Control, public PictureTarget {
   QPixmap GetPicture() const override;
   void SetPicture(const QPixmap& picture) override;
   void FitToPicture();
-
-  double unitsPerPixel_;
 };
 
 }  // namespace forms

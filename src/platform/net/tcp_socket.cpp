@@ -42,9 +42,7 @@ void TcpSocket::Connect() {
   Detach();
   if (RemotePort < 1 || RemotePort > 65535) {
     failed_ = true;
-    Later([this] {
-      if (onConnectResult) onConnectResult(ConnectResult::Failed);
-    });
+    PostConnectResult(ConnectResult::Failed);
     return;
   }
   socket_ = new QTcpSocket(&context_);
@@ -96,9 +94,7 @@ void TcpSocket::Detach() {
 void TcpSocket::Wire(QTcpSocket* socket) {
   QObject::connect(socket, &QAbstractSocket::connected, &context_, [this] {
     connected_ = true;
-    Later([this] {
-      if (onConnectResult) onConnectResult(ConnectResult::Connected);
-    });
+    PostConnectResult(ConnectResult::Connected);
   });
   QObject::connect(socket, &QIODevice::readyRead, &context_, [this, socket] {
     const QByteArray bytes = socket->readAll();
@@ -114,11 +110,8 @@ void TcpSocket::Wire(QTcpSocket* socket) {
         if (error == QAbstractSocket::RemoteHostClosedError) return;  // disconnected() follows
         failed_ = true;
         if (connected_) return;
-        const auto result =
-            error == QAbstractSocket::ConnectionRefusedError ? ConnectResult::Refused : ConnectResult::Failed;
-        Later([this, result] {
-          if (onConnectResult) onConnectResult(result);
-        });
+        PostConnectResult(error == QAbstractSocket::ConnectionRefusedError ? ConnectResult::Refused
+                                                                           : ConnectResult::Failed);
       });
   QObject::connect(socket, &QAbstractSocket::disconnected, &context_, [this] {
     if (failed_) return;
@@ -126,6 +119,12 @@ void TcpSocket::Wire(QTcpSocket* socket) {
     Later([this] {
       if (onClose) onClose();
     });
+  });
+}
+
+void TcpSocket::PostConnectResult(ConnectResult result) {
+  Later([this, result] {
+    if (onConnectResult) onConnectResult(result);
   });
 }
 

@@ -30,6 +30,7 @@ class TcpSocket final : public Socket {
   void Detach();
   void Wire(QTcpSocket* socket);
   void Later(std::function<void()> event);
+  void PostConnectResult(ConnectResult result);
 
   QObject context_;  // parent of the Qt sockets and receiver of the posted events
   QTcpSocket* socket_ = nullptr;

@@ -31,6 +31,11 @@ void MinimizeHallWindow(Client& c) {
   SendHallCommand(c, platform::kScMinimize);
 }
 
+void EndBackToHall(Client& c) {
+  RestoreHallWindow(c);
+  c.platform().processEnd.End(0);
+}
+
 void PostToHall(Client& c, std::uint32_t message) {
   if (IsBlank(c.data.hallTitle)) return;
   c.platform().hallLink.PostMessage(c.data.hallTitle, {message, 0, 0});

@@ -22,6 +22,8 @@ bool FindHallWindow(Client& c);
 // the hall window is missing. A title of blanks makes both do nothing.
 void RestoreHallWindow(Client& c);
 void MinimizeHallWindow(Client& c);
+// The end of a session that cannot go on: the hall window comes back and the process ends.
+void EndBackToHall(Client& c);
 // Posts a message to the hall window; nothing when it is missing or the title is blank.
 void PostToHall(Client& c, std::uint32_t message);
 // The table window's procedure for the hall's messages: 0x465, 0x303, 0x400 and 0x16 are the

@@ -42,8 +42,7 @@ void Refused(Client& c, const CommandFrame& frame) {
   form.Sysmsg[0].Clear();
   form.Sysmsg[0].AddItem(frame.u8(15) == 2 ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
                                            : QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
-  RestoreHallWindow(c);
-  c.platform().processEnd.End(0);
+  EndBackToHall(c);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "props/prop_plugin_life.h"
 #include "session/hall_link.h"
 #include "session/leave.h"
-#include "session/program_title.h"
 #include "session/login.h"
+#include "session/program_title.h"
 #include "session/proxy.h"
 
 namespace session {
@@ -27,8 +27,7 @@ void ShowOnly(Client& c, const QString& line) {
 // Ends the process.
 void GiveUp(Client& c, const QString& text) {
   c.platform().messageBox.Show(kProgramTitle, text);
-  RestoreHallWindow(c);
-  c.platform().processEnd.End(0);
+  EndBackToHall(c);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void RunClient(Reader in) {
     if (ticks == 15) c->data.deferLeave = false;
   }
   // Long enough for every whole frame left in the ring to be dispatched.
-  const std::size_t frames = c->data.RecvRing.Size() / session::kFrameSize;
+  const std::size_t frames = c->data.RecvRing.Size() / protocol::kFrameSize;
   c->data.deferLeave = false;
   p.clock.Advance(static_cast<std::uint32_t>(50 * (frames + 3)));
 }

@@ -2,9 +2,9 @@
 
 namespace match {
 
-void MatchMsgDecode(Client&, const session::CommandFrame&) {}
+void MatchMsgDecode(Client&, const protocol::CommandFrame&) {}
 
-void MsgDecode_47(Client&, const session::CommandFrame&) {}
+void MsgDecode_47(Client&, const protocol::CommandFrame&) {}
 
 void refreshLeftTime(Client&) {}
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 namespace props {
 
@@ -19,7 +19,7 @@ struct PropState {
   // The settlement held back for the plug-in.
   bool Prop_RoundEnd = false;
   int Prop_SettleState = 0;
-  session::CommandFrame Prop_SettleFrame;
+  protocol::CommandFrame Prop_SettleFrame;
   bool Prop_ExitRequested = false;
 
   // The outputs of the score request.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 namespace props {
 
@@ -16,7 +16,7 @@ class PropsPlugin {
   virtual ~PropsPlugin() = default;
 
   // A server frame the client does not handle itself.
-  virtual void Rec_MSG(const session::CommandFrame& frame) = 0;
+  virtual void Rec_MSG(const protocol::CommandFrame& frame) = 0;
   virtual void rec_state(int state, bool on) = 0;
   // How many requests wait for the client.
   virtual int CheckSendBuff() = 0;
@@ -42,7 +42,7 @@ class PropsPlugin {
 // The client without a plug-in: no call reaches it while Prop_State stays at or below 0.
 class NoPropsPlugin final : public PropsPlugin {
  public:
-  void Rec_MSG(const session::CommandFrame&) override {}
+  void Rec_MSG(const protocol::CommandFrame&) override {}
   void rec_state(int, bool) override {}
   int CheckSendBuff() override { return 0; }
   void GetSendBuff(QString&, std::vector<std::uint8_t>&, std::int16_t&, std::vector<std::int32_t>&,

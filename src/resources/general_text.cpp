@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/text/gbk_bytes.h"
+#include "protocol/gbk_bytes.h"
 
 namespace resources {
 
 bool IsSingleByteChar(std::string_view gbk) {
-  return gbk.size() < 2 || !platform::text::IsLeadByte(static_cast<unsigned char>(gbk.front()));
+  return gbk.size() < 2 || !protocol::gbk::IsLeadByte(static_cast<unsigned char>(gbk.front()));
 }
 
 std::string PadRight(std::string_view utf8, int n) {

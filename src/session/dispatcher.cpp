@@ -27,52 +27,52 @@ bool KeepsToken(int code) {
   return code != 19 && code != 29 && !(code >= 71 && code <= 99);
 }
 
-void ToPlugin(Client& c, const CommandFrame& frame) {
+void ToPlugin(Client& c, const protocol::CommandFrame& frame) {
   if (c.props.Prop_State > 0) c.propsPlugin().Rec_MSG(frame);
 }
 
 }  // namespace
 
-void DispatchServerMessage(Client& c, const CommandFrame& frame) {
+void DispatchServerMessage(Client& c, const protocol::CommandFrame& frame) {
   const int code = frame.u8(3);
   if (KeepsToken(code)) c.data.SessionToken = frame.sessionToken();
 
-  switch (static_cast<CommandCode>(code)) {
-    case CommandCode::HandStart:
+  switch (static_cast<protocol::CommandCode>(code)) {
+    case protocol::CommandCode::HandStart:
       return HandleHandStart(c, frame);
-    case CommandCode::CallCard:
+    case protocol::CommandCode::CallCard:
       return HandleCallCard(c, frame);
-    case CommandCode::ShowHand:
+    case protocol::CommandCode::ShowHand:
       return HandleShowHand(c, frame);
-    case CommandCode::Turn:
+    case protocol::CommandCode::Turn:
       return HandleTurn(c, frame);
-    case CommandCode::Settlement:
+    case protocol::CommandCode::Settlement:
       return HandleSettlementPart(c, frame);
-    case CommandCode::TableAnimation:
+    case protocol::CommandCode::TableAnimation:
       return HandleTableAnimation(c, frame);
-    case CommandCode::ReadyOrLeave:
+    case protocol::CommandCode::ReadyOrLeave:
       return HandleReadyOrRemoval(c, frame);
-    case CommandCode::Login:
+    case protocol::CommandCode::Login:
       return HandleLoginAnswer(c, frame);
-    case CommandCode::Chat:
+    case protocol::CommandCode::Chat:
       return RouteChatFrame(c, frame);
-    case CommandCode::PlayerArrival:
+    case protocol::CommandCode::PlayerArrival:
       return HandlePlayerArrival(c, frame);
-    case CommandCode::PlayerDeparture:
+    case protocol::CommandCode::PlayerDeparture:
       return HandlePlayerDeparture(c, frame);
-    case CommandCode::TableClosed:
+    case protocol::CommandCode::TableClosed:
       return HandleTableClosed(c, frame);
-    case CommandCode::ReadyMark:
+    case protocol::CommandCode::ReadyMark:
       return HandleReadyMark(c, frame);
-    case CommandCode::ReconnectAnswer:
+    case protocol::CommandCode::ReconnectAnswer:
       return HandleReconnectAnswer(c, frame);
-    case CommandCode::PropFromServer:
-    case CommandCode::PropMessage:
+    case protocol::CommandCode::PropFromServer:
+    case protocol::CommandCode::PropMessage:
       return ToPlugin(c, frame);
-    case CommandCode::PropScores:
+    case protocol::CommandCode::PropScores:
       if (c.props.Prop_State > 0) c.props.Prop_HasRecvPropScore = true;
       return ToPlugin(c, frame);
-    case CommandCode::MatchSeatScores:
+    case protocol::CommandCode::MatchSeatScores:
       return match::MsgDecode_47(c, frame);
     default:
       if (IsMatchCode(code)) return match::MatchMsgDecode(c, frame);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
@@ -8,6 +8,6 @@ namespace session {
 
 // The one entry of server data: keeps the SessionToken of the frame (except from codes 19, 29 and
 // 71 to 99) and routes it by byte 3 to its handler, the tournament decoder or the props plug-in.
-void DispatchServerMessage(Client& c, const CommandFrame& frame);
+void DispatchServerMessage(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

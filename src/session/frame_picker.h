@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 #include "session/net_ring.h"
 
 namespace session {
@@ -15,6 +15,6 @@ namespace session {
 std::optional<std::size_t> PickFrame(const NetRing& ring, bool deferLeave);
 
 // Copies the frame at offset into frame and takes it out of the ring; the frames before it move up.
-void TakeFrame(NetRing& ring, std::size_t offset, CommandFrame& frame);
+void TakeFrame(NetRing& ring, std::size_t offset, protocol::CommandFrame& frame);
 
 }  // namespace session

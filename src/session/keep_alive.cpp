@@ -6,8 +6,8 @@
 namespace session {
 
 void TimerKeepAlive_Timer(Client& c) {
-  CommandFrame frame;
-  frame.setCommandCode(CommandCode::KeepAlive);
+  protocol::CommandFrame frame;
+  frame.setCommandCode(protocol::CommandCode::KeepAlive);
   frame.setSeatBit(c.table.Seats[0].SeatBit);
   SendCommand(c, frame);
 }

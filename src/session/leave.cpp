@@ -40,8 +40,8 @@ void StopSession(Client& c) {
 }
 
 // Forgets what command 20 told of the player (the user id, name tag, voices and seat value stay).
-void ClearArrivalFields(UserRecord& record) {
-  UserRecord kept;
+void ClearArrivalFields(protocol::UserRecord& record) {
+  protocol::UserRecord kept;
   kept.uid = record.uid;
   kept.nameTag = record.nameTag;
   kept.voiceSet = record.voiceSet;
@@ -76,9 +76,9 @@ void ShowStartButton(Client& c) {
                             c.mainForm().AnNiu[2]);
 }
 
-CommandFrame BuildLeaveFrame(const Client& c) {
-  CommandFrame frame;
-  frame.setCommandCode(CommandCode::ReadyOrLeave);
+protocol::CommandFrame BuildLeaveFrame(const Client& c) {
+  protocol::CommandFrame frame;
+  frame.setCommandCode(protocol::CommandCode::ReadyOrLeave);
   frame.setSeatBit(c.table.Seats[0].SeatBit);
   frame.setU8(15, 0);
   frame.setSessionToken(c.data.SessionToken);
@@ -126,7 +126,7 @@ void ResetTableOnLeave(Client& c) {
 }
 
 void ResetSeatsAndLeave(Client& c) {
-  const CommandFrame leave = BuildLeaveFrame(c);
+  const protocol::CommandFrame leave = BuildLeaveFrame(c);
   StopSession(c);
   platform::Socket& socket = c.mainForm().Winsock1;
   if (socket.State() == platform::kSocketConnected) socket.SendData(leave.data());

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
 
 // Command 16 with byte 15 = 0 for the own seat, stamped with the SessionToken.
-CommandFrame BuildLeaveFrame(const Client& c);
+protocol::CommandFrame BuildLeaveFrame(const Client& c);
 
 // Clears the table and every per-table record, stops the loop and the keep-alive, closes the
 // socket and minimises the table window. The start button stays locked until the hall's 0x16.

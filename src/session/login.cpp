@@ -3,9 +3,9 @@
 #include <string.h>
 
 #include "app/client.h"
+#include "protocol/login_frame.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
-#include "session/login_frame.h"
 #include "session/proxy.h"
 #include "session/reconnect.h"
 #include "session/senders.h"
@@ -23,7 +23,8 @@ bool Connecting(int state) {
 void SendLogin(Client& c) {
   SessionData& d = c.data;
   d.loginSent = true;
-  if (d.LoginFrame.commandCode() == CommandCode::ReconnectLogin) c.platform().clock.Sleep(kReconnectPauseMs);
+  if (d.LoginFrame.commandCode() == protocol::CommandCode::ReconnectLogin)
+    c.platform().clock.Sleep(kReconnectPauseMs);
   WriteLoginFrame(c);
   d.sessionUp = true;
   d.watchdogTicks = 0;
@@ -48,7 +49,7 @@ void StartDirectConnect(Client& c) {
 }
 
 bool BuildLoginFrame(Client& c, std::string& gbkPassword) {
-  const bool built = MakeLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, gbkPassword);
+  const bool built = protocol::MakeLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, gbkPassword);
   explicit_bzero(gbkPassword.data(), gbkPassword.size());
   gbkPassword.clear();
   return built;
@@ -69,10 +70,10 @@ void LoginStep(Client& c) {
 
 void WriteLoginFrame(Client& c) {
   SessionData& d = c.data;
-  CommandFrame& frame = d.LoginFrame;
+  protocol::CommandFrame& frame = d.LoginFrame;
   // Command 28 belongs to the reconnect flow only; a login the hall asks for is a fresh one.
   if (!InReconnectFlow(c)) {
-    frame.setCommandCode(CommandCode::Login);
+    frame.setCommandCode(protocol::CommandCode::Login);
     frame.setSessionNumber(0);
   }
   frame.setSessionToken(d.SessionToken);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/net/socket.h"
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
@@ -25,7 +25,7 @@ void LoginStep(Client& c);
 // ReconnectServer made it inside the reconnect flow, else command 18 without a SessionNumber.
 void WriteLoginFrame(Client& c);
 // Command 18, the login answer.
-void HandleLoginAnswer(Client& c, const CommandFrame& frame);
+void HandleLoginAnswer(Client& c, const protocol::CommandFrame& frame);
 // The outcome of a Connect() of Winsock1.
 void Winsock1_ConnectResult(Client& c, platform::ConnectResult result);
 

@@ -16,11 +16,11 @@ constexpr char kWelcomeSiteHost[] = "www.tolvek.example";
 void ClearHeldFrames(SessionData& d) {
   d.heldFrameA = false;
   d.heldFrameB = false;
-  d.HeldFrameA = CommandFrame();
-  d.HeldFrameB = CommandFrame();
+  d.HeldFrameA = protocol::CommandFrame();
+  d.HeldFrameB = protocol::CommandFrame();
 }
 
-void Accepted(Client& c, const CommandFrame& frame) {
+void Accepted(Client& c, const protocol::CommandFrame& frame) {
   mainwindow::MainForm& form = c.mainForm();
   c.data.loggedIn = true;
   PostToHall(c, kHallQueryLeave);
@@ -36,7 +36,7 @@ void Accepted(Client& c, const CommandFrame& frame) {
 }
 
 // Ends the process.
-void Refused(Client& c, const CommandFrame& frame) {
+void Refused(Client& c, const protocol::CommandFrame& frame) {
   mainwindow::MainForm& form = c.mainForm();
   PostToHall(c, kHallConnect);
   form.Sysmsg[0].Clear();
@@ -47,7 +47,7 @@ void Refused(Client& c, const CommandFrame& frame) {
 
 }  // namespace
 
-void HandleLoginAnswer(Client& c, const CommandFrame& frame) {
+void HandleLoginAnswer(Client& c, const protocol::CommandFrame& frame) {
   mainwindow::MainForm& form = c.mainForm();
   form.TimerKeepAlive.Enabled = true;
   c.data.loginSent = false;

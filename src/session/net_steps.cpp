@@ -14,8 +14,8 @@ constexpr std::uint16_t kHeldKindA = 129;
 constexpr std::uint16_t kHeldKindB = 386;
 
 // Keeps a plug-in frame of a held kind instead of sending it; true when it was kept.
-bool HoldBack(SessionData& d, const CommandFrame& frame) {
-  if (frame.commandCode() != CommandCode::PropMessage) return false;
+bool HoldBack(SessionData& d, const protocol::CommandFrame& frame) {
+  if (frame.commandCode() != protocol::CommandCode::PropMessage) return false;
   const std::uint16_t kind = frame.u16be(8) / 8;
   if (d.heldFrameA && kind == kHeldKindA) {
     d.heldFrameA = false;
@@ -30,8 +30,8 @@ bool HoldBack(SessionData& d, const CommandFrame& frame) {
   return false;
 }
 
-bool IsLeaveFrame(const CommandFrame& frame) {
-  return frame.commandCode() == CommandCode::ReadyOrLeave && frame.u8(15) == 0;
+bool IsLeaveFrame(const protocol::CommandFrame& frame) {
+  return frame.commandCode() == protocol::CommandCode::ReadyOrLeave && frame.u8(15) == 0;
 }
 
 }  // namespace
@@ -39,15 +39,15 @@ bool IsLeaveFrame(const CommandFrame& frame) {
 void SendStep(Client& c) {
   SessionData& d = c.data;
   d.sendTicks = 0;
-  std::array<std::uint8_t, kFrameSize> bytes{};
+  std::array<std::uint8_t, protocol::kFrameSize> bytes{};
   if (!d.SendRing.Peek(0, bytes)) {
     d.sendPending = false;
     return;
   }
-  d.SendRing.Drop(kFrameSize);
+  d.SendRing.Drop(protocol::kFrameSize);
   platform::Socket& socket = c.mainForm().Winsock1;
   if (socket.State() != platform::kSocketConnected) return;
-  const CommandFrame frame(bytes);
+  const protocol::CommandFrame frame(bytes);
   if (HoldBack(d, frame)) return;
   socket.SendData(frame.data());
   // After the LeaveFrame the hall comes back.
@@ -60,7 +60,7 @@ void ReceiveStep(Client& c) {
     TakeFrame(d.RecvRing, *at, d.RecvFrame);
     DispatchServerMessage(c, d.RecvFrame);
   }
-  d.recvTicks = d.RecvRing.Size() >= kFrameSize ? 1 : 0;
+  d.recvTicks = d.RecvRing.Size() >= protocol::kFrameSize ? 1 : 0;
 }
 
 }  // namespace session

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/client.h"
+#include "protocol/socks5.h"
 #include "session/connect_wait.h"
 #include "session/login.h"
 #include "session/program_title.h"
 #include "session/senders.h"
-#include "session/socks5.h"
 
 namespace session {
 namespace {
@@ -39,14 +39,14 @@ void Send(Client& c, std::span<const std::uint8_t> bytes) {
   c.mainForm().Winsock1.SendData(bytes);
 }
 
-void SendConnect(Client& c, const socks5::IPv4Address& address) {
+void SendConnect(Client& c, const protocol::socks5::IPv4Address& address) {
   c.data.ProxyStep = kConnectAwaited;
-  Send(c, socks5::ConnectRequest(address, c.data.serverPort));
+  Send(c, protocol::socks5::ConnectRequest(address, c.data.serverPort));
 }
 
 // A host name is looked up first; the CONNECT stays an IPv4 one.
 void SendConnectStep(Client& c) {
-  if (const auto address = socks5::ParseDottedIPv4(c.data.serverHost)) {
+  if (const auto address = protocol::socks5::ParseDottedIPv4(c.data.serverHost)) {
     SendConnect(c, *address);
     return;
   }
@@ -86,12 +86,12 @@ void TunnelUp(Client& c) {
 
 void JudgeMethodReply(Client& c, const std::vector<std::uint8_t>& reply) {
   SessionData& d = c.data;
-  const bool version = reply[0] == socks5::kVersion;
-  if (version && reply[1] == socks5::kMethodUserPassword) {
-    if (!socks5::UserPasswordRequest(d.proxyUser, d.proxyPassword)) return Fail(c, kAuthFailed);
+  const bool version = reply[0] == protocol::socks5::kVersion;
+  if (version && reply[1] == protocol::socks5::kMethodUserPassword) {
+    if (!protocol::socks5::UserPasswordRequest(d.proxyUser, d.proxyPassword)) return Fail(c, kAuthFailed);
     d.ProxyStep = kAuthToSend;
     SendProxyStep(c);
-  } else if (version && reply[1] == socks5::kMethodNone) {
+  } else if (version && reply[1] == protocol::socks5::kMethodNone) {
     d.ProxyStep = kConnectToSend;
     SendProxyStep(c);
   } else {
@@ -100,15 +100,16 @@ void JudgeMethodReply(Client& c, const std::vector<std::uint8_t>& reply) {
 }
 
 void JudgeAuthReply(Client& c, const std::vector<std::uint8_t>& reply) {
-  if (reply[0] != socks5::kAuthVersion || reply[1] != socks5::kSucceeded) return Fail(c, kAuthFailed);
+  if (reply[0] != protocol::socks5::kAuthVersion || reply[1] != protocol::socks5::kSucceeded)
+    return Fail(c, kAuthFailed);
   c.data.ProxyStep = kConnectToSend;
   SendProxyStep(c);
 }
 
 void JudgeConnectReply(Client& c, const std::vector<std::uint8_t>& bytes) {
-  const socks5::ConnectReply reply = socks5::ReadConnectReply(bytes);
-  if (reply.state == socks5::ConnectReply::State::Incomplete) return;
-  if (reply.state == socks5::ConnectReply::State::Unreadable || !reply.succeeded)
+  const protocol::socks5::ConnectReply reply = protocol::socks5::ReadConnectReply(bytes);
+  if (reply.state == protocol::socks5::ConnectReply::State::Incomplete) return;
+  if (reply.state == protocol::socks5::ConnectReply::State::Unreadable || !reply.succeeded)
     return Fail(c, kConnectFailed);
   c.data.ProxyBuffer.Drop(reply.length);
   TunnelUp(c);
@@ -142,10 +143,10 @@ void HandleProxyReply(Client& c) {
   const std::vector<std::uint8_t> bytes = Waiting(c.data.ProxyBuffer);
   switch (c.data.ProxyStep) {
     case kMethodAwaited:
-      if (bytes.size() >= socks5::kShortReplyBytes) JudgeMethodReply(c, bytes);
+      if (bytes.size() >= protocol::socks5::kShortReplyBytes) JudgeMethodReply(c, bytes);
       break;
     case kAuthAwaited:
-      if (bytes.size() >= socks5::kShortReplyBytes) JudgeAuthReply(c, bytes);
+      if (bytes.size() >= protocol::socks5::kShortReplyBytes) JudgeAuthReply(c, bytes);
       break;
     case kConnectAwaited:
       JudgeConnectReply(c, bytes);
@@ -175,10 +176,10 @@ void SendProxyStep(Client& c) {
   switch (d.ProxyStep) {
     case kGreetingToSend:
       d.ProxyStep = kMethodAwaited;
-      Send(c, socks5::Greeting());
+      Send(c, protocol::socks5::Greeting());
       break;
     case kAuthToSend:
-      if (const auto request = socks5::UserPasswordRequest(d.proxyUser, d.proxyPassword)) {
+      if (const auto request = protocol::socks5::UserPasswordRequest(d.proxyUser, d.proxyPassword)) {
         d.ProxyStep = kAuthAwaited;
         Send(c, *request);
       }

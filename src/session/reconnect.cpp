@@ -40,11 +40,11 @@ void EndReconnectFlow(Client& c) {
   if (InReconnectFlow(c)) c.frmReconnect().Unload();
 }
 
-void ReconnectServer(Client& c, CommandFrame& frame) {
+void ReconnectServer(Client& c, protocol::CommandFrame& frame) {
   SessionData& d = c.data;
   platform::Socket& socket = c.mainForm().Winsock1;
   ShowOnly(c, QStringLiteral("正在重新连接服务器..."));
-  frame.setCommandCode(CommandCode::ReconnectLogin);
+  frame.setCommandCode(protocol::CommandCode::ReconnectLogin);
   frame.setSessionToken(d.SessionToken);
   frame.setSessionNumber(d.SessionNumber);
   d.proxyStageDone = true;
@@ -58,7 +58,7 @@ void ReconnectServer(Client& c, CommandFrame& frame) {
   }
 }
 
-void HandleReconnectAnswer(Client& c, const CommandFrame& frame) {
+void HandleReconnectAnswer(Client& c, const protocol::CommandFrame& frame) {
   if (frame.u8(15) != 1) {
     if (c.props.Prop_State > 0) props::ExitPropPlugin(c, 0);
     GiveUp(c, QStringLiteral("重连服务器失败，退出后请重新入座！"));

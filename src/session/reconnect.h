@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
@@ -10,9 +10,9 @@ inline constexpr int kMaxReconnectTries = 301;
 
 // One reconnect attempt: frame (the LoginFrame) becomes the reconnect login, command 28 with the
 // SessionToken and the SessionNumber, and the socket connects anew, directly or through the proxy.
-void ReconnectServer(Client& c, CommandFrame& frame);
+void ReconnectServer(Client& c, protocol::CommandFrame& frame);
 // Command 29, the answer to the reconnect login.
-void HandleReconnectAnswer(Client& c, const CommandFrame& frame);
+void HandleReconnectAnswer(Client& c, const protocol::CommandFrame& frame);
 // The reconnect flow runs from the watchdog's load of frmReconnect until the window unloads.
 bool InReconnectFlow(Client& c);
 // Ends a running reconnect flow: its window unloads with its timers.

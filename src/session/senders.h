@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
@@ -23,11 +23,11 @@ struct CommandRecord {
 // Completes the caller's frame: the chat text and own name of a chat line (a plug-in frame, by its
 // ChatSubCode, stays as it is), optcheck in a play or pass, and the SessionToken. A chat line without
 // chatText is dropped.
-void SendCommand(Client& c, CommandFrame& frame);
+void SendCommand(Client& c, protocol::CommandFrame& frame);
 // Builds a new frame from the record, with the chat text and own name for command 19.
 void SendCommandRecord(Client& c, const CommandRecord& record);
 // Stamps the SessionToken and queues the frame; nothing else is completed.
-void SendMatchCmd(Client& c, CommandFrame& frame);
+void SendMatchCmd(Client& c, protocol::CommandFrame& frame);
 
 // The four ring indices to 0; the flags, counters and ring contents stay.
 void ResetNetRings(Client& c);

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
+#include "protocol/user_record.h"
 #include "session/net_ring.h"
-#include "session/user_record.h"
 
 namespace session {
 
@@ -47,12 +47,12 @@ struct SessionData {
   // Plug-in frames held back until the next hand starts.
   bool heldFrameA = false;
   bool heldFrameB = false;
-  CommandFrame HeldFrameA;
-  CommandFrame HeldFrameB;
+  protocol::CommandFrame HeldFrameA;
+  protocol::CommandFrame HeldFrameB;
 
-  CommandFrame RecvFrame;  // the received frame being dispatched
-  CommandFrame LoginFrame;
-  session::SessionToken SessionToken{};
+  protocol::CommandFrame RecvFrame;  // the received frame being dispatched
+  protocol::CommandFrame LoginFrame;
+  protocol::SessionToken SessionToken{};
   std::uint32_t SessionNumber = 0;  // bytes 268..271 of the last command 1, returned on reconnect
 
   // Login answer.
@@ -90,7 +90,7 @@ struct SessionData {
   std::uint32_t DBQ_click_time = 0;
 
   // The seated players by screen position, and the login names of positions 1..4 at hand start.
-  std::array<UserRecord, 5> Detail{};
+  std::array<protocol::UserRecord, 5> Detail{};
   std::array<std::string, 5> SeatNames{};
 };
 

@@ -75,7 +75,7 @@ TEST(ByteRing, ResetZeroesTheIndicesOnly) {
 }
 
 Bytes FrameBytes(std::uint8_t code, std::uint8_t marker) {
-  Bytes bytes(kFrameSize);
+  Bytes bytes(protocol::kFrameSize);
   bytes[3] = code;
   bytes[100] = marker;
   return bytes;
@@ -90,7 +90,7 @@ NetRing RingOf(std::initializer_list<std::uint8_t> codes, std::size_t extraBytes
 }
 
 TEST(PickFrame, ChoosesTheFrameTheReceiveStepMayDispatch) {
-  constexpr std::size_t F = kFrameSize;
+  constexpr std::size_t F = protocol::kFrameSize;
   struct Case {
     const char* name;
     NetRing ring;
@@ -113,14 +113,14 @@ TEST(PickFrame, ChoosesTheFrameTheReceiveStepMayDispatch) {
 
 TEST(PickFrame, TakingAFrameBehindTheHeadKeepsTheOthersInOrder) {
   NetRing ring = RingOf({21, 20, 9, 23});
-  CommandFrame frame;
-  TakeFrame(ring, 2 * kFrameSize, frame);
+  protocol::CommandFrame frame;
+  TakeFrame(ring, 2 * protocol::kFrameSize, frame);
   EXPECT_EQ(frame.u8(3), 9);
   EXPECT_EQ(frame.u8(100), 2);
-  ASSERT_EQ(ring.Size(), 3 * kFrameSize);
-  EXPECT_EQ(ring.ReadIndex() % kFrameSize, 0u);
+  ASSERT_EQ(ring.Size(), 3 * protocol::kFrameSize);
+  EXPECT_EQ(ring.ReadIndex() % protocol::kFrameSize, 0u);
   std::vector<std::pair<int, int>> left;
-  for (std::size_t at = 0; at < ring.Size(); at += kFrameSize)
+  for (std::size_t at = 0; at < ring.Size(); at += protocol::kFrameSize)
     left.emplace_back(ring.At(at + 3), ring.At(at + 100));
   EXPECT_EQ(left, (std::vector<std::pair<int, int>>{{21, 0}, {20, 1}, {23, 3}}));
 }

@@ -31,7 +31,7 @@ TEST_F(Dispatcher, KeepsTheTokenOfEveryCodeButChatReconnectAndTheMatchRange) {
                          {85, false}, {99, false}, {100, true}, {255, true}};
   for (const Case& k : kCases) {
     c.data.SessionToken = {0, 0};
-    CommandFrame frame = Frame(static_cast<std::uint8_t>(k.code), 0x42);
+    protocol::CommandFrame frame = Frame(static_cast<std::uint8_t>(k.code), 0x42);
     frame.setU8(15, 1);        // an accepted reconnect
     frame.setU32be(236, 260);  // a plug-in frame, not a chat line
     DispatchServerMessage(c, frame);
@@ -42,7 +42,7 @@ TEST_F(Dispatcher, KeepsTheTokenOfEveryCodeButChatReconnectAndTheMatchRange) {
 TEST_F(Dispatcher, RoutesByByte3Alone) {
   MockPropsPlugin& plugin = LoadPlugin();
   EXPECT_CALL(plugin, Rec_MSG(_)).Times(0);
-  CommandFrame frame = Frame(72);
+  protocol::CommandFrame frame = Frame(72);
   frame.setU8(2, 2);  // 0x248 as a 16-bit command would be no tournament code
   DispatchServerMessage(c, frame);
 }
@@ -50,7 +50,9 @@ TEST_F(Dispatcher, RoutesByByte3Alone) {
 TEST_F(Dispatcher, GivesThePlugInItsCodesAndEveryUnhandledOne) {
   MockPropsPlugin& plugin = LoadPlugin();
   std::vector<int> seen;
-  EXPECT_CALL(plugin, Rec_MSG).WillRepeatedly([&](const CommandFrame& f) { seen.push_back(f.u8(3)); });
+  EXPECT_CALL(plugin, Rec_MSG).WillRepeatedly([&](const protocol::CommandFrame& f) {
+    seen.push_back(f.u8(3));
+  });
   for (int code : {0, 2, 7, 24, 28, 44, 45, 46, 47, 48, 70, 72, 85, 99, 100, 255}) {
     DispatchServerMessage(c, Frame(static_cast<std::uint8_t>(code)));
   }
@@ -80,11 +82,11 @@ TEST_F(Dispatcher, HandStartKeepsTheSessionNumberByteForByte) {
                          {{0x80, 0x03, 0x01, 0x00}, 0x00010380u},
                          {{0xFF, 0xFF, 0xFF, 0xFF}, 0xFFFFFFFFu}};
   for (const Case& k : kCases) {
-    CommandFrame frame = Frame(1);
+    protocol::CommandFrame frame = Frame(1);
     frame.setBytes(268, k.bytes);
     DispatchServerMessage(c, frame);
     EXPECT_EQ(c.data.SessionNumber, k.want);
-    CommandFrame back;
+    protocol::CommandFrame back;
     back.setSessionNumber(c.data.SessionNumber);
     EXPECT_EQ(back.u32le(268), frame.u32le(268));
     EXPECT_TRUE(std::ranges::equal(back.bytes(268, 4), k.bytes));

@@ -9,9 +9,9 @@
 
 #include "app/client.h"
 #include "platform/hall/window_message.h"
+#include "protocol/command_frame.h"
 #include "resources/picture_loader.h"
 #include "resources/picture_tables.h"
-#include "session/command_frame.h"
 #include "session/hall_link.h"
 #include "support/fake_platform.h"
 
@@ -58,19 +58,19 @@ class HallScene {
   }
 
   // Frames the client wrote to the socket since the last call.
-  std::vector<session::CommandFrame> SentFrames() {
+  std::vector<protocol::CommandFrame> SentFrames() {
     const std::vector<std::uint8_t> sent = p.socket.TakeSent();
-    std::vector<session::CommandFrame> frames;
-    for (std::size_t at = 0; at + session::kFrameSize <= sent.size(); at += session::kFrameSize) {
+    std::vector<protocol::CommandFrame> frames;
+    for (std::size_t at = 0; at + protocol::kFrameSize <= sent.size(); at += protocol::kFrameSize) {
       frames.emplace_back(
-          std::span<const std::uint8_t, session::kFrameSize>(sent.data() + at, session::kFrameSize));
+          std::span<const std::uint8_t, protocol::kFrameSize>(sent.data() + at, protocol::kFrameSize));
     }
     return frames;
   }
 
   // The frame a leave sends for the own seat.
-  session::CommandFrame LeaveFrame() const {
-    session::CommandFrame frame;
+  protocol::CommandFrame LeaveFrame() const {
+    protocol::CommandFrame frame;
     frame.setU8(3, 16);
     frame.setU8(6, kOwnSeatBit);
     frame.setSessionToken(c.data.SessionToken);

@@ -80,11 +80,11 @@ TEST_F(Leave, TheWaitEndsOnTimeAcrossTheTickWrapAndMidnight) {
 TEST_F(Leave, TheLeaveFrameCarriesTheSeatBitAndTokenOfTheMoment) {
   c.table.Seats[0].SeatBit = 16;
   c.data.SessionToken = {1, 2};
-  const CommandFrame frame = BuildLeaveFrame(c);
+  const protocol::CommandFrame frame = BuildLeaveFrame(c);
   EXPECT_EQ(frame.u16be(2), 16);
   EXPECT_EQ(frame.u8(6), 16);
   EXPECT_EQ(frame.u8(15), 0);
-  EXPECT_EQ(frame.sessionToken(), (SessionToken{1, 2}));
+  EXPECT_EQ(frame.sessionToken(), (protocol::SessionToken{1, 2}));
 }
 
 // A table in the middle of things: seats, scores, notices, a purchase waiting, the dialogs open.
@@ -105,7 +105,7 @@ class TableReset : public Leave {
       c.table.SeatWealth[i] = 100;
       c.table.sunScore[i] = 12;
       c.table.VipBadgeTicks[i] = 3;
-      UserRecord& r = c.data.Detail[i];
+      protocol::UserRecord& r = c.data.Detail[i];
       r.username = "nick";
       r.gold = 5000;
       r.wins = 9;
@@ -172,7 +172,7 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
     EXPECT_EQ(c.table.SeatWealth[i], 0);
     EXPECT_EQ(c.table.sunScore[i], 0);
     EXPECT_EQ(c.table.VipBadgeTicks[i], 0);
-    const UserRecord& r = c.data.Detail[i];
+    const protocol::UserRecord& r = c.data.Detail[i];
     EXPECT_EQ(r.username, "");
     EXPECT_EQ(r.gold, 0);
     EXPECT_EQ(r.wins, 0);

@@ -29,8 +29,8 @@ class LoginAnswer : public ConnectionTest {
   }
   void ExpectCleared() {
     EXPECT_FALSE(c.data.heldFrameA || c.data.heldFrameB);
-    EXPECT_EQ(c.data.HeldFrameA, CommandFrame());
-    EXPECT_EQ(c.data.HeldFrameB, CommandFrame());
+    EXPECT_EQ(c.data.HeldFrameA, protocol::CommandFrame());
+    EXPECT_EQ(c.data.HeldFrameB, protocol::CommandFrame());
     EXPECT_FALSE(c.data.deferLeave);
     EXPECT_FALSE(c.data.loginSent);
     EXPECT_FALSE(c.table.handDealt);
@@ -43,7 +43,7 @@ class LoginAnswer : public ConnectionTest {
 
 TEST_F(LoginAnswer, AcceptedLogsInAndAllowsReconnecting) {
   DirtyTheTable();
-  CommandFrame answer = ServerFrame(18, 1);
+  protocol::CommandFrame answer = ServerFrame(18, 1);
   answer.setU8(9, 3);
   answer.setU8(11, 10);
   answer.setGbkText(16, 100, "http://welcome.example/");
@@ -76,13 +76,13 @@ TEST_F(LoginAnswer, TakesTheTurnSecondsAndTheWelcomeAddressFromTheFrame) {
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
     c.window.bossKeyShown = k.bossKeyShown;
-    CommandFrame answer = ServerFrame(18, 1);
+    protocol::CommandFrame answer = ServerFrame(18, 1);
     answer.setU8(11, k.byte11);
     HandleLoginAnswer(c, answer);
     EXPECT_EQ(c.window.defaultCountdown, k.wantCountdown);
     EXPECT_TRUE(c.data.welcomeText.isEmpty()) << "byte 16 is zero";
   }
-  CommandFrame answer = ServerFrame(18, 1);
+  protocol::CommandFrame answer = ServerFrame(18, 1);
   for (std::size_t i = 16; i <= 130; ++i) answer.setU8(i, 'w');
   HandleLoginAnswer(c, answer);
   EXPECT_EQ(c.data.welcomeText, QString(100, u'w')) << "bytes 16..115 without a zero";
@@ -131,7 +131,7 @@ class KeepAlive : public ConnectionTest {
 
   std::vector<std::uint8_t> KeepAliveSeats() {
     std::vector<std::uint8_t> seats;
-    for (const CommandFrame& f : SentFrames()) {
+    for (const protocol::CommandFrame& f : SentFrames()) {
       EXPECT_EQ(f.u8(3), 24);
       EXPECT_EQ(f.sessionToken(), kToken);
       seats.push_back(f.u8(6));

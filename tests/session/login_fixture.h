@@ -10,8 +10,8 @@
 
 #include "app/client.h"
 #include "platform/forms/list_box.h"
+#include "protocol/command_frame.h"
 #include "resources/picture_tables.h"
-#include "session/command_frame.h"
 #include "session/hall_link.h"
 #include "session/login.h"
 #include "support/fake_hall.h"
@@ -24,7 +24,7 @@ inline const std::string kHallTitle = "Morvane山庄";
 inline constexpr std::uint8_t kOwnSeatBit = 4;
 inline constexpr char kLoginName[] = "player";
 inline constexpr char kPassword[] = "secret";
-inline constexpr session::SessionToken kToken = {0x5A, 0xA5};
+inline constexpr protocol::SessionToken kToken = {0x5A, 0xA5};
 
 // Seats the client under kLoginName, builds its LoginFrame, aims it at host:port directly and puts
 // the hall window up. Start-up does this from the command line.
@@ -46,22 +46,22 @@ inline void HallConnect(Client& c) {
   session::HallWindowProc(c, {session::kHallConnect, 0, 0});
 }
 
-inline std::vector<session::CommandFrame> Frames(const std::vector<std::uint8_t>& bytes) {
-  std::vector<session::CommandFrame> frames;
-  for (std::size_t at = 0; at + session::kFrameSize <= bytes.size(); at += session::kFrameSize) {
+inline std::vector<protocol::CommandFrame> Frames(const std::vector<std::uint8_t>& bytes) {
+  std::vector<protocol::CommandFrame> frames;
+  for (std::size_t at = 0; at + protocol::kFrameSize <= bytes.size(); at += protocol::kFrameSize) {
     frames.emplace_back(
-        std::span<const std::uint8_t, session::kFrameSize>(bytes.data() + at, session::kFrameSize));
+        std::span<const std::uint8_t, protocol::kFrameSize>(bytes.data() + at, protocol::kFrameSize));
   }
   return frames;
 }
 
-inline std::vector<std::uint8_t> Bytes(const session::CommandFrame& frame) {
+inline std::vector<std::uint8_t> Bytes(const protocol::CommandFrame& frame) {
   return {frame.data().begin(), frame.data().end()};
 }
 
 // A server frame with its code, byte 15 and kToken.
-inline session::CommandFrame ServerFrame(std::uint8_t code, std::uint8_t byte15 = 0) {
-  session::CommandFrame frame;
+inline protocol::CommandFrame ServerFrame(std::uint8_t code, std::uint8_t byte15 = 0) {
+  protocol::CommandFrame frame;
   frame.setU8(3, code);
   frame.setU8(15, byte15);
   frame.setSessionToken(kToken);
@@ -81,9 +81,9 @@ inline std::vector<std::uint32_t> PostedToHall(const FakeHallLink& hall) {
 }
 
 // The login frame a client with kLoginName and kPassword sends: command, token and session number.
-inline session::CommandFrame ExpectedLogin(std::uint8_t command, session::SessionToken token,
-                                           std::uint32_t sessionNumber) {
-  session::CommandFrame frame;
+inline protocol::CommandFrame ExpectedLogin(std::uint8_t command, protocol::SessionToken token,
+                                            std::uint32_t sessionNumber) {
+  protocol::CommandFrame frame;
   frame.setU8(3, command);
   frame.setU8(14, 1);
   frame.setGbkText(16, 16, kLoginName);
@@ -104,8 +104,8 @@ class ConnectionScene {
   ConnectionScene& operator=(const ConnectionScene&) = delete;
 
   void Tick(int ticks = 1) { p.clock.Advance(50 * ticks); }
-  std::vector<session::CommandFrame> SentFrames() { return connection_test::Frames(p.socket.TakeSent()); }
-  void Push(const session::CommandFrame& frame) { p.socket.PushServerBytes(connection_test::Bytes(frame)); }
+  std::vector<protocol::CommandFrame> SentFrames() { return connection_test::Frames(p.socket.TakeSent()); }
+  void Push(const protocol::CommandFrame& frame) { p.socket.PushServerBytes(connection_test::Bytes(frame)); }
   std::vector<std::uint32_t> PostedToHall() const { return connection_test::PostedToHall(p.hallLink); }
   std::vector<QString> Sysmsg(int index) { return connection_test::Lines(c.mainForm().Sysmsg[index]); }
 

@@ -1,4 +1,4 @@
-#include "session/login_frame.h"
+#include "protocol/login_frame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,19 +15,19 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<int> FrameBytes(const CommandFrame& frame, std::size_t from, std::size_t count) {
+std::vector<int> FrameBytes(const protocol::CommandFrame& frame, std::size_t from, std::size_t count) {
   const auto bytes = frame.bytes(from, count);
   return {bytes.begin(), bytes.end()};
 }
 
 TEST(LoginFrame, HoldsCommand18TheNameAndThePasswordInTheirFields) {
-  CommandFrame frame;
-  ASSERT_TRUE(MakeLoginFrame(frame, "ab", "xyz"));
+  protocol::CommandFrame frame;
+  ASSERT_TRUE(protocol::MakeLoginFrame(frame, "ab", "xyz"));
   EXPECT_EQ(frame.u8(3), 18);
   EXPECT_EQ(frame.u8(14), 1);
   EXPECT_EQ(frame.gbkText(16, 16), "ab");
   EXPECT_EQ(frame.gbkText(32, 228), "xyz");
-  CommandFrame expected;
+  protocol::CommandFrame expected;
   expected.setU8(3, 18);
   expected.setU8(14, 1);
   expected.setBytes(16, std::vector<std::uint8_t>{'a', 'b'});
@@ -53,19 +53,19 @@ TEST(LoginFrame, WritesGbkBytesAndRefusesWhatDoesNotFitItsField) {
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
-    CommandFrame frame;
+    protocol::CommandFrame frame;
     frame.setU8(100, 0xEE);
-    EXPECT_EQ(MakeLoginFrame(frame, k.loginName, k.password), k.fits);
+    EXPECT_EQ(protocol::MakeLoginFrame(frame, k.loginName, k.password), k.fits);
     if (!k.fits) {
       EXPECT_EQ(frame.u8(100), 0xEE) << "a refused frame stays as it was";
       continue;
     }
     EXPECT_EQ(frame.gbkText(16, 16), k.loginName);
     EXPECT_EQ(frame.gbkText(32, 228), k.password);
-    EXPECT_EQ(frame.sessionToken(), (SessionToken{0, 0})) << "the token bytes stay zero";
+    EXPECT_EQ(frame.sessionToken(), (protocol::SessionToken{0, 0})) << "the token bytes stay zero";
   }
-  CommandFrame frame;
-  ASSERT_TRUE(MakeLoginFrame(frame, platform::text::EncodeGbk("张三"), "pw"));
+  protocol::CommandFrame frame;
+  ASSERT_TRUE(protocol::MakeLoginFrame(frame, platform::text::EncodeGbk("张三"), "pw"));
   EXPECT_THAT(FrameBytes(frame, 16, 5), ElementsAre(0xD5, 0xC5, 0xC8, 0xFD, 0));
 }
 

@@ -6,7 +6,7 @@
 #include "login_fixture.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 #include "support/event_helpers.h"
 #include "support/scripted_server.h"
 
@@ -28,19 +28,19 @@ class NetworkTest : public ::testing::Test {
   NetworkTest() { connection_test::PrepareClient(c, p.hallLink, "127.0.0.1", server.Port()); }
 
   // Runs events until the server holds a whole frame from the client, and takes it.
-  session::CommandFrame NextFrameAtServer() {
-    if (!RunEventsUntil([&] { return server.ReceivedSize() >= session::kFrameSize; })) {
+  protocol::CommandFrame NextFrameAtServer() {
+    if (!RunEventsUntil([&] { return server.ReceivedSize() >= protocol::kFrameSize; })) {
       ADD_FAILURE() << "no frame reached the server";
       return {};
     }
-    return connection_test::Frames(server.TakeReceived(session::kFrameSize)).at(0);
+    return connection_test::Frames(server.TakeReceived(protocol::kFrameSize)).at(0);
   }
 
   // The server sends the frame; once it has arrived the main loop dispatches it.
-  void ServerSends(const session::CommandFrame& frame) {
+  void ServerSends(const protocol::CommandFrame& frame) {
     const std::size_t before = c.data.RecvRing.Size();
     server.Send(connection_test::Bytes(frame));
-    EXPECT_TRUE(RunEventsUntil([&] { return c.data.RecvRing.Size() >= before + session::kFrameSize; }));
+    EXPECT_TRUE(RunEventsUntil([&] { return c.data.RecvRing.Size() >= before + protocol::kFrameSize; }));
     p.clock.Advance(150);
   }
 

@@ -25,7 +25,7 @@ class LoginServer : public NetworkTest {
 TEST_F(LoginServer, LogsInAndKeepsTheConnectionAlive) {
   LogIn();
   p.clock.Advance(5000);
-  const CommandFrame keepAlive = NextFrameAtServer();
+  const protocol::CommandFrame keepAlive = NextFrameAtServer();
   EXPECT_EQ(keepAlive.u8(3), 24);
   EXPECT_EQ(keepAlive.u8(6), kOwnSeatBit);
   EXPECT_EQ(keepAlive.sessionToken(), kToken);

@@ -20,7 +20,7 @@ class MainLoop : public SessionTest {
   }
 
   void Queue(std::uint8_t code, std::uint8_t marker = 0) {
-    CommandFrame frame = Frame(code);
+    protocol::CommandFrame frame = Frame(code);
     frame.setU8(100, marker);
     SendCommand(c, frame);
   }
@@ -56,7 +56,7 @@ TEST_F(MainLoop, DropsFramesOnePerTickWhileTheSocketIsDown) {
   Queue(24, 1);
   Queue(24, 2);
   Tick();
-  EXPECT_EQ(c.data.SendRing.Size(), kFrameSize);
+  EXPECT_EQ(c.data.SendRing.Size(), protocol::kFrameSize);
   Connect();
   Tick();
   EXPECT_THAT(SentMarkers(), ElementsAre(2));
@@ -79,7 +79,7 @@ TEST_F(MainLoop, HoldsBackTheTwoKindsOfPlugInFramesOnce) {
     SCOPED_TRACE(k.name);
     c.data.heldFrameA = k.heldA;
     c.data.heldFrameB = k.heldB;
-    CommandFrame frame = Frame(45);
+    protocol::CommandFrame frame = Frame(45);
     frame.setU16be(8, k.bytes8and9);
     SendCommand(c, frame);
     Tick();
@@ -94,7 +94,7 @@ TEST_F(MainLoop, HoldsBackTheTwoKindsOfPlugInFramesOnce) {
 TEST_F(MainLoop, TheLeaveFrameMinimisesTheTableWhileTheHallIsThere) {
   p.hallLink.AddWindow("hall");
   Connect();
-  CommandFrame leave = Frame(16);
+  protocol::CommandFrame leave = Frame(16);
   SendCommand(c, leave);
   Tick();
   EXPECT_EQ(SentFrames().size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(MainLoop, TheLeaveFrameMinimisesTheTableWhileTheHallIsThere) {
 
 TEST_F(MainLoop, TheLeaveFrameEndsTheProcessWithoutTheHall) {
   Connect();
-  CommandFrame leave = Frame(16);
+  protocol::CommandFrame leave = Frame(16);
   SendCommand(c, leave);
   EXPECT_THROW(Tick(), ProcessEnded);
   EXPECT_EQ(SentFrames().size(), 1u);
@@ -167,10 +167,12 @@ TEST_F(MainLoop, SettlementPartsPassADeferredLeaveAndTheLeaveGoesFirstAfterwards
 TEST_F(MainLoop, HandsUnhandledCodesToALoadedPlugInInArrivalOrder) {
   auto plugin = std::make_unique<MockPropsPlugin>();
   std::vector<int> seen;
-  EXPECT_CALL(*plugin, Rec_MSG).WillRepeatedly([&](const CommandFrame& f) { seen.push_back(f.u8(100)); });
+  EXPECT_CALL(*plugin, Rec_MSG).WillRepeatedly([&](const protocol::CommandFrame& f) {
+    seen.push_back(f.u8(100));
+  });
   c.setPropsPlugin(std::move(plugin));
   c.props.Prop_State = 1;
-  CommandFrame a = Frame(2), b = Frame(200);
+  protocol::CommandFrame a = Frame(2), b = Frame(200);
   a.setU8(100, 1);
   b.setU8(100, 2);
   p.socket.PushServerBytes(FrameBytes({a, b}));

@@ -7,7 +7,7 @@
 // The props plug-in as a test sees it: every call can be expected and answered.
 class MockPropsPlugin : public props::PropsPlugin {
  public:
-  MOCK_METHOD(void, Rec_MSG, (const session::CommandFrame& frame), (override));
+  MOCK_METHOD(void, Rec_MSG, (const protocol::CommandFrame& frame), (override));
   MOCK_METHOD(void, rec_state, (int state, bool on), (override));
   MOCK_METHOD(int, CheckSendBuff, (), (override));
   MOCK_METHOD(void, GetSendBuff,

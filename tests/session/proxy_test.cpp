@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "login_fixture.h"
+#include "protocol/socks5.h"
 #include "session/program_title.h"
 #include "session/reconnect.h"
-#include "session/socks5.h"
 
 namespace session {
 namespace {
@@ -33,16 +33,18 @@ const QString kAuthFailed = QStringLiteral("代理服务器用户验证失败！
 const QString kConnectFailed = QStringLiteral("通过代理连接主站失败！");
 
 TEST(Socks5Messages, ConnectCarriesTheIPv4AddressAndAnUnsignedPort) {
-  EXPECT_THAT(socks5::ConnectRequest({10, 0, 0, 7}, 8000), ElementsAreArray(kConnect));
-  EXPECT_THAT(socks5::ConnectRequest({1, 2, 3, 4}, 65535),
+  EXPECT_THAT(protocol::socks5::ConnectRequest({10, 0, 0, 7}, 8000), ElementsAreArray(kConnect));
+  EXPECT_THAT(protocol::socks5::ConnectRequest({1, 2, 3, 4}, 65535),
               ElementsAre(0x05, 0x01, 0x00, 0x01, 1, 2, 3, 4, 0xFF, 0xFF));
 }
 
 TEST(Socks5Messages, UserPasswordRequestRefusesFieldsOver255Bytes) {
-  EXPECT_THAT(*socks5::UserPasswordRequest("usr", "pw"), ElementsAre(0x01, 3, 'u', 's', 'r', 2, 'p', 'w'));
-  EXPECT_EQ(socks5::UserPasswordRequest(std::string(255, 'u'), std::string(255, 'p'))->size(), 3u + 510u);
-  EXPECT_FALSE(socks5::UserPasswordRequest(std::string(256, 'u'), "pw"));
-  EXPECT_FALSE(socks5::UserPasswordRequest("usr", std::string(256, 'p')));
+  EXPECT_THAT(*protocol::socks5::UserPasswordRequest("usr", "pw"),
+              ElementsAre(0x01, 3, 'u', 's', 'r', 2, 'p', 'w'));
+  EXPECT_EQ(protocol::socks5::UserPasswordRequest(std::string(255, 'u'), std::string(255, 'p'))->size(),
+            3u + 510u);
+  EXPECT_FALSE(protocol::socks5::UserPasswordRequest(std::string(256, 'u'), "pw"));
+  EXPECT_FALSE(protocol::socks5::UserPasswordRequest("usr", std::string(256, 'p')));
 }
 
 // A CONNECT reply with an IPv6 bound address, cut to its first count bytes.
@@ -55,7 +57,7 @@ ByteList IPv6Reply(std::size_t count) {
 }
 
 TEST(Socks5Messages, ConnectReplyIsWholeOnlyWithItsAddressAndPort) {
-  using State = socks5::ConnectReply::State;
+  using State = protocol::socks5::ConnectReply::State;
   struct Case {
     const char* name;
     ByteList bytes;
@@ -80,7 +82,7 @@ TEST(Socks5Messages, ConnectReplyIsWholeOnlyWithItsAddressAndPort) {
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
-    const socks5::ConnectReply reply = socks5::ReadConnectReply(k.bytes);
+    const protocol::socks5::ConnectReply reply = protocol::socks5::ReadConnectReply(k.bytes);
     EXPECT_EQ(reply.state, k.state);
     EXPECT_EQ(reply.length, k.length);
     EXPECT_EQ(reply.succeeded, k.succeeded);
@@ -90,12 +92,12 @@ TEST(Socks5Messages, ConnectReplyIsWholeOnlyWithItsAddressAndPort) {
 TEST(Socks5Messages, OnlyFourDecimalNumbersUpTo255AreAnAddress) {
   struct Case {
     const char* text;
-    std::optional<socks5::IPv4Address> want;
+    std::optional<protocol::socks5::IPv4Address> want;
   };
   const Case kCases[] = {
-      {"10.0.0.7", socks5::IPv4Address{10, 0, 0, 7}},
-      {"255.255.255.255", socks5::IPv4Address{255, 255, 255, 255}},
-      {"010.1.1.1", socks5::IPv4Address{10, 1, 1, 1}},
+      {"10.0.0.7", protocol::socks5::IPv4Address{10, 0, 0, 7}},
+      {"255.255.255.255", protocol::socks5::IPv4Address{255, 255, 255, 255}},
+      {"010.1.1.1", protocol::socks5::IPv4Address{10, 1, 1, 1}},
       {"256.1.1.1", std::nullopt},
       {"1.2.3", std::nullopt},
       {"1.2.3.4.5", std::nullopt},
@@ -108,7 +110,7 @@ TEST(Socks5Messages, OnlyFourDecimalNumbersUpTo255AreAnAddress) {
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.text);
-    EXPECT_EQ(socks5::ParseDottedIPv4(k.text), k.want);
+    EXPECT_EQ(protocol::socks5::ParseDottedIPv4(k.text), k.want);
   }
 }
 
@@ -211,11 +213,11 @@ TEST_F(Proxy, BytesBehindTheConnectReplyAreTheGameServers) {
   Greeted();
   Answer({0x05, 0x00});
   ByteList reply = kConnectDone;
-  const CommandFrame answer = ServerFrame(18, 1);
+  const protocol::CommandFrame answer = ServerFrame(18, 1);
   reply.insert(reply.end(), answer.data().begin(), answer.data().end());
   Answer(reply);
   ASSERT_TRUE(TunnelUp());
-  EXPECT_EQ(c.data.RecvRing.Size(), kFrameSize);
+  EXPECT_EQ(c.data.RecvRing.Size(), protocol::kFrameSize);
   Tick(2);
   EXPECT_TRUE(c.data.loggedIn) << "the login answer was dispatched";
 }

@@ -117,7 +117,7 @@ TEST_F(LoggedIn, FirstAttemptComesThreeSecondsAfterTheLoadAndLogsInWith28) {
 }
 
 TEST_F(LoggedIn, ReturnsTheSessionNumberOfCommand1ByteForByte) {
-  CommandFrame handStart = ServerFrame(1);
+  protocol::CommandFrame handStart = ServerFrame(1);
   handStart.setBytes(268, std::vector<std::uint8_t>{0x80, 0x03, 0x01, 0x00});
   DispatchServerMessage(c, handStart);
   ReconnectServer(c, c.data.LoginFrame);

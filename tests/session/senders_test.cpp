@@ -20,15 +20,15 @@ class Senders : public SessionTest {
   }
 
   // The one frame the senders queued, or a failure when there is not exactly one.
-  CommandFrame Queued() {
-    EXPECT_EQ(c.data.SendRing.Size(), kFrameSize);
-    std::array<std::uint8_t, kFrameSize> bytes{};
+  protocol::CommandFrame Queued() {
+    EXPECT_EQ(c.data.SendRing.Size(), protocol::kFrameSize);
+    std::array<std::uint8_t, protocol::kFrameSize> bytes{};
     c.data.SendRing.Peek(0, bytes);
-    return CommandFrame(bytes);
+    return protocol::CommandFrame(bytes);
   }
 
-  static CommandFrame ChatFrame(std::uint8_t kind, std::uint32_t subCode = 0) {
-    CommandFrame frame;
+  static protocol::CommandFrame ChatFrame(std::uint8_t kind, std::uint32_t subCode = 0) {
+    protocol::CommandFrame frame;
     frame.setU8(3, 19);
     frame.setU8(9, kind);
     frame.setU32be(236, subCode);
@@ -36,13 +36,13 @@ class Senders : public SessionTest {
   }
 };
 
-std::string Text(const CommandFrame& frame, std::size_t offset, std::size_t length) {
+std::string Text(const protocol::CommandFrame& frame, std::size_t offset, std::size_t length) {
   return frame.gbkText(offset, length);
 }
 
 // Every byte from offset up to the token, and every byte after it, is 0.
-bool ZeroFrom(const CommandFrame& frame, std::size_t offset) {
-  for (std::size_t i = offset; i < kFrameSize; ++i) {
+bool ZeroFrom(const protocol::CommandFrame& frame, std::size_t offset) {
+  for (std::size_t i = offset; i < protocol::kFrameSize; ++i) {
     if (i == 260 || i == 261) continue;
     if (frame.u8(i) != 0) return false;
   }
@@ -54,7 +54,7 @@ TEST_F(Senders, ChatLinesGetTextNameAndToken) {
     const char* name;
     QString chatText;
     std::function<void(Client&)> send;
-    std::function<void(const CommandFrame&)> check;
+    std::function<void(const protocol::CommandFrame&)> check;
   };
   const Case kCases[] = {
       {"kind 1 puts the name at 219", "hi",
@@ -62,7 +62,7 @@ TEST_F(Senders, ChatLinesGetTextNameAndToken) {
          auto f = ChatFrame(1);
          SendCommand(c, f);
        },
-       [](const CommandFrame& f) {
+       [](const protocol::CommandFrame& f) {
          EXPECT_EQ(Text(f, 16, 200), "hi");
          EXPECT_EQ(f.u8(219), 'a');
          EXPECT_EQ(f.u8(220), 'b');
@@ -73,12 +73,12 @@ TEST_F(Senders, ChatLinesGetTextNameAndToken) {
          auto f = ChatFrame(0);
          SendCommand(c, f);
        },
-       [](const CommandFrame& f) { EXPECT_TRUE(ZeroFrom(f, 18)); }},
+       [](const protocol::CommandFrame& f) { EXPECT_TRUE(ZeroFrom(f, 18)); }},
       {"a record of kind 1 puts the name at 217", "hi",
        [](Client& c) {
          SendCommandRecord(c, {.command = 19, .values = {1, 0, 0, 0}});
        },
-       [](const CommandFrame& f) {
+       [](const protocol::CommandFrame& f) {
          EXPECT_EQ(f.u8(217), 'a');
          EXPECT_EQ(f.u8(218), 'b');
          EXPECT_TRUE(ZeroFrom(f, 219));
@@ -88,7 +88,7 @@ TEST_F(Senders, ChatLinesGetTextNameAndToken) {
          auto f = ChatFrame(0);
          SendCommand(c, f);
        },
-       [](const CommandFrame& f) {
+       [](const protocol::CommandFrame& f) {
          EXPECT_EQ(f.u8(16), 0xD6);
          EXPECT_EQ(f.u8(17), 0xD0);
        }},
@@ -97,7 +97,7 @@ TEST_F(Senders, ChatLinesGetTextNameAndToken) {
          auto f = ChatFrame(0);
          SendCommand(c, f);
        },
-       [](const CommandFrame& f) {
+       [](const protocol::CommandFrame& f) {
          EXPECT_EQ(Text(f, 16, 200), std::string(100, 'x'));
          EXPECT_TRUE(ZeroFrom(f, 116));
        }},
@@ -107,9 +107,9 @@ TEST_F(Senders, ChatLinesGetTextNameAndToken) {
     c.data.SendRing.Reset();
     c.data.chatText = k.chatText;
     k.send(c);
-    const CommandFrame f = Queued();
+    const protocol::CommandFrame f = Queued();
     k.check(f);
-    EXPECT_EQ(f.sessionToken(), (SessionToken{0xAB, 0xCD}));
+    EXPECT_EQ(f.sessionToken(), (protocol::SessionToken{0xAB, 0xCD}));
     EXPECT_TRUE(c.data.chatText.isEmpty());
   }
 }
@@ -118,9 +118,9 @@ TEST_F(Senders, APlugInChatFrameIsQueuedUnchangedApartFromTheToken) {
   for (std::uint32_t subCode : {260u, 272u}) {
     c.data.SendRing.Reset();
     c.data.chatText = "kept";
-    CommandFrame frame = ChatFrame(1, subCode);
+    protocol::CommandFrame frame = ChatFrame(1, subCode);
     frame.setGbkText(16, 10, "payload");
-    CommandFrame want = frame;
+    protocol::CommandFrame want = frame;
     want.setSessionToken({0xAB, 0xCD});
     SendCommand(c, frame);
     EXPECT_EQ(Queued(), want) << subCode;
@@ -131,25 +131,25 @@ TEST_F(Senders, APlugInChatFrameIsQueuedUnchangedApartFromTheToken) {
 
 TEST_F(Senders, AChatLineWithoutTextIsDroppedSilently) {
   c.data.sendTicks = 3;
-  CommandFrame frame = ChatFrame(1);
+  protocol::CommandFrame frame = ChatFrame(1);
   SendCommand(c, frame);
   SendCommandRecord(c, {.command = 19, .values = {1, 0, 0, 0}});
   EXPECT_TRUE(c.data.SendRing.Empty());
   EXPECT_FALSE(c.data.sendPending);
   EXPECT_EQ(c.data.sendTicks, 3);
-  EXPECT_EQ(frame.sessionToken(), (SessionToken{0, 0}));
+  EXPECT_EQ(frame.sessionToken(), (protocol::SessionToken{0, 0}));
 }
 
 TEST_F(Senders, OnlyAPlayOrPassGetsOptcheck) {
   c.table.optcheck = 0x5A;
-  CommandFrame play;
+  protocol::CommandFrame play;
   play.setU8(3, 7);
   play.setU8(7, 1);
   SendCommand(c, play);
   EXPECT_EQ(Queued().u8(7), 0x5A);
 
   c.data.SendRing.Reset();
-  CommandFrame keepAlive;
+  protocol::CommandFrame keepAlive;
   keepAlive.setU8(3, 24);
   keepAlive.setU8(7, 1);
   SendCommand(c, keepAlive);
@@ -160,7 +160,7 @@ TEST_F(Senders, OnlyAPlayOrPassGetsOptcheck) {
 
 TEST_F(Senders, ARecordFillsItsBytesMostSignificantFirst) {
   SendCommandRecord(c, {.command = 16, .bytes = {0, 4, 0}, .values = {0, 0, -1, 300}});
-  CommandFrame want;
+  protocol::CommandFrame want;
   want.setU8(3, 16);
   want.setU8(6, 4);
   want.setU16be(12, 0xFFFF);
@@ -170,33 +170,33 @@ TEST_F(Senders, ARecordFillsItsBytesMostSignificantFirst) {
 }
 
 TEST_F(Senders, SendMatchCmdStampsOnlyTheToken) {
-  CommandFrame frame;
+  protocol::CommandFrame frame;
   frame.setU8(3, 7);
   frame.setU8(7, 9);
   c.table.optcheck = 1;
   SendMatchCmd(c, frame);
   EXPECT_EQ(Queued().u8(7), 9);
-  EXPECT_EQ(Queued().sessionToken(), (SessionToken{0xAB, 0xCD}));
+  EXPECT_EQ(Queued().sessionToken(), (protocol::SessionToken{0xAB, 0xCD}));
   EXPECT_TRUE(c.data.sendPending);
 }
 
 TEST_F(Senders, AFullSendRingRefusesNewFramesAndKeepsTheWaitingOnes) {
   for (int i = 0; i < 511; ++i) {
-    CommandFrame frame;
+    protocol::CommandFrame frame;
     frame.setU8(3, 24);
     frame.setU8(100, static_cast<std::uint8_t>(i));
     SendCommand(c, frame);
   }
   ASSERT_EQ(c.data.sendRefused, 0u);
-  CommandFrame extra;
+  protocol::CommandFrame extra;
   extra.setU8(3, 7);
   SendCommand(c, extra);
   SendCommandRecord(c, {.command = 16});
   EXPECT_EQ(c.data.sendRefused, 2u);
-  EXPECT_EQ(c.data.SendRing.Size(), 511 * kFrameSize);
+  EXPECT_EQ(c.data.SendRing.Size(), 511 * protocol::kFrameSize);
   EXPECT_EQ(c.data.SendRing.At(3), 24);
   EXPECT_EQ(c.data.SendRing.At(100), 0);
-  EXPECT_EQ(c.data.SendRing.At(510 * kFrameSize + 100), 510 % 256);
+  EXPECT_EQ(c.data.SendRing.At(510 * protocol::kFrameSize + 100), 510 % 256);
 }
 
 TEST_F(Senders, ResetNetRingsZeroesTheIndicesAndNothingElse) {

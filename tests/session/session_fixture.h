@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/client.h"
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 #include "socket_frames.h"
 #include "support/fake_platform.h"
 
@@ -28,15 +28,15 @@ class SessionTest : public ::testing::Test {
 
   // A frame with the code and a token of its own, so the SessionToken shows which frame the
   // dispatcher took last.
-  static session::CommandFrame Frame(std::uint8_t code, std::uint8_t token = 0) {
-    session::CommandFrame frame;
+  static protocol::CommandFrame Frame(std::uint8_t code, std::uint8_t token = 0) {
+    protocol::CommandFrame frame;
     frame.setU8(3, code);
     frame.setSessionToken({token, static_cast<std::uint8_t>(~token)});
     return frame;
   }
   std::uint8_t LastToken() const { return c.data.SessionToken[0]; }
 
-  std::vector<session::CommandFrame> SentFrames() { return TakeSentFrames(p.socket); }
+  std::vector<protocol::CommandFrame> SentFrames() { return TakeSentFrames(p.socket); }
 
   FakePlatform p;
   Client c{p.platform};

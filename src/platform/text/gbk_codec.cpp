@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "platform/text/gbk_bytes.h"
+#include "protocol/gbk_bytes.h"
 
 namespace platform::text {
 namespace {
@@ -59,7 +59,7 @@ std::size_t Utf8SkipLength(std::string_view s) {
 // Bytes to pass over at a GBK sequence iconv refused: a well-formed pair without a mapping goes whole;
 // a lead byte whose follower cannot be a trail goes alone, so the follower is read again.
 std::size_t GbkSkipLength(std::string_view s) {
-  if (s.size() < 2 || !IsLeadByte(static_cast<unsigned char>(s[0]))) return 1;
+  if (s.size() < 2 || !protocol::gbk::IsLeadByte(static_cast<unsigned char>(s[0]))) return 1;
   const auto trail = static_cast<unsigned char>(s[1]);
   return trail >= 0x40 && trail <= 0xFE && trail != 0x7F ? 2 : 1;
 }

@@ -2,6 +2,6 @@
 
 namespace session {
 
-void HandleCallCard(Client&, const CommandFrame&) {}
+void HandleCallCard(Client&, const protocol::CommandFrame&) {}
 
 }  // namespace session

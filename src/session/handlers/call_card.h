@@ -1,12 +1,12 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
 
 // Command 4: the call-card prompt and the called card.
-void HandleCallCard(Client& c, const CommandFrame& frame);
+void HandleCallCard(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

@@ -2,6 +2,6 @@
 
 namespace session {
 
-void RouteChatFrame(Client&, const CommandFrame&) {}
+void RouteChatFrame(Client&, const protocol::CommandFrame&) {}
 
 }  // namespace session

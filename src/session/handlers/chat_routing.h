@@ -1,12 +1,12 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
 
 // Command 19: a chat line, or a props plug-in frame by its ChatSubCode.
-void RouteChatFrame(Client& c, const CommandFrame& frame);
+void RouteChatFrame(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

@@ -4,7 +4,7 @@
 
 namespace session {
 
-void HandleHandStart(Client& c, const CommandFrame& frame) {
+void HandleHandStart(Client& c, const protocol::CommandFrame& frame) {
   // Kept byte for byte for the reconnect frame.
   c.data.SessionNumber = frame.sessionNumber();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
 
 // Command 1: the hand start with the deal, or the landlord's seven extra cards.
-void HandleHandStart(Client& c, const CommandFrame& frame);
+void HandleHandStart(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

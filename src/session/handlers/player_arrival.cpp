@@ -2,6 +2,6 @@
 
 namespace session {
 
-void HandlePlayerArrival(Client&, const CommandFrame&) {}
+void HandlePlayerArrival(Client&, const protocol::CommandFrame&) {}
 
 }  // namespace session

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
 
 // Command 20: a player sits down.
-void HandlePlayerArrival(Client& c, const CommandFrame& frame);
+void HandlePlayerArrival(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

@@ -2,6 +2,6 @@
 
 namespace session {
 
-void HandlePlayerDeparture(Client&, const CommandFrame&) {}
+void HandlePlayerDeparture(Client&, const protocol::CommandFrame&) {}
 
 }  // namespace session

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
 
 // Command 21: a player leaves.
-void HandlePlayerDeparture(Client& c, const CommandFrame& frame);
+void HandlePlayerDeparture(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

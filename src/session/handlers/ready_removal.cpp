@@ -2,6 +2,6 @@
 
 namespace session {
 
-void HandleReadyOrRemoval(Client&, const CommandFrame&) {}
+void HandleReadyOrRemoval(Client&, const protocol::CommandFrame&) {}
 
 }  // namespace session

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
 
 // Command 16: shuffle and stake screen, or the removal of a seat.
-void HandleReadyOrRemoval(Client& c, const CommandFrame& frame);
+void HandleReadyOrRemoval(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

@@ -2,8 +2,8 @@
 
 namespace session {
 
-void HandleSettlementPart(Client&, const CommandFrame&) {}
+void HandleSettlementPart(Client&, const protocol::CommandFrame&) {}
 
-void HandleTableAnimation(Client&, const CommandFrame&) {}
+void HandleTableAnimation(Client&, const protocol::CommandFrame&) {}
 
 }  // namespace session

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
 
 // Command 9: one seat's settlement part, five per hand.
-void HandleSettlementPart(Client& c, const CommandFrame& frame);
+void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame);
 // Command 13: a table animation selected by byte 9.
-void HandleTableAnimation(Client& c, const CommandFrame& frame);
+void HandleTableAnimation(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

@@ -2,6 +2,6 @@
 
 namespace session {
 
-void HandleShowHand(Client&, const CommandFrame&) {}
+void HandleShowHand(Client&, const protocol::CommandFrame&) {}
 
 }  // namespace session

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
 
 // Command 3: the show-hand question to a seat, or a seat's shown hand.
-void HandleShowHand(Client& c, const CommandFrame& frame);
+void HandleShowHand(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

@@ -2,8 +2,8 @@
 
 namespace session {
 
-void HandleTableClosed(Client&, const CommandFrame&) {}
+void HandleTableClosed(Client&, const protocol::CommandFrame&) {}
 
-void HandleReadyMark(Client&, const CommandFrame&) {}
+void HandleReadyMark(Client&, const protocol::CommandFrame&) {}
 
 }  // namespace session

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
 
 // Command 22: the table is closed.
-void HandleTableClosed(Client& c, const CommandFrame& frame);
+void HandleTableClosed(Client& c, const protocol::CommandFrame& frame);
 // Command 23: a seat is ready.
-void HandleReadyMark(Client& c, const CommandFrame& frame);
+void HandleReadyMark(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

@@ -2,6 +2,6 @@
 
 namespace session {
 
-void HandleTurn(Client&, const CommandFrame&) {}
+void HandleTurn(Client&, const protocol::CommandFrame&) {}
 
 }  // namespace session

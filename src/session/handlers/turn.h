@@ -1,12 +1,12 @@
 #pragma once
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
 
 // Command 6: the seat to act, the cards just played, optcheck and the seconds of the own turn.
-void HandleTurn(Client& c, const CommandFrame& frame);
+void HandleTurn(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

@@ -1,6 +1,6 @@
-#include "session/login_frame.h"
+#include "protocol/login_frame.h"
 
-namespace session {
+namespace protocol {
 
 bool MakeLoginFrame(CommandFrame& frame, std::string_view gbkName, std::string_view gbkPassword) {
   if (gbkName.size() > kLoginNameBytes || gbkPassword.size() > kLoginPasswordBytes) return false;
@@ -12,4 +12,4 @@ bool MakeLoginFrame(CommandFrame& frame, std::string_view gbkName, std::string_v
   return true;
 }
 
-}  // namespace session
+}  // namespace protocol

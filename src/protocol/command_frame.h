@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "session/command_codes.h"
+#include "protocol/command_codes.h"
 
-namespace session {
+namespace protocol {
 
 inline constexpr std::size_t kFrameSize = 272;
 
@@ -81,4 +81,4 @@ class CommandFrame {
   std::array<std::uint8_t, kFrameSize> bytes_{};
 };
 
-}  // namespace session
+}  // namespace protocol

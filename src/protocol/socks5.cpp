@@ -1,6 +1,6 @@
-#include "session/socks5.h"
+#include "protocol/socks5.h"
 
-namespace session::socks5 {
+namespace protocol::socks5 {
 namespace {
 
 constexpr std::uint8_t kCommandConnect = 0x01;
@@ -94,4 +94,4 @@ std::optional<IPv4Address> ParseDottedIPv4(std::string_view text) {
   return address;
 }
 
-}  // namespace session::socks5
+}  // namespace protocol::socks5

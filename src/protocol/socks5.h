@@ -10,7 +10,7 @@
 
 // The messages of the SOCKS5 client: no authentication or user name and password, then an IPv4
 // CONNECT. Replies are judged only once they are whole; the readers say how long a reply is.
-namespace session::socks5 {
+namespace protocol::socks5 {
 
 using IPv4Address = std::array<std::uint8_t, 4>;
 
@@ -44,4 +44,4 @@ ConnectReply ReadConnectReply(std::span<const std::uint8_t> bytes);
 // Four decimal numbers 0..255 separated by "."; nothing for anything else (a host name).
 std::optional<IPv4Address> ParseDottedIPv4(std::string_view text);
 
-}  // namespace session::socks5
+}  // namespace protocol::socks5

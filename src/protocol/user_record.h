@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace session {
+namespace protocol {
 
 // The player seated at one screen position as command 20 announced them. Texts are GBK bytes.
 struct UserRecord {
@@ -32,4 +32,4 @@ struct UserRecord {
   std::int32_t seatValue = 0;
 };
 
-}  // namespace session
+}  // namespace protocol

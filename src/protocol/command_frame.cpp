@@ -1,10 +1,10 @@
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
 #include <algorithm>
 
-#include "platform/text/gbk_bytes.h"
+#include "protocol/gbk_bytes.h"
 
-namespace session {
+namespace protocol {
 namespace {
 
 enum class Order { BigEndian, LittleEndian };
@@ -36,8 +36,8 @@ void WriteNumber(std::array<std::uint8_t, kFrameSize>& bytes, std::size_t offset
 
 // True when the last byte is a lead byte whose trail is missing.
 bool EndsOnLoneLead(std::string_view text) {
-  return !text.empty() && platform::text::IsLeadByte(static_cast<unsigned char>(text.back())) &&
-         platform::text::FitLength(text, text.size() - 1) == text.size() - 1;
+  return !text.empty() && gbk::IsLeadByte(static_cast<unsigned char>(text.back())) &&
+         gbk::FitLength(text, text.size() - 1) == text.size() - 1;
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ std::string CommandFrame::gbkText(std::size_t offset, std::size_t length, CutCha
 
 std::size_t CommandFrame::setGbkText(std::size_t offset, std::size_t length, std::string_view gbk) {
   if (!Fits(offset, length)) return 0;
-  const std::size_t written = platform::text::FitLength(gbk, length);
+  const std::size_t written = gbk::FitLength(gbk, length);
   const auto field = std::span(bytes_).subspan(offset, length);
   std::copy_n(gbk.begin(), written, field.begin());
   std::fill(field.begin() + written, field.end(), std::uint8_t{0});
@@ -132,4 +132,4 @@ void CommandFrame::setBytes(std::size_t offset, std::span<const std::uint8_t> by
   std::copy(bytes.begin(), bytes.end(), bytes_.begin() + offset);
 }
 
-}  // namespace session
+}  // namespace protocol

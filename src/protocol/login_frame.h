@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "session/command_frame.h"
+#include "protocol/command_frame.h"
 
-namespace session {
+namespace protocol {
 
 inline constexpr std::size_t kLoginNameAt = 16;
 inline constexpr std::size_t kLoginNameBytes = 16;
@@ -17,4 +17,4 @@ inline constexpr std::size_t kLoginPasswordBytes = 260 - kLoginPasswordAt;
 // when the name is over 16 bytes or the password over 228: neither may run into another field.
 bool MakeLoginFrame(CommandFrame& frame, std::string_view gbkName, std::string_view gbkPassword);
 
-}  // namespace session
+}  // namespace protocol

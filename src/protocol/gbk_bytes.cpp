@@ -1,6 +1,6 @@
-#include "platform/text/gbk_bytes.h"
+#include "protocol/gbk_bytes.h"
 
-namespace platform::text {
+namespace protocol::gbk {
 namespace {
 
 // Bytes taken by the character that starts at `at`: 2 for a lead byte with a byte after it, else 1.
@@ -26,4 +26,4 @@ std::size_t FitLength(std::string_view gbk, std::size_t maxBytes) {
   return at;
 }
 
-}  // namespace platform::text
+}  // namespace protocol::gbk

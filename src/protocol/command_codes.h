@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace session {
+namespace protocol {
 
 // The command of a frame (byte 3). "both" codes mean one thing from the server and another from the
 // client; the comment names the two.
@@ -58,4 +58,4 @@ enum class CommandCode : std::uint8_t {
   MatchReserved99 = 99,
 };
 
-}  // namespace session
+}  // namespace protocol

@@ -13,6 +13,8 @@
 namespace protocol {
 
 inline constexpr std::size_t kFrameSize = 272;
+// The byte that holds a frame's command; byte 2 is not examined.
+inline constexpr std::size_t kCommandCodeAt = 3;
 
 using SessionToken = std::array<std::uint8_t, 2>;
 
@@ -65,7 +67,7 @@ class CommandFrame {
   void setBytes(std::size_t offset, std::span<const std::uint8_t> bytes);
 
   // The shared fields.
-  CommandCode commandCode() const { return static_cast<CommandCode>(u8(3)); }  // byte 2 is not examined
+  CommandCode commandCode() const { return static_cast<CommandCode>(u8(kCommandCodeAt)); }
   void setCommandCode(CommandCode code) { setU16be(2, static_cast<std::uint16_t>(code)); }
   std::uint8_t seatBit() const { return u8(6) & 31; }
   void setSeatBit(std::uint8_t seatBit) { setU8(6, seatBit); }

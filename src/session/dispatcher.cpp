@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "match/match_messages.h"
+#include "protocol/session_messages.h"
 #include "session/handlers/call_card.h"
 #include "session/handlers/chat_routing.h"
 #include "session/handlers/hand_start.h"
@@ -22,11 +23,6 @@ bool IsMatchCode(int code) {
   return code >= 72 && code <= 99;
 }
 
-// Chat, the reconnect answer and the tournament, goods and prize messages carry no token of ours.
-bool KeepsToken(int code) {
-  return code != 19 && code != 29 && !(code >= 71 && code <= 99);
-}
-
 void ToPlugin(Client& c, const protocol::CommandFrame& frame) {
   if (c.props.Prop_State > 0) c.propsPlugin().Rec_MSG(frame);
 }
@@ -34,8 +30,8 @@ void ToPlugin(Client& c, const protocol::CommandFrame& frame) {
 }  // namespace
 
 void DispatchServerMessage(Client& c, const protocol::CommandFrame& frame) {
-  const int code = frame.u8(3);
-  if (KeepsToken(code)) c.data.SessionToken = frame.sessionToken();
+  const int code = static_cast<int>(frame.commandCode());
+  if (const auto token = protocol::ReadCarriedToken(frame)) c.data.SessionToken = *token;
 
   switch (static_cast<protocol::CommandCode>(code)) {
     case protocol::CommandCode::HandStart:

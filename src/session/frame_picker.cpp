@@ -6,7 +6,7 @@ namespace session {
 namespace {
 
 protocol::CommandCode CodeAt(const NetRing& ring, std::size_t frameOffset) {
-  return static_cast<protocol::CommandCode>(ring.At(frameOffset + 3));
+  return static_cast<protocol::CommandCode>(ring.At(frameOffset + protocol::kCommandCodeAt));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/client.h"
 #include "props/prop_plugin_life.h"
 #include "props/reward_panels.h"
+#include "protocol/session_messages.h"
 #include "resources/general_waits.h"
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
@@ -77,12 +78,7 @@ void ShowStartButton(Client& c) {
 }
 
 protocol::CommandFrame BuildLeaveFrame(const Client& c) {
-  protocol::CommandFrame frame;
-  frame.setCommandCode(protocol::CommandCode::ReadyOrLeave);
-  frame.setSeatBit(c.table.Seats[0].SeatBit);
-  frame.setU8(15, 0);
-  frame.setSessionToken(c.data.SessionToken);
-  return frame;
+  return protocol::MakeLeaveFrame(c.table.Seats[0].SeatBit, c.data.SessionToken);
 }
 
 void ResetTableOnLeave(Client& c) {

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "app/client.h"
-#include "protocol/login_frame.h"
+#include "protocol/login_messages.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/proxy.h"
@@ -23,8 +23,7 @@ bool Connecting(int state) {
 void SendLogin(Client& c) {
   SessionData& d = c.data;
   d.loginSent = true;
-  if (d.LoginFrame.commandCode() == protocol::CommandCode::ReconnectLogin)
-    c.platform().clock.Sleep(kReconnectPauseMs);
+  if (protocol::IsReconnectLogin(d.LoginFrame)) c.platform().clock.Sleep(kReconnectPauseMs);
   WriteLoginFrame(c);
   d.sessionUp = true;
   d.watchdogTicks = 0;
@@ -72,10 +71,7 @@ void WriteLoginFrame(Client& c) {
   SessionData& d = c.data;
   protocol::CommandFrame& frame = d.LoginFrame;
   // Command 28 belongs to the reconnect flow only; a login the hall asks for is a fresh one.
-  if (!InReconnectFlow(c)) {
-    frame.setCommandCode(protocol::CommandCode::Login);
-    frame.setSessionNumber(0);
-  }
+  if (!InReconnectFlow(c)) protocol::MakeFreshLogin(frame);
   frame.setSessionToken(d.SessionToken);
   PostToHall(c, kHallQueryLeave);
   c.mainForm().Winsock1.SendData(frame.data());

@@ -1,5 +1,6 @@
 #include "app/client.h"
 #include "platform/text/gbk_codec.h"
+#include "protocol/login_messages.h"
 #include "session/hall_link.h"
 #include "session/login.h"
 
@@ -7,8 +8,6 @@ namespace session {
 namespace {
 
 constexpr int kKeepAliveMs = 5000;
-constexpr std::size_t kWelcomeAt = 16;
-constexpr std::size_t kWelcomeBytes = 100;
 constexpr int kBossKeyCountdown = 2;
 // The host name of the maker's web site in the welcome line.
 constexpr char kWelcomeSiteHost[] = "www.tolvek.example";
@@ -20,28 +19,27 @@ void ClearHeldFrames(SessionData& d) {
   d.HeldFrameB = protocol::CommandFrame();
 }
 
-void Accepted(Client& c, const protocol::CommandFrame& frame) {
+void Accepted(Client& c, const protocol::LoginAnswer& answer) {
   mainwindow::MainForm& form = c.mainForm();
   c.data.loggedIn = true;
   PostToHall(c, kHallQueryLeave);
-  c.table.timeoutLimit = frame.u8(9);
+  c.table.timeoutLimit = answer.timeoutLimit;
   form.Sysmsg[0].Clear();
   form.Sysmsg[1].Clear();
   form.Sysmsg[0].AddItem(QStringLiteral("连接服务器成功！"));
   form.Sysmsg[1].AddItem(QStringLiteral("欢迎进入") + QString::fromUtf8(kWelcomeSiteHost));
   c.data.reconnectAllowed = true;
-  c.window.defaultCountdown = c.window.bossKeyShown ? kBossKeyCountdown : frame.u8(11) * 3 / 2;
-  c.data.welcomeText =
-      QString::fromStdString(platform::text::DecodeGbk(frame.gbkText(kWelcomeAt, kWelcomeBytes)));
+  c.window.defaultCountdown = c.window.bossKeyShown ? kBossKeyCountdown : answer.turnSeconds * 3 / 2;
+  c.data.welcomeText = QString::fromStdString(platform::text::DecodeGbk(answer.welcomeGbk));
 }
 
 // Ends the process.
-void Refused(Client& c, const protocol::CommandFrame& frame) {
+void Refused(Client& c, const protocol::LoginAnswer& answer) {
   mainwindow::MainForm& form = c.mainForm();
   PostToHall(c, kHallConnect);
   form.Sysmsg[0].Clear();
-  form.Sysmsg[0].AddItem(frame.u8(15) == 2 ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
-                                           : QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
+  form.Sysmsg[0].AddItem(answer.startFailed ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
+                                            : QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
   EndBackToHall(c);
 }
 
@@ -57,10 +55,11 @@ void HandleLoginAnswer(Client& c, const protocol::CommandFrame& frame) {
   c.table.handDealt = false;
   c.table.cmd1Received = true;
   c.window.bossKeyActive = false;
-  if (frame.u8(15) == 1) {
-    Accepted(c, frame);
+  const protocol::LoginAnswer answer = protocol::ReadLoginAnswer(frame);
+  if (answer.accepted) {
+    Accepted(c, answer);
   } else {
-    Refused(c, frame);
+    Refused(c, answer);
   }
 }
 

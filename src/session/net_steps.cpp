@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/client.h"
+#include "protocol/session_messages.h"
 #include "session/dispatcher.h"
 #include "session/frame_picker.h"
 #include "session/leave.h"
@@ -16,7 +17,7 @@ constexpr std::uint16_t kHeldKindB = 386;
 // Keeps a plug-in frame of a held kind instead of sending it; true when it was kept.
 bool HoldBack(SessionData& d, const protocol::CommandFrame& frame) {
   if (frame.commandCode() != protocol::CommandCode::PropMessage) return false;
-  const std::uint16_t kind = frame.u16be(8) / 8;
+  const std::uint16_t kind = protocol::ReadPropMessageKind(frame);
   if (d.heldFrameA && kind == kHeldKindA) {
     d.heldFrameA = false;
     d.HeldFrameA = frame;
@@ -28,10 +29,6 @@ bool HoldBack(SessionData& d, const protocol::CommandFrame& frame) {
     return true;
   }
   return false;
-}
-
-bool IsLeaveFrame(const protocol::CommandFrame& frame) {
-  return frame.commandCode() == protocol::CommandCode::ReadyOrLeave && frame.u8(15) == 0;
 }
 
 }  // namespace
@@ -51,7 +48,7 @@ void SendStep(Client& c) {
   if (HoldBack(d, frame)) return;
   socket.SendData(frame.data());
   // After the LeaveFrame the hall comes back.
-  if (IsLeaveFrame(frame)) ReturnToHall(c);
+  if (protocol::IsLeaveFrame(frame)) ReturnToHall(c);
 }
 
 void ReceiveStep(Client& c) {

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "props/prop_plugin_life.h"
+#include "protocol/login_messages.h"
 #include "session/hall_link.h"
 #include "session/leave.h"
 #include "session/login.h"
@@ -44,9 +45,7 @@ void ReconnectServer(Client& c, protocol::CommandFrame& frame) {
   SessionData& d = c.data;
   platform::Socket& socket = c.mainForm().Winsock1;
   ShowOnly(c, QStringLiteral("正在重新连接服务器..."));
-  frame.setCommandCode(protocol::CommandCode::ReconnectLogin);
-  frame.setSessionToken(d.SessionToken);
-  frame.setSessionNumber(d.SessionNumber);
+  protocol::MakeReconnectLogin(frame, d.SessionToken, d.SessionNumber);
   d.proxyStageDone = true;
   c.connectWait().Stop();
   socket.Close();
@@ -59,7 +58,7 @@ void ReconnectServer(Client& c, protocol::CommandFrame& frame) {
 }
 
 void HandleReconnectAnswer(Client& c, const protocol::CommandFrame& frame) {
-  if (frame.u8(15) != 1) {
+  if (!protocol::ReadReconnectAnswer(frame).accepted) {
     if (c.props.Prop_State > 0) props::ExitPropPlugin(c, 0);
     GiveUp(c, QStringLiteral("重连服务器失败，退出后请重新入座！"));
     return;

@@ -1,21 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
+#include "protocol/chat_messages.h"
 #include "protocol/command_frame.h"
 
 class Client;
 
 namespace session {
-
-// The argument of SendCommandRecord: the command, frame bytes 5, 6 and 7, and four 16-bit values for
-// frame bytes 8..15, most significant byte first.
-struct CommandRecord {
-  std::int16_t command = 0;
-  std::array<std::uint8_t, 3> bytes{};
-  std::array<std::int16_t, 4> values{};
-};
 
 // The senders complete a frame and queue it in the SendRing for the main loop; they never touch the
 // socket. A full SendRing refuses the frame and counts it in sendRefused.
@@ -25,7 +15,7 @@ struct CommandRecord {
 // chatText is dropped.
 void SendCommand(Client& c, protocol::CommandFrame& frame);
 // Builds a new frame from the record, with the chat text and own name for command 19.
-void SendCommandRecord(Client& c, const CommandRecord& record);
+void SendCommandRecord(Client& c, const protocol::CommandRecord& record);
 // Stamps the SessionToken and queues the frame; nothing else is completed.
 void SendMatchCmd(Client& c, protocol::CommandFrame& frame);
 

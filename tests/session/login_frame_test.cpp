@@ -1,6 +1,3 @@
-#include "protocol/login_frame.h"
-
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,62 +9,6 @@
 
 namespace session {
 namespace {
-
-using ::testing::ElementsAre;
-
-std::vector<int> FrameBytes(const protocol::CommandFrame& frame, std::size_t from, std::size_t count) {
-  const auto bytes = frame.bytes(from, count);
-  return {bytes.begin(), bytes.end()};
-}
-
-TEST(LoginFrame, HoldsCommand18TheNameAndThePasswordInTheirFields) {
-  protocol::CommandFrame frame;
-  ASSERT_TRUE(protocol::MakeLoginFrame(frame, "ab", "xyz"));
-  EXPECT_EQ(frame.u8(3), 18);
-  EXPECT_EQ(frame.u8(14), 1);
-  EXPECT_EQ(frame.gbkText(16, 16), "ab");
-  EXPECT_EQ(frame.gbkText(32, 228), "xyz");
-  protocol::CommandFrame expected;
-  expected.setU8(3, 18);
-  expected.setU8(14, 1);
-  expected.setBytes(16, std::vector<std::uint8_t>{'a', 'b'});
-  expected.setBytes(32, std::vector<std::uint8_t>{'x', 'y', 'z'});
-  EXPECT_EQ(frame, expected) << "every other byte is zero";
-}
-
-TEST(LoginFrame, WritesGbkBytesAndRefusesWhatDoesNotFitItsField) {
-  struct Case {
-    const char* name;
-    std::string loginName;
-    std::string password;
-    bool fits;
-  };
-  const Case kCases[] = {
-      {"16-byte name fills its field", std::string(16, 'n'), "pw", true},
-      {"17-byte name would run into the password", std::string(17, 'n'), "pw", false},
-      {"228-byte password ends before the token", "n", std::string(228, 'p'), true},
-      {"229-byte password would reach the token", "n", std::string(229, 'p'), false},
-      {"eight double-byte characters are 16 bytes", platform::text::EncodeGbk("张三张三张三张三"), "pw",
-       true},
-      {"nine are 18 bytes", platform::text::EncodeGbk("张三张三张三张三张"), "pw", false},
-  };
-  for (const Case& k : kCases) {
-    SCOPED_TRACE(k.name);
-    protocol::CommandFrame frame;
-    frame.setU8(100, 0xEE);
-    EXPECT_EQ(protocol::MakeLoginFrame(frame, k.loginName, k.password), k.fits);
-    if (!k.fits) {
-      EXPECT_EQ(frame.u8(100), 0xEE) << "a refused frame stays as it was";
-      continue;
-    }
-    EXPECT_EQ(frame.gbkText(16, 16), k.loginName);
-    EXPECT_EQ(frame.gbkText(32, 228), k.password);
-    EXPECT_EQ(frame.sessionToken(), (protocol::SessionToken{0, 0})) << "the token bytes stay zero";
-  }
-  protocol::CommandFrame frame;
-  ASSERT_TRUE(protocol::MakeLoginFrame(frame, platform::text::EncodeGbk("张三"), "pw"));
-  EXPECT_THAT(FrameBytes(frame, 16, 5), ElementsAre(0xD5, 0xC5, 0xC8, 0xFD, 0));
-}
 
 TEST(BuildLoginFrame, WipesThePasswordWhetherOrNotTheFrameWasBuilt) {
   FakePlatform p;

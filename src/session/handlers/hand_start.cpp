@@ -1,12 +1,13 @@
 #include "session/handlers/hand_start.h"
 
 #include "app/client.h"
+#include "protocol/session_messages.h"
 
 namespace session {
 
 void HandleHandStart(Client& c, const protocol::CommandFrame& frame) {
   // Kept byte for byte for the reconnect frame.
-  c.data.SessionNumber = frame.sessionNumber();
+  c.data.SessionNumber = protocol::ReadHandStart(frame).sessionNumber;
 }
 
 }  // namespace session

@@ -10,12 +10,12 @@
 
 #include "platform/text/gbk_codec.h"
 
-namespace session {
+namespace protocol {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Field(const protocol::CommandFrame& frame, std::size_t offset, std::size_t length) {
+Bytes Field(const CommandFrame& frame, std::size_t offset, std::size_t length) {
   const auto span = frame.bytes(offset, length);
   return Bytes(span.begin(), span.end());
 }
@@ -25,10 +25,10 @@ Bytes ToBytes(std::string_view text) {
 }
 
 // A frame whose every byte differs from its neighbours, so a stray write or read shows.
-protocol::CommandFrame PatternFrame() {
-  Bytes bytes(protocol::kFrameSize);
-  for (std::size_t i = 0; i < protocol::kFrameSize; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
-  protocol::CommandFrame frame;
+CommandFrame PatternFrame() {
+  Bytes bytes(kFrameSize);
+  for (std::size_t i = 0; i < kFrameSize; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+  CommandFrame frame;
   frame.setBytes(0, bytes);
   return frame;
 }
@@ -38,7 +38,7 @@ TEST(CommandFrame, ReadsEachFieldInItsByteOrder) {
     const char* name;
     std::size_t offset;
     Bytes bytes;
-    std::function<std::int64_t(const protocol::CommandFrame&)> read;
+    std::function<std::int64_t(const CommandFrame&)> read;
     std::int64_t want;
   };
   const Case kCases[] = {
@@ -81,7 +81,7 @@ TEST(CommandFrame, ReadsEachFieldInItsByteOrder) {
       {"last byte of the frame", 271, {0x5A}, [](auto& f) { return f.u8(271); }, 0x5A},
   };
   for (const Case& c : kCases) {
-    protocol::CommandFrame frame;
+    CommandFrame frame;
     frame.setBytes(c.offset, c.bytes);
     EXPECT_EQ(c.read(frame), c.want) << c.name;
   }
@@ -90,7 +90,7 @@ TEST(CommandFrame, ReadsEachFieldInItsByteOrder) {
 TEST(CommandFrame, WritesEachFieldInItsByteOrderAndNothingElse) {
   struct Case {
     const char* name;
-    std::function<void(protocol::CommandFrame&)> write;
+    std::function<void(CommandFrame&)> write;
     std::size_t offset;
     Bytes want;
   };
@@ -98,7 +98,7 @@ TEST(CommandFrame, WritesEachFieldInItsByteOrderAndNothingElse) {
       {"-1 travels as FF FF", [](auto& f) { f.setI16be(8, -1); }, 8, {0xFF, 0xFF}},
       {"300 travels as 01 2C", [](auto& f) { f.setI16be(10, 300); }, 10, {0x01, 0x2C}},
       {"-32768 travels as 80 00", [](auto& f) { f.setI16be(14, -32768); }, 14, {0x80, 0x00}},
-      {"command in bytes 2..3", [](auto& f) { f.setCommandCode(protocol::CommandCode::Chat); }, 2, {0, 19}},
+      {"command in bytes 2..3", [](auto& f) { f.setCommandCode(CommandCode::Chat); }, 2, {0, 19}},
       {"session number least significant first",
        [](auto& f) { f.setSessionNumber(0x01020304); },
        268,
@@ -126,17 +126,17 @@ TEST(CommandFrame, WritesEachFieldInItsByteOrderAndNothingElse) {
       {"last byte", [](auto& f) { f.setU8(271, 0x42); }, 271, {0x42}},
   };
   for (const Case& c : kCases) {
-    protocol::CommandFrame frame;
+    CommandFrame frame;
     c.write(frame);
-    protocol::CommandFrame expected;
+    CommandFrame expected;
     expected.setBytes(c.offset, c.want);
     EXPECT_EQ(frame, expected) << c.name;
   }
 }
 
 TEST(CommandFrame, CopiesWholeFramesInAndOut) {
-  const protocol::CommandFrame original = PatternFrame();
-  const protocol::CommandFrame copy(original.data());
+  const CommandFrame original = PatternFrame();
+  const CommandFrame copy(original.data());
   EXPECT_EQ(copy, original);
   EXPECT_EQ(copy.u8(0), 1);
   EXPECT_EQ(copy.u8(271), static_cast<std::uint8_t>(271 * 7 + 1));
@@ -144,11 +144,11 @@ TEST(CommandFrame, CopiesWholeFramesInAndOut) {
 
 TEST(CommandFrame, SessionNumberAndTokenGoBackAsTheyCame) {
   const Bytes kNumber = {0x01, 0x00, 0x00, 0x00};
-  protocol::CommandFrame received = PatternFrame();
+  CommandFrame received = PatternFrame();
   received.setBytes(268, kNumber);
   EXPECT_EQ(received.sessionNumber(), 1u);
 
-  protocol::CommandFrame reconnect;
+  CommandFrame reconnect;
   reconnect.setSessionNumber(received.sessionNumber());
   reconnect.setSessionToken(received.sessionToken());
   EXPECT_EQ(Field(reconnect, 268, 4), kNumber);
@@ -157,7 +157,7 @@ TEST(CommandFrame, SessionNumberAndTokenGoBackAsTheyCame) {
 
 TEST(CommandFrame, CardValuesAreLittleEndian) {
   const std::uint32_t kCards[] = {0x41000F08, 0x05001101, 0x7F000304};
-  protocol::CommandFrame frame;
+  CommandFrame frame;
   frame.setCardValues(20, kCards);
   EXPECT_EQ(Field(frame, 20, 4), (Bytes{0x08, 0x0F, 0x00, 0x41}));
   EXPECT_EQ(frame.cardValues(20, 3), std::vector<std::uint32_t>(std::begin(kCards), std::end(kCards)));
@@ -170,39 +170,38 @@ TEST(CommandFrame, ReadsTextsToZeroOrFieldEnd) {
     const char* name;
     std::string bytes;  // laid from byte 16
     std::size_t length;
-    protocol::CutCharacter cut;
+    CutCharacter cut;
     std::string want;
   };
   const std::string kZhong = "\xD6\xD0";
   const Case kCases[] = {
-      {"ends at the first zero", std::string("ab\0cd", 5), 16, protocol::CutCharacter::KeepLead, "ab"},
-      {"empty when the field starts with zero", std::string("\0ab", 3), 16, protocol::CutCharacter::KeepLead,
-       ""},
-      {"fills its field without a zero", "abcdXY", 4, protocol::CutCharacter::KeepLead, "abcd"},
-      {"double-byte characters kept whole", kZhong + kZhong + "x", 4, protocol::CutCharacter::KeepLead,
+      {"ends at the first zero", std::string("ab\0cd", 5), 16, CutCharacter::KeepLead, "ab"},
+      {"empty when the field starts with zero", std::string("\0ab", 3), 16, CutCharacter::KeepLead, ""},
+      {"fills its field without a zero", "abcdXY", 4, CutCharacter::KeepLead, "abcd"},
+      {"double-byte characters kept whole", kZhong + kZhong + "x", 4, CutCharacter::KeepLead,
        kZhong + kZhong},
-      {"lead byte on the last byte stays alone", "a" + kZhong, 2, protocol::CutCharacter::KeepLead, "a\xD6"},
-      {"lead byte on the last byte takes the byte after", "a" + kZhong, 2,
-       protocol::CutCharacter::TakeTrailAfterField, "a" + kZhong},
-      {"a trail byte on the last byte takes nothing more", kZhong + "x", 2,
-       protocol::CutCharacter::TakeTrailAfterField, kZhong},
-      {"a zero after the field adds nothing", std::string("a\xD6\0", 3), 2,
-       protocol::CutCharacter::TakeTrailAfterField, "a\xD6"},
-      {"an empty field takes nothing", "\xD6\xD0", 0, protocol::CutCharacter::TakeTrailAfterField, ""},
+      {"lead byte on the last byte stays alone", "a" + kZhong, 2, CutCharacter::KeepLead, "a\xD6"},
+      {"lead byte on the last byte takes the byte after", "a" + kZhong, 2, CutCharacter::TakeTrailAfterField,
+       "a" + kZhong},
+      {"a trail byte on the last byte takes nothing more", kZhong + "x", 2, CutCharacter::TakeTrailAfterField,
+       kZhong},
+      {"a zero after the field adds nothing", std::string("a\xD6\0", 3), 2, CutCharacter::TakeTrailAfterField,
+       "a\xD6"},
+      {"an empty field takes nothing", "\xD6\xD0", 0, CutCharacter::TakeTrailAfterField, ""},
       {"a text that ends at zero takes nothing more", std::string("\xD6\0\xD0", 3), 3,
-       protocol::CutCharacter::TakeTrailAfterField, "\xD6"},
+       CutCharacter::TakeTrailAfterField, "\xD6"},
   };
   for (const Case& c : kCases) {
-    protocol::CommandFrame frame;
+    CommandFrame frame;
     frame.setBytes(16, ToBytes(c.bytes));
     EXPECT_EQ(frame.gbkText(16, c.length, c.cut), c.want) << c.name;
   }
 }
 
 TEST(CommandFrame, TextAtTheFrameEndTakesNothingPastIt) {
-  protocol::CommandFrame frame;
+  CommandFrame frame;
   frame.setBytes(270, ToBytes("a\xD6"));
-  EXPECT_EQ(frame.gbkText(270, 2, protocol::CutCharacter::TakeTrailAfterField), "a\xD6");
+  EXPECT_EQ(frame.gbkText(270, 2, CutCharacter::TakeTrailAfterField), "a\xD6");
 }
 
 TEST(CommandFrame, WritesTextsCutWholeAndZeroPadded) {
@@ -223,12 +222,12 @@ TEST(CommandFrame, WritesTextsCutWholeAndZeroPadded) {
       {"empty text clears the field", "", 3, 0, std::string(3, '\0')},
   };
   for (const Case& c : kCases) {
-    protocol::CommandFrame frame = PatternFrame();
-    const protocol::CommandFrame before = frame;
+    CommandFrame frame = PatternFrame();
+    const CommandFrame before = frame;
     EXPECT_EQ(frame.setGbkText(16, c.length, c.text), c.written) << c.name;
     EXPECT_EQ(Field(frame, 16, c.length), ToBytes(c.field)) << c.name;
-    EXPECT_EQ(Field(frame, 16 + c.length, protocol::kFrameSize - 16 - c.length),
-              Field(before, 16 + c.length, protocol::kFrameSize - 16 - c.length))
+    EXPECT_EQ(Field(frame, 16 + c.length, kFrameSize - 16 - c.length),
+              Field(before, 16 + c.length, kFrameSize - 16 - c.length))
         << c.name;
     EXPECT_EQ(Field(frame, 0, 16), Field(before, 0, 16)) << c.name;
   }
@@ -237,7 +236,7 @@ TEST(CommandFrame, WritesTextsCutWholeAndZeroPadded) {
 TEST(CommandFrame, HundredDoubleByteCharactersFillTwoHundredBytes) {
   std::string text;
   for (int i = 0; i < 101; ++i) text += "\xD6\xD0";
-  protocol::CommandFrame frame;
+  CommandFrame frame;
   EXPECT_EQ(frame.setGbkText(16, 200, text), 200u);
   EXPECT_EQ(frame.gbkText(16, 200), text.substr(0, 200));
   EXPECT_EQ(frame.u8(216), 0);
@@ -245,7 +244,7 @@ TEST(CommandFrame, HundredDoubleByteCharactersFillTwoHundredBytes) {
 
 TEST(CommandFrame, ChineseTextSurvivesTheFrame) {
   for (const char* line : {"连接服务器成功！", "Pelsa打Tolvek", "游戏将在15秒内开始"}) {
-    protocol::CommandFrame frame;
+    CommandFrame frame;
     frame.setGbkText(16, 200, platform::text::EncodeGbk(line));
     EXPECT_EQ(platform::text::DecodeGbk(frame.gbkText(16, 200)), line);
   }
@@ -253,10 +252,10 @@ TEST(CommandFrame, ChineseTextSurvivesTheFrame) {
 
 TEST(CommandFrame, RefusesFieldsOutsideTheFrame) {
   constexpr std::size_t kHuge = std::numeric_limits<std::size_t>::max();
-  const protocol::CommandFrame frame = PatternFrame();
+  const CommandFrame frame = PatternFrame();
   struct ReadCase {
     const char* name;
-    std::function<bool(const protocol::CommandFrame&)> isRefused;
+    std::function<bool(const CommandFrame&)> isRefused;
   };
   const ReadCase kReads[] = {
       {"byte 272", [](auto& f) { return f.u8(272) == 0; }},
@@ -275,7 +274,7 @@ TEST(CommandFrame, RefusesFieldsOutsideTheFrame) {
 
   struct WriteCase {
     const char* name;
-    std::function<void(protocol::CommandFrame&)> write;
+    std::function<void(CommandFrame&)> write;
   };
   const std::uint32_t kCards[4] = {1, 2, 3, 4};
   const Bytes kThree = {1, 2, 3};
@@ -294,11 +293,11 @@ TEST(CommandFrame, RefusesFieldsOutsideTheFrame) {
       {"bytes over the end", [&](auto& f) { f.setBytes(270, kThree); }},
   };
   for (const WriteCase& c : kWrites) {
-    protocol::CommandFrame written = frame;
+    CommandFrame written = frame;
     c.write(written);
     EXPECT_EQ(written, frame) << c.name;
   }
 }
 
 }  // namespace
-}  // namespace session
+}  // namespace protocol

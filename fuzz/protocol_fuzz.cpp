@@ -1,0 +1,48 @@
+// Random frames through every reader, and random bytes through the SOCKS5 reply reader: no frame
+// may crash a reader, and what a reader gives stays inside its field.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "protocol/chat_messages.h"
+#include "protocol/command_frame.h"
+#include "protocol/login_messages.h"
+#include "protocol/session_messages.h"
+#include "protocol/socks5.h"
+
+namespace {
+
+void Check(bool holds) {
+  if (!holds) std::abort();
+}
+
+void ReadFrame(const protocol::CommandFrame& frame) {
+  const protocol::LoginAnswer login = protocol::ReadLoginAnswer(frame);
+  Check(login.welcomeGbk.size() <= 100);
+  Check(!(login.accepted && login.startFailed));
+  protocol::ReadReconnectAnswer(frame);
+  protocol::ReadHandStart(frame);
+  protocol::ReadPropMessageKind(frame);
+  protocol::ReadCarriedToken(frame);
+  protocol::IsLeaveFrame(frame);
+  protocol::IsPluginChatFrame(frame);
+  protocol::ChatLineCarriesName(frame);
+  protocol::IsReconnectLogin(frame);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::uint8_t> bytes(data, data + size);
+  bytes.resize(protocol::kFrameSize);
+  ReadFrame(protocol::CommandFrame(
+      std::span<const std::uint8_t, protocol::kFrameSize>(bytes.data(), bytes.size())));
+
+  const protocol::socks5::ConnectReply reply = protocol::socks5::ReadConnectReply({data, size});
+  if (reply.state == protocol::socks5::ConnectReply::State::Whole) Check(reply.length <= size);
+  protocol::socks5::ParseDottedIPv4({reinterpret_cast<const char*>(data), size});
+  return 0;
+}

@@ -1,0 +1,49 @@
+#include "protocol/chat_messages.h"
+
+namespace protocol {
+namespace {
+
+constexpr std::size_t kRecordBytesAt = 5;
+constexpr std::size_t kRecordValuesAt = 8;
+constexpr std::size_t kChatKindAt = 9;
+constexpr std::size_t kChatTextAt = 16;
+constexpr std::size_t kCallerNameAt = 219;
+constexpr std::size_t kRecordNameAt = 217;
+constexpr std::uint32_t kPluginSubCodes[] = {260, 272};
+
+}  // namespace
+
+CommandFrame MakeRecordFrame(const CommandRecord& record) {
+  CommandFrame frame;
+  frame.setI16be(2, record.command);
+  frame.setBytes(kRecordBytesAt, record.bytes);
+  for (std::size_t k = 0; k < record.values.size(); ++k) {
+    frame.setI16be(kRecordValuesAt + 2 * k, record.values[k]);
+  }
+  return frame;
+}
+
+bool IsPluginChatFrame(const CommandFrame& frame) {
+  const std::uint32_t sub = frame.chatSubCode();
+  return sub == kPluginSubCodes[0] || sub == kPluginSubCodes[1];
+}
+
+bool ChatLineCarriesName(const CommandFrame& frame) {
+  const std::uint8_t kind = frame.u8(kChatKindAt);
+  return kind >= 1 && kind <= 4;
+}
+
+bool RecordChatLineCarriesName(const CommandRecord& record) {
+  const std::int16_t kind = record.values[0];
+  return kind >= 1 && kind <= 3;
+}
+
+void WriteChatLine(CommandFrame& frame, std::string_view gbkText, std::optional<std::string_view> gbkName,
+                   ChatNameField nameField) {
+  frame.setGbkText(kChatTextAt, kFrameSize - kChatTextAt, gbkText);
+  if (!gbkName) return;
+  const std::size_t nameAt = nameField == ChatNameField::CallerFrame ? kCallerNameAt : kRecordNameAt;
+  frame.setGbkText(nameAt, kFrameSize - nameAt, *gbkName);
+}
+
+}  // namespace protocol

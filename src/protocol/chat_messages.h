@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "protocol/command_frame.h"
+
+// The client's chat line (command 19) and the small record most client commands are built from.
+namespace protocol {
+
+// The argument of SendCommandRecord: the command, frame bytes 5, 6 and 7, and four 16-bit values for
+// frame bytes 8..15, most significant byte first.
+struct CommandRecord {
+  std::int16_t command = 0;
+  std::array<std::uint8_t, 3> bytes{};
+  std::array<std::int16_t, 4> values{};
+};
+CommandFrame MakeRecordFrame(const CommandRecord& record);
+
+// A command 19 whose ChatSubCode marks a props plug-in frame rather than a chat line.
+bool IsPluginChatFrame(const CommandFrame& frame);
+// Whether a chat line carries the sender's name: kinds 1..4 when the caller built the frame,
+// kinds 1..3 when it was built from a record.
+bool ChatLineCarriesName(const CommandFrame& frame);
+bool RecordChatLineCarriesName(const CommandRecord& record);
+
+// Writes a chat line's GBK text, and the sender's GBK name when given, zeroing every byte after
+// them up to the end of the frame. The name lies at 219 in a caller's frame and at 217 in a
+// record's.
+enum class ChatNameField { CallerFrame, RecordFrame };
+void WriteChatLine(CommandFrame& frame, std::string_view gbkText, std::optional<std::string_view> gbkName,
+                   ChatNameField nameField);
+
+}  // namespace protocol

@@ -1,0 +1,56 @@
+#include "protocol/login_messages.h"
+
+namespace protocol {
+namespace {
+
+constexpr std::size_t kLoginMarkAt = 14;
+constexpr std::size_t kResultAt = 15;
+constexpr std::uint8_t kAccepted = 1;
+constexpr std::uint8_t kStartFailed = 2;
+constexpr std::size_t kTimeoutLimitAt = 9;
+constexpr std::size_t kTurnSecondsAt = 11;
+constexpr std::size_t kWelcomeAt = 16;
+constexpr std::size_t kWelcomeBytes = 100;
+
+}  // namespace
+
+bool MakeLoginFrame(CommandFrame& frame, std::string_view gbkName, std::string_view gbkPassword) {
+  if (gbkName.size() > kLoginNameBytes || gbkPassword.size() > kLoginPasswordBytes) return false;
+  frame = CommandFrame();
+  frame.setCommandCode(CommandCode::Login);
+  frame.setU8(kLoginMarkAt, 1);
+  frame.setGbkText(kLoginNameAt, kLoginNameBytes, gbkName);
+  frame.setGbkText(kLoginPasswordAt, kLoginPasswordBytes, gbkPassword);
+  return true;
+}
+
+void MakeFreshLogin(CommandFrame& loginFrame) {
+  loginFrame.setCommandCode(CommandCode::Login);
+  loginFrame.setSessionNumber(0);
+}
+
+void MakeReconnectLogin(CommandFrame& loginFrame, SessionToken token, std::uint32_t sessionNumber) {
+  loginFrame.setCommandCode(CommandCode::ReconnectLogin);
+  loginFrame.setSessionToken(token);
+  loginFrame.setSessionNumber(sessionNumber);
+}
+
+bool IsReconnectLogin(const CommandFrame& loginFrame) {
+  return loginFrame.commandCode() == CommandCode::ReconnectLogin;
+}
+
+LoginAnswer ReadLoginAnswer(const CommandFrame& frame) {
+  LoginAnswer answer;
+  answer.accepted = frame.u8(kResultAt) == kAccepted;
+  answer.startFailed = frame.u8(kResultAt) == kStartFailed;
+  answer.timeoutLimit = frame.u8(kTimeoutLimitAt);
+  answer.turnSeconds = frame.u8(kTurnSecondsAt);
+  answer.welcomeGbk = frame.gbkText(kWelcomeAt, kWelcomeBytes);
+  return answer;
+}
+
+ReconnectAnswer ReadReconnectAnswer(const CommandFrame& frame) {
+  return {frame.u8(kResultAt) == kAccepted};
+}
+
+}  // namespace protocol

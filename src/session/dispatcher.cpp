@@ -29,9 +29,10 @@ void ToPlugin(Client& c, const protocol::CommandFrame& frame) {
 
 }  // namespace
 
-void DispatchServerMessage(Client& c, const protocol::CommandFrame& frame) {
+void DispatchServerMessage(Client& c, const protocol::CommandFrame& frame, bool newerTokenSeen) {
   const int code = static_cast<int>(frame.commandCode());
-  if (const auto token = protocol::ReadCarriedToken(frame)) c.data.SessionToken = *token;
+  const auto token = protocol::ReadCarriedToken(frame);
+  if (token && !newerTokenSeen) c.data.SessionToken = *token;
 
   switch (static_cast<protocol::CommandCode>(code)) {
     case protocol::CommandCode::HandStart:

@@ -75,6 +75,12 @@ void Connect(Client& c) {
   form.Number.Visible = false;
 }
 
+// The window's own handling of the hall's restore and minimise, done before the answer.
+void SysCommand(Client& c, std::uint32_t command) {
+  if (command == platform::kScRestore) c.mainForm().WindowState = forms::WindowState::Normal;
+  if (command == platform::kScMinimize) c.mainForm().WindowState = forms::WindowState::Minimized;
+}
+
 }  // namespace
 
 std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message) {
@@ -91,8 +97,11 @@ std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message) {
     case kHallConnect:
       Connect(c);
       break;
+    case platform::kWmSysCommand:
+      SysCommand(c, message.wParam);
+      break;
     default:
-      break;  // the window's own handling has nothing to do for other messages
+      break;  // the window's own handling has nothing more to do
   }
   return 0;
 }

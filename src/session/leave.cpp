@@ -10,6 +10,7 @@
 #include "resources/general_waits.h"
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
+#include "session/reconnect.h"
 #include "table/table_reset.h"
 
 namespace session {
@@ -95,7 +96,9 @@ void ResetTableOnLeave(Client& c) {
   form.Sysmsg[1].Clear();
 
   // The socket stand-in reports closed as soon as Close returns, so nothing is left to wait for.
+  c.connectWait().Stop();
   form.Winsock1.Close();
+  EndReconnectFlow(c);
   c.data.loginSent = false;
   c.window.bossKeyActive = false;
 
@@ -130,6 +133,7 @@ void ResetSeatsAndLeave(Client& c) {
   resources::WaitSeconds(c.platform().clock,
                          c.data.longLeaveWait ? kLongLeaveWaitSeconds : kLeaveWaitSeconds);
   c.data.reconnectAllowed = false;
+  EndReconnectFlow(c);
   c.table.seatChangePending = false;
   c.table.shuffleShown = false;
 }

@@ -24,6 +24,7 @@ void SendLogin(Client& c) {
   SessionData& d = c.data;
   d.loginSent = true;
   if (protocol::IsReconnectLogin(d.LoginFrame)) c.platform().clock.Sleep(kReconnectPauseMs);
+  PostToHall(c, kHallQueryLeave);
   WriteLoginFrame(c);
   d.sessionUp = true;
   d.watchdogTicks = 0;
@@ -37,7 +38,8 @@ void SendLogin(Client& c) {
 void StartDirectConnect(Client& c) {
   SessionData& d = c.data;
   platform::Socket& socket = c.mainForm().Winsock1;
-  // Nothing of an earlier connection may shift the frames of the new one.
+  // Nothing of an earlier connection may shift the frames of the new one or fail it late.
+  c.connectWait().Stop();
   ResetNetRings(c);
   socket.RemoteHost = d.serverHost;
   socket.RemotePort = d.serverPort;
@@ -73,7 +75,6 @@ void WriteLoginFrame(Client& c) {
   // Command 28 belongs to the reconnect flow only; a login the hall asks for is a fresh one.
   if (!InReconnectFlow(c)) protocol::MakeFreshLogin(frame);
   frame.setSessionToken(d.SessionToken);
-  PostToHall(c, kHallQueryLeave);
   c.mainForm().Winsock1.SendData(frame.data());
 }
 

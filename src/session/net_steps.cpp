@@ -1,5 +1,6 @@
 #include "session/net_steps.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/client.h"
@@ -36,6 +37,8 @@ bool HoldBack(SessionData& d, const protocol::CommandFrame& frame) {
 void SendStep(Client& c) {
   SessionData& d = c.data;
   d.sendTicks = 0;
+  // The proxy would take a frame for its next request.
+  if (!d.proxyStageDone) return;
   std::array<std::uint8_t, protocol::kFrameSize> bytes{};
   if (!d.SendRing.Peek(0, bytes)) {
     d.sendPending = false;
@@ -54,8 +57,17 @@ void SendStep(Client& c) {
 void ReceiveStep(Client& c) {
   SessionData& d = c.data;
   if (const auto at = PickFrame(d.RecvRing, d.deferLeave)) {
+    // Frames ahead of one that overtook them arrived before it, so their tokens are older.
+    const std::size_t index = *at / protocol::kFrameSize;
+    bool newerTokenSeen = false;
+    if (index > 0) {
+      d.overtakenFrames = std::max(d.overtakenFrames, index);
+    } else if (d.overtakenFrames > 0) {
+      --d.overtakenFrames;
+      newerTokenSeen = true;
+    }
     TakeFrame(d.RecvRing, *at, d.RecvFrame);
-    DispatchServerMessage(c, d.RecvFrame);
+    DispatchServerMessage(c, d.RecvFrame, newerTokenSeen);
   }
   d.recvTicks = d.RecvRing.Size() >= protocol::kFrameSize ? 1 : 0;
 }

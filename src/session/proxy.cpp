@@ -7,6 +7,7 @@
 #include "app/client.h"
 #include "protocol/socks5.h"
 #include "session/connect_wait.h"
+#include "session/hall_link.h"
 #include "session/login.h"
 #include "session/program_title.h"
 #include "session/senders.h"
@@ -77,6 +78,7 @@ void HandOverRest(Client& c) {
 void TunnelUp(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   c.data.proxyStageDone = true;
+  PostToHall(c, kHallQueryLeave);
   form.Sysmsg[0].Clear();
   form.Sysmsg[0].AddItem(QStringLiteral("连接代理服务器成功！"));
   WriteLoginFrame(c);

@@ -34,16 +34,18 @@ void GiveUp(Client& c, const QString& text) {
 }  // namespace
 
 bool InReconnectFlow(Client& c) {
-  return c.frmReconnect().Loaded();
+  return c.data.reconnectFlow;
 }
 
 void EndReconnectFlow(Client& c) {
-  if (InReconnectFlow(c)) c.frmReconnect().Unload();
+  c.data.reconnectFlow = false;
+  if (c.frmReconnect().Loaded()) c.frmReconnect().Unload();
 }
 
 void ReconnectServer(Client& c, protocol::CommandFrame& frame) {
   SessionData& d = c.data;
   platform::Socket& socket = c.mainForm().Winsock1;
+  d.reconnectFlow = true;
   ShowOnly(c, QStringLiteral("正在重新连接服务器..."));
   protocol::MakeReconnectLogin(frame, d.SessionToken, d.SessionNumber);
   d.proxyStageDone = true;
@@ -101,8 +103,11 @@ void TimerReconnect_Timer(Client& c) {
 
 void TimerCount_Timer(Client& c) {
   SessionData& d = c.data;
-  // A leave clears reconnectAllowed: the table is given up, so the flow ends with it.
-  if (c.mainForm().Winsock1.State() == platform::kSocketConnected || !d.reconnectAllowed) {
+  // Through a proxy the connection stands only once the tunnel is up; until then the exchange
+  // runs on. A leave clears reconnectAllowed: the table is given up, so the flow ends with it.
+  const bool connected = c.mainForm().Winsock1.State() == platform::kSocketConnected;
+  if (connected && !d.proxyStageDone && d.reconnectAllowed) return;
+  if (connected || !d.reconnectAllowed) {
     c.frmReconnect().Get().TimerCount.Enabled = false;
     c.frmReconnect().Unload();
     return;

@@ -13,9 +13,10 @@ inline constexpr int kMaxReconnectTries = 301;
 void ReconnectServer(Client& c, protocol::CommandFrame& frame);
 // Command 29, the answer to the reconnect login.
 void HandleReconnectAnswer(Client& c, const protocol::CommandFrame& frame);
-// The reconnect flow runs from the watchdog's load of frmReconnect until the window unloads.
+// The reconnect flow runs from ReconnectServer's first attempt until the hall's 0x16 or a leave
+// ends it; its logins are command 28.
 bool InReconnectFlow(Client& c);
-// Ends a running reconnect flow: its window unloads with its timers.
+// Ends the reconnect flow; its window, if loaded, unloads with its timers.
 void EndReconnectFlow(Client& c);
 
 namespace frmReconnect {
@@ -23,8 +24,8 @@ namespace frmReconnect {
 void Form_Load(Client& c);
 // The countdown: it ends on its first tick and hands over to TimerCount.
 void TimerReconnect_Timer(Client& c);
-// One attempt while the socket is not connected; the window unloads once it is, and the client
-// gives up after the last attempt.
+// One attempt while the socket is not connected; the window unloads once it is (through a proxy,
+// once the tunnel is up), and the client gives up after the last attempt.
 void TimerCount_Timer(Client& c);
 // Reconnect now: the attempt of the next TimerCount tick, made at once.
 void pbReconnect_Click(Client& c);

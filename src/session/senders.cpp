@@ -64,6 +64,7 @@ void SendMatchCmd(Client& c, protocol::CommandFrame& frame) {
 void ResetNetRings(Client& c) {
   c.data.SendRing.Reset();
   c.data.RecvRing.Reset();
+  c.data.overtakenFrames = 0;
 }
 
 }  // namespace session

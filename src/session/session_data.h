@@ -43,6 +43,8 @@ struct SessionData {
   bool loggedIn = false;
   bool reconnectAllowed = false;
   bool deferLeave = false;  // a command 21 waits at the head of the RecvRing
+  // Frames at the head of the RecvRing that a later frame overtook (past a waiting 21).
+  std::size_t overtakenFrames = 0;
 
   // Plug-in frames held back until the next hand starts.
   bool heldFrameA = false;
@@ -58,7 +60,8 @@ struct SessionData {
   // Login answer.
   QString welcomeText;
 
-  // Reconnect.
+  // Reconnect. The flow runs from the first attempt until the hall's 0x16 or a leave ends it.
+  bool reconnectFlow = false;
   int reconnectTries = 0;
   int reconnectSecs = 0;
   bool longLeaveWait = false;

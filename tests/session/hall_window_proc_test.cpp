@@ -202,6 +202,15 @@ TEST_F(HallConnect, AnUnknownProxyTypeConnectsNothing) {
   ExpectStartButtonBack();
 }
 
+TEST_F(HallWindowProcTest, TheHallRestoresAndMinimisesTheTableWindowBeforeTheAnswer) {
+  EXPECT_EQ(session::HallWindowProc(c, {platform::kWmSysCommand, platform::kScMinimize, 0}), 0);
+  EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Minimized);
+  EXPECT_EQ(session::HallWindowProc(c, {platform::kWmSysCommand, platform::kScRestore, 0}), 0);
+  EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Normal);
+  EXPECT_THAT(PostedToHall(), IsEmpty());
+  ExpectStillSeated();
+}
+
 TEST_F(HallWindowProcTest, OtherMessagesAreNotTheHalls) {
   for (std::uint32_t message : {0x10u, 0x112u, 0x401u, 0x467u}) {
     EXPECT_EQ(Deliver(message), 0);

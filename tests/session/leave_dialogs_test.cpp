@@ -160,5 +160,17 @@ TEST_F(LeaveDialog, StayingAfterTheNoticeEndsTheSessionWatch) {
   EXPECT_THAT(CommandsToHall(), IsEmpty());
 }
 
+TEST_F(LeaveDialog, ADropAfterStayingThroughTheNoticeStartsNoReconnect) {
+  c.data.reconnectAllowed = true;
+  c.frmOtherExit().Get();
+  frmOtherExit::imgCancel_Click(c);
+  const auto connects = p.socket.Connects().size();
+  p.socket.CloseFromServer();
+  p.clock.Advance(50 + 3001);
+  EXPECT_FALSE(c.frmReconnect().Loaded());
+  EXPECT_EQ(p.socket.Connects().size(), connects);
+  EXPECT_THAT(p.messageBox.shown, IsEmpty());
+}
+
 }  // namespace
 }  // namespace session

@@ -85,6 +85,39 @@ TEST_F(LoginStep, GivesTheConnectTenSecondsFromTheStep) {
   EXPECT_THAT(Sysmsg(0), ElementsAre(kConnectFailed));
 }
 
+// The wait of an earlier connect never fails a newer one: a new connect or a leave stops it.
+TEST(LoginConnectWait, AStaleTimeOutLeavesANewerConnectAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(ConnectionScene&)> between;
+  };
+  const Case kCases[] = {
+      {"the hall's leave, then its connection",
+       [](ConnectionScene& s) {
+         s.p.clock.Advance(7800);
+         HallWindowProc(s.c, {kHallLeave, 0, 0});
+         s.p.clock.Advance(200);
+         HallConnect(s.c);
+       }},
+      {"two connections of the hall within ten seconds",
+       [](ConnectionScene& s) {
+         s.p.clock.Advance(8000);
+         HallConnect(s.c);
+       }},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    ConnectionScene s;
+    HallConnect(s.c);
+    s.Tick(4);  // the login step starts waiting for the connect
+    k.between(s);
+    s.p.clock.Advance(2100);
+    EXPECT_TRUE(s.p.socket.ConnectPending());
+    EXPECT_THAT(s.Sysmsg(0), IsEmpty());
+    EXPECT_TRUE(s.c.data.loginPending);
+  }
+}
+
 // Every failed connect at a login ends the same way: socket closed, login dropped, one line.
 TEST(LoginConnectFailure, ClosesTheSocketAndWaitsForTheHall) {
   struct Case {

@@ -31,6 +31,9 @@ class MainLoop : public SessionTest {
     return restores;
   }
 
+  // The token byte of the frame dispatched last, which the test frames use as their mark.
+  std::uint8_t LastDispatched() const { return c.data.RecvFrame.sessionToken()[0]; }
+
   std::vector<int> SentMarkers() {
     std::vector<int> markers;
     for (const auto& f : SentFrames()) markers.push_back(f.u8(100));
@@ -149,19 +152,24 @@ TEST_F(MainLoop, SettlementPartsPassADeferredLeaveAndTheLeaveGoesFirstAfterwards
   c.data.deferLeave = true;
   p.socket.PushServerBytes(FrameBytes({Frame(21, 1), Frame(20, 2), Frame(9, 3), Frame(6, 4), Frame(9, 5)}));
   Tick(2);
-  EXPECT_EQ(LastToken(), 3);
+  EXPECT_EQ(LastDispatched(), 3);
   Tick();
-  EXPECT_EQ(LastToken(), 5);
+  EXPECT_EQ(LastDispatched(), 5);
   Tick(3);
-  EXPECT_EQ(LastToken(), 5) << "the 21 and the frames behind it wait";
+  EXPECT_EQ(LastDispatched(), 5) << "the 21 and the frames behind it wait";
 
   c.data.deferLeave = false;
   std::vector<int> order;
   for (int i = 0; i < 3; ++i) {
     Tick();
-    order.push_back(LastToken());
+    order.push_back(LastDispatched());
   }
   EXPECT_THAT(order, ElementsAre(1, 2, 4));
+  EXPECT_EQ(LastToken(), 5) << "the frames that waited are older than the last settlement part";
+
+  p.socket.PushServerBytes(FrameBytes({Frame(6, 6)}));
+  Tick(2);
+  EXPECT_EQ(LastToken(), 6) << "a frame received later takes its token again";
 }
 
 TEST_F(MainLoop, HandsUnhandledCodesToALoadedPlugInInArrivalOrder) {

@@ -9,6 +9,7 @@
 
 #include "login_fixture.h"
 #include "protocol/socks5.h"
+#include "session/keep_alive.h"
 #include "session/program_title.h"
 #include "session/reconnect.h"
 
@@ -174,6 +175,70 @@ TEST_F(Proxy, ReconnectsThroughTheProxyWithCommand28) {
   Sent();
   Answer(kConnectDone);
   EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(28, kToken, 0x01020304)));
+}
+
+// The watchdog loaded the reconnect window of a logged-in client; the flow's first attempt reaches
+// the proxy and the CONNECT goes out.
+class ProxyReconnect : public ::testing::Test, public ProxyScene {
+ protected:
+  ProxyReconnect() {
+    c.data.loggedIn = c.data.reconnectAllowed = true;
+    c.data.SessionNumber = 0x01020304;
+    c.frmReconnect().Get();
+    p.clock.Advance(3001);
+    p.socket.FinishConnect(platform::ConnectResult::Connected);
+    EXPECT_THAT(Sent(), ElementsAreArray(kGreeting));
+    Answer({0x05, 0x00});
+    EXPECT_THAT(Sent(), ElementsAreArray(kConnect));
+  }
+};
+
+TEST_F(ProxyReconnect, ASlowTunnelStillLogsInWith28) {
+  p.clock.Advance(3000);  // the next attempt tick finds the socket connected, to the proxy only
+  Answer(kConnectDone);
+  EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(28, kToken, 0x01020304)));
+}
+
+TEST_F(ProxyReconnect, ATunnelThatFailsLateLeavesTheAttemptsCounting) {
+  p.clock.Advance(3000);
+  Answer({0x05, 0x05, 0x00, 0x01, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(c.data.reconnectTries, 1);
+  p.clock.Advance(3000);
+  EXPECT_EQ(c.data.reconnectTries, 2);
+  EXPECT_EQ(p.socket.Connects().back(), (FakeSocket::Target{"127.0.0.2", 1080}));
+}
+
+TEST_F(Proxy, QueuedFramesWaitInTheSendRingUntilTheTunnelIsUp) {
+  c.data.loggedIn = c.data.reconnectAllowed = true;
+  ReconnectServer(c, c.data.LoginFrame);
+  c.mainForm().TimerBong.Enabled = true;
+  p.socket.FinishConnect(platform::ConnectResult::Connected);
+  EXPECT_THAT(Sent(), ElementsAreArray(kGreeting));
+  TimerKeepAlive_Timer(c);
+  p.clock.Advance(100);
+  EXPECT_THAT(Sent(), IsEmpty()) << "the proxy would take a frame for its next request";
+
+  Answer({0x05, 0x00});
+  EXPECT_THAT(Sent(), ElementsAreArray(kConnect));
+  Answer(kConnectDone);
+  p.clock.Advance(100);
+  const std::vector<protocol::CommandFrame> frames = SentFrames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0].commandCode(), protocol::CommandCode::ReconnectLogin);
+  EXPECT_EQ(frames[1].commandCode(), protocol::CommandCode::KeepAlive);
+}
+
+TEST_F(Proxy, TheHallHearsOfTheTunnelBeforeTheLineIsWritten) {
+  bool lineWhenPosted = true;
+  p.hallLink.onPost = [&](const platform::WindowMessage& m) {
+    if (m.message == kHallQueryLeave) lineWhenPosted = !Sysmsg(0).empty();
+  };
+  Greeted();
+  Answer({0x05, 0x00});
+  Answer(kConnectDone);
+  EXPECT_THAT(PostedToHall(), ElementsAre(kHallQueryLeave));
+  EXPECT_FALSE(lineWhenPosted);
+  EXPECT_THAT(Sysmsg(0), ElementsAre(QStringLiteral("连接代理服务器成功！")));
 }
 
 // Each failure of the exchange shows its box and closes the socket; nothing more follows.

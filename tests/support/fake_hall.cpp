@@ -17,6 +17,7 @@ bool FakeHallLink::FindWindow(const std::string& title) {
 bool FakeHallLink::PostMessage(const std::string& title, const platform::WindowMessage& message) {
   if (!FindWindow(title)) return false;
   posted_[title].push_back(message);
+  if (onPost) onPost(message);
   return true;
 }
 

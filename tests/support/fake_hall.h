@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ class FakeHallLink final : public platform::HallLink {
   // A window exists from now on; sends to it get sendResult, or no answer when it is empty.
   void AddWindow(const std::string& title, std::optional<int32_t> sendResult = 0);
   void RemoveWindow(const std::string& title);
+
+  // Called with each message as the client posts it, so a test can see the state of that moment.
+  std::function<void(const platform::WindowMessage&)> onPost;
 
   // Messages the client posted or sent to the title, oldest first.
   std::vector<platform::WindowMessage> Posted(const std::string& title) const;

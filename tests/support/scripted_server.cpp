@@ -31,6 +31,16 @@ std::vector<std::uint8_t> ScriptedServer::TakeReceived(std::size_t count) {
   return taken;
 }
 
+bool ScriptedServer::WaitForReceivedWithoutEvents(std::size_t count, int timeoutMs) {
+  if (!current_) return false;
+  while (received_.size() < count) {
+    if (current_->bytesAvailable() == 0 && !current_->waitForReadyRead(timeoutMs)) return false;
+    const QByteArray bytes = current_->readAll();
+    received_.insert(received_.end(), bytes.begin(), bytes.end());
+  }
+  return true;
+}
+
 void ScriptedServer::Send(const std::vector<std::uint8_t>& bytes) {
   if (!current_) return;
   current_->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));

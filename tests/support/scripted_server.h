@@ -24,6 +24,10 @@ class ScriptedServer {
   std::size_t ReceivedSize() const { return received_.size(); }
   std::vector<std::uint8_t> TakeReceived(std::size_t count);
 
+  // Waits for count bytes of the latest connection by reading its socket directly, without running
+  // the event loop, so only bytes already handed to the kernel arrive.
+  bool WaitForReceivedWithoutEvents(std::size_t count, int timeoutMs);
+
   void Send(const std::vector<std::uint8_t>& bytes);
   // Hangs up the latest connection.
   void Drop();

@@ -63,7 +63,10 @@ int TcpSocket::State() const {
 bool TcpSocket::SendData(std::span<const uint8_t> bytes) {
   if (State() != kSocketConnected) return false;
   const auto size = static_cast<qint64>(bytes.size());
-  return socket_->write(reinterpret_cast<const char*>(bytes.data()), size) == size;
+  if (socket_->write(reinterpret_cast<const char*>(bytes.data()), size) != size) return false;
+  // Handed to the kernel now: a process end right after the write must not lose it.
+  socket_->flush();
+  return true;
 }
 
 std::vector<uint8_t> TcpSocket::GetData() {

@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include "app/command_routes.h"
 #include "mainwindow/main_form_events.h"
 
 namespace {
@@ -20,7 +21,9 @@ Client::Client(platform::Platform& platform)
         auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.socket);
         mainwindow::WireMainForm(*this, *form);
         return form;
-      }) {}
+      }) {
+  app::FillCommandRoutes(*this, commandRoutes_);
+}
 
 void Client::Start(const QString& commandLine) {
   if (TrimBlanks(commandLine).isEmpty()) {

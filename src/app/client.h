@@ -13,6 +13,7 @@
 #include "props/props_plugin.h"
 #include "props/reward_flags.h"
 #include "resources/picture_loader.h"
+#include "session/command_routes.h"
 #include "session/connect_wait.h"
 #include "session/exit_form.h"
 #include "session/other_exit_form.h"
@@ -40,6 +41,9 @@ class Client {
   // The wait for Winsock1 to connect.
   session::ConnectWait& connectWait() { return connectWait_; }
 
+  // Where the dispatcher sends the commands the session does not handle itself.
+  const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
+
   // The props plug-in (Prop_Obj); NoPropsPlugin until one is started.
   props::PropsPlugin& propsPlugin() { return *propsPlugin_; }
   void setPropsPlugin(std::unique_ptr<props::PropsPlugin> plugin) { propsPlugin_ = std::move(plugin); }
@@ -65,4 +69,5 @@ class Client {
   std::unique_ptr<props::PropsPlugin> propsPlugin_ = std::make_unique<props::NoPropsPlugin>();
   forms::Window<session::FrmReconnect> frmReconnect_{[this] { return session::CreateReconnectForm(*this); }};
   session::ConnectWait connectWait_{platform_.clock};
+  session::CommandRoutes commandRoutes_;
 };

@@ -4,9 +4,9 @@
 
 class Client;
 
-namespace session {
+namespace table {
 
 // Command 6: the seat to act, the cards just played, optcheck and the seconds of the own turn.
 void HandleTurn(Client& c, const protocol::CommandFrame& frame);
 
-}  // namespace session
+}  // namespace table

@@ -4,9 +4,9 @@
 
 class Client;
 
-namespace session {
+namespace table {
 
 // Command 21: a player leaves.
 void HandlePlayerDeparture(Client& c, const protocol::CommandFrame& frame);
 
-}  // namespace session
+}  // namespace table

@@ -4,9 +4,9 @@
 
 class Client;
 
-namespace session {
+namespace table {
 
 // Command 3: the show-hand question to a seat, or a seat's shown hand.
 void HandleShowHand(Client& c, const protocol::CommandFrame& frame);
 
-}  // namespace session
+}  // namespace table

@@ -4,9 +4,9 @@
 
 class Client;
 
-namespace session {
+namespace table {
 
 // Command 4: the call-card prompt and the called card.
 void HandleCallCard(Client& c, const protocol::CommandFrame& frame);
 
-}  // namespace session
+}  // namespace table

@@ -1,9 +1,9 @@
-#include "session/handlers/table_notices.h"
+#include "table/table_notices.h"
 
-namespace session {
+namespace table {
 
 void HandleTableClosed(Client&, const protocol::CommandFrame&) {}
 
 void HandleReadyMark(Client&, const protocol::CommandFrame&) {}
 
-}  // namespace session
+}  // namespace table

@@ -4,9 +4,9 @@
 
 class Client;
 
-namespace session {
+namespace chat {
 
 // Command 19: a chat line, or a props plug-in frame by its ChatSubCode.
 void RouteChatFrame(Client& c, const protocol::CommandFrame& frame);
 
-}  // namespace session
+}  // namespace chat

@@ -4,9 +4,9 @@
 
 class Client;
 
-namespace session {
+namespace table {
 
 // Command 20: a player sits down.
 void HandlePlayerArrival(Client& c, const protocol::CommandFrame& frame);
 
-}  // namespace session
+}  // namespace table

@@ -1,9 +1,9 @@
-#include "session/handlers/settlement.h"
+#include "table/settlement.h"
 
-namespace session {
+namespace table {
 
 void HandleSettlementPart(Client&, const protocol::CommandFrame&) {}
 
 void HandleTableAnimation(Client&, const protocol::CommandFrame&) {}
 
-}  // namespace session
+}  // namespace table

@@ -4,11 +4,11 @@
 
 class Client;
 
-namespace session {
+namespace table {
 
 // Command 22: the table is closed.
 void HandleTableClosed(Client& c, const protocol::CommandFrame& frame);
 // Command 23: a seat is ready.
 void HandleReadyMark(Client& c, const protocol::CommandFrame& frame);
 
-}  // namespace session
+}  // namespace table

@@ -4,11 +4,11 @@
 
 class Client;
 
-namespace session {
+namespace table {
 
 // Command 9: one seat's settlement part, five per hand.
 void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame);
 // Command 13: a table animation selected by byte 9.
 void HandleTableAnimation(Client& c, const protocol::CommandFrame& frame);
 
-}  // namespace session
+}  // namespace table

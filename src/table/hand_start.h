@@ -4,9 +4,9 @@
 
 class Client;
 
-namespace session {
+namespace table {
 
 // Command 1: the hand start with the deal, or the landlord's seven extra cards.
 void HandleHandStart(Client& c, const protocol::CommandFrame& frame);
 
-}  // namespace session
+}  // namespace table

@@ -4,9 +4,9 @@
 
 class Client;
 
-namespace session {
+namespace table {
 
 // Command 16: shuffle and stake screen, or the removal of a seat.
 void HandleReadyOrRemoval(Client& c, const protocol::CommandFrame& frame);
 
-}  // namespace session
+}  // namespace table

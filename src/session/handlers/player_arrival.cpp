@@ -1,7 +1,0 @@
-#include "session/handlers/player_arrival.h"
-
-namespace session {
-
-void HandlePlayerArrival(Client&, const protocol::CommandFrame&) {}
-
-}  // namespace session

@@ -1,0 +1,7 @@
+#include "table/call_card.h"
+
+namespace table {
+
+void HandleCallCard(Client&, const protocol::CommandFrame&) {}
+
+}  // namespace table

@@ -1,0 +1,7 @@
+#include "table/player_arrival.h"
+
+namespace table {
+
+void HandlePlayerArrival(Client&, const protocol::CommandFrame&) {}
+
+}  // namespace table

@@ -1,0 +1,7 @@
+#include "table/player_departure.h"
+
+namespace table {
+
+void HandlePlayerDeparture(Client&, const protocol::CommandFrame&) {}
+
+}  // namespace table

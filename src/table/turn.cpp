@@ -1,0 +1,7 @@
+#include "table/turn.h"
+
+namespace table {
+
+void HandleTurn(Client&, const protocol::CommandFrame&) {}
+
+}  // namespace table

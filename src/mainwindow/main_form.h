@@ -13,8 +13,7 @@
 
 namespace mainwindow {
 
-// The table window: its timers, the controls the session drives, and the game socket. The table
-// layout adds the rest of its controls.
+// The table window: its timers, the controls the session drives, and the game socket.
 class MainForm : public forms::Form {
  public:
   MainForm(platform::Clock& clock, platform::Socket& socket);

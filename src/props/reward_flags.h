@@ -16,7 +16,7 @@ struct RewardFlags {
   bool stakeSyncDone = false;
   bool handRunningBuy = false;
   bool buySmokePending = false;
-  int g_buy_smoke_num = 0;
+  int g_buy_smoke_num = 0;  // cigarettes of the deferred purchase
 };
 
 }  // namespace props

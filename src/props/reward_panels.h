@@ -4,10 +4,10 @@ class Client;
 
 namespace props {
 
-// Lays the stake and prize panels out again and clears the stake, pool, draw and ranking state.
-// The stakes and prizes issue fills it; the leave calls it already.
+// Lays the stake and prize panels out again and clears the stake, pool, draw and ranking state;
+// the leave calls it.
 void InitStakeAndPrizePanels(Client& c);
-// Empties the jade tables and places the jade panel, hidden. Filled by the jade-task issue.
+// Empties the jade tables and places the jade panel, hidden.
 void InitJadeTask(Client& c);
 
 }  // namespace props

@@ -69,15 +69,18 @@ class CommandFrame {
   // The shared fields.
   CommandCode commandCode() const { return static_cast<CommandCode>(u8(kCommandCodeAt)); }
   void setCommandCode(CommandCode code) { setU16be(2, static_cast<std::uint16_t>(code)); }
-  std::uint8_t seatBit() const { return u8(6) & 31; }
-  void setSeatBit(std::uint8_t seatBit) { setU8(6, seatBit); }
+  // The seat bits of byte 6: one bit per seat.
+  std::uint8_t seatBits() const { return u8(6) & 31; }
+  void setSeatBits(std::uint8_t seatBits) { setU8(6, seatBits); }
   std::uint8_t optcheck() const { return u8(7); }
   void setOptcheck(std::uint8_t value) { setU8(7, value); }
   std::uint32_t chatSubCode() const { return u32be(236); }  // command 19
-  SessionToken sessionToken() const { return {bytes_[260], bytes_[261]}; }
-  void setSessionToken(SessionToken token) { setBytes(260, token); }
-  std::uint32_t sessionNumber() const { return u32le(268); }
-  void setSessionNumber(std::uint32_t number) { setU32le(268, number); }
+  // The SessionToken field (bytes 260 and 261).
+  SessionToken token() const { return {bytes_[260], bytes_[261]}; }
+  void setToken(SessionToken token) { setBytes(260, token); }
+  // The SessionNumber field (bytes 268..271): the number a reconnect login returns to resume.
+  std::uint32_t resumeNumber() const { return u32le(268); }
+  void setResumeNumber(std::uint32_t number) { setU32le(268, number); }
 
  private:
   std::array<std::uint8_t, kFrameSize> bytes_{};

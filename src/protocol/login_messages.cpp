@@ -26,13 +26,13 @@ bool MakeLoginFrame(CommandFrame& frame, std::string_view gbkName, std::string_v
 
 void MakeFreshLogin(CommandFrame& loginFrame) {
   loginFrame.setCommandCode(CommandCode::Login);
-  loginFrame.setSessionNumber(0);
+  loginFrame.setResumeNumber(0);
 }
 
 void MakeReconnectLogin(CommandFrame& loginFrame, SessionToken token, std::uint32_t sessionNumber) {
   loginFrame.setCommandCode(CommandCode::ReconnectLogin);
-  loginFrame.setSessionToken(token);
-  loginFrame.setSessionNumber(sessionNumber);
+  loginFrame.setToken(token);
+  loginFrame.setResumeNumber(sessionNumber);
 }
 
 bool IsReconnectLogin(const CommandFrame& loginFrame) {

@@ -16,22 +16,22 @@ bool CarriesToken(int code) {
 
 std::optional<SessionToken> ReadCarriedToken(const CommandFrame& frame) {
   if (!CarriesToken(static_cast<int>(frame.commandCode()))) return std::nullopt;
-  return frame.sessionToken();
+  return frame.token();
 }
 
 CommandFrame MakeKeepAliveFrame(std::uint8_t ownSeatBit) {
   CommandFrame frame;
   frame.setCommandCode(CommandCode::KeepAlive);
-  frame.setSeatBit(ownSeatBit);
+  frame.setSeatBits(ownSeatBit);
   return frame;
 }
 
 CommandFrame MakeLeaveFrame(std::uint8_t ownSeatBit, SessionToken token) {
   CommandFrame frame;
   frame.setCommandCode(CommandCode::ReadyOrLeave);
-  frame.setSeatBit(ownSeatBit);
+  frame.setSeatBits(ownSeatBit);
   frame.setU8(kReadyOrLeaveAt, kLeave);
-  frame.setSessionToken(token);
+  frame.setToken(token);
   return frame;
 }
 
@@ -40,7 +40,7 @@ bool IsLeaveFrame(const CommandFrame& frame) {
 }
 
 HandStart ReadHandStart(const CommandFrame& frame) {
-  return {frame.sessionNumber()};
+  return {frame.resumeNumber()};
 }
 
 std::uint16_t ReadPropMessageKind(const CommandFrame& frame) {

@@ -1,7 +1,7 @@
 #include "session/exit_form.h"
 
 #include "app/client.h"
-#include "resources/general_waits.h"
+#include "resources/waits.h"
 #include "session/leave.h"
 
 namespace session {

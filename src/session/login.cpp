@@ -74,7 +74,7 @@ void WriteLoginFrame(Client& c) {
   protocol::CommandFrame& frame = d.LoginFrame;
   // Command 28 belongs to the reconnect flow only; a login the hall asks for is a fresh one.
   if (!InReconnectFlow(c)) protocol::MakeFreshLogin(frame);
-  frame.setSessionToken(d.SessionToken);
+  frame.setToken(d.SessionToken);
   c.mainForm().Winsock1.SendData(frame.data());
 }
 

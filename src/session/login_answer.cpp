@@ -13,8 +13,8 @@ constexpr int kBossKeyCountdown = 2;
 constexpr char kWelcomeSiteHost[] = "www.tolvek.example";
 
 void ClearHeldFrames(SessionData& d) {
-  d.heldFrameA = false;
-  d.heldFrameB = false;
+  d.holdNextFrameA = false;
+  d.holdNextFrameB = false;
   d.HeldFrameA = protocol::CommandFrame();
   d.HeldFrameB = protocol::CommandFrame();
 }

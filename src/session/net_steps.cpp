@@ -19,13 +19,13 @@ constexpr std::uint16_t kHeldKindB = 386;
 bool HoldBack(SessionData& d, const protocol::CommandFrame& frame) {
   if (frame.commandCode() != protocol::CommandCode::PropMessage) return false;
   const std::uint16_t kind = protocol::ReadPropMessageKind(frame);
-  if (d.heldFrameA && kind == kHeldKindA) {
-    d.heldFrameA = false;
+  if (d.holdNextFrameA && kind == kHeldKindA) {
+    d.holdNextFrameA = false;
     d.HeldFrameA = frame;
     return true;
   }
-  if (d.heldFrameB && kind == kHeldKindB) {
-    d.heldFrameB = false;
+  if (d.holdNextFrameB && kind == kHeldKindB) {
+    d.holdNextFrameB = false;
     d.HeldFrameB = frame;
     return true;
   }

@@ -27,7 +27,7 @@ bool FillChatLine(Client& c, protocol::CommandFrame& frame, bool withName,
 }
 
 void Queue(Client& c, protocol::CommandFrame& frame) {
-  frame.setSessionToken(c.data.SessionToken);
+  frame.setToken(c.data.SessionToken);
   if (!c.data.SendRing.Append(frame.data())) {
     ++c.data.sendRefused;
     return;

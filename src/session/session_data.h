@@ -46,9 +46,10 @@ struct SessionData {
   // Frames at the head of the RecvRing that a later frame overtook (past a waiting 21).
   std::size_t overtakenFrames = 0;
 
-  // Plug-in frames held back until the next hand starts.
-  bool heldFrameA = false;
-  bool heldFrameB = false;
+  // Plug-in frames held back until the next hand starts: while a flag is set, the next frame of its
+  // kind is kept in its HeldFrame instead of being sent.
+  bool holdNextFrameA = false;
+  bool holdNextFrameB = false;
   protocol::CommandFrame HeldFrameA;
   protocol::CommandFrame HeldFrameB;
 

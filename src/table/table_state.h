@@ -60,8 +60,8 @@ struct TableState {
   bool shuffleShown = false;
   int shuffleStep = 0;
 
-  std::array<std::int32_t, kSeatCount> SeatWealth{};
-  std::array<int, kSeatCount> sunScore{};
+  std::array<std::int32_t, kSeatCount> SeatWealth{};  // each seat's gold as the table shows it
+  std::array<int, kSeatCount> sunScore{};             // each seat's score summed over the hands here
 
   // VIP badges per screen position.
   bool vipBadgeAnimOn = false;

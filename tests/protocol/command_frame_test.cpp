@@ -42,7 +42,7 @@ TEST(CommandFrame, ReadsEachFieldInItsByteOrder) {
     std::int64_t want;
   };
   const Case kCases[] = {
-      {"session number 01 00 00 00 is 1", 268, {1, 0, 0, 0}, [](auto& f) { return f.sessionNumber(); }, 1},
+      {"session number 01 00 00 00 is 1", 268, {1, 0, 0, 0}, [](auto& f) { return f.resumeNumber(); }, 1},
       {"chat sub-code 00 00 01 04 is 260", 236, {0, 0, 1, 4}, [](auto& f) { return f.chatSubCode(); }, 260},
       {"chat sub-code 00 00 01 10 is 272",
        236,
@@ -76,7 +76,7 @@ TEST(CommandFrame, ReadsEachFieldInItsByteOrder) {
        {0x01, 20},
        [](auto& f) { return static_cast<std::int64_t>(f.commandCode()); },
        20},
-      {"seat bit masked with 31", 6, {0xE4}, [](auto& f) { return f.seatBit(); }, 4},
+      {"seat bit masked with 31", 6, {0xE4}, [](auto& f) { return f.seatBits(); }, 4},
       {"optcheck is byte 7", 7, {0x9A}, [](auto& f) { return f.optcheck(); }, 0x9A},
       {"last byte of the frame", 271, {0x5A}, [](auto& f) { return f.u8(271); }, 0x5A},
   };
@@ -100,7 +100,7 @@ TEST(CommandFrame, WritesEachFieldInItsByteOrderAndNothingElse) {
       {"-32768 travels as 80 00", [](auto& f) { f.setI16be(14, -32768); }, 14, {0x80, 0x00}},
       {"command in bytes 2..3", [](auto& f) { f.setCommandCode(CommandCode::Chat); }, 2, {0, 19}},
       {"session number least significant first",
-       [](auto& f) { f.setSessionNumber(0x01020304); },
+       [](auto& f) { f.setResumeNumber(0x01020304); },
        268,
        {4, 3, 2, 1}},
       {"called card most significant first",
@@ -117,11 +117,11 @@ TEST(CommandFrame, WritesEachFieldInItsByteOrderAndNothingElse) {
        {8, 7, 6, 5, 4, 3, 2, 1}},
       {"session token at 260",
        [](auto& f) {
-         f.setSessionToken({0xAB, 0xCD});
+         f.setToken({0xAB, 0xCD});
        },
        260,
        {0xAB, 0xCD}},
-      {"seat bit", [](auto& f) { f.setSeatBit(16); }, 6, {16}},
+      {"seat bit", [](auto& f) { f.setSeatBits(16); }, 6, {16}},
       {"optcheck", [](auto& f) { f.setOptcheck(0x77); }, 7, {0x77}},
       {"last byte", [](auto& f) { f.setU8(271, 0x42); }, 271, {0x42}},
   };
@@ -146,11 +146,11 @@ TEST(CommandFrame, SessionNumberAndTokenGoBackAsTheyCame) {
   const Bytes kNumber = {0x01, 0x00, 0x00, 0x00};
   CommandFrame received = PatternFrame();
   received.setBytes(268, kNumber);
-  EXPECT_EQ(received.sessionNumber(), 1u);
+  EXPECT_EQ(received.resumeNumber(), 1u);
 
   CommandFrame reconnect;
-  reconnect.setSessionNumber(received.sessionNumber());
-  reconnect.setSessionToken(received.sessionToken());
+  reconnect.setResumeNumber(received.resumeNumber());
+  reconnect.setToken(received.token());
   EXPECT_EQ(Field(reconnect, 268, 4), kNumber);
   EXPECT_EQ(Field(reconnect, 260, 2), Field(received, 260, 2));
 }

@@ -60,7 +60,7 @@ TEST(LoginFrame, WritesGbkBytesAndRefusesWhatDoesNotFitItsField) {
     }
     EXPECT_EQ(frame.gbkText(16, 16), k.loginName);
     EXPECT_EQ(frame.gbkText(32, 228), k.password);
-    EXPECT_EQ(frame.sessionToken(), (SessionToken{0, 0})) << "the token bytes stay zero";
+    EXPECT_EQ(frame.token(), (SessionToken{0, 0})) << "the token bytes stay zero";
   }
   CommandFrame frame;
   ASSERT_TRUE(MakeLoginFrame(frame, platform::text::EncodeGbk("张三"), "pw"));
@@ -76,12 +76,12 @@ TEST(LoginFrame, TurnsIntoTheReconnectLoginAndBackIntoAFreshOne) {
   MakeReconnectLogin(frame, {0x12, 0x34}, 0xA1B2C3D4);
   EXPECT_TRUE(IsReconnectLogin(frame));
   EXPECT_EQ(frame.u8(3), 28);
-  EXPECT_EQ(frame.sessionToken(), (SessionToken{0x12, 0x34}));
+  EXPECT_EQ(frame.token(), (SessionToken{0x12, 0x34}));
   EXPECT_THAT(FrameBytes(frame, 268, 4), ElementsAre(0xD4, 0xC3, 0xB2, 0xA1)) << "returned as it came";
   EXPECT_EQ(frame.gbkText(16, 16), "ab");
 
   MakeFreshLogin(frame);
-  frame.setSessionToken({0, 0});
+  frame.setToken({0, 0});
   EXPECT_EQ(frame, fresh) << "command 18 again, with no SessionNumber";
 }
 

@@ -13,7 +13,7 @@ namespace {
 CommandFrame Frame(int code, SessionToken token = {0x5A, 0xA5}) {
   CommandFrame frame;
   frame.setU8(3, static_cast<std::uint8_t>(code));
-  frame.setSessionToken(token);
+  frame.setToken(token);
   return frame;
 }
 

@@ -87,7 +87,7 @@ TEST_F(Dispatcher, HandStartKeepsTheSessionNumberByteForByte) {
     DispatchServerMessage(c, frame);
     EXPECT_EQ(c.data.SessionNumber, k.want);
     protocol::CommandFrame back;
-    back.setSessionNumber(c.data.SessionNumber);
+    back.setResumeNumber(c.data.SessionNumber);
     EXPECT_EQ(back.u32le(268), frame.u32le(268));
     EXPECT_TRUE(std::ranges::equal(back.bytes(268, 4), k.bytes));
   }

@@ -73,7 +73,7 @@ class HallScene {
     protocol::CommandFrame frame;
     frame.setU8(3, 16);
     frame.setU8(6, kOwnSeatBit);
-    frame.setSessionToken(c.data.SessionToken);
+    frame.setToken(c.data.SessionToken);
     return frame;
   }
 

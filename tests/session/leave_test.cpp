@@ -84,7 +84,7 @@ TEST_F(Leave, TheLeaveFrameCarriesTheSeatBitAndTokenOfTheMoment) {
   EXPECT_EQ(frame.u16be(2), 16);
   EXPECT_EQ(frame.u8(6), 16);
   EXPECT_EQ(frame.u8(15), 0);
-  EXPECT_EQ(frame.sessionToken(), (protocol::SessionToken{1, 2}));
+  EXPECT_EQ(frame.token(), (protocol::SessionToken{1, 2}));
 }
 
 // A table in the middle of things: seats, scores, notices, a purchase waiting, the dialogs open.

@@ -18,7 +18,7 @@ class LoginAnswer : public ConnectionTest {
  protected:
   // Leftovers of an earlier hand that every answer clears.
   void DirtyTheTable() {
-    c.data.heldFrameA = c.data.heldFrameB = true;
+    c.data.holdNextFrameA = c.data.holdNextFrameB = true;
     c.data.HeldFrameA.setU8(3, 45);
     c.data.HeldFrameB.setU8(3, 45);
     c.data.deferLeave = true;
@@ -28,7 +28,7 @@ class LoginAnswer : public ConnectionTest {
     c.window.bossKeyActive = true;
   }
   void ExpectCleared() {
-    EXPECT_FALSE(c.data.heldFrameA || c.data.heldFrameB);
+    EXPECT_FALSE(c.data.holdNextFrameA || c.data.holdNextFrameB);
     EXPECT_EQ(c.data.HeldFrameA, protocol::CommandFrame());
     EXPECT_EQ(c.data.HeldFrameB, protocol::CommandFrame());
     EXPECT_FALSE(c.data.deferLeave);
@@ -133,7 +133,7 @@ class KeepAlive : public ConnectionTest {
     std::vector<std::uint8_t> seats;
     for (const protocol::CommandFrame& f : SentFrames()) {
       EXPECT_EQ(f.u8(3), 24);
-      EXPECT_EQ(f.sessionToken(), kToken);
+      EXPECT_EQ(f.token(), kToken);
       seats.push_back(f.u8(6));
     }
     return seats;

@@ -64,7 +64,7 @@ inline protocol::CommandFrame ServerFrame(std::uint8_t code, std::uint8_t byte15
   protocol::CommandFrame frame;
   frame.setU8(3, code);
   frame.setU8(15, byte15);
-  frame.setSessionToken(kToken);
+  frame.setToken(kToken);
   return frame;
 }
 
@@ -88,8 +88,8 @@ inline protocol::CommandFrame ExpectedLogin(std::uint8_t command, protocol::Sess
   frame.setU8(14, 1);
   frame.setGbkText(16, 16, kLoginName);
   frame.setGbkText(32, 228, kPassword);
-  frame.setSessionToken(token);
-  frame.setSessionNumber(sessionNumber);
+  frame.setToken(token);
+  frame.setResumeNumber(sessionNumber);
   return frame;
 }
 

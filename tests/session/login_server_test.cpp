@@ -34,7 +34,7 @@ TEST_F(LoginServer, LogsInAndKeepsTheConnectionAlive) {
   const protocol::CommandFrame keepAlive = NextFrameAtServer();
   EXPECT_EQ(keepAlive.u8(3), 24);
   EXPECT_EQ(keepAlive.u8(6), kOwnSeatBit);
-  EXPECT_EQ(keepAlive.sessionToken(), kToken);
+  EXPECT_EQ(keepAlive.token(), kToken);
   p.clock.Advance(5000);
   EXPECT_EQ(NextFrameAtServer().u8(3), 24);
 }
@@ -63,7 +63,7 @@ TEST_F(LoginServer, ReconnectsWith28AfterTheServerDrops) {
 // A hand start that marks itself by its SessionNumber.
 std::vector<std::uint8_t> HandStartBytes(std::uint32_t number) {
   protocol::CommandFrame frame = ServerFrame(1);
-  frame.setSessionNumber(number);
+  frame.setResumeNumber(number);
   return connection_test::Bytes(frame);
 }
 

@@ -32,7 +32,7 @@ class MainLoop : public SessionTest {
   }
 
   // The token byte of the frame dispatched last, which the test frames use as their mark.
-  std::uint8_t LastDispatched() const { return c.data.RecvFrame.sessionToken()[0]; }
+  std::uint8_t LastDispatched() const { return c.data.RecvFrame.token()[0]; }
 
   std::vector<int> SentMarkers() {
     std::vector<int> markers;
@@ -80,8 +80,8 @@ TEST_F(MainLoop, HoldsBackTheTwoKindsOfPlugInFramesOnce) {
   Connect();
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
-    c.data.heldFrameA = k.heldA;
-    c.data.heldFrameB = k.heldB;
+    c.data.holdNextFrameA = k.heldA;
+    c.data.holdNextFrameB = k.heldB;
     protocol::CommandFrame frame = Frame(45);
     frame.setU16be(8, k.bytes8and9);
     SendCommand(c, frame);
@@ -89,7 +89,7 @@ TEST_F(MainLoop, HoldsBackTheTwoKindsOfPlugInFramesOnce) {
     EXPECT_EQ(SentFrames().size(), k.wantSent ? 1u : 0u);
     if (!k.wantSent) {
       EXPECT_EQ(k.heldA ? c.data.HeldFrameA : c.data.HeldFrameB, frame);
-      EXPECT_FALSE(c.data.heldFrameA || c.data.heldFrameB);
+      EXPECT_FALSE(c.data.holdNextFrameA || c.data.holdNextFrameB);
     }
   }
 }

@@ -218,11 +218,11 @@ TEST_F(LoggedIn, AcceptedReconnectAnswerTellsThePlugInAndLeavesTheRestAlone) {
   c.setPropsPlugin(std::move(plugin));
   c.props.Prop_State = 1;
   c.data.loggedIn = false;
-  c.data.heldFrameA = true;
+  c.data.holdNextFrameA = true;
   c.mainForm().TimerKeepAlive.Enabled = false;
   HandleReconnectAnswer(c, ServerFrame(29, 1));
   EXPECT_TRUE(c.data.loggedIn);
-  EXPECT_TRUE(c.data.heldFrameA);
+  EXPECT_TRUE(c.data.holdNextFrameA);
   EXPECT_FALSE(c.mainForm().TimerKeepAlive.Enabled);
   EXPECT_TRUE(c.data.reconnectAllowed);
 }

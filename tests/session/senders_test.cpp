@@ -109,7 +109,7 @@ TEST_F(Senders, ChatLinesGetTextNameAndToken) {
     k.send(c);
     const protocol::CommandFrame f = Queued();
     k.check(f);
-    EXPECT_EQ(f.sessionToken(), (protocol::SessionToken{0xAB, 0xCD}));
+    EXPECT_EQ(f.token(), (protocol::SessionToken{0xAB, 0xCD}));
     EXPECT_TRUE(c.data.chatText.isEmpty());
   }
 }
@@ -121,7 +121,7 @@ TEST_F(Senders, APlugInChatFrameIsQueuedUnchangedApartFromTheToken) {
     protocol::CommandFrame frame = ChatFrame(1, subCode);
     frame.setGbkText(16, 10, "payload");
     protocol::CommandFrame want = frame;
-    want.setSessionToken({0xAB, 0xCD});
+    want.setToken({0xAB, 0xCD});
     SendCommand(c, frame);
     EXPECT_EQ(Queued(), want) << subCode;
     EXPECT_EQ(frame, want) << "the caller sees the completed frame";
@@ -137,7 +137,7 @@ TEST_F(Senders, AChatLineWithoutTextIsDroppedSilently) {
   EXPECT_TRUE(c.data.SendRing.Empty());
   EXPECT_FALSE(c.data.sendPending);
   EXPECT_EQ(c.data.sendTicks, 3);
-  EXPECT_EQ(frame.sessionToken(), (protocol::SessionToken{0, 0}));
+  EXPECT_EQ(frame.token(), (protocol::SessionToken{0, 0}));
 }
 
 TEST_F(Senders, OnlyAPlayOrPassGetsOptcheck) {
@@ -165,7 +165,7 @@ TEST_F(Senders, ARecordFillsItsBytesMostSignificantFirst) {
   want.setU8(6, 4);
   want.setU16be(12, 0xFFFF);
   want.setU16be(14, 300);
-  want.setSessionToken({0xAB, 0xCD});
+  want.setToken({0xAB, 0xCD});
   EXPECT_EQ(Queued(), want);
 }
 
@@ -176,7 +176,7 @@ TEST_F(Senders, SendMatchCmdStampsOnlyTheToken) {
   c.table.optcheck = 1;
   SendMatchCmd(c, frame);
   EXPECT_EQ(Queued().u8(7), 9);
-  EXPECT_EQ(Queued().sessionToken(), (protocol::SessionToken{0xAB, 0xCD}));
+  EXPECT_EQ(Queued().token(), (protocol::SessionToken{0xAB, 0xCD}));
   EXPECT_TRUE(c.data.sendPending);
 }
 

@@ -31,7 +31,7 @@ class SessionTest : public ::testing::Test {
   static protocol::CommandFrame Frame(std::uint8_t code, std::uint8_t token = 0) {
     protocol::CommandFrame frame;
     frame.setU8(3, code);
-    frame.setSessionToken({token, static_cast<std::uint8_t>(~token)});
+    frame.setToken({token, static_cast<std::uint8_t>(~token)});
     return frame;
   }
   std::uint8_t LastToken() const { return c.data.SessionToken[0]; }

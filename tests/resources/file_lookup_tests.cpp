@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "resources/general_files.h"
+#include "resources/file_lookup.h"
 
 namespace resources {
 namespace {

@@ -1,4 +1,4 @@
-#include "resources/general_waits.h"
+#include "resources/waits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "resources/general_wrapped_lines.h"
+#include "resources/wrapped_lines.h"
 
-#include "resources/general_text.h"
+#include "resources/text_columns.h"
 
 namespace resources {
 

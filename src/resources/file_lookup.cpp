@@ -1,4 +1,4 @@
-#include "resources/general_files.h"
+#include "resources/file_lookup.h"
 
 #include <system_error>
 

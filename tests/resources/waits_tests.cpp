@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "resources/general_waits.h"
+#include "resources/waits.h"
 #include "support/fake_clock.h"
 
 namespace resources {

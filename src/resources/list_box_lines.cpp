@@ -1,8 +1,8 @@
-#include "resources/general_list_box.h"
+#include "resources/list_box_lines.h"
 
 #include "platform/forms/list_box.h"
 #include "platform/text/gbk_codec.h"
-#include "resources/general_wrapped_lines.h"
+#include "resources/wrapped_lines.h"
 
 namespace resources {
 

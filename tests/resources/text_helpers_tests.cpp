@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/text/gbk_codec.h"
-#include "resources/general_seat.h"
-#include "resources/general_text.h"
-#include "resources/general_wrapped_lines.h"
+#include "resources/seat_bits.h"
+#include "resources/text_columns.h"
+#include "resources/wrapped_lines.h"
 
 namespace resources {
 namespace {

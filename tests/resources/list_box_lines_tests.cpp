@@ -3,7 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/list_box.h"
 #include "platform/text/gbk_codec.h"
-#include "resources/general_list_box.h"
+#include "resources/list_box_lines.h"
 #include "support/fake_clock.h"
 #include "support/qt_printers.h"
 

@@ -1,4 +1,4 @@
-#include "resources/general_text.h"
+#include "resources/text_columns.h"
 
 #include <algorithm>
 

@@ -10,8 +10,6 @@ MainForm::MainForm(platform::Clock& clock, platform::Socket& socket) : Form(cloc
   TimerKeepAlive.Interval = 5000;
   TimerMusic.Enabled = false;
   TimerMusic.Interval = 500;
-  Time_Img.Visible = false;
-  Number.Visible = false;
 }
 
 }  // namespace mainwindow

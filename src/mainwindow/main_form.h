@@ -1,15 +1,11 @@
 #pragma once
 
-#include <array>
-
+#include "chat/chat_controls.h"
 #include "platform/clock.h"
-#include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
-#include "platform/forms/image.h"
-#include "platform/forms/label.h"
-#include "platform/forms/list_box.h"
 #include "platform/forms/timer.h"
 #include "platform/net/socket.h"
+#include "table/play_controls.h"
 
 namespace mainwindow {
 
@@ -24,16 +20,9 @@ class MainForm : public forms::Form {
   forms::Timer TimerKeepAlive{*this};
   forms::Timer TimerMusic{*this};
 
-  // The two system message lists under the table.
-  forms::ControlArray<forms::ListBox> Sysmsg{*this, 0, 1};
-
-  // The nine table buttons: 1 the chat button, 2 the start button (AnNiuState(2) -1 = used).
-  forms::ControlArray<forms::Image> AnNiu{*this, 0, 8};
-  std::array<int, 9> AnNiuState{};
-
-  // The clock picture and the seconds of the one visible countdown.
-  forms::Image Time_Img{*this};
-  forms::Label Number{*this};
+  // The control groups, each declared by the subsystem that draws it.
+  table::PlayControls play{*this};
+  chat::ChatControls chat{*this};
 
   platform::Socket& Winsock1;
 };

@@ -28,7 +28,7 @@ void ConnectFailed(Client& c) {
   c.mainForm().Winsock1.Close();
   c.data.loginPending = false;
   if (InReconnectFlow(c)) return;
-  c.mainForm().Sysmsg[0].AddItem(QStringLiteral("连接服务器失败，请检查您的网络！"));
+  c.mainForm().chat.Sysmsg[0].AddItem(QStringLiteral("连接服务器失败，请检查您的网络！"));
 }
 
 void ConnectTimedOut(Client& c) {

@@ -69,10 +69,10 @@ void Connect(Client& c) {
     ConnectViaProxy(c);
   }
   mainwindow::MainForm& form = c.mainForm();
-  form.AnNiuState[2] = 0;
+  form.play.AnNiuState[2] = 0;
   ShowStartButton(c);
-  form.Time_Img.Visible = false;
-  form.Number.Visible = false;
+  form.play.Time_Img.Visible = false;
+  form.play.Number.Visible = false;
 }
 
 // The window's own handling of the hall's restore and minimise, done before the answer.

@@ -75,7 +75,7 @@ void ClearScores(Client& c) {
 
 void ShowStartButton(Client& c) {
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[4]), "GIF",
-                            c.mainForm().AnNiu[2]);
+                            c.mainForm().play.AnNiu[2]);
 }
 
 protocol::CommandFrame BuildLeaveFrame(const Client& c) {
@@ -85,15 +85,15 @@ protocol::CommandFrame BuildLeaveFrame(const Client& c) {
 void ResetTableOnLeave(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   c.table.inGame = false;
-  form.AnNiuState[2] = -1;  // the hall's 0x16 unlocks the start button
+  form.play.AnNiuState[2] = -1;  // the hall's 0x16 unlocks the start button
   StopSession(c);
   c.data.DBQS_flag = false;
   c.data.DBQS_Num = 0;
   c.data.DBQ_click_time = 0;
   form.TimerKeepAlive.Interval = 5000;
   c.data.deferLeave = false;
-  form.Sysmsg[0].Clear();
-  form.Sysmsg[1].Clear();
+  form.chat.Sysmsg[0].Clear();
+  form.chat.Sysmsg[1].Clear();
 
   // The socket stand-in reports closed as soon as Close returns, so nothing is left to wait for.
   c.connectWait().Stop();

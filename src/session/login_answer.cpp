@@ -24,10 +24,10 @@ void Accepted(Client& c, const protocol::LoginAnswer& answer) {
   c.data.loggedIn = true;
   PostToHall(c, kHallQueryLeave);
   c.table.timeoutLimit = answer.timeoutLimit;
-  form.Sysmsg[0].Clear();
-  form.Sysmsg[1].Clear();
-  form.Sysmsg[0].AddItem(QStringLiteral("连接服务器成功！"));
-  form.Sysmsg[1].AddItem(QStringLiteral("欢迎进入") + QString::fromUtf8(kWelcomeSiteHost));
+  form.chat.Sysmsg[0].Clear();
+  form.chat.Sysmsg[1].Clear();
+  form.chat.Sysmsg[0].AddItem(QStringLiteral("连接服务器成功！"));
+  form.chat.Sysmsg[1].AddItem(QStringLiteral("欢迎进入") + QString::fromUtf8(kWelcomeSiteHost));
   c.data.reconnectAllowed = true;
   c.window.defaultCountdown = c.window.bossKeyShown ? kBossKeyCountdown : answer.turnSeconds * 3 / 2;
   c.data.welcomeText = QString::fromStdString(platform::text::DecodeGbk(answer.welcomeGbk));
@@ -37,9 +37,10 @@ void Accepted(Client& c, const protocol::LoginAnswer& answer) {
 void Refused(Client& c, const protocol::LoginAnswer& answer) {
   mainwindow::MainForm& form = c.mainForm();
   PostToHall(c, kHallConnect);
-  form.Sysmsg[0].Clear();
-  form.Sysmsg[0].AddItem(answer.startFailed ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
-                                            : QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
+  form.chat.Sysmsg[0].Clear();
+  form.chat.Sysmsg[0].AddItem(answer.startFailed
+                                  ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
+                                  : QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
   EndBackToHall(c);
 }
 

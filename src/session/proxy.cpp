@@ -79,8 +79,8 @@ void TunnelUp(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   c.data.proxyStageDone = true;
   PostToHall(c, kHallQueryLeave);
-  form.Sysmsg[0].Clear();
-  form.Sysmsg[0].AddItem(QStringLiteral("连接代理服务器成功！"));
+  form.chat.Sysmsg[0].Clear();
+  form.chat.Sysmsg[0].AddItem(QStringLiteral("连接代理服务器成功！"));
   WriteLoginFrame(c);
   HandOverRest(c);
   form.TimerBong.Enabled = true;

@@ -20,9 +20,9 @@ void ShowSeconds(FrmReconnect& form, int secs) {
 
 void ShowOnly(Client& c, const QString& line) {
   mainwindow::MainForm& form = c.mainForm();
-  form.Sysmsg[0].Clear();
-  form.Sysmsg[1].Clear();
-  form.Sysmsg[0].AddItem(line);
+  form.chat.Sysmsg[0].Clear();
+  form.chat.Sysmsg[1].Clear();
+  form.chat.Sysmsg[0].AddItem(line);
 }
 
 // Ends the process.

@@ -14,8 +14,8 @@ void ResetSeatRecords(Client& c) {
 
 void ResetTableForNewRound(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
-  form.Time_Img.Visible = false;
-  form.Number.Visible = false;
+  form.play.Time_Img.Visible = false;
+  form.play.Number.Visible = false;
 }
 
 }  // namespace table

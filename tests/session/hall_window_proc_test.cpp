@@ -119,21 +119,21 @@ class HallConnect : public HallTest {
     Deliver(kHallLeave);
     c.data.RecvRing.Append(std::vector<std::uint8_t>(100, 7));  // bytes of the old session
     c.table.Seats[1].count = 31;
-    c.mainForm().Time_Img.Visible = true;
-    c.mainForm().Number.Visible = true;
+    c.mainForm().play.Time_Img.Visible = true;
+    c.mainForm().play.Number.Visible = true;
   }
 
   // The start button unlocked with its normal picture, and no clock showing.
   void ExpectStartButtonBack() {
-    EXPECT_EQ(c.mainForm().AnNiuState[2], 0);
-    EXPECT_TRUE(ShowsPicture(c.mainForm().AnNiu[2], TablePicture(4)));
-    EXPECT_FALSE(c.mainForm().Time_Img.Visible);
-    EXPECT_FALSE(c.mainForm().Number.Visible);
+    EXPECT_EQ(c.mainForm().play.AnNiuState[2], 0);
+    EXPECT_TRUE(ShowsPicture(c.mainForm().play.AnNiu[2], TablePicture(4)));
+    EXPECT_FALSE(c.mainForm().play.Time_Img.Visible);
+    EXPECT_FALSE(c.mainForm().play.Number.Visible);
   }
 };
 
 TEST_F(HallConnect, ADirectConnectionStartsFromFreshRingsAndResetsTheTableOnce) {
-  ASSERT_EQ(c.mainForm().AnNiuState[2], -1);  // locked by the leave
+  ASSERT_EQ(c.mainForm().play.AnNiuState[2], -1);  // locked by the leave
   c.table.tableResetDone = false;
 
   EXPECT_EQ(Deliver(kHallConnect), 0);

@@ -97,9 +97,9 @@ class TableReset : public Leave {
     mainwindow::MainForm& form = c.mainForm();
     form.TimerKeepAlive.Enabled = true;
     form.TimerKeepAlive.Interval = 100;
-    form.Sysmsg[0].AddItem("连接服务器成功！");
-    form.Sysmsg[1].AddItem("欢迎");
-    form.AnNiuState[2] = 0;
+    form.chat.Sysmsg[0].AddItem("连接服务器成功！");
+    form.chat.Sysmsg[1].AddItem("欢迎");
+    form.play.AnNiuState[2] = 0;
     for (int i = 0; i < 5; ++i) {
       c.table.Seats[i].name = "p" + std::to_string(i);
       c.table.SeatWealth[i] = 100;
@@ -149,7 +149,7 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
   EXPECT_FALSE(c.data.loginSent);
   EXPECT_FALSE(c.data.deferLeave);
   EXPECT_FALSE(c.data.DBQS_flag);
-  EXPECT_EQ(form.Sysmsg[0].ListCount() + form.Sysmsg[1].ListCount(), 0);
+  EXPECT_EQ(form.chat.Sysmsg[0].ListCount() + form.chat.Sysmsg[1].ListCount(), 0);
   EXPECT_FALSE(c.table.inGame);
   EXPECT_EQ(c.table.roundNum, 0);
   EXPECT_EQ(c.table.playerCount, 0);
@@ -188,10 +188,10 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
 
 TEST_F(TableReset, LocksTheStartButtonUntilTheHallAsksForAConnection) {
   ResetTableOnLeave(c);  // no record file: no error
-  EXPECT_EQ(c.mainForm().AnNiuState[2], -1);
-  EXPECT_TRUE(ShowsPicture(c.mainForm().AnNiu[2], TablePicture(4)));
+  EXPECT_EQ(c.mainForm().play.AnNiuState[2], -1);
+  EXPECT_TRUE(ShowsPicture(c.mainForm().play.AnNiu[2], TablePicture(4)));
   Deliver(kHallConnect);
-  EXPECT_EQ(c.mainForm().AnNiuState[2], 0);
+  EXPECT_EQ(c.mainForm().play.AnNiuState[2], 0);
 }
 
 TEST_F(TableReset, ShutsALoadedPropsPlugInDown) {

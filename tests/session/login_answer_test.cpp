@@ -99,7 +99,7 @@ TEST_F(LoginAnswer, RefusedGoesBackToTheHallAndEnds) {
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.byte15);
     ConnectionScene s;
-    s.c.mainForm().Sysmsg[0].AddItem("正在连接服务器...");
+    s.c.mainForm().chat.Sysmsg[0].AddItem("正在连接服务器...");
     EXPECT_THROW(HandleLoginAnswer(s.c, ServerFrame(18, k.byte15)), ProcessEnded);
     EXPECT_THAT(s.PostedToHall(), ElementsAre(kHallConnect));
     EXPECT_THAT(s.Sysmsg(0), ElementsAre(k.line));

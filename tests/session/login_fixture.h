@@ -107,7 +107,7 @@ class ConnectionScene {
   std::vector<protocol::CommandFrame> SentFrames() { return connection_test::Frames(p.socket.TakeSent()); }
   void Push(const protocol::CommandFrame& frame) { p.socket.PushServerBytes(connection_test::Bytes(frame)); }
   std::vector<std::uint32_t> PostedToHall() const { return connection_test::PostedToHall(p.hallLink); }
-  std::vector<QString> Sysmsg(int index) { return connection_test::Lines(c.mainForm().Sysmsg[index]); }
+  std::vector<QString> Sysmsg(int index) { return connection_test::Lines(c.mainForm().chat.Sysmsg[index]); }
 
   FakePlatform p;
   Client c{p.platform};

@@ -106,8 +106,8 @@ TEST_F(ProxyMicrosocks, RefusesAWrongPassword) {
 TEST_F(ProxyMicrosocks, SaysSoWhenTheProxyIsDown) {
   HallConnect(c);
   const QString failed = QStringLiteral("连接服务器失败，请检查您的网络！");
-  EXPECT_TRUE(RunEventsUntil([&] { return c.mainForm().Sysmsg[0].ListCount() > 0; }));
-  EXPECT_EQ(c.mainForm().Sysmsg[0].List(0), failed);
+  EXPECT_TRUE(RunEventsUntil([&] { return c.mainForm().chat.Sysmsg[0].ListCount() > 0; }));
+  EXPECT_EQ(c.mainForm().chat.Sysmsg[0].List(0), failed);
   EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
   EXPECT_TRUE(p.messageBox.shown.empty());
 }

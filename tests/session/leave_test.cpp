@@ -11,6 +11,7 @@
 
 #include "hall_fixture.h"
 #include "mock_props_plugin.h"
+#include "session/hall_link.h"
 
 namespace session {
 namespace {

@@ -33,13 +33,13 @@ class NetworkTest : public ::testing::Test {
       ADD_FAILURE() << "no frame reached the server";
       return {};
     }
-    return connection_test::Frames(server.TakeReceived(protocol::kFrameSize)).at(0);
+    return FramesIn(server.TakeReceived(protocol::kFrameSize)).at(0);
   }
 
   // The server sends the frame; once it has arrived the main loop dispatches it.
   void ServerSends(const protocol::CommandFrame& frame) {
     const std::size_t before = c.data.RecvRing.Size();
-    server.Send(connection_test::Bytes(frame));
+    server.Send(BytesOf(frame));
     EXPECT_TRUE(RunEventsUntil([&] { return c.data.RecvRing.Size() >= before + protocol::kFrameSize; }));
     p.clock.Advance(150);
   }

@@ -64,7 +64,7 @@ TEST_F(LoginServer, ReconnectsWith28AfterTheServerDrops) {
 std::vector<std::uint8_t> HandStartBytes(std::uint32_t number) {
   protocol::CommandFrame frame = ServerFrame(1);
   frame.setResumeNumber(number);
-  return connection_test::Bytes(frame);
+  return BytesOf(frame);
 }
 
 std::vector<std::uint8_t> Joined(std::initializer_list<std::vector<std::uint8_t>> parts) {
@@ -119,7 +119,7 @@ TEST_F(LoginServer, TheLeaveFrameReachesTheServerThoughTheProcessEndsRightAfterI
   EXPECT_THROW(p.clock.Advance(50), ProcessEnded);
   // No event loop runs after a process end: only what reached the kernel arrives.
   ASSERT_TRUE(server.WaitForReceivedWithoutEvents(protocol::kFrameSize, 2000));
-  EXPECT_EQ(connection_test::Frames(server.TakeReceived(protocol::kFrameSize)).at(0),
+  EXPECT_EQ(FramesIn(server.TakeReceived(protocol::kFrameSize)).at(0),
             protocol::MakeLeaveFrame(kOwnSeatBit, kToken));
 }
 

@@ -1,0 +1,83 @@
+#include "support/scene.h"
+
+#include <QImage>
+#include <span>
+
+#include "resources/picture_loader.h"
+#include "resources/picture_tables.h"
+#include "session/hall_link.h"
+#include "session/login.h"
+
+void Scene::SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName) {
+  c.mainForm();
+  resources::InitPictureTables(c.pictures, 1.0f);
+  c.table.Seats[0].name = ownName;
+  c.table.Seats[0].SeatBit = kOwnSeatBit;
+  c.data.hallTitle = kHallTitle;
+  hall.AddWindow(kHallTitle);
+}
+
+bool Scene::AimLogin(Client& c, const std::string& password, const std::string& host, std::uint16_t port) {
+  c.data.serverHost = host;
+  c.data.serverPort = port;
+  std::string wiped = password;
+  return session::BuildLoginFrame(c, wiped);
+}
+
+void Scene::Connect() {
+  p.socket.Connect();
+  p.socket.FinishConnect(platform::ConnectResult::Connected);
+}
+
+void Scene::Push(const protocol::CommandFrame& frame) {
+  p.socket.PushServerBytes(BytesOf(frame));
+}
+
+std::int32_t Scene::Deliver(std::uint32_t message) {
+  return session::HallWindowProc(c, {message, 0, 0});
+}
+
+std::vector<protocol::CommandFrame> Scene::SentFrames() {
+  return FramesIn(p.socket.TakeSent());
+}
+
+std::vector<std::uint32_t> Scene::PostedToHall() const {
+  std::vector<std::uint32_t> numbers;
+  for (const platform::WindowMessage& m : p.hallLink.Posted(kHallTitle)) numbers.push_back(m.message);
+  return numbers;
+}
+
+std::vector<std::uint32_t> Scene::CommandsToHall() const {
+  std::vector<std::uint32_t> commands;
+  for (const platform::WindowMessage& m : p.hallLink.Sent(kHallTitle)) commands.push_back(m.wParam);
+  return commands;
+}
+
+std::vector<QString> Scene::Sysmsg(int index) {
+  forms::ListBox& list = c.mainForm().chat.Sysmsg[index];
+  std::vector<QString> lines;
+  for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
+  return lines;
+}
+
+bool Scene::ShowsPicture(const forms::PictureTarget& target, int id) {
+  const QImage shown = target.Picture.value().toImage();
+  return !shown.isNull() && shown == resources::LoadResPictureObject(c.pictures, id, "GIF").toImage();
+}
+
+int Scene::TablePicture(int element) const {
+  return resources::PictureId(c.pictures.TableButtonPics[element]);
+}
+
+std::vector<protocol::CommandFrame> FramesIn(const std::vector<std::uint8_t>& bytes) {
+  std::vector<protocol::CommandFrame> frames;
+  for (std::size_t at = 0; at + protocol::kFrameSize <= bytes.size(); at += protocol::kFrameSize) {
+    frames.emplace_back(
+        std::span<const std::uint8_t, protocol::kFrameSize>(bytes.data() + at, protocol::kFrameSize));
+  }
+  return frames;
+}
+
+std::vector<std::uint8_t> BytesOf(const protocol::CommandFrame& frame) {
+  return {frame.data().begin(), frame.data().end()};
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/client.h"
+#include "platform/forms/picture_target.h"
+#include "protocol/command_frame.h"
+#include "support/fake_hall.h"
+#include "support/fake_platform.h"
+
+// The one way tests build a client: a Client on the fake platform with its table window loaded,
+// brought step by step to the state a test starts from. A test extends this builder with the step
+// it needs instead of adding a fixture of its own. A plain class, so a table of cases can build a
+// fresh scene per case.
+class Scene {
+ public:
+  static constexpr std::uint8_t kOwnSeatBit = 4;
+  inline static const std::string kHallTitle = "Morvane山庄";
+
+  Scene() { c.mainForm(); }
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The steps, each usable on a client of any platform.
+  // The own seat (kOwnSeatBit) under the GBK name, the picture tables of the large layout, and the
+  // hall window under kHallTitle, answering every send.
+  static void SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName);
+  // The LoginFrame for the own name and the password, aimed straight at host:port.
+  // False when the name or password does not fit the frame.
+  static bool AimLogin(Client& c, const std::string& password, const std::string& host, std::uint16_t port);
+
+  // The socket connects at once, as if the server accepted.
+  void Connect();
+  // Switches the main loop on; the first tick comes 50 ms later.
+  void StartLoop() { c.mainForm().TimerBong.Enabled = true; }
+  void Tick(int ticks = 1) { p.clock.Advance(50 * ticks); }
+  // The server sends the frame.
+  void Push(const protocol::CommandFrame& frame);
+  // A hall message straight into the table window's procedure.
+  std::int32_t Deliver(std::uint32_t message);
+
+  // Whole frames the client wrote to the socket since the last call.
+  std::vector<protocol::CommandFrame> SentFrames();
+  // Message numbers posted to the hall, and the window commands sent to it, oldest first.
+  std::vector<std::uint32_t> PostedToHall() const;
+  std::vector<std::uint32_t> CommandsToHall() const;
+  // The lines of a system message list.
+  std::vector<QString> Sysmsg(int index);
+  // Whether the target shows the GIF picture of the id, and the id of a table-button element.
+  bool ShowsPicture(const forms::PictureTarget& target, int id);
+  int TablePicture(int element) const;
+
+  FakePlatform p;
+  Client c{p.platform};
+};
+
+// Whole frames in a run of bytes, and the bytes of a frame.
+std::vector<protocol::CommandFrame> FramesIn(const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> BytesOf(const protocol::CommandFrame& frame);

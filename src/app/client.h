@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "app/exit_form.h"
+#include "app/other_exit_form.h"
+#include "app/reconnect_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/window_flags.h"
 #include "platform/forms/window.h"
@@ -15,9 +18,6 @@
 #include "resources/picture_loader.h"
 #include "session/command_routes.h"
 #include "session/connect_wait.h"
-#include "session/exit_form.h"
-#include "session/other_exit_form.h"
-#include "session/reconnect_form.h"
 #include "session/session_data.h"
 #include "table/table_state.h"
 
@@ -34,10 +34,10 @@ class Client {
   // The table window, created on first use.
   mainwindow::MainForm& mainForm() { return mainForm_.Get(); }
   // The leave dialogs, each created on its first use (Get) and unloaded with Unload.
-  forms::Window<session::ExitForm>& frmExit() { return frmExit_; }
-  forms::Window<session::OtherExitForm>& frmOtherExit() { return frmOtherExit_; }
+  forms::Window<app::ExitForm>& frmExit() { return frmExit_; }
+  forms::Window<app::OtherExitForm>& frmOtherExit() { return frmOtherExit_; }
   // The reconnect window, loaded hidden by the connection watchdog.
-  forms::Window<session::FrmReconnect>& frmReconnect() { return frmReconnect_; }
+  forms::Window<app::FrmReconnect>& frmReconnect() { return frmReconnect_; }
   // The wait for Winsock1 to connect.
   session::ConnectWait& connectWait() { return connectWait_; }
 
@@ -64,10 +64,10 @@ class Client {
  private:
   platform::Platform& platform_;
   forms::Window<mainwindow::MainForm> mainForm_;
-  forms::Window<session::ExitForm> frmExit_{[this] { return session::CreateExitForm(*this); }};
-  forms::Window<session::OtherExitForm> frmOtherExit_{[this] { return session::CreateOtherExitForm(*this); }};
+  forms::Window<app::ExitForm> frmExit_{[this] { return app::CreateExitForm(*this); }};
+  forms::Window<app::OtherExitForm> frmOtherExit_{[this] { return app::CreateOtherExitForm(*this); }};
   std::unique_ptr<props::PropsPlugin> propsPlugin_ = std::make_unique<props::NoPropsPlugin>();
-  forms::Window<session::FrmReconnect> frmReconnect_{[this] { return session::CreateReconnectForm(*this); }};
+  forms::Window<app::FrmReconnect> frmReconnect_{[this] { return app::CreateReconnectForm(*this); }};
   session::ConnectWait connectWait_{platform_.clock};
   session::CommandRoutes commandRoutes_;
 };

@@ -41,14 +41,4 @@ void PostToHall(Client& c, std::uint32_t message) {
   c.platform().hallLink.PostMessage(c.data.hallTitle, {message, 0, 0});
 }
 
-bool StartHallListener(Client& c) {
-  const std::string caption = c.mainForm().Caption.value().toStdString();
-  return c.platform().hallLink.Listen(
-      caption, [&c](const platform::WindowMessage& message) { return HallWindowProc(c, message); });
-}
-
-void StopHallListener(Client& c) {
-  c.platform().hallLink.StopListening();
-}
-
 }  // namespace session

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "app/client.h"
+#include "app/leave.h"
 #include "protocol/session_messages.h"
 #include "session/dispatcher.h"
 #include "session/frame_picker.h"
-#include "session/leave.h"
 
 namespace session {
 namespace {
@@ -51,7 +51,7 @@ void SendStep(Client& c) {
   if (HoldBack(d, frame)) return;
   socket.SendData(frame.data());
   // After the LeaveFrame the hall comes back.
-  if (protocol::IsLeaveFrame(frame)) ReturnToHall(c);
+  if (protocol::IsLeaveFrame(frame)) app::ReturnToHall(c);
 }
 
 void ReceiveStep(Client& c) {

@@ -1,10 +1,10 @@
 #include "session/reconnect.h"
 
 #include "app/client.h"
+#include "app/leave.h"
 #include "props/prop_plugin_life.h"
 #include "protocol/login_messages.h"
 #include "session/hall_link.h"
-#include "session/leave.h"
 #include "session/login.h"
 #include "session/program_title.h"
 #include "session/proxy.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kLayeredAlpha = 200.0 / 255.0;
 
-void ShowSeconds(FrmReconnect& form, int secs) {
+void ShowSeconds(app::FrmReconnect& form, int secs) {
   form.lbTime.Caption = QString::number(secs) + QStringLiteral(" 秒后自动重连");
 }
 
@@ -74,7 +74,7 @@ void HandleReconnectAnswer(Client& c, const protocol::CommandFrame& frame) {
 namespace frmReconnect {
 
 void Form_Load(Client& c) {
-  FrmReconnect& form = c.frmReconnect().Get();
+  app::FrmReconnect& form = c.frmReconnect().Get();
   form.widget()->setWindowOpacity(kLayeredAlpha);
   for (forms::Image* button : {&form.pbReconnect, &form.pbCancel}) {
     button->Stretch = true;
@@ -91,7 +91,7 @@ void Form_Load(Client& c) {
 }
 
 void TimerReconnect_Timer(Client& c) {
-  FrmReconnect& form = c.frmReconnect().Get();
+  app::FrmReconnect& form = c.frmReconnect().Get();
   ShowSeconds(form, --c.data.reconnectSecs);
   if (c.data.reconnectSecs >= 1) return;
   form.TimerReconnect.Enabled = false;
@@ -126,7 +126,7 @@ void pbReconnect_Click(Client& c) {
 
 void pbCancel_Click(Client& c) {
   c.frmReconnect().Unload();
-  LeaveTableForHall(c);
+  app::LeaveTableForHall(c);
 }
 
 }  // namespace frmReconnect

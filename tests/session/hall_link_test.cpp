@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/hall_window_proc.h"
 #include "hall_fixture.h"
 
 namespace session {
@@ -66,22 +67,22 @@ TEST_F(HallLink, PostsReachOnlyTheHallWindowByItsTitle) {
 TEST_F(HallLink, TheTableListensOnItsCaptionUntilStopped) {
   EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), std::nullopt);  // not listening yet
 
-  ASSERT_TRUE(StartHallListener(c));
+  ASSERT_TRUE(app::StartHallListener(c));
   EXPECT_EQ(p.hallLink.ListeningTitle(), "Pelsa逮Tolvek");
   EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), 0);
   EXPECT_THAT(PostedToHall(), ElementsAre(kHallLeave));
 
-  StopHallListener(c);
+  app::StopHallListener(c);
   EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), std::nullopt);
 
   c.mainForm().Caption = QStringLiteral("自定义桌");  // the custom caption of the command line
-  ASSERT_TRUE(StartHallListener(c));
+  ASSERT_TRUE(app::StartHallListener(c));
   EXPECT_EQ(p.hallLink.ListeningTitle(), "自定义桌");
 }
 
 TEST_F(HallLink, ACaptionAnotherWindowHoldsIsNotTaken) {
   p.hallLink.AddWindow("Pelsa逮Tolvek");
-  EXPECT_FALSE(StartHallListener(c));
+  EXPECT_FALSE(app::StartHallListener(c));
 }
 
 }  // namespace

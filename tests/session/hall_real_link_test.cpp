@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/client.h"
+#include "app/hall_window_proc.h"
 #include "platform/hall/local_hall_link.h"
 #include "session/hall_link.h"
 #include "support/event_helpers.h"
@@ -59,7 +60,7 @@ class HallOverRealLink : public ::testing::Test {
 };
 
 TEST_F(HallOverRealLink, AHandQueryOfTheHallIsAnsweredThroughTheTableWindow) {
-  ASSERT_TRUE(StartHallListener(client));
+  ASSERT_TRUE(app::StartHallListener(client));
   ASSERT_TRUE(hall.PostMessage("Pelsa逮Tolvek", {kHallQueryHand, 0, 0}));
   ASSERT_TRUE(RunEventsUntil([&] { return !received.empty(); }));
   EXPECT_THAT(received, ElementsAre(kHallLeave));
@@ -69,7 +70,7 @@ TEST_F(HallOverRealLink, AHandQueryOfTheHallIsAnsweredThroughTheTableWindow) {
   ASSERT_TRUE(RunEventsUntil([&] { return received.size() == 2; }));
   EXPECT_THAT(received, ElementsAre(kHallLeave, kHallQueryHand));
 
-  StopHallListener(client);
+  app::StopHallListener(client);
   EXPECT_FALSE(hall.FindWindow("Pelsa逮Tolvek"));
 }
 

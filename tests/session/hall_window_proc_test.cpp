@@ -1,3 +1,5 @@
+#include "app/hall_window_proc.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -203,9 +205,9 @@ TEST_F(HallConnect, AnUnknownProxyTypeConnectsNothing) {
 }
 
 TEST_F(HallWindowProcTest, TheHallRestoresAndMinimisesTheTableWindowBeforeTheAnswer) {
-  EXPECT_EQ(session::HallWindowProc(c, {platform::kWmSysCommand, platform::kScMinimize, 0}), 0);
+  EXPECT_EQ(app::HallWindowProc(c, {platform::kWmSysCommand, platform::kScMinimize, 0}), 0);
   EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Minimized);
-  EXPECT_EQ(session::HallWindowProc(c, {platform::kWmSysCommand, platform::kScRestore, 0}), 0);
+  EXPECT_EQ(app::HallWindowProc(c, {platform::kWmSysCommand, platform::kScRestore, 0}), 0);
   EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Normal);
   EXPECT_THAT(PostedToHall(), IsEmpty());
   ExpectStillSeated();

@@ -3,10 +3,10 @@
 
 #include <memory>
 
+#include "app/exit_form.h"
+#include "app/other_exit_form.h"
 #include "hall_fixture.h"
 #include "mock_props_plugin.h"
-#include "session/exit_form.h"
-#include "session/other_exit_form.h"
 #include "support/event_helpers.h"
 
 namespace session {
@@ -52,7 +52,7 @@ TEST_F(LeaveDialog, TheExitDialogWarnsOnlyASeatedPlayerInAHand) {
     HallScene s;
     s.c.table.inGame = k.inGame;
     s.c.window.watchMode = k.watchMode;
-    ExitForm& dialog = s.c.frmExit().Get();
+    app::ExitForm& dialog = s.c.frmExit().Get();
     EXPECT_EQ(dialog.Image2.Visible, k.warned);
     EXPECT_EQ(dialog.Label2.widget()->isVisibleTo(dialog.widget()), k.warned);  // the text goes with it
     EXPECT_TRUE(dialog.Image1.Visible);
@@ -63,28 +63,28 @@ TEST_F(LeaveDialog, TheExitDialogWarnsOnlyASeatedPlayerInAHand) {
 }
 
 TEST_F(LeaveDialog, OneHoverPictureAtATimeUntilThePointerCrossesTheBackground) {
-  ExitForm& dialog = c.frmExit().Get();
+  app::ExitForm& dialog = c.frmExit().Get();
   EXPECT_TRUE(ShowsPicture(dialog.pbCloseMe, 1125));
   EXPECT_TRUE(ShowsPicture(dialog.pbCancel, 1127));
   EXPECT_EQ(dialog.pbCloseMe.Tag.value(), "0");
 
-  frmExit::pbCloseMe_MouseMove(c);
+  app::frmExit::pbCloseMe_MouseMove(c);
   EXPECT_TRUE(ShowsPicture(dialog.pbCloseMe, 1126));
-  frmExit::pbCancel_MouseMove(c);  // straight from the leave button onto the stay button
+  app::frmExit::pbCancel_MouseMove(c);  // straight from the leave button onto the stay button
   EXPECT_TRUE(ShowsPicture(dialog.pbCloseMe, 1126));
   EXPECT_TRUE(ShowsPicture(dialog.pbCancel, 1127));
 
-  frmExit::Form_MouseMove(c);
+  app::frmExit::Form_MouseMove(c);
   EXPECT_TRUE(ShowsPicture(dialog.pbCloseMe, 1125));
   EXPECT_EQ(dialog.pbCloseMe.Tag.value(), "0");
-  frmExit::pbCancel_MouseMove(c);
+  app::frmExit::pbCancel_MouseMove(c);
   EXPECT_TRUE(ShowsPicture(dialog.pbCancel, 1128));
   EXPECT_TRUE(ShowsPicture(dialog.pbCloseMe, 1125));
 }
 
 TEST_F(LeaveDialog, StayingClosesTheExitDialogOnly) {
   c.frmExit().Get();
-  frmExit::pbCancel_Click(c);
+  app::frmExit::pbCancel_Click(c);
   EXPECT_FALSE(c.frmExit().Loaded());
   EXPECT_EQ(p.socket.State(), platform::kSocketConnected);
   EXPECT_THAT(SentFrames(), IsEmpty());
@@ -92,7 +92,7 @@ TEST_F(LeaveDialog, StayingClosesTheExitDialogOnly) {
 
 TEST_F(LeaveDialog, LeavingTellsTheServerBeforeTheSocketClosesAndReturnsToTheHall) {
   c.table.lotteryAnimOn = true;
-  ExitForm& dialog = c.frmExit().Get();
+  app::ExitForm& dialog = c.frmExit().Get();
   ClickAt(dialog.pbCloseMe.widget());
   EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
   ExpectBackInTheHall();
@@ -111,7 +111,7 @@ TEST_F(LeaveDialog, LeavingWithAPropsPlugInSavesItsPropsFirst) {
   c.setPropsPlugin(std::move(plugin));
   c.props.Prop_State = 1;
   c.frmExit().Get();
-  frmExit::pbCloseMe_Click(c);
+  app::frmExit::pbCloseMe_Click(c);
   EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
   EXPECT_EQ(p.clock.Ticks(), 251u + 401u);
 }
@@ -119,12 +119,12 @@ TEST_F(LeaveDialog, LeavingWithAPropsPlugInSavesItsPropsFirst) {
 TEST_F(LeaveDialog, LeavingWithoutTheHallWindowEndsTheProcessAfterTellingTheServer) {
   p.hallLink.RemoveWindow(kHallTitle);
   c.frmExit().Get();
-  EXPECT_THROW(frmExit::pbCloseMe_Click(c), ProcessEnded);
+  EXPECT_THROW(app::frmExit::pbCloseMe_Click(c), ProcessEnded);
   EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
 }
 
 TEST_F(LeaveDialog, TheLeaveNoticeIsTranslucentWithItsButtonsSized) {
-  OtherExitForm& notice = c.frmOtherExit().Get();
+  app::OtherExitForm& notice = c.frmOtherExit().Get();
   EXPECT_NEAR(notice.widget()->windowOpacity(), 200.0 / 255.0, 0.01);
   for (forms::Image* button : {&notice.imgOK, &notice.imgCancel}) {
     EXPECT_EQ(button->Width, 70);
@@ -136,7 +136,7 @@ TEST_F(LeaveDialog, TheLeaveNoticeIsTranslucentWithItsButtonsSized) {
 TEST_F(LeaveDialog, TheLeaveNoticesOKReturnsToTheHallWithoutAWord) {
   c.frmOtherExit().Get().Label1.Caption = QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！");
   c.table.tableResetDone = true;
-  frmOtherExit::imgOK_Click(c);
+  app::frmOtherExit::imgOK_Click(c);
   EXPECT_THAT(SentFrames(), IsEmpty());
   ExpectBackInTheHall();
   EXPECT_FALSE(c.frmOtherExit().Loaded());
@@ -145,14 +145,14 @@ TEST_F(LeaveDialog, TheLeaveNoticesOKReturnsToTheHallWithoutAWord) {
 TEST_F(LeaveDialog, TheLeaveNoticesOKWithoutTheHallWindowEndsTheProcess) {
   p.hallLink.RemoveWindow(kHallTitle);
   c.frmOtherExit().Get();
-  EXPECT_THROW(frmOtherExit::imgOK_Click(c), ProcessEnded);
+  EXPECT_THROW(app::frmOtherExit::imgOK_Click(c), ProcessEnded);
   EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
 }
 
 TEST_F(LeaveDialog, StayingAfterTheNoticeEndsTheSessionWatch) {
   c.table.inGame = true;
   c.frmOtherExit().Get();
-  frmOtherExit::imgCancel_Click(c);
+  app::frmOtherExit::imgCancel_Click(c);
   EXPECT_FALSE(c.frmOtherExit().Loaded());
   EXPECT_FALSE(c.table.inGame);
   EXPECT_FALSE(c.data.sessionUp);
@@ -163,7 +163,7 @@ TEST_F(LeaveDialog, StayingAfterTheNoticeEndsTheSessionWatch) {
 TEST_F(LeaveDialog, ADropAfterStayingThroughTheNoticeStartsNoReconnect) {
   c.data.reconnectAllowed = true;
   c.frmOtherExit().Get();
-  frmOtherExit::imgCancel_Click(c);
+  app::frmOtherExit::imgCancel_Click(c);
   const auto connects = p.socket.Connects().size();
   p.socket.CloseFromServer();
   p.clock.Advance(50 + 3001);

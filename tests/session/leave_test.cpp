@@ -1,4 +1,4 @@
-#include "session/leave.h"
+#include "app/leave.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ TEST_F(Leave, TellsTheServerDirectlyAndWaitsWithEventsFlowing) {
   c.table.shuffleShown = true;
   WatchEvents();
 
-  ResetSeatsAndLeave(c);
+  app::ResetSeatsAndLeave(c);
   EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
   EXPECT_TRUE(c.data.SendRing.Empty());  // not through the ring
   EXPECT_EQ(p.clock.Ticks(), 401u);      // 0.4 s, measured to the next whole millisecond
@@ -51,7 +51,7 @@ TEST_F(Leave, TellsTheServerDirectlyAndWaitsWithEventsFlowing) {
   EXPECT_FALSE(c.data.reconnectAllowed);
   EXPECT_FALSE(c.table.playCountdownOn);
   EXPECT_FALSE(c.table.shuffleShown);
-  EXPECT_EQ(p.socket.State(), platform::kSocketConnected);  // closing is ResetTableOnLeave's
+  EXPECT_EQ(p.socket.State(), platform::kSocketConnected);  // closing is app::ResetTableOnLeave's
 }
 
 TEST_F(Leave, WaitsAlsoWithoutAConnectionAndLongerAfterAnAcceptedReconnect) {
@@ -65,7 +65,7 @@ TEST_F(Leave, WaitsAlsoWithoutAConnectionAndLongerAfterAnAcceptedReconnect) {
     SCOPED_TRACE(k.name);
     HallScene s;
     s.c.data.longLeaveWait = k.longLeaveWait;
-    ResetSeatsAndLeave(s.c);
+    app::ResetSeatsAndLeave(s.c);
     EXPECT_EQ(s.p.clock.Ticks(), k.waited);
     EXPECT_THAT(s.SentFrames(), IsEmpty());
   }
@@ -74,14 +74,14 @@ TEST_F(Leave, WaitsAlsoWithoutAConnectionAndLongerAfterAnAcceptedReconnect) {
 TEST_F(Leave, TheWaitEndsOnTimeAcrossTheTickWrapAndMidnight) {
   p.clock.SetTicks(0xFFFFFF00u);
   p.clock.SetSecondsSinceMidnight(86399.9);
-  ResetSeatsAndLeave(c);
+  app::ResetSeatsAndLeave(c);
   EXPECT_EQ(platform::ElapsedMs(0xFFFFFF00u, p.clock.Ticks()), 401u);
 }
 
 TEST_F(Leave, TheLeaveFrameCarriesTheSeatBitAndTokenOfTheMoment) {
   c.table.Seats[0].SeatBit = 16;
   c.data.SessionToken = {1, 2};
-  const protocol::CommandFrame frame = BuildLeaveFrame(c);
+  const protocol::CommandFrame frame = app::BuildLeaveFrame(c);
   EXPECT_EQ(frame.u16be(2), 16);
   EXPECT_EQ(frame.u8(6), 16);
   EXPECT_EQ(frame.u8(15), 0);
@@ -141,7 +141,7 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
   ASSERT_TRUE(record.open(QIODevice::WriteOnly));
   record.close();
 
-  ResetTableOnLeave(c);
+  app::ResetTableOnLeave(c);
   mainwindow::MainForm& form = c.mainForm();
   EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
   EXPECT_FALSE(form.TimerBong.Enabled);
@@ -164,7 +164,7 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
   EXPECT_FALSE(c.frmExit().Loaded());
   EXPECT_FALSE(c.frmOtherExit().Loaded());
   EXPECT_FALSE(QFile::exists(RecordFile()));
-  EXPECT_THAT(SentFrames(), IsEmpty());  // telling the server is ResetSeatsAndLeave's
+  EXPECT_THAT(SentFrames(), IsEmpty());  // telling the server is app::ResetSeatsAndLeave's
 
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
@@ -188,7 +188,7 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
 }
 
 TEST_F(TableReset, LocksTheStartButtonUntilTheHallAsksForAConnection) {
-  ResetTableOnLeave(c);  // no record file: no error
+  app::ResetTableOnLeave(c);  // no record file: no error
   EXPECT_EQ(c.mainForm().play.AnNiuState[2], -1);
   EXPECT_TRUE(ShowsPicture(c.mainForm().play.AnNiu[2], TablePicture(4)));
   Deliver(kHallConnect);
@@ -200,10 +200,10 @@ TEST_F(TableReset, ShutsALoadedPropsPlugInDown) {
   EXPECT_CALL(*plugin, InitExit(0));
   c.setPropsPlugin(std::move(plugin));
   c.props.Prop_State = 2;
-  ResetTableOnLeave(c);
+  app::ResetTableOnLeave(c);
   EXPECT_EQ(c.props.Prop_State, 0);
 
-  ResetTableOnLeave(c);  // no longer loaded: not called again
+  app::ResetTableOnLeave(c);  // no longer loaded: not called again
 }
 
 }  // namespace

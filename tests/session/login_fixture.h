@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/client.h"
+#include "app/hall_window_proc.h"
 #include "protocol/command_frame.h"
 #include "session/hall_link.h"
 #include "session/login.h"
@@ -30,7 +31,7 @@ inline void PrepareClient(Client& c, FakeHallLink& hall, const std::string& host
 
 // The hall asks for a connection (0x16).
 inline void HallConnect(Client& c) {
-  session::HallWindowProc(c, {session::kHallConnect, 0, 0});
+  app::HallWindowProc(c, {session::kHallConnect, 0, 0});
 }
 
 // A server frame with its code, byte 15 and kToken.

@@ -95,7 +95,7 @@ TEST(LoginConnectWait, AStaleTimeOutLeavesANewerConnectAlone) {
       {"the hall's leave, then its connection",
        [](ConnectionScene& s) {
          s.p.clock.Advance(7800);
-         HallWindowProc(s.c, {kHallLeave, 0, 0});
+         app::HallWindowProc(s.c, {kHallLeave, 0, 0});
          s.p.clock.Advance(200);
          HallConnect(s.c);
        }},

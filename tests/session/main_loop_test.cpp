@@ -1,4 +1,4 @@
-#include "session/main_loop.h"
+#include "app/main_loop.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

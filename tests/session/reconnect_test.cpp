@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "app/leave.h"
 #include "login_fixture.h"
 #include "mock_props_plugin.h"
 #include "session/dispatcher.h"
-#include "session/leave.h"
 #include "session/program_title.h"
 #include "support/fake_process_end.h"
 
@@ -158,7 +158,7 @@ TEST_F(LoggedIn, GivesUpAfterThe301stAttempt) {
 
 TEST_F(LoggedIn, ALeaveEndsTheReconnectFlow) {
   Drop();
-  ResetSeatsAndLeave(c);
+  app::ResetSeatsAndLeave(c);
   const auto connectsBefore = p.socket.Connects().size();
   p.clock.Advance(3000);
   EXPECT_FALSE(ReconnectLoaded());

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <span>
 
+#include "app/hall_window_proc.h"
 #include "resources/picture_loader.h"
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
@@ -34,7 +35,7 @@ void Scene::Push(const protocol::CommandFrame& frame) {
 }
 
 std::int32_t Scene::Deliver(std::uint32_t message) {
-  return session::HallWindowProc(c, {message, 0, 0});
+  return app::HallWindowProc(c, {message, 0, 0});
 }
 
 std::vector<protocol::CommandFrame> Scene::SentFrames() {

@@ -1,16 +1,16 @@
-#include "session/main_loop.h"
+#include "app/main_loop.h"
 
 #include "app/client.h"
-#include "session/countdown_steps.h"
+#include "app/countdown_steps.h"
+#include "app/tick_hooks.h"
 #include "session/login.h"
 #include "session/net_steps.h"
-#include "session/tick_hooks.h"
 #include "session/watchdog.h"
 
-namespace session {
+namespace app {
 namespace {
 
-void RaiseCounters(SessionData& d) {
+void RaiseCounters(session::SessionData& d) {
   ++d.sendTicks;
   ++d.recvTicks;
   ++d.loginTicks;
@@ -21,7 +21,7 @@ void RaiseCounters(SessionData& d) {
 }
 
 void Countdowns(Client& c) {
-  SessionData& d = c.data;
+  session::SessionData& d = c.data;
   const table::TableState& t = c.table;
   if (t.showHandAsked && d.loggedIn && d.secondTicks >= 20) ShowHandCountdownStep(c);
   if (t.callCardCountdownOn && d.loggedIn && d.secondTicks >= 20) CallCardCountdownStep(c);
@@ -32,16 +32,16 @@ void Countdowns(Client& c) {
 
 // Steps 3 to 12 of the tick.
 void RunSteps(Client& c) {
-  SessionData& d = c.data;
+  session::SessionData& d = c.data;
   PerTickHooksStep(c);
 
-  if (d.sendTicks >= 1 && d.sendPending) SendStep(c);
+  if (d.sendTicks >= 1 && d.sendPending) session::SendStep(c);
   if (d.sendTicks >= 1) d.sendTicks = 0;
 
-  if (d.recvTicks >= 2 && d.recvArrived) ReceiveStep(c);
+  if (d.recvTicks >= 2 && d.recvArrived) session::ReceiveStep(c);
   if (d.recvTicks >= 2) d.recvTicks = 0;
 
-  if (d.loginTicks >= 4 && d.loginPending && d.RecvRing.Empty()) LoginStep(c);
+  if (d.loginTicks >= 4 && d.loginPending && d.RecvRing.Empty()) session::LoginStep(c);
   if (d.loginTicks >= 4) d.loginTicks = 0;
 
   if (d.blinkTicks >= 8 && d.chatBlinkOn) ChatBlinkStep(c);
@@ -49,7 +49,7 @@ void RunSteps(Client& c) {
 
   Countdowns(c);
 
-  if (d.watchdogTicks >= 1 && d.sessionUp) WatchdogStep(c);
+  if (d.watchdogTicks >= 1 && d.sessionUp) session::WatchdogStep(c);
   if (d.watchdogTicks >= 1) d.watchdogTicks = 0;
 
   if (d.bubbleTicks >= 20 && c.table.speakBubbleOn) SpeechBubbleStep(c);
@@ -71,4 +71,4 @@ void TimerBong_Timer(Client& c) {
   form.TimerBong.Enabled = true;
 }
 
-}  // namespace session
+}  // namespace app

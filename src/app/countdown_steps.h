@@ -2,7 +2,7 @@
 
 class Client;
 
-namespace session {
+namespace app {
 
 // The steps of the main loop for the countdowns, the chat-button blink and the speech bubbles. The
 // tick decides when each runs (its switch and counter) and resets the counters after them.
@@ -19,4 +19,4 @@ void ReadyCountdownStep(Client& c);
 // Step 10, when bubbleTicks >= 20 and speakBubbleOn.
 void SpeechBubbleStep(Client& c);
 
-}  // namespace session
+}  // namespace app

@@ -1,9 +1,9 @@
-#include "session/reconnect_form.h"
+#include "app/reconnect_form.h"
 
 #include "app/client.h"
 #include "session/reconnect.h"
 
-namespace session {
+namespace app {
 
 FrmReconnect::FrmReconnect(platform::Clock& clock) : Form(clock) {
   Width = 4500;
@@ -22,12 +22,12 @@ FrmReconnect::FrmReconnect(platform::Clock& clock) : Form(clock) {
 
 std::unique_ptr<FrmReconnect> CreateReconnectForm(Client& c) {
   auto form = std::make_unique<FrmReconnect>(c.platform().clock);
-  form->Load = [&c] { frmReconnect::Form_Load(c); };
-  form->TimerReconnect.OnTimer = [&c] { frmReconnect::TimerReconnect_Timer(c); };
-  form->TimerCount.OnTimer = [&c] { frmReconnect::TimerCount_Timer(c); };
-  form->pbReconnect.Click = [&c] { frmReconnect::pbReconnect_Click(c); };
-  form->pbCancel.Click = [&c] { frmReconnect::pbCancel_Click(c); };
+  form->Load = [&c] { session::frmReconnect::Form_Load(c); };
+  form->TimerReconnect.OnTimer = [&c] { session::frmReconnect::TimerReconnect_Timer(c); };
+  form->TimerCount.OnTimer = [&c] { session::frmReconnect::TimerCount_Timer(c); };
+  form->pbReconnect.Click = [&c] { session::frmReconnect::pbReconnect_Click(c); };
+  form->pbCancel.Click = [&c] { session::frmReconnect::pbCancel_Click(c); };
   return form;
 }
 
-}  // namespace session
+}  // namespace app

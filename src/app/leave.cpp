@@ -1,4 +1,4 @@
-#include "session/leave.h"
+#include "app/leave.h"
 
 #include <QFile>
 #include <QString>
@@ -13,7 +13,7 @@
 #include "session/reconnect.h"
 #include "table/table_reset.h"
 
-namespace session {
+namespace app {
 namespace {
 
 constexpr float kLeaveWaitSeconds = 0.4f;
@@ -22,7 +22,7 @@ constexpr float kLongLeaveWaitSeconds = 0.8f;
 
 // What both leave routines switch off first: the session flags, the countdowns and the loop.
 void StopSession(Client& c) {
-  SessionData& d = c.data;
+  session::SessionData& d = c.data;
   table::TableState& t = c.table;
   d.sendPending = false;
   d.recvArrived = false;
@@ -98,7 +98,7 @@ void ResetTableOnLeave(Client& c) {
   // The socket stand-in reports closed as soon as Close returns, so nothing is left to wait for.
   c.connectWait().Stop();
   form.Winsock1.Close();
-  EndReconnectFlow(c);
+  session::EndReconnectFlow(c);
   c.data.loginSent = false;
   c.window.bossKeyActive = false;
 
@@ -133,15 +133,15 @@ void ResetSeatsAndLeave(Client& c) {
   resources::WaitSeconds(c.platform().clock,
                          c.data.longLeaveWait ? kLongLeaveWaitSeconds : kLeaveWaitSeconds);
   c.data.reconnectAllowed = false;
-  EndReconnectFlow(c);
+  session::EndReconnectFlow(c);
   c.table.seatChangePending = false;
   c.table.shuffleShown = false;
 }
 
 void ReturnToHall(Client& c) {
-  if (!FindHallWindow(c)) c.platform().processEnd.End(0);
+  if (!session::FindHallWindow(c)) c.platform().processEnd.End(0);
   c.mainForm().WindowState = forms::WindowState::Minimized;
-  RestoreHallWindow(c);
+  session::RestoreHallWindow(c);
 }
 
 void LeaveTableForHall(Client& c) {
@@ -153,4 +153,4 @@ void LeaveTableForHall(Client& c) {
   ReturnToHall(c);
 }
 
-}  // namespace session
+}  // namespace app

@@ -10,7 +10,7 @@
 
 class Client;
 
-namespace session {
+namespace app {
 
 // frmExit, the leave confirmation. Its three notes are pictures carrying their texts, so hiding
 // a picture hides its text; the table code that opens the dialog chooses which are visible.
@@ -45,4 +45,4 @@ void pbCloseMe_Click(Client& c);
 void pbCancel_Click(Client& c);
 
 }  // namespace frmExit
-}  // namespace session
+}  // namespace app

@@ -2,7 +2,7 @@
 
 class Client;
 
-namespace session {
+namespace app {
 
 // Whether the tick goes on after a step or skips straight to its last step.
 enum class TickFlow { Continue, SkipRest };
@@ -15,4 +15,4 @@ TickFlow PropsPluginStep(Client& c);
 void EmoticonStep(Client& c);
 void VipBadgeStep(Client& c);
 
-}  // namespace session
+}  // namespace app

@@ -1,9 +1,9 @@
-#include "session/other_exit_form.h"
+#include "app/other_exit_form.h"
 
 #include "app/client.h"
-#include "session/leave.h"
+#include "app/leave.h"
 
-namespace session {
+namespace app {
 namespace {
 
 // The notice is translucent, like the reconnect dialog.
@@ -57,4 +57,4 @@ void imgCancel_Click(Client& c) {
 }
 
 }  // namespace frmOtherExit
-}  // namespace session
+}  // namespace app

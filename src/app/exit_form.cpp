@@ -1,10 +1,10 @@
-#include "session/exit_form.h"
+#include "app/exit_form.h"
 
 #include "app/client.h"
+#include "app/leave.h"
 #include "resources/waits.h"
-#include "session/leave.h"
 
-namespace session {
+namespace app {
 namespace {
 
 constexpr int kLeavePicture = 1125;
@@ -97,4 +97,4 @@ void pbCancel_Click(Client& c) {
 }
 
 }  // namespace frmExit
-}  // namespace session
+}  // namespace app

@@ -2,10 +2,10 @@
 
 class Client;
 
-namespace session {
+namespace app {
 
 // MainForm.TimerBong_Timer: one tick of the main loop. It switches TimerBong off first and on again
 // last, on every path, so ticks never overlap.
 void TimerBong_Timer(Client& c);
 
-}  // namespace session
+}  // namespace app

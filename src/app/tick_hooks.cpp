@@ -1,9 +1,9 @@
-#include "session/tick_hooks.h"
+#include "app/tick_hooks.h"
 
 #include "app/client.h"
 #include "match/match_messages.h"
 
-namespace session {
+namespace app {
 
 void PerTickHooksStep(Client& c) {
   match::refreshLeftTime(c);
@@ -18,4 +18,4 @@ void EmoticonStep(Client&) {}
 
 void VipBadgeStep(Client&) {}
 
-}  // namespace session
+}  // namespace app

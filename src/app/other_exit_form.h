@@ -9,7 +9,7 @@
 
 class Client;
 
-namespace session {
+namespace app {
 
 // frmOtherExit, the notice shown when the server removes the own seat or closes the table; the
 // caller puts the reason into Label1.
@@ -34,4 +34,4 @@ void imgOK_Click(Client& c);
 void imgCancel_Click(Client& c);
 
 }  // namespace frmOtherExit
-}  // namespace session
+}  // namespace app

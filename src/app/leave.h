@@ -4,7 +4,7 @@
 
 class Client;
 
-namespace session {
+namespace app {
 
 // Command 16 with byte 15 = 0 for the own seat, stamped with the SessionToken.
 protocol::CommandFrame BuildLeaveFrame(const Client& c);
@@ -28,4 +28,4 @@ void ReturnToHall(Client& c);
 // ResetSeatsAndLeave first.
 void LeaveTableForHall(Client& c);
 
-}  // namespace session
+}  // namespace app

@@ -1,12 +1,14 @@
+#include "app/hall_window_proc.h"
+
 #include "app/client.h"
+#include "app/leave.h"
 #include "session/hall_link.h"
-#include "session/leave.h"
 #include "session/login.h"
 #include "session/proxy.h"
 #include "session/reconnect.h"
 #include "table/table_reset.h"
 
-namespace session {
+namespace app {
 namespace {
 
 bool SocketConnected(Client& c) {
@@ -21,19 +23,19 @@ void LeaveTable(Client& c) {
 
 // Nothing reaches a missing hall.
 void AnswerHandQuery(Client& c) {
-  PostToHall(c, c.table.inGame ? kHallQueryHand : kHallLeave);
+  session::PostToHall(c, c.table.inGame ? session::kHallQueryHand : session::kHallLeave);
 }
 
 // Answered with the reason the client stays, or by leaving the table.
 void AnswerLeaveQuery(Client& c) {
-  if (!FindHallWindow(c)) return;
+  if (!session::FindHallWindow(c)) return;
   if (c.data.loginSent) {
-    PostToHall(c, kHallLoginBusy);
+    session::PostToHall(c, session::kHallLoginBusy);
   } else if (c.table.inGame) {
-    PostToHall(c, kHallQueryHand);
+    session::PostToHall(c, session::kHallQueryHand);
   } else {
     LeaveTable(c);
-    PostToHall(c, kHallLeave);
+    session::PostToHall(c, session::kHallLeave);
   }
 }
 
@@ -47,7 +49,7 @@ void EndSessionWatch(Client& c) {
 void ConnectDirect(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   EndSessionWatch(c);
-  StartDirectConnect(c);
+  session::StartDirectConnect(c);
   if (!c.table.tableResetDone) {
     table::ResetSeatRecords2(c);
     table::ResetTableForNewRound(c);
@@ -58,15 +60,15 @@ void ConnectDirect(Client& c) {
 
 void Connect(Client& c) {
   // The hall's connection is a fresh login (command 18), so a reconnect still running ends here.
-  EndReconnectFlow(c);
+  session::EndReconnectFlow(c);
   c.data.proxyStageDone = true;
-  if (c.data.proxyType == kProxyDirect) {
+  if (c.data.proxyType == session::kProxyDirect) {
     ConnectDirect(c);
-  } else if (c.data.proxyType == kProxySocks5) {
+  } else if (c.data.proxyType == session::kProxySocks5) {
     // The main loop starts once the tunnel stands.
     c.data.loginPending = false;
     EndSessionWatch(c);
-    ConnectViaProxy(c);
+    session::ConnectViaProxy(c);
   }
   mainwindow::MainForm& form = c.mainForm();
   form.play.AnNiuState[2] = 0;
@@ -85,16 +87,16 @@ void SysCommand(Client& c, std::uint32_t command) {
 
 std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message) {
   switch (message.message) {
-    case kHallQueryHand:
+    case session::kHallQueryHand:
       AnswerHandQuery(c);
       break;
-    case kHallQueryLeave:
+    case session::kHallQueryLeave:
       AnswerLeaveQuery(c);
       break;
-    case kHallLeave:
+    case session::kHallLeave:
       LeaveTable(c);
       break;
-    case kHallConnect:
+    case session::kHallConnect:
       Connect(c);
       break;
     case platform::kWmSysCommand:
@@ -106,4 +108,14 @@ std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message) {
   return 0;
 }
 
-}  // namespace session
+bool StartHallListener(Client& c) {
+  const std::string caption = c.mainForm().Caption.value().toStdString();
+  return c.platform().hallLink.Listen(
+      caption, [&c](const platform::WindowMessage& message) { return HallWindowProc(c, message); });
+}
+
+void StopHallListener(Client& c) {
+  c.platform().hallLink.StopListening();
+}
+
+}  // namespace app

@@ -1,6 +1,6 @@
-#include "session/countdown_steps.h"
+#include "app/countdown_steps.h"
 
-namespace session {
+namespace app {
 
 void ChatBlinkStep(Client&) {}
 
@@ -14,4 +14,4 @@ void ReadyCountdownStep(Client&) {}
 
 void SpeechBubbleStep(Client&) {}
 
-}  // namespace session
+}  // namespace app

@@ -10,7 +10,7 @@
 
 class Client;
 
-namespace session {
+namespace app {
 
 // frmReconnect: the reconnect window. It is loaded hidden when the connection drops; its countdown
 // timer hands over to the attempt timer, and it never shows itself.
@@ -29,4 +29,4 @@ class FrmReconnect : public forms::Form {
 // A new reconnect window with its load and timer events handed to their handlers.
 std::unique_ptr<FrmReconnect> CreateReconnectForm(Client& c);
 
-}  // namespace session
+}  // namespace app

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace app {
@@ -16,27 +16,6 @@ std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
-}
-
-// A whole decimal integer in [low, high]; blanks around it are allowed.
-template <class Int>
-bool ReadInteger(std::string_view text, Int& out, long low, long high) {
-  text = TrimBlanks(text);
-  long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
-  if (value < low || value > high) return false;
-  out = static_cast<Int>(value);
-  return true;
-}
-
-bool ReadPort(std::string_view text, std::uint16_t& out) {
-  return ReadInteger(text, out, 0, std::numeric_limits<std::uint16_t>::max());
-}
-
-bool ReadShort(std::string_view text, std::int16_t& out) {
-  return ReadInteger(text, out, std::numeric_limits<std::int16_t>::min(),
-                     std::numeric_limits<std::int16_t>::max());
 }
 
 std::optional<double> ReadNumber(std::string_view text) {
@@ -54,14 +33,15 @@ bool StoreText(LaunchArguments& a, std::string_view text) {
   return true;
 }
 
-template <std::uint16_t LaunchArguments::*field>
-bool StorePort(LaunchArguments& a, std::string_view text) {
-  return ReadPort(text, a.*field);
-}
-
-template <std::int16_t LaunchArguments::*field>
-bool StoreShort(LaunchArguments& a, std::string_view text) {
-  return ReadShort(text, a.*field);
+// A whole decimal integer that fits the field (16 bits, ports unsigned); blanks around it are allowed.
+template <auto field>
+bool StoreInteger(LaunchArguments& a, std::string_view text) {
+  text = TrimBlanks(text);
+  std::remove_reference_t<decltype(a.*field)> value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
+  a.*field = value;
+  return true;
 }
 
 // Any value but 1, a text among them, leaves the switch off.
@@ -76,18 +56,18 @@ constexpr std::array<FieldStore, kFieldCount> kFieldStores = {
     StoreText<&LaunchArguments::loginName>,
     StoreText<&LaunchArguments::launchPassword>,
     StoreText<&LaunchArguments::serverHost>,
-    StorePort<&LaunchArguments::serverPort>,
+    StoreInteger<&LaunchArguments::serverPort>,
     StoreText<&LaunchArguments::tableTitle>,
-    StoreShort<&LaunchArguments::proxyType>,
+    StoreInteger<&LaunchArguments::proxyType>,
     StoreText<&LaunchArguments::proxyHost>,
-    StorePort<&LaunchArguments::proxyPort>,
+    StoreInteger<&LaunchArguments::proxyPort>,
     StoreText<&LaunchArguments::proxyUser>,
     StoreText<&LaunchArguments::proxyPassword>,
     StoreCaptionSwitch,
     StoreText<&LaunchArguments::hallTitle>,
     StoreText<&LaunchArguments::customCaption>,
-    StoreShort<&LaunchArguments::Prop_Enabled>,
-    StoreShort<&LaunchArguments::Prop_InitParam>,
+    StoreInteger<&LaunchArguments::Prop_Enabled>,
+    StoreInteger<&LaunchArguments::Prop_InitParam>,
 };
 
 std::vector<std::string_view> SplitAll(std::string_view line) {
@@ -112,7 +92,7 @@ bool ReadTrailingElements(std::string_view line, LaunchArguments& a) {
     a.watchNumber = *watchNumber;
   }
   a.hallBaseDir = elements[last - 1];
-  return ReadShort(elements[last - 2], a.siteNumber);
+  return StoreInteger<&LaunchArguments::siteNumber>(a, elements[last - 2]);
 }
 
 std::string NumberText(double value) {

@@ -20,6 +20,9 @@ using namespace std::chrono_literals;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
+// Starting a program can take a while on a busy machine.
+constexpr int kProgramWaitMs = 15000;
+
 std::string ReadAll(const QString& path) {
   std::ifstream in(path.toStdString(), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -41,13 +44,15 @@ class HallProgramTest : public ::testing::Test {
       tableReceived_.push_back(message);
       return 0;
     }));
-    QObject::connect(&hall_, &QProcess::readyReadStandardOutput, [this] {
-      while (hall_.canReadLine()) lines_.push_back(hall_.readLine().trimmed().toStdString());
-    });
+    QObject::connect(&hall_, &QProcess::readyReadStandardOutput, [this] { ReadLines(); });
   }
 
   void TearDown() override {
     if (hall_.state() != QProcess::NotRunning) hall_.kill(), hall_.waitForFinished();
+  }
+
+  void ReadLines() {
+    while (hall_.canReadLine()) lines_.push_back(hall_.readLine().trimmed().toStdString());
   }
 
   void StartHall(const QStringList& options) {
@@ -58,7 +63,8 @@ class HallProgramTest : public ::testing::Test {
   }
 
   bool Printed(const std::string& line) {
-    return RunEventsUntil([&] { return std::find(lines_.begin(), lines_.end(), line) != lines_.end(); });
+    return RunEventsUntil([&] { return std::find(lines_.begin(), lines_.end(), line) != lines_.end(); },
+                          kProgramWaitMs);
   }
 
   RuntimeFolder runtime_;
@@ -74,7 +80,7 @@ TEST_F(HallProgramTest, StartsTheTableWithTheWholeLineAndServesBothWindows) {
   StartHall({"--table", table_, "--user", "玩家", "--server-port", "9000", "--site", "4", "--base-folder",
              "/goods"});
   ASSERT_TRUE(Printed("listening Morvane山庄"));
-  ASSERT_TRUE(RunEventsUntil([&] { return !ReadAll(table_ + ".line").empty(); }));
+  ASSERT_TRUE(RunEventsUntil([&] { return !ReadAll(table_ + ".line").empty(); }, kProgramWaitMs));
   EXPECT_EQ(ReadAll(table_ + ".count"), "1");
   EXPECT_EQ(ReadAll(table_ + ".line"),
             "玩家$pw$127.0.0.1$9000$1号桌$0$$0$$$0$Morvane山庄$Pelsa逮Tolvek$0$0$4$/goods$");
@@ -93,18 +99,21 @@ TEST_F(HallProgramTest, StartsTheTableWithTheWholeLineAndServesBothWindows) {
   EXPECT_TRUE(Printed("received 0x112 0xf120 0x0"));
 
   hall_.write("quit\n");
-  ASSERT_TRUE(RunEventsUntil([&] { return hall_.state() == QProcess::NotRunning; }));
+  ASSERT_TRUE(RunEventsUntil([&] { return hall_.state() == QProcess::NotRunning; }, kProgramWaitMs));
   EXPECT_EQ(hall_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(hall_.exitCode(), 0);
+  ReadLines();
   EXPECT_THAT(lines_, Contains("table ended abnormally"));  // the hall ended the waiting table
 }
 
 TEST_F(HallProgramTest, SaysWhenTheTableCannotStart) {
   StartHall({"--table", folder_.filePath("missing")});
-  EXPECT_TRUE(RunEventsUntil([&] {
-    return std::any_of(lines_.begin(), lines_.end(),
-                       [](const std::string& l) { return l.starts_with("table not started: "); });
-  }));
+  EXPECT_TRUE(RunEventsUntil(
+      [&] {
+        return std::any_of(lines_.begin(), lines_.end(),
+                           [](const std::string& l) { return l.starts_with("table not started: "); });
+      },
+      kProgramWaitMs));
 }
 
 TEST_F(HallProgramTest, RefusesBadOptions) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace hall {
 // The hall's own messages, the ones the stand-in posts to the table window.
 inline constexpr std::array<std::uint32_t, 4> kPostableMessages = {
     session::kHallConnect, session::kHallQueryLeave, session::kHallLeave, session::kHallQueryHand};
+
+// Where the stand-in's lines go: each call is one line.
+using Report = std::function<void(const std::string& line)>;
 
 // "received 0x112 0xf120 0x0": message number, wParam, lParam.
 std::string ReceivedLine(const platform::WindowMessage& message);

@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "hall/hall_lines.h"
-
 namespace hall {
 
 HallWindow::HallWindow(platform::HallLink& link, const QString& title, Report report, PostRequest post)
@@ -45,7 +43,7 @@ void HallWindow::ShowLine(const std::string& line) {
 }
 
 void PostToTable(platform::HallLink& link, const std::string& tableCaption, std::uint32_t message,
-                 const HallWindow::Report& report) {
+                 const Report& report) {
   report(PostedLine(message, link.PostMessage(tableCaption, {message, 0, 0}), tableCaption));
 }
 

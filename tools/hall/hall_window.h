@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "hall/hall_lines.h"
 #include "platform/hall/hall_link.h"
 
 class QPlainTextEdit;
@@ -16,7 +17,6 @@ namespace hall {
 // answered with 0; every message it receives is reported first.
 class HallWindow : public QWidget {
  public:
-  using Report = std::function<void(const std::string& line)>;
   using PostRequest = std::function<void(std::uint32_t message)>;
 
   HallWindow(platform::HallLink& link, const QString& title, Report report, PostRequest post);
@@ -37,6 +37,6 @@ class HallWindow : public QWidget {
 
 // Posts one of the hall's messages to the table window and reports whether it arrived.
 void PostToTable(platform::HallLink& link, const std::string& tableCaption, std::uint32_t message,
-                 const HallWindow::Report& report);
+                 const Report& report);
 
 }  // namespace hall

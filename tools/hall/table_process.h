@@ -2,8 +2,9 @@
 
 #include <QObject>
 #include <QProcess>
-#include <functional>
 #include <string>
+
+#include "hall/hall_lines.h"
 
 namespace hall {
 
@@ -11,8 +12,6 @@ namespace hall {
 // through a shell. Its standard error is passed through; what it starts and how it ends is reported.
 class TableProcess : public QObject {
  public:
-  using Report = std::function<void(const std::string& line)>;
-
   explicit TableProcess(Report report);
   ~TableProcess() override;
 

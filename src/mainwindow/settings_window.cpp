@@ -36,7 +36,7 @@ void ShowPicture(const SettingsContext& c, forms::PictureTarget& target, int id)
   resources::LoadResPicture(c.pictures, id, "GIF", target);
 }
 
-bool& SoundSwitch(resources::SoundState& s, int option) {
+bool SoundSwitch(const resources::SoundState& s, int option) {
   switch (option) {
     case 0:
       return s.BackgroundMusicOn;
@@ -56,11 +56,14 @@ void ShowSoundTag(const SettingsContext& c, forms::Image& button, int tag) {
   ShowPicture(c, button, kSoundOptionPictures[tag]);
 }
 
-// A sound option's label names the state of its switch; a hovered button stays hovered.
-void ShowSoundLabel(const SettingsContext& c, SettingsForm& f, int option) {
-  forms::Image& button = f.Command2[option];
-  const int hovered = TagOf(button) % 2;
-  ShowSoundTag(c, button, (SoundSwitch(c.sound, option) ? kOnTag : kOffTag) + hovered);
+// A sound option's label names the state of its switch; a hovered button stays hovered. All three
+// are shown again after any change, since a sound error also switches FunctionSoundOn off.
+void ShowSoundLabels(const SettingsContext& c, SettingsForm& f) {
+  for (int option = 0; option < kColourOption; ++option) {
+    forms::Image& button = f.Command2[option];
+    const int hovered = TagOf(button) % 2;
+    ShowSoundTag(c, button, (SoundSwitch(c.sound, option) ? kOnTag : kOffTag) + hovered);
+  }
 }
 
 void ShowColourLabel(const SettingsContext& c, SettingsForm& f) {
@@ -101,7 +104,7 @@ void SwitchOption(const SettingsContext& c, SettingsForm& f, int option) {
       ShowColourLabel(c, f);
       return;
   }
-  ShowSoundLabel(c, f, option);
+  ShowSoundLabels(c, f);
 }
 
 }  // namespace
@@ -157,10 +160,8 @@ void Form_Load(const SettingsContext& c, SettingsForm& f) {
     f.Command2[i].Left = kOptionLeft;
     f.Command2[i].Top = kOptionTops[i];
   }
-  for (int i = 0; i < kColourOption; ++i) {
-    f.Command2[i].Tag = QStringLiteral("0");
-    ShowSoundLabel(c, f, i);
-  }
+  for (int i = 0; i < kColourOption; ++i) f.Command2[i].Tag = QStringLiteral("0");
+  ShowSoundLabels(c, f);
   ShowColourLabel(c, f);
 }
 

@@ -120,5 +120,17 @@ TEST_F(RulesWindowTest, OnlyALeftPressOnTheSurfaceDragsTheWindow) {
   }
 }
 
+TEST_F(RulesWindowTest, ADragWhoseReleaseWasLostEndsWhenTheWindowHides) {
+  RulesForm& f = rule.Get();
+  f.Move(1500, 1500);
+  f.Visible = true;
+  SendMouse(f.widget(), QEvent::MouseButtonPress, {10, 10});
+  f.Visible = false;
+  f.Visible = true;
+  SendMouse(f.widget(), QEvent::MouseMove, {40, 25}, Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(f.Left, 1500);
+  EXPECT_DOUBLE_EQ(f.Top, 1500);
+}
+
 }  // namespace
 }  // namespace mainwindow

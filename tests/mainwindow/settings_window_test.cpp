@@ -93,6 +93,15 @@ TEST_F(SettingsWindowTest, EachOptionActsAtOnce) {
   EXPECT_TRUE(f.Visible);
 }
 
+TEST_F(SettingsWindowTest, ASoundErrorThatSwitchesFunctionSoundOffShowsAtOnce) {
+  SettingsForm& f = Open();
+  out.stopFails = true;
+  Click(f.Command2[0]);
+  EXPECT_FALSE(sound.BackgroundMusicOn);
+  EXPECT_FALSE(sound.FunctionSoundOn);
+  EXPECT_TRUE(ShowsPicture(f.Command2[2], kOff));
+}
+
 TEST_F(SettingsWindowTest, FunctionSoundTellsALoadedPlugInTheSystemSoundSwitch) {
   props.Prop_State = 1;
   sound.SystemSoundOn = false;

@@ -9,8 +9,9 @@
 namespace forms {
 namespace {
 
-// Follows the pointer until the release, then removes itself. A child of the window, so it ends
-// with it.
+// Follows the pointer until the release, then removes itself; a drag whose release never came
+// (the window was hidden meanwhile) ends at the next press or hide. A child of the window, so it
+// ends with it.
 class CaptionDrag final : public QObject {
  public:
   CaptionDrag(QWidget& window, QPoint pressedAt)
@@ -25,7 +26,7 @@ class CaptionDrag final : public QObject {
       if (mouse->buttons() & Qt::LeftButton) {
         window_.move(startedAt_ + mouse->globalPosition().toPoint() - pressedAt_);
       }
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+    } else if (Ends(event->type())) {
       window_.removeEventFilter(this);
       deleteLater();
     }
@@ -33,6 +34,10 @@ class CaptionDrag final : public QObject {
   }
 
  private:
+  static bool Ends(QEvent::Type type) {
+    return type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonPress || type == QEvent::Hide;
+  }
+
   QWidget& window_;
   QPoint pressedAt_;  // global
   QPoint startedAt_;

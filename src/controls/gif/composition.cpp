@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <cstring>
+
+#include "controls/gif/animation.h"
+
+namespace gif {
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000;
+
+}  // namespace
+
+std::uint32_t Animation::Colour(const GifFrameInfo& frame, std::uint8_t index) const {
+  return kOpaque | palettes_[frame.paletteSlot].colors[index];
+}
+
+void Animation::Show(int number) {
+  if (number == shownFrame_) return;
+  if (number == 0) {
+    shownFrame_ = 0;
+    shown_ = {};
+    return;
+  }
+  if (!hasCanvas_) {
+    RenderAlone(number);
+    shownFrame_ = number;
+    return;
+  }
+  // The canvas holds what every frame before left: a jump composes the frames in between.
+  const int from = shownFrame_ == 0 || number < shownFrame_ ? 1 : shownFrame_ + 1;
+  for (int n = from; n <= number; ++n) {
+    if (shownFrame_ != 0 && n != 1) Dispose(shownFrame_);
+    DrawOnCanvas(n);
+    shownFrame_ = n;
+  }
+  shown_ = {0, 0, canvasWidth_, canvasHeight_, canvas_};
+}
+
+// What a frame leaves behind once the next one comes: disposal 2 clears its area, 3 restores what
+// was under it.
+void Animation::Dispose(int number) {
+  const GifFrameInfo& f = Frame(number);
+  if (f.disposal == 2) {
+    const std::uint32_t cleared = hasMask_ ? 0 : kOpaque;
+    for (int y = f.top; y < f.top + f.height; ++y) {
+      std::fill_n(canvas_.begin() + std::ptrdiff_t(y) * canvasWidth_ + f.left, f.width, cleared);
+    }
+  } else if (f.disposal == 3) {
+    for (int y = 0; y < saved_.height; ++y) {
+      std::memcpy(&canvas_[std::size_t(saved_.top + y) * canvasWidth_ + saved_.left],
+                  &saved_.pixels[std::size_t(y) * saved_.width], std::size_t(saved_.width) * 4);
+    }
+  }
+}
+
+void Animation::DrawOnCanvas(int number) {
+  const GifFrameInfo& f = Frame(number);
+  // Without a mask the canvas is opaque: what no frame covers stays black.
+  if (number == 1) std::ranges::fill(canvas_, hasMask_ ? 0 : kOpaque);
+  if (f.disposal == 3) {
+    saved_ = {f.left, f.top, f.width, f.height, {}};
+    saved_.pixels.resize(std::size_t(f.width) * f.height);
+    for (int y = 0; y < f.height; ++y) {
+      std::memcpy(&saved_.pixels[std::size_t(y) * f.width],
+                  &canvas_[std::size_t(f.top + y) * canvasWidth_ + f.left], std::size_t(f.width) * 4);
+    }
+  }
+  const int offset = StripOffset(number);
+  for (int y = 0; y < f.height; ++y) {
+    const std::uint8_t* from = strip_.Row(y) + offset;
+    std::uint32_t* to = &canvas_[std::size_t(f.top + y) * canvasWidth_ + f.left];
+    for (int x = 0; x < f.width; ++x) {
+      if (!f.transparent || from[x] != f.transparentIndex) to[x] = Colour(f, from[x]);
+    }
+  }
+}
+
+// Each frame gets its own palette's colours, whatever frame was drawn before it.
+void Animation::RenderAlone(int number) {
+  const GifFrameInfo& f = Frame(number);
+  alone_.resize(std::size_t(f.width) * f.height);
+  const int offset = StripOffset(number);
+  for (int y = 0; y < f.height; ++y) {
+    const std::uint8_t* from = strip_.Row(y) + offset;
+    std::uint32_t* to = &alone_[std::size_t(y) * f.width];
+    for (int x = 0; x < f.width; ++x) {
+      to[x] = f.transparent && from[x] == f.transparentIndex ? 0 : Colour(f, from[x]);
+    }
+  }
+  shown_ = {f.left, f.top, f.width, f.height, alone_};
+}
+
+}  // namespace gif

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "controls/gif/frame_strip.h"
+#include "controls/gif/gif_stream.h"
+
+namespace gif {
+
+// Pixels to encode: a width x height area of raw colour indexes in a strip, from x = offset.
+struct FrameArea {
+  const FrameStrip& strip;
+  int offset;
+  int width;
+  int height;
+};
+
+// The LZW data sub-blocks (code sizes 9 to 12 bits, minimum code size 8) of the area's pixels,
+// ending with the block terminator.
+std::vector<std::uint8_t> EncodeLzwSubBlocks(const FrameArea& area);
+
+// A complete single-image GIF89a stream of the area with the given palette, and with a Graphic
+// Control Extension naming the transparent index when transparent.
+std::vector<std::uint8_t> EncodeFrameAsGif(const FrameArea& area, const Palette& palette, bool transparent,
+                                           std::uint8_t transparentIndex);
+
+}  // namespace gif

@@ -18,4 +18,8 @@ void PaintWidget::hideEvent(QHideEvent*) {
   if (hidden) hidden();
 }
 
+void PaintWidget::resizeEvent(QResizeEvent*) {
+  if (resized) resized();
+}
+
 }  // namespace controls

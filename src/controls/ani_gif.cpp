@@ -6,13 +6,11 @@
 #include <cstdlib>
 
 #include "controls/gif/stretch_scale.h"
-#include "controls/paint_widget.h"
-#include "platform/forms/container.h"
 
 namespace controls {
 
 ucAniGIF::ucAniGIF(forms::Container& parent, platform::HttpClient& http)
-    : Control(&parent, new PaintWidget(parent.Surface())), http_(http), timer_(parent) {
+    : PaintedControl(parent), http_(http), timer_(parent) {
   timer_.Enabled = false;
   timer_.OnTimer = [this] {
     if (timerMode_ == 2) {
@@ -29,12 +27,6 @@ ucAniGIF::ucAniGIF(forms::Container& parent, platform::HttpClient& http)
 
 ucAniGIF::~ucAniGIF() {
   http_.Cancel(download_);
-  surface()->paint = nullptr;
-  surface()->shown = surface()->hidden = surface()->resized = nullptr;
-}
-
-PaintWidget* ucAniGIF::surface() const {
-  return static_cast<PaintWidget*>(widget());
 }
 
 QByteArray ucAniGIF::GetAnimatedGIF() const {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "controls/gif/animation.h"
-#include "platform/forms/control.h"
+#include "controls/painted_control.h"
 #include "platform/forms/timer.h"
 #include "platform/http/http_client.h"
 
@@ -16,12 +16,10 @@ class Container;
 
 namespace controls {
 
-class PaintWidget;
-
 // The animated GIF player: loads a GIF from a file, an array, a picture's bytes or a download,
 // composes its frames and plays them on a form timer, each frame for its own delay. Always at run
 // time: there is no designer.
-class ucAniGIF : public forms::Control {
+class ucAniGIF : public PaintedControl {
   QByteArray GetAnimatedGIF() const;
   void SetAnimatedGIF(const QByteArray& gifBytes);
   int GetFrameCount() const;
@@ -106,7 +104,6 @@ class ucAniGIF : public forms::Control {
   void RemoteLoaded(const platform::HttpResponse& response);
   void RaiseRemoteFailure();
   void Paint(class QPainter& painter);
-  PaintWidget* surface() const;
 
   platform::HttpClient& http_;
   forms::Timer timer_;

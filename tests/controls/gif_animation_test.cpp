@@ -149,18 +149,15 @@ TEST(GifAnimation, FramesThatAreAllClearedAreDrawnAloneWithTheirOwnColours) {
   EXPECT_EQ(a.Shown().argb[0], kOpaque | 0x112233);
 }
 
-TEST(GifAnimation, TheStripHoldsRawIndexesWhateverThePaletteSays) {
+TEST(GifAnimation, FramesHoldRawIndexesWhateverThePaletteSays) {
   Stream s;
   s.globalPalette = testgif::Colours(4);
   s.frames = {Filled(2, 1, 200), Filled(3, 2, 3)};
   s.frames[1].delayCs = 0;
   s.frames[1].transparentIndex = 3;
   gif::Animation a = Loaded(testgif::Write(s));
-  EXPECT_EQ(a.Strip().width, 5);
-  EXPECT_EQ(a.Strip().height, 2);
-  EXPECT_EQ(a.StripOffset(2), 2);
-  EXPECT_EQ(a.Strip().Row(0)[0], 200);
-  EXPECT_EQ(a.Strip().Row(1)[4], 3) << "a transparent pixel keeps its index";
+  EXPECT_EQ(a.Pixels(1).Row(0)[1], 200);
+  EXPECT_EQ(a.Pixels(2).Row(1)[2], 3) << "a transparent pixel keeps its index";
 }
 
 TEST(GifAnimation, StreamsOverTheLimitsOrBrokenLoadNothing) {
@@ -205,10 +202,9 @@ TEST(GifAnimation, AProgressiveLoadDecodesTheFirstFrameOnly) {
   gif::Animation a;
   ASSERT_TRUE(a.Load(bytes, false));
   EXPECT_TRUE(a.BuildPending());
-  EXPECT_EQ(a.Strip().Row(0)[2], 0);
   a.BuildRemaining(bytes);
   EXPECT_FALSE(a.BuildPending());
-  EXPECT_EQ(a.Strip().Row(0)[2], 1);
+  EXPECT_EQ(a.Pixels(2).Row(1)[1], 1);
 }
 
 TEST(GifAnimation, MirroringFlipsFramesAndPlacesAndTwiceRestoresThem) {

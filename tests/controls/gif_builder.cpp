@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/gif/frame_encoder.h"
+
 namespace testgif {
 
 namespace {
@@ -38,7 +40,15 @@ std::vector<int> RowOrder(int height, bool interlaced) {
   return rows;
 }
 
+void CompressedData(std::vector<std::uint8_t>& out, const Frame& f) {
+  const std::vector<std::uint8_t> data =
+      gif::EncodeLzwSubBlocks({f.pixels.data(), f.width, f.width, f.height});
+  out.push_back(8);
+  out.insert(out.end(), data.begin(), data.end());
+}
+
 void ImageData(std::vector<std::uint8_t>& out, const Frame& f) {
+  if (f.compressed) return CompressedData(out, f);
   std::vector<int> codes{256};
   int sinceClear = 0;
   for (int y : RowOrder(f.height, f.interlaced)) {

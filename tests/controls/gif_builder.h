@@ -6,7 +6,8 @@
 #include <vector>
 
 // Writes GIF streams for the tests, independently of the code under test: pixels go out as
-// 9-bit literal codes with a clear code before the table would widen.
+// 9-bit literal codes with a clear code before the table would widen (unless a frame asks to be
+// compressed).
 namespace testgif {
 
 struct Frame {
@@ -20,6 +21,7 @@ struct Frame {
   int disposal = 0;
   std::optional<std::uint8_t> transparentIndex;
   bool interlaced = false;
+  bool compressed = false;  // LZW-compressed by the encoder under test (not interlaced), for benchmarks
 };
 
 struct Stream {

@@ -8,10 +8,6 @@
 
 namespace {
 
-gif::FrameStrip Strip(int width, int height, std::vector<std::uint8_t> pixels) {
-  return gif::FrameStrip{width, height, std::move(pixels)};
-}
-
 gif::Palette Grey(int count) {
   gif::Palette p;
   p.count = count;
@@ -24,8 +20,8 @@ std::vector<std::uint8_t> Tail(const std::vector<std::uint8_t>& v, std::size_t f
 }
 
 TEST(GifEncoder, OneOpaquePixel) {
-  const gif::FrameStrip strip = Strip(1, 1, {5});
-  const auto out = gif::EncodeFrameAsGif({strip, 0, 1, 1}, Grey(8), false, 0);
+  const std::uint8_t pixel = 5;
+  const auto out = gif::EncodeFrameAsGif({&pixel, 1, 1, 1}, Grey(8), false, 0);
   ASSERT_EQ(out.size(), 799u);
   EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + 13),
             (std::vector<std::uint8_t>{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x87, 0, 0}));
@@ -34,8 +30,8 @@ TEST(GifEncoder, OneOpaquePixel) {
 }
 
 TEST(GifEncoder, ATransparentFrameGetsItsExtensionAndASmallPaletteIsPaddedWithZeros) {
-  const gif::FrameStrip strip = Strip(1, 1, {2});
-  const auto out = gif::EncodeFrameAsGif({strip, 0, 1, 1}, Grey(4), true, 2);
+  const std::uint8_t pixel = 2;
+  const auto out = gif::EncodeFrameAsGif({&pixel, 1, 1, 1}, Grey(4), true, 2);
   EXPECT_EQ(std::vector<std::uint8_t>(out.begin() + 781, out.begin() + 790),
             (std::vector<std::uint8_t>{0x21, 0xF9, 0x04, 0x01, 0, 0, 2, 0, 0x2C}));
   EXPECT_EQ(std::vector<std::uint8_t>(out.begin() + 13 + 9, out.begin() + 13 + 12),
@@ -52,12 +48,13 @@ TEST(GifEncoder, OutputReadsBackThroughQtAndOurDecoder) {
     x = x * 1103515245u + 12345u;
     p = static_cast<std::uint8_t>((x >> 16) % 256);
   }
-  const gif::FrameStrip strip = Strip(width + 7, height, pixels);
+  // A frame inside a wider buffer is encoded from its own top-left pixel.
+  const gif::FrameArea area{pixels.data() + 7, width + 7, width, height};
   gif::Palette palette;
   palette.count = 256;
   for (int i = 0; i < 256; ++i)
     palette.colors[i] = std::uint32_t(i) << 16 | std::uint32_t(255 - i) << 8 | (i * 7 % 256);
-  const auto out = gif::EncodeFrameAsGif({strip, 7, width, height}, palette, false, 0);
+  const auto out = gif::EncodeFrameAsGif(area, palette, false, 0);
 
   const std::vector<QImage> theirs = ReadWithQt(out);
   ASSERT_EQ(theirs.size(), 1u);
@@ -67,7 +64,7 @@ TEST(GifEncoder, OutputReadsBackThroughQtAndOurDecoder) {
   std::string why;
   EXPECT_TRUE(SamePicture(ShownImage(a), theirs[0], why)) << why;
   for (int y = 0; y < height; ++y) {
-    ASSERT_TRUE(std::equal(a.Strip().Row(y), a.Strip().Row(y) + width, strip.Row(y) + 7)) << "row " << y;
+    ASSERT_TRUE(std::equal(a.Pixels(1).Row(y), a.Pixels(1).Row(y) + width, area.Row(y))) << "row " << y;
   }
 }
 
@@ -75,8 +72,7 @@ TEST(GifEncoder, TheCodeWidthGrowsOnlyAfterCode512IsAssigned) {
   // 256 distinct pixels then repeats: the codes come out in a known order.
   std::vector<std::uint8_t> pixels(600);
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i % 256);
-  const gif::FrameStrip strip = Strip(600, 1, pixels);
-  const auto data = gif::EncodeLzwSubBlocks({strip, 0, 600, 1});
+  const auto data = gif::EncodeLzwSubBlocks({pixels.data(), 600, 600, 1});
   std::vector<std::uint8_t> decoded(600);
   ASSERT_TRUE(gif::DecodeLzw(data, 8, 600, 1, false, decoded));
   EXPECT_EQ(decoded, pixels);

@@ -28,11 +28,11 @@ SurfacePlan PlanSurfaces(const ParsedGif& gif) {
   return {true, anyDisposal || first.transparent || (anyTransparent && !firstCoversCanvas)};
 }
 
-bool WithinLimits(const ParsedGif& gif, std::int64_t stripWidth, std::int64_t stripHeight) {
+bool WithinLimits(const ParsedGif& gif, std::int64_t framePixels) {
   const std::int64_t canvasPixels = std::int64_t{gif.canvasWidth} * gif.canvasHeight;
   return gif.canvasWidth > 0 && gif.canvasHeight > 0 && gif.canvasWidth <= kMaxCanvasSide &&
          gif.canvasHeight <= kMaxCanvasSide && canvasPixels <= kMaxCanvasPixels &&
-         stripWidth * stripHeight <= kMaxStripPixels;
+         framePixels <= kMaxStripPixels;
 }
 
 }  // namespace
@@ -41,15 +41,13 @@ bool Animation::Load(std::span<const std::uint8_t> bytes, bool allAtOnce) {
   *this = Animation();
   ParsedGif gif = ParseGifBlocks(bytes);
   if (gif.frames.empty()) return false;
-  std::int64_t stripWidth = 0;
-  int stripHeight = 0;
-  std::vector<int> offsets;
+  std::int64_t framePixels = 0;
+  std::vector<std::size_t> offsets;
   for (const GifFrameInfo& f : gif.frames) {
-    offsets.push_back(static_cast<int>(std::min<std::int64_t>(stripWidth, kMaxStripPixels)));
-    stripWidth += f.width;
-    stripHeight = std::max(stripHeight, f.height);
+    offsets.push_back(std::size_t(framePixels));
+    framePixels += std::int64_t{f.width} * f.height;
   }
-  if (!WithinLimits(gif, stripWidth, stripHeight)) return false;
+  if (!WithinLimits(gif, framePixels)) return false;
 
   const SurfacePlan plan = PlanSurfaces(gif);
   frames_ = std::move(gif.frames);
@@ -61,25 +59,24 @@ bool Animation::Load(std::span<const std::uint8_t> bytes, bool allAtOnce) {
   loops_ = gif.loops;
   hasCanvas_ = plan.canvas;
   hasMask_ = plan.mask;
-  strip_.width = static_cast<int>(stripWidth);
-  strip_.height = stripHeight;
-  strip_.pixels.assign(std::size_t(stripWidth) * stripHeight, 0);
+  pixels_.resize(std::size_t(framePixels));
   if (hasCanvas_) canvas_.assign(std::size_t(canvasWidth_) * canvasHeight_, 0);
 
-  DecodeFrame(bytes, 1);
+  BuildFrame(bytes, 1);
   built_ = 1;
   if (allAtOnce) BuildRemaining(bytes);
   return true;
 }
 
 void Animation::BuildRemaining(std::span<const std::uint8_t> bytes) {
-  for (; built_ < FrameCount(); ++built_) DecodeFrame(bytes, built_ + 1);
+  for (; built_ < FrameCount(); ++built_) BuildFrame(bytes, built_ + 1);
 }
 
-void Animation::DecodeFrame(std::span<const std::uint8_t> bytes, int number) {
+void Animation::BuildFrame(std::span<const std::uint8_t> bytes, int number) {
   const GifFrameInfo& f = Frame(number);
-  DecodeFrameIntoStrip(bytes, spans_[number - 1], f, StripOffset(number), strip_);
-  FlipFrameArea(strip_, StripOffset(number), f.width, f.height, mirror_);
+  std::uint8_t* out = pixels_.data() + offsets_[number - 1];
+  gif::DecodeFrame(bytes, spans_[number - 1], f, {out, std::size_t(f.width) * f.height});
+  FlipFrame(out, f.width, f.height, mirror_);
 }
 
 void Animation::Mirror(int style) {
@@ -88,7 +85,7 @@ void Animation::Mirror(int style) {
   if (flip == 0) return;
   for (int n = 1; n <= FrameCount(); ++n) {
     GifFrameInfo& f = frames_[n - 1];
-    if (n <= built_) FlipFrameArea(strip_, StripOffset(n), f.width, f.height, flip);
+    if (n <= built_) FlipFrame(pixels_.data() + offsets_[n - 1], f.width, f.height, flip);
     if (flip & 1) f.left = canvasWidth_ - (f.left + f.width);
     if (flip & 2) f.top = canvasHeight_ - (f.top + f.height);
   }
@@ -100,8 +97,7 @@ void Animation::Mirror(int style) {
 
 std::vector<std::uint8_t> Animation::EncodeFrame(int number) const {
   const GifFrameInfo& f = Frame(number);
-  return EncodeFrameAsGif({strip_, StripOffset(number), f.width, f.height}, palettes_[f.paletteSlot],
-                          f.transparent, f.transparentIndex);
+  return EncodeFrameAsGif(Pixels(number), palettes_[f.paletteSlot], f.transparent, f.transparentIndex);
 }
 
 }  // namespace gif

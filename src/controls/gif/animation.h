@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "controls/gif/frame_strip.h"
+#include "controls/gif/frame_pixels.h"
 #include "controls/gif/gif_stream.h"
 
 namespace gif {
@@ -19,7 +20,8 @@ struct ShownPicture {
   std::span<const std::uint32_t> argb;  // width x height, row after row
 };
 
-// A loaded GIF stream: its frames decoded into the strip, and the composition of the frame on show.
+// A loaded GIF stream: its frames decoded once, each kept as raw colour indexes, and the composition
+// of the frame on show.
 // Frames are numbered from 1.
 class Animation {
  public:
@@ -38,11 +40,14 @@ class Animation {
   // Whether frames are composed on a canvas (with a transparency mask), or each is drawn alone.
   bool HasCanvas() const { return hasCanvas_; }
   bool HasMask() const { return hasMask_; }
-  const FrameStrip& Strip() const { return strip_; }
-  int StripOffset(int number) const { return offsets_[number - 1]; }
+  FrameArea Pixels(int number) const {
+    const GifFrameInfo& f = Frame(number);
+    return {pixels_.data() + offsets_[number - 1], f.width, f.width, f.height};
+  }
 
-  // Makes frame `number` the one on show (0 shows nothing). On a canvas each frame is drawn over
-  // what the frames before it left once disposed of, and frame 1 starts from an empty canvas.
+  // Makes frame `number` the one on show (0 shows nothing; a frame not built yet is not shown). On a canvas
+  // each frame is drawn over what the frames before it left once disposed of, and frame 1 starts from an
+  // empty canvas.
   void Show(int number);
   int ShownFrame() const { return shownFrame_; }
   const ShownPicture& Shown() const { return shown_; }
@@ -60,8 +65,8 @@ class Animation {
     std::vector<std::uint32_t> pixels;
   };
 
-  void DecodeFrame(std::span<const std::uint8_t> bytes, int number);
-  std::uint32_t Colour(const GifFrameInfo& frame, std::uint8_t index) const;
+  void BuildFrame(std::span<const std::uint8_t> bytes, int number);
+  std::array<std::uint32_t, 256> Colours(const GifFrameInfo& frame) const;
   void Dispose(int number);
   void DrawOnCanvas(int number);
   void RenderAlone(int number);
@@ -69,7 +74,7 @@ class Animation {
   std::vector<GifFrameInfo> frames_;
   std::vector<GifBlockSpan> spans_;
   std::vector<Palette> palettes_;
-  std::vector<int> offsets_;
+  std::vector<std::size_t> offsets_;  // where each frame's pixels start
   int canvasWidth_ = 0;
   int canvasHeight_ = 0;
   int loops_ = 0;
@@ -77,7 +82,7 @@ class Animation {
   int mirror_ = 0;
   bool hasCanvas_ = false;
   bool hasMask_ = false;
-  FrameStrip strip_;
+  Indexes pixels_;
   std::vector<std::uint32_t> canvas_;
   std::vector<std::uint32_t> alone_;  // the frame on show when there is no canvas
   SavedArea saved_;

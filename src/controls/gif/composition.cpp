@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "controls/gif/animation.h"
@@ -11,12 +12,15 @@ constexpr std::uint32_t kOpaque = 0xFF000000;
 
 }  // namespace
 
-std::uint32_t Animation::Colour(const GifFrameInfo& frame, std::uint8_t index) const {
-  return kOpaque | palettes_[frame.paletteSlot].colors[index];
+// The opaque colour of every index in the frame's palette.
+std::array<std::uint32_t, 256> Animation::Colours(const GifFrameInfo& frame) const {
+  std::array<std::uint32_t, 256> colours = palettes_[frame.paletteSlot].colors;
+  for (std::uint32_t& c : colours) c |= kOpaque;
+  return colours;
 }
 
 void Animation::Show(int number) {
-  if (number == shownFrame_) return;
+  if (number == shownFrame_ || number > built_) return;
   if (number == 0) {
     shownFrame_ = 0;
     shown_ = {};
@@ -66,12 +70,17 @@ void Animation::DrawOnCanvas(int number) {
                   &canvas_[std::size_t(f.top + y) * canvasWidth_ + f.left], std::size_t(f.width) * 4);
     }
   }
-  const int offset = StripOffset(number);
+  const std::array<std::uint32_t, 256> colours = Colours(f);
+  const FrameArea pixels = Pixels(number);
   for (int y = 0; y < f.height; ++y) {
-    const std::uint8_t* from = strip_.Row(y) + offset;
+    const std::uint8_t* from = pixels.Row(y);
     std::uint32_t* to = &canvas_[std::size_t(f.top + y) * canvasWidth_ + f.left];
+    if (!f.transparent) {
+      for (int x = 0; x < f.width; ++x) to[x] = colours[from[x]];
+      continue;
+    }
     for (int x = 0; x < f.width; ++x) {
-      if (!f.transparent || from[x] != f.transparentIndex) to[x] = Colour(f, from[x]);
+      if (from[x] != f.transparentIndex) to[x] = colours[from[x]];
     }
   }
 }
@@ -80,13 +89,13 @@ void Animation::DrawOnCanvas(int number) {
 void Animation::RenderAlone(int number) {
   const GifFrameInfo& f = Frame(number);
   alone_.resize(std::size_t(f.width) * f.height);
-  const int offset = StripOffset(number);
+  std::array<std::uint32_t, 256> colours = Colours(f);
+  if (f.transparent) colours[f.transparentIndex] = 0;
+  const FrameArea pixels = Pixels(number);
   for (int y = 0; y < f.height; ++y) {
-    const std::uint8_t* from = strip_.Row(y) + offset;
+    const std::uint8_t* from = pixels.Row(y);
     std::uint32_t* to = &alone_[std::size_t(y) * f.width];
-    for (int x = 0; x < f.width; ++x) {
-      to[x] = f.transparent && from[x] == f.transparentIndex ? 0 : Colour(f, from[x]);
-    }
+    for (int x = 0; x < f.width; ++x) to[x] = colours[from[x]];
   }
   shown_ = {f.left, f.top, f.width, f.height, alone_};
 }

@@ -96,9 +96,9 @@ std::vector<std::uint8_t> EncodeLzwSubBlocks(const FrameArea& area) {
   int nextCode = kClearCode + 2;
   writer.Put(kClearCode, width);
   if (area.width > 0 && area.height > 0) {
-    int prefix = area.strip.Row(0)[area.offset];
+    int prefix = area.Row(0)[0];
     for (int y = 0; y < area.height; ++y) {
-      const std::uint8_t* row = area.strip.Row(y) + area.offset;
+      const std::uint8_t* row = area.Row(y);
       for (int x = y == 0 ? 1 : 0; x < area.width; ++x) {
         const int pixel = row[x];
         const int key = (pixel << 12) + prefix;

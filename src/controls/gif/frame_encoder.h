@@ -3,18 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "controls/gif/frame_strip.h"
+#include "controls/gif/frame_pixels.h"
 #include "controls/gif/gif_stream.h"
 
 namespace gif {
-
-// Pixels to encode: a width x height area of raw colour indexes in a strip, from x = offset.
-struct FrameArea {
-  const FrameStrip& strip;
-  int offset;
-  int width;
-  int height;
-};
 
 // The LZW data sub-blocks (code sizes 9 to 12 bits, minimum code size 8) of the area's pixels,
 // ending with the block terminator.

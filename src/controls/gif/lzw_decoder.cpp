@@ -11,22 +11,32 @@ namespace {
 
 constexpr int kMaxCodes = 4096;
 
-// Reads variable-width codes, least significant bit first, across the sub-block chain.
+// The data bytes of a sub-block chain, without the size bytes; a chain cut short ends where it is
+// cut.
+std::vector<std::uint8_t> JoinSubBlocks(std::span<const std::uint8_t> subBlocks) {
+  std::vector<std::uint8_t> data;
+  data.reserve(subBlocks.size());
+  std::size_t pos = 0;
+  while (pos < subBlocks.size() && subBlocks[pos] != 0) {
+    const std::size_t n = std::min<std::size_t>(subBlocks[pos], subBlocks.size() - pos - 1);
+    data.insert(data.end(), subBlocks.begin() + std::ptrdiff_t(pos + 1),
+                subBlocks.begin() + std::ptrdiff_t(pos + 1 + n));
+    pos += n + 1;
+  }
+  return data;
+}
+
+// Reads variable-width codes, least significant bit first.
 class CodeReader {
  public:
-  explicit CodeReader(std::span<const std::uint8_t> subBlocks) : in_(subBlocks) {}
+  explicit CodeReader(const std::vector<std::uint8_t>& data) : data_(data) {}
 
   // The next code of `width` bits, or -1 at the end of the data.
   int Next(int width) {
     while (bits_ < width) {
-      if (left_ == 0) {
-        if (pos_ >= in_.size() || in_[pos_] == 0) return -1;
-        left_ = in_[pos_++];
-      }
-      if (pos_ >= in_.size()) return -1;
-      buffer_ |= std::uint32_t{in_[pos_++]} << bits_;
+      if (pos_ >= data_.size()) return -1;
+      buffer_ |= std::uint64_t{data_[pos_++]} << bits_;
       bits_ += 8;
-      --left_;
     }
     const int code = static_cast<int>(buffer_ & ((1u << width) - 1));
     buffer_ >>= width;
@@ -35,10 +45,9 @@ class CodeReader {
   }
 
  private:
-  std::span<const std::uint8_t> in_;
+  const std::vector<std::uint8_t>& data_;
   std::size_t pos_ = 0;
-  int left_ = 0;  // bytes left in the current sub-block
-  std::uint32_t buffer_ = 0;
+  std::uint64_t buffer_ = 0;
   int bits_ = 0;
 };
 
@@ -53,90 +62,79 @@ std::vector<int> InterlacedRowOrder(int height) {
   return rows;
 }
 
-class Dictionary {
- public:
-  explicit Dictionary(int minCodeSize) : clear_(1 << minCodeSize) {
-    for (int i = 0; i < clear_; ++i) {
-      suffix_[i] = static_cast<std::uint8_t>(i);
-      first_[i] = static_cast<std::uint8_t>(i);
-      length_[i] = 1;
-    }
-  }
-
-  int clear() const { return clear_; }
-  int next() const { return next_; }
-  int length(int code) const { return length_[code]; }
-  std::uint8_t first(int code) const { return first_[code]; }
-  bool Full() const { return next_ >= kMaxCodes; }
-
-  void Reset() { next_ = clear_ + 2; }
-  void Add(int prefix, std::uint8_t last) {
-    prefix_[next_] = static_cast<std::uint16_t>(prefix);
-    suffix_[next_] = last;
-    first_[next_] = first_[prefix];
-    length_[next_] = static_cast<std::uint16_t>(length_[prefix] + 1);
-    ++next_;
-  }
-  // Writes the string of code backwards from its end; only the first `room` bytes are written.
-  void Write(int code, std::uint8_t* at, int room) const {
-    for (int i = length_[code] - 1; i >= 0; --i) {
-      if (i < room) at[i] = suffix_[code];
-      code = prefix_[code];
-    }
-  }
-
- private:
-  int clear_;
-  int next_ = 0;
-  std::array<std::uint16_t, kMaxCodes> prefix_{};
-  std::array<std::uint8_t, kMaxCodes> suffix_{};
-  std::array<std::uint8_t, kMaxCodes> first_{};
-  std::array<std::uint16_t, kMaxCodes> length_{};
-};
-
-// Decodes into `pixels` in stream order; returns false on a malformed code.
+// Every string of the table appeared in the output already: a code is kept as the place and
+// length of its string there, and its output is a copy from that place.
 bool DecodeStream(std::span<const std::uint8_t> subBlocks, int minCodeSize, std::span<std::uint8_t> pixels) {
-  Dictionary dict(minCodeSize);
-  dict.Reset();
-  CodeReader codes(subBlocks);
-  const int clear = dict.clear();
+  const std::vector<std::uint8_t> data = JoinSubBlocks(subBlocks);
+  CodeReader codes(data);
+  std::array<std::uint32_t, kMaxCodes> start{};
+  std::array<std::uint32_t, kMaxCodes> length{};
+  const int clear = 1 << minCodeSize;
   const int end = clear + 1;
+  int next = clear + 2;
   int width = minCodeSize + 1;
   int previous = -1;
-  const int total = static_cast<int>(pixels.size());
-  int written = 0;
+  std::uint32_t previousAt = 0;  // where the previous code's string was written
+  std::uint8_t* out = pixels.data();
+  const std::uint32_t total = static_cast<std::uint32_t>(pixels.size());
+  std::uint32_t written = 0;
+  // What the data does not reach is index 0.
+  const auto finish = [&](bool ok) {
+    std::fill(out + written, out + total, 0);
+    return ok;
+  };
   while (written < total) {
     const int code = codes.Next(width);
-    if (code < 0 || code == end) return true;
+    if (code < 0 || code == end) return finish(true);
     if (code == clear) {
-      dict.Reset();
+      next = clear + 2;
       width = minCodeSize + 1;
       previous = -1;
       continue;
     }
-    if (previous < 0) {
-      if (code > clear) return false;
-    } else if (code <= dict.next() && !dict.Full()) {
-      // The code just being defined (code == next) is the previous string plus its own first byte.
-      const std::uint8_t first = code == dict.next() ? dict.first(previous) : dict.first(code);
-      dict.Add(previous, first);
-      if (dict.next() == (1 << width) && width < 12) ++width;
-    } else if (code >= dict.next()) {
-      return false;
+    const std::uint32_t room = total - written;
+    const std::uint32_t previousLength = previous < clear ? 1 : length[previous];
+    std::uint32_t n;
+    if (code < clear) {
+      n = 1;
+      out[written] = static_cast<std::uint8_t>(code);
+    } else if (previous < 0 || code > next) {
+      return finish(false);
+    } else if (code == next) {
+      // The code being defined: the previous string followed by its own first byte.
+      n = std::min(previousLength + 1, room);
+      std::memcpy(out + written, out + previousAt, std::min(previousLength, n));
+      if (n > previousLength) out[written + previousLength] = out[previousAt];
+    } else {
+      n = std::min(length[code], room);
+      // Most strings are short: one fixed 16-byte move, when it stays inside the buffer, beats a
+      // call; what it writes past the string is overwritten by the strings that follow.
+      if (n <= 16 && room >= 16) {
+        std::memmove(out + written, out + start[code], 16);
+      } else {
+        std::memcpy(out + written, out + start[code], n);
+      }
     }
-    dict.Write(code, pixels.data() + written, total - written);
-    written += std::min(dict.length(code), total - written);
+    if (previous >= 0 && next < kMaxCodes) {
+      start[next] = previousAt;
+      length[next] = previousLength + 1;
+      if (++next == (1 << width) && width < 12) ++width;
+    }
     previous = code;
+    previousAt = written;
+    written += n;
   }
-  return true;
+  return finish(true);
 }
 
 }  // namespace
 
 bool DecodeLzw(std::span<const std::uint8_t> subBlocks, int minCodeSize, int width, int height,
                bool interlaced, std::span<std::uint8_t> out) {
-  if (minCodeSize < 1 || minCodeSize > 11 || width <= 0 || height <= 0) return false;
-  std::fill(out.begin(), out.end(), 0);
+  if (minCodeSize < 1 || minCodeSize > 11) {
+    std::fill(out.begin(), out.end(), 0);
+    return false;
+  }
   if (!interlaced) return DecodeStream(subBlocks, minCodeSize, out);
   std::vector<std::uint8_t> stored(out.size());
   const bool ok = DecodeStream(subBlocks, minCodeSize, stored);

@@ -182,6 +182,18 @@ TEST(GifAnimation, StreamsOverTheLimitsOrBrokenLoadNothing) {
   }
 }
 
+TEST(GifAnimation, AFrameWithoutPixelsChangesNothing) {
+  Stream s;
+  s.globalPalette = {0x000000, 0xFF0000, 0x00FF00};
+  s.frames = {Filled(2, 2, 1), Filled(0, 2, 1), Filled(1, 1, 2)};
+  for (Frame& f : s.frames) f.delayCs = 1;
+  s.frames[1].disposal = 3;
+  s.frames[2].disposal = 2;
+  gif::Animation a = Loaded(testgif::Write(s));
+  for (int n : {1, 2, 3, 1, 3, 2}) a.Show(n);
+  EXPECT_EQ(At(a, 1, 1), kOpaque | 0xFF0000);
+}
+
 TEST(GifAnimation, ATruncatedFrameShowsWhatItsDataReached) {
   Stream s;
   s.globalPalette = {0x000000, 0xFFFFFF};

@@ -48,12 +48,12 @@ void Animation::Dispose(int number) {
   if (f.disposal == 2) {
     const std::uint32_t cleared = hasMask_ ? 0 : kOpaque;
     for (int y = f.top; y < f.top + f.height; ++y) {
-      std::fill_n(canvas_.begin() + std::ptrdiff_t(y) * canvasWidth_ + f.left, f.width, cleared);
+      std::fill_n(canvas_.data() + std::size_t(y) * canvasWidth_ + f.left, f.width, cleared);
     }
-  } else if (f.disposal == 3) {
+  } else if (f.disposal == 3 && !saved_.pixels.empty()) {
     for (int y = 0; y < saved_.height; ++y) {
-      std::memcpy(&canvas_[std::size_t(saved_.top + y) * canvasWidth_ + saved_.left],
-                  &saved_.pixels[std::size_t(y) * saved_.width], std::size_t(saved_.width) * 4);
+      std::memcpy(canvas_.data() + std::size_t(saved_.top + y) * canvasWidth_ + saved_.left,
+                  saved_.pixels.data() + std::size_t(y) * saved_.width, std::size_t(saved_.width) * 4);
     }
   }
 }
@@ -65,16 +65,16 @@ void Animation::DrawOnCanvas(int number) {
   if (f.disposal == 3) {
     saved_ = {f.left, f.top, f.width, f.height, {}};
     saved_.pixels.resize(std::size_t(f.width) * f.height);
-    for (int y = 0; y < f.height; ++y) {
-      std::memcpy(&saved_.pixels[std::size_t(y) * f.width],
-                  &canvas_[std::size_t(f.top + y) * canvasWidth_ + f.left], std::size_t(f.width) * 4);
+    for (int y = 0; y < f.height && f.width > 0; ++y) {
+      std::memcpy(saved_.pixels.data() + std::size_t(y) * f.width,
+                  canvas_.data() + std::size_t(f.top + y) * canvasWidth_ + f.left, std::size_t(f.width) * 4);
     }
   }
   const std::array<std::uint32_t, 256> colours = Colours(f);
   const FrameArea pixels = Pixels(number);
   for (int y = 0; y < f.height; ++y) {
     const std::uint8_t* from = pixels.Row(y);
-    std::uint32_t* to = &canvas_[std::size_t(f.top + y) * canvasWidth_ + f.left];
+    std::uint32_t* to = canvas_.data() + std::size_t(f.top + y) * canvasWidth_ + f.left;
     if (!f.transparent) {
       for (int x = 0; x < f.width; ++x) to[x] = colours[from[x]];
       continue;
@@ -94,7 +94,7 @@ void Animation::RenderAlone(int number) {
   const FrameArea pixels = Pixels(number);
   for (int y = 0; y < f.height; ++y) {
     const std::uint8_t* from = pixels.Row(y);
-    std::uint32_t* to = &alone_[std::size_t(y) * f.width];
+    std::uint32_t* to = alone_.data() + std::size_t(y) * f.width;
     for (int x = 0; x < f.width; ++x) to[x] = colours[from[x]];
   }
   shown_ = {f.left, f.top, f.width, f.height, alone_};

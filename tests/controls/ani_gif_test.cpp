@@ -7,8 +7,11 @@
 
 #include "controls/gif_builder.h"
 #include "platform/forms/form.h"
+#include "platform/http/qt_http_client.h"
+#include "support/event_helpers.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_client.h"
+#include "support/loopback_http_server.h"
 
 namespace {
 
@@ -295,6 +298,22 @@ TEST_F(AniGifTest, RemoteLoading) {
   gif.LoadAnimatedGIF_Remote("http://pictures.test/c.gif");
   http.Answer({false, {}, "time-out"});
   EXPECT_EQ(failures, 3);
+}
+
+TEST(AniGifDownload, LoadsFromARealServer) {
+  LoopbackHttpServer server;
+  server.Serve("/smile.gif", ThreeFrames());
+  FakeClock clock;
+  forms::Form form{clock, forms::kPixelUnits};
+  platform::QtHttpClient http;
+  controls::ucAniGIF gif{form, http};
+  bool failed = false;
+  gif.RemoteLoadFailure = [&] { failed = true; };
+  gif.LoadAnimatedGIF_Remote(server.Url("/smile.gif"));
+  ASSERT_TRUE(RunEventsUntil([&] { return gif.FrameCount == 3; }));
+  gif.LoadAnimatedGIF_Remote(server.Url("/missing.gif"));
+  ASSERT_TRUE(RunEventsUntil([&] { return failed; }));
+  EXPECT_EQ(gif.FrameCount, 3);
 }
 
 }  // namespace

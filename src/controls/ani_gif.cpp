@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "controls/gif/stretch_scale.h"
-
 namespace controls {
 
 ucAniGIF::ucAniGIF(forms::Container& parent, platform::HttpClient& http)
@@ -106,12 +104,18 @@ void ucAniGIF::refresh() {
   widget()->update();
 }
 
-void ucAniGIF::Resize() {
-  if (current_ == 0 || resizing_) return;
+// Sets the scale factors for the control's size; returns the size the control should take.
+gif::StretchResult ucAniGIF::FitScale() {
   const gif::StretchResult r = gif::CalcStretchScale(stretch_, widget()->width(), widget()->height(),
                                                      animation_.CanvasWidth(), animation_.CanvasHeight());
   scaleX_ = r.scaleX;
   scaleY_ = r.scaleY;
+  return r;
+}
+
+void ucAniGIF::Resize() {
+  if (current_ == 0 || resizing_) return;
+  const gif::StretchResult r = FitScale();
   resizing_ = true;
   Width = r.width * OuterUnitsPerPixel();
   Height = r.height * OuterUnitsPerPixel();

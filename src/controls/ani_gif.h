@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "controls/gif/animation.h"
+#include "controls/gif/stretch_scale.h"
 #include "controls/painted_control.h"
 #include "platform/forms/timer.h"
 #include "platform/http/http_client.h"
@@ -99,6 +100,7 @@ class ucAniGIF : public PaintedControl {
   void Rewind(int frame);
   void ShowCurrent();
   int DisplayTime(int frame) const;
+  gif::StretchResult FitScale();
   void Resize();
   bool LoadSourceAndFit();
   void RemoteLoaded(const platform::HttpResponse& response);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "controls/ani_gif.h"
-#include "controls/gif/stretch_scale.h"
 
 namespace controls {
 
@@ -45,10 +44,7 @@ int ucAniGIF::LoadGifFromBuffer() {
   current_ = 1;
   animation_.Mirror(mirrored_);
   ShowCurrent();
-  const gif::StretchResult r = gif::CalcStretchScale(stretch_, widget()->width(), widget()->height(),
-                                                     animation_.CanvasWidth(), animation_.CanvasHeight());
-  scaleX_ = r.scaleX;
-  scaleY_ = r.scaleY;
+  FitScale();
   if (animation_.BuildPending()) {
     pendingSource_ = source_;
     SetAnimationTimer(2);

@@ -14,13 +14,13 @@ namespace mainwindow {
 // while a frame is hidden. The login answer gives the first frame its page; the second is never given
 // an address and shows only if a page completes in it.
 struct AdvertFrames {
-  // Places the controls on the table surface (pixels) and hands the frames' events to the handlers.
+  // Creates the controls on the table surface (in pixels) and hands the frames' events to the handlers.
   AdvertFrames(forms::Container& tableSurface, platform::HttpClient& http);
   AdvertFrames(const AdvertFrames&) = delete;
   AdvertFrames& operator=(const AdvertFrames&) = delete;
 
-  forms::Image Bird;
-  forms::Image imgAd2;
+  forms::Image Bird;    // the picture under WebBrowser1
+  forms::Image imgAd2;  // the picture under WebBrowser2
   forms::WebBrowser WebBrowser1;
   forms::WebBrowser WebBrowser2;
 

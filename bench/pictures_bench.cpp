@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "resources/picture_loader.h"
 
 namespace {
@@ -41,14 +39,3 @@ void BM_LoadResPictureUncached(benchmark::State& state) {
 BENCHMARK(BM_LoadResPictureUncached)->Apply(Ids);
 
 }  // namespace
-
-// Pictures need a GUI application; it runs on the offscreen platform, without a display.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

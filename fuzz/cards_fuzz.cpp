@@ -48,7 +48,20 @@ void Require(bool holds) {
   if (!holds) std::abort();
 }
 
-void CheckHints(const cards::PlayHints& hints, const std::vector<CardValue>& hand) {
+// Every hint is a play the play button sends: it classifies and beats the table.
+void RequirePlayable(std::span<const std::int32_t> hint, const std::vector<CardValue>& hand,
+                     const std::vector<CardValue>& table, cards::PlayType tableType) {
+  std::vector<int> positions(hint.begin(), hint.end());
+  std::ranges::sort(positions);
+  std::vector<CardValue> selection;
+  for (int p : positions) selection.push_back(hand[p]);
+  cards::PlayBuffer buf;
+  const cards::PlayType type = cards::GetCardType(selection, buf);
+  Require(type != cards::PlayType::Invalid && cards::CanBeatPlay(selection, type, table, tableType));
+}
+
+void CheckHints(const cards::PlayHints& hints, const std::vector<CardValue>& hand,
+                const std::vector<CardValue>& table, cards::PlayType tableType) {
   Require(hints.HintCount >= 0 && hints.HintCount <= cards::PlayHints::kMaxHints);
   const bool grouped = std::is_sorted(
       hand.begin(), hand.end(), [](CardValue a, CardValue b) { return cards::Rank(a) > cards::Rank(b); });
@@ -58,6 +71,7 @@ void CheckHints(const cards::PlayHints& hints, const std::vector<CardValue>& han
     for (int p : hint) Require(p >= 0 && p < static_cast<int>(hand.size()));
     // In a hand grouped by rank a hint never names a card twice.
     if (grouped) Require(std::set<int>(hint.begin(), hint.end()).size() == hint.size());
+    RequirePlayable(hint, hand, table, tableType);
   }
 }
 
@@ -81,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   cards::CardListHand hand(handCards);
   cards::PlayHints hints;
   cards::BuildPlayHints(hints, hand, tableType, table);
-  CheckHints(hints, handCards);
+  CheckHints(hints, handCards, table, tableType);
   cards::NextHint(hints);
 
   if (!handCards.empty()) cards::CountCardInHand(hand, handCards.front());

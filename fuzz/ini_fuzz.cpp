@@ -23,7 +23,7 @@ std::string_view TrimBlanks(std::string_view s) {
 }
 
 // A name that cannot be taken for other syntax: printable ASCII without brackets, '=' and ';'.
-// Only for such names does a value set have to be found again.
+// Such names are never refused.
 bool IsPlainName(std::string_view name) {
   return std::ranges::all_of(name, [](char c) {
     return c == ' ' || c == '\t' || (c > ' ' && c < 0x7F && c != '[' && c != ']' && c != '=' && c != ';');
@@ -59,12 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         break;
       case 1: {
         std::string value = in.ConsumeRandomLengthString(64);
-        doc.Set(section, key, value);
-        if (IsPlainName(section) && IsPlainName(key)) {
-          std::ranges::replace_if(
-              value, [](char c) { return c == '\r' || c == '\n'; }, ' ');
-          Require(doc.Find(section, key) == std::string(TrimBlanks(value)));
+        const std::string before = doc.Serialize();
+        const bool set = doc.Set(section, key, value);
+        Require(set == IniDocument::ReadsBack(section, key, value));
+        Require(set || !(IsPlainName(section) && IsPlainName(key)));
+        if (!set) {
+          Require(doc.Serialize() == before);
+          break;
         }
+        std::ranges::replace_if(
+            value, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        Require(doc.Find(section, key) == std::string(TrimBlanks(value)));
         break;
       }
       case 2:

@@ -1,5 +1,10 @@
 #include "cards/play_hints.h"
 
+#include <algorithm>
+
+#include "cards/beat_rule.h"
+#include "cards/card_type.h"
+
 namespace cards {
 namespace {
 
@@ -27,15 +32,22 @@ struct HintDraft {
 
 class HintSearch {
  public:
-  HintSearch(PlayHints& hints, const RankStat& stat, std::span<const CardValue> table)
-      : hints_(hints), stat_(stat), tableCount_(static_cast<int>(table.size())), t_(Rank(table[0])) {
+  HintSearch(PlayHints& hints, const OwnHand& hand, const RankStat& stat, PlayType tableType,
+             std::span<const CardValue> table)
+      : hints_(hints),
+        hand_(hand),
+        stat_(stat),
+        tableType_(tableType),
+        table_(table),
+        tableCount_(static_cast<int>(table.size())),
+        t_(Rank(table[0])) {
     for (CardValue v : table) {
       if (IsKnownRank(Rank(v))) ++onTable_[Rank(v)];
     }
   }
 
-  void Run(PlayType tableType) {
-    switch (tableType) {
+  void Run() {
+    switch (tableType_) {
       case T::Single:
         Then([&] { OfferRanks(t_ + 1, kBigJoker, 1, 1, 1); });
         Then([&] { OfferRanks(t_ + 1, kBigJoker, 2, 3, 1); });
@@ -64,7 +76,7 @@ class HintSearch {
         return BombsThenJokers(4);
       case T::Bomb4:
       case T::Bomb5:
-        SameBombThenBigger(BombSize(tableType));
+        SameBombThenBigger(BombSize(tableType_));
         return Then([&] { JokerGroups(); });
       case T::ThreeSmallJokers:
         Then([&] { BigJokerTriple(); });
@@ -75,12 +87,12 @@ class HintSearch {
       case T::Bomb7:
       case T::Bomb8:
       case T::Bomb9:
-        SameBombThenBigger(BombSize(tableType));
+        SameBombThenBigger(BombSize(tableType_));
         // Four, five or six jokers rank just above bombs of 7, 8 and 9.
-        return Then([&] { AllJokersAbove(BombSize(tableType) - 4); });
+        return Then([&] { AllJokersAbove(BombSize(tableType_) - 4); });
       case T::Bomb10:
       case T::Bomb11:
-        return SameBombThenBigger(BombSize(tableType));
+        return SameBombThenBigger(BombSize(tableType_));
       case T::Bomb12:
         return Then([&] { SameBombAbove(12); });
       case T::ThreeBigJokers:
@@ -132,8 +144,22 @@ class HintSearch {
   void TakeFirst(HintDraft& d, int r, int m) const { d.Take(stat_.first[r], m); }
   void TakePair(HintDraft& d, int r) const { d.Take(stat_.first[r] + setAside_[r], 2); }
 
+  // The play button sends only a valid play that beats the table. The search counts a rank held
+  // three times as a triple while the classifier may take it for pairs, so a group of the right
+  // shape can still lose to the table's first triple.
+  bool Playable(const HintDraft& d) const {
+    std::array<std::int32_t, PlayHints::kMaxHintCards> positions = d.positions;
+    std::sort(positions.begin(), positions.begin() + d.size);
+    std::array<CardValue, PlayHints::kMaxHintCards> cards{};
+    for (int i = 0; i < d.size; ++i) cards[i] = hand_.CardAt(positions[i]);
+    const std::span selection = std::span(cards).first(static_cast<size_t>(d.size));
+    PlayBuffer classified;
+    const PlayType type = GetCardType(selection, classified);
+    return type != T::Invalid && CanBeatPlay(selection, type, table_, tableType_);
+  }
+
   void Add(const HintDraft& d) {
-    if (d.tooLong || d.size == 0 || hints_.HintCount == PlayHints::kMaxHints) return;
+    if (d.tooLong || d.size == 0 || hints_.HintCount == PlayHints::kMaxHints || !Playable(d)) return;
     auto& row = hints_.Hints[hints_.HintCount++];
     row[0] = d.size;
     for (int i = 0; i < d.size; ++i) row[i + 1] = d.positions[i];
@@ -295,7 +321,10 @@ class HintSearch {
   }
 
   PlayHints& hints_;
+  const OwnHand& hand_;
   const RankStat& stat_;
+  const PlayType tableType_;
+  const std::span<const CardValue> table_;
   const int tableCount_;
   const int t_;
   std::array<int, kBigJoker + 1> onTable_{};
@@ -321,7 +350,7 @@ void BuildPlayHints(PlayHints& hints, const OwnHand& hand, PlayType tableType,
   hints.Hints = {};
   if (tableCards.empty()) return;
   const RankStat stat = BuildRankStat(hand);
-  HintSearch(hints, stat, tableCards).Run(tableType);
+  HintSearch(hints, hand, stat, tableType, tableCards).Run();
 }
 
 std::span<const std::int32_t> NextHint(PlayHints& hints) {

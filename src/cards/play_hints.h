@@ -36,8 +36,8 @@ struct PlayHints {
 };
 
 // Fills the hints that answer the play on the table, in the order of preference: groups of the
-// same shape first, bombs and joker groups only when there are none. Leaves hintIndex and
-// hintsBuilt alone.
+// same shape first, bombs and joker groups only when there are none. Only groups that classify
+// and beat the table (as the play button checks them) count. Leaves hintIndex and hintsBuilt alone.
 void BuildPlayHints(PlayHints& hints, const OwnHand& hand, PlayType tableType,
                     std::span<const CardValue> tableCards);
 

@@ -7,6 +7,8 @@
 #include <QTimerEvent>
 #include <cassert>
 
+#include "platform/nested_loop.h"
+
 namespace platform {
 
 RealClock::RealClock() {
@@ -29,7 +31,7 @@ void RealClock::Wait(std::uint32_t ms) {
   if (ms == 0) return;
   QEventLoop loop;
   QTimer::singleShot(std::chrono::milliseconds(ms), &loop, &QEventLoop::quit);
-  loop.exec();
+  RunNestedLoop(loop);
 }
 
 TimerId RealClock::StartTimer(std::uint32_t intervalMs, Callback callback) {

@@ -81,6 +81,14 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
   return KeyLine{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
 }
 
+std::string HeaderLine(std::string_view name) {
+  return "[" + std::string(name) + "]";
+}
+
+std::string KeyLineText(std::string_view key, std::string_view value) {
+  return std::string(key) + "=" + WithoutLineBreaks(value);
+}
+
 }  // namespace
 
 IniDocument IniDocument::Parse(std::string_view bytes) {
@@ -128,26 +136,39 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
   return std::nullopt;
 }
 
-void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+bool IniDocument::ReadsBack(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string sectionName = NormalName(section);
+  const std::string header = HeaderLine(sectionName);
+  const auto headerName = SectionName(header);
+  if (!headerName || *headerName != sectionName) return false;
   const std::string name = NormalName(key);
-  const std::string text = WithoutLineBreaks(value);
+  const std::string line = KeyLineText(name, value);
+  if (SectionName(line)) return false;
+  const auto parsed = ParseKeyLine(line);
+  return parsed && parsed->key == name;
+}
+
+bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+  if (!ReadsBack(section, key, value)) return false;
+  const std::string name = NormalName(key);
   const auto range = FindSection(section);
   if (!range) {
     if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
-    lines_.push_back("[" + NormalName(section) + "]");
-    lines_.push_back(name + "=" + text);
-    return;
+    lines_.push_back(HeaderLine(NormalName(section)));
+    lines_.push_back(KeyLineText(name, value));
+    return true;
   }
   size_t insertAt = range->header + 1;
   for (size_t i = range->header + 1; i < range->end; ++i) {
     const auto line = ParseKeyLine(lines_[i]);
     if (line && NamesEqual(line->key, name)) {
-      lines_[i] = std::string(line->key) + "=" + text;  // the file's spelling of the key stays
-      return;
+      lines_[i] = KeyLineText(line->key, value);  // the file's spelling of the key stays
+      return true;
     }
     if (!Trim(lines_[i]).empty()) insertAt = i + 1;
   }
-  lines_.insert(lines_.begin() + static_cast<ptrdiff_t>(insertAt), name + "=" + text);
+  lines_.insert(lines_.begin() + static_cast<ptrdiff_t>(insertAt), KeyLineText(name, value));
+  return true;
 }
 
 bool IniDocument::DeleteKey(std::string_view section, std::string_view key) {

@@ -21,8 +21,13 @@ class IniDocument {
   // The value of the key, blanks around it removed; nullopt when section or key is missing.
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
   // Creates the section and the key when missing. Line breaks in the names and the value are
-  // written as blanks, so a value can never start a line of its own.
-  void Set(std::string_view section, std::string_view key, std::string_view value);
+  // written as blanks, so a value can never start a line of its own. An entry that would not read
+  // back is refused: false, and nothing changes.
+  bool Set(std::string_view section, std::string_view key, std::string_view value);
+  // Whether the written entry would be found again under its section and key: false for a key
+  // that reads as a section header or a comment, a key holding '=', or a section name whose
+  // closing ']' would be taken for the second byte of a GBK character.
+  static bool ReadsBack(std::string_view section, std::string_view key, std::string_view value);
   // Both return whether anything was removed.
   bool DeleteKey(std::string_view section, std::string_view key);
   bool DeleteSection(std::string_view section);

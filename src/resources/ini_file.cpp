@@ -48,10 +48,8 @@ bool Edit(const std::filesystem::path& path, const std::function<bool(IniDocumen
 
 bool classIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
                                std::string_view strValue) {
-  return Edit(iniFileName_, [&](IniDocument& doc) {
-    doc.Set(strSection, strKey, strValue);
-    return true;
-  });
+  if (!IniDocument::ReadsBack(strSection, strKey, strValue)) return false;
+  return Edit(iniFileName_, [&](IniDocument& doc) { return doc.Set(strSection, strKey, strValue); });
 }
 
 std::string classIniFile::GetIniKey(std::string_view strSection, std::string_view strKey) const {

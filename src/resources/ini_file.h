@@ -10,7 +10,8 @@ namespace resources {
 // One INI file, named anew by every call; no handle is kept. Sections, keys and values are GBK
 // bytes. Writes replace the file in one step (a temporary file renamed over it), so a crash leaves
 // either the old or the new file. The write operations return whether the file holds the change;
-// the delete operations also return true when there was nothing to delete.
+// the delete operations also return true when there was nothing to delete. A key or section that
+// would not read back (see IniDocument::ReadsBack) is refused and the file left as it was.
 class classIniFile {
  public:
   void INIFileName(std::filesystem::path New_IniPath) { iniFileName_ = std::move(New_IniPath); }

@@ -11,6 +11,8 @@ namespace {
 
 using test::CardsOfRanks;
 using test::Groups;
+using test::Joined;
+using test::RankRun;
 using T = PlayType;
 
 struct Case {
@@ -60,6 +62,56 @@ TEST(CanBeatPlay, FollowsTheBeatRule) {
     ASSERT_NE(type, T::Invalid) << c.name;
     ASSERT_NE(tableType, T::Invalid) << c.name;
     EXPECT_EQ(CanBeatPlay(selection, type, table, tableType), c.beats) << c.name;
+  }
+}
+
+struct DeliveredCase {
+  const char* name;
+  std::vector<int> selection;
+  std::vector<int> table;  // as the server delivered it, never reordered
+  PlayType tableType;
+  bool beats;
+};
+
+// Only the selection is classified, as the play action does; the play to beat is read as it came.
+const DeliveredCase kDelivered[] = {
+    {"triple with pair delivered triple first",
+     {10, 10, 10, 3, 3},
+     {9, 9, 9, 14, 14},
+     T::TripleWithPair,
+     true},
+    {"triple with pair delivered pair first", {10, 10, 10, 3, 3}, {14, 14, 9, 9, 9}, T::TripleWithPair, true},
+    {"two triples delivered pairs first",
+     {10, 10, 10, 9, 9, 9, 4, 4, 3, 3},
+     {11, 11, 10, 10, 9, 9, 9, 8, 8, 8},
+     T::TwoTriplesWithTwoPairs,
+     true},
+    {"series led by three big jokers",
+     Joined({RankRun(12, 10, 3), {7, 7, 6, 6, 4, 4}}),
+     {17, 17, 17, 9, 9, 9, 8, 8, 8, 7, 7, 7, 5, 5, 3},
+     T::TriplesWithPairs,
+     false},
+    // Delivered in hand order, the four 15s give the first triple.
+    {"series delivered with four 15s first",
+     Joined({RankRun(12, 10, 3), {7, 7, 6, 6, 4, 4}}),
+     {15, 15, 15, 15, 9, 9, 9, 8, 8, 8, 7, 7, 7, 4, 3},
+     T::TriplesWithPairs,
+     false},
+    {"series delivered with the 15s last",
+     Joined({RankRun(12, 10, 3), {7, 7, 6, 6, 4, 4}}),
+     {9, 9, 9, 8, 8, 8, 7, 7, 7, 15, 15, 15, 15, 4, 3},
+     T::TriplesWithPairs,
+     true},
+};
+
+TEST(CanBeatPlay, ReadsTheTablePlayAsDelivered) {
+  for (const DeliveredCase& c : kDelivered) {
+    std::vector<CardValue> selection = CardsOfRanks(c.selection);
+    const std::vector<CardValue> table = CardsOfRanks(c.table);
+    PlayBuffer buf;
+    const PlayType type = GetCardType(selection, buf);
+    ASSERT_NE(type, T::Invalid) << c.name;
+    EXPECT_EQ(CanBeatPlay(selection, type, table, c.tableType), c.beats) << c.name;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -169,6 +170,27 @@ TEST(RealClockTest, TimerRepeatsUntilItStopsItselfInItsCallback) {
   RunEventsUntil([&] { return count >= 3; });
   clock.Wait(20);
   EXPECT_EQ(count, 3);
+}
+
+TEST(RealClockTest, WaitInsideACallbackFiresOtherTimersButNotItself) {
+  platform::RealClock clock;
+  int calls = 0;
+  int running = 0;
+  int mostAtOnce = 0;
+  int otherFired = 0;
+  const platform::TimerId other = clock.StartTimer(1, [&] { ++otherFired; });
+  const platform::TimerId waiting = clock.StartTimer(1, [&] {
+    ++calls;
+    mostAtOnce = std::max(mostAtOnce, ++running);
+    if (calls == 1) clock.Wait(30);
+    --running;
+  });
+  RunEventsUntil([&] { return calls >= 3; });
+  clock.StopTimer(waiting);
+  clock.StopTimer(other);
+  EXPECT_GE(calls, 3);
+  EXPECT_EQ(mostAtOnce, 1);
+  EXPECT_GT(otherFired, 1) << "events flow during the wait";
 }
 
 TEST(RealClockTest, SecondsSinceMidnightLieWithinADay) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "platform/real_clock.h"
 #include "platform/real_message_box.h"
@@ -46,17 +48,52 @@ TEST_F(FakeProcessEndTest, EndInsideTheEventLoopQuitsItAndTheHelperRethrows) {
   EXPECT_FALSE(laterEventRan);  // the loop stopped at the end
 }
 
-TEST_F(FakeProcessEndTest, EndInsideANestedWaitUnwindsTheHandlerThatWaited) {
+// Collects what Qt reports while it lives.
+class QtMessages {
+ public:
+  QtMessages() : previous_(qInstallMessageHandler(&Collect)) { texts_ = &list; }
+  ~QtMessages() {
+    qInstallMessageHandler(previous_);
+    texts_ = nullptr;
+  }
+  QStringList list;
+
+ private:
+  static void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { texts_->append(text); }
+  static inline QStringList* texts_ = nullptr;
+  QtMessageHandler previous_;
+};
+
+TEST_F(FakeProcessEndTest, EndInsideNestedWaitsQuitsEachLoopAndUnwindsTheHandlersThatWaited) {
   platform::RealClock clock;
-  bool ranAfterWait = false;
+  std::vector<std::string> ranAfterWait;
+  QtMessages messages;
   QTimer::singleShot(0, &scope, [&] {
-    QTimer::singleShot(0, &scope, [&] { FatalHandler(); });
-    clock.Wait(200);
-    ranAfterWait = true;
+    QTimer::singleShot(0, &scope, [&] {
+      QTimer::singleShot(0, &scope, [&] { FatalHandler(); });
+      clock.Wait(200);
+      ranAfterWait.push_back("inner");
+    });
+    clock.Wait(300);
+    ranAfterWait.push_back("outer");
   });
   EXPECT_THROW(RunEventsFor(1000), ProcessEnded);
   EXPECT_FALSE(ranOn);
-  EXPECT_FALSE(ranAfterWait);
+  EXPECT_TRUE(ranAfterWait.empty());
+  EXPECT_TRUE(messages.list.isEmpty()) << messages.list.join('\n').toStdString();
+
+  // The timers of the event loop still run.
+  bool fired = false;
+  QTimer::singleShot(0, &scope, [&] { fired = true; });
+  EXPECT_TRUE(RunEventsUntil([&] { return fired; }));
+}
+
+TEST_F(FakeProcessEndTest, EndInsideAWaitOfTheTestItselfIsThrownByTheWait) {
+  platform::RealClock clock;
+  QtMessages messages;
+  QTimer::singleShot(0, &scope, [&] { FatalHandler(); });
+  EXPECT_THROW(clock.Wait(200), ProcessEnded);
+  EXPECT_TRUE(messages.list.isEmpty()) << messages.list.join('\n').toStdString();
 }
 
 TEST_F(FakeProcessEndTest, EndFromAnInputHandlerIsRethrownByTheInputHelper) {

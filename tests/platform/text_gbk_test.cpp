@@ -93,6 +93,19 @@ TEST(GbkCodec, ThreadsConvertIndependently) {
   EXPECT_EQ(failures, std::vector<int>(4, 0));
 }
 
+TEST(GbkCodec, AnsiByteLengthCountsTheBytesOfTheEncodedText) {
+  struct Length {
+    const char* name;
+    std::string utf8;
+    std::size_t bytes;
+  };
+  const Length kLengths[] = {
+      {"empty", "", 0},     {"letters", "abc", 3},        {"double-byte characters", "中文", 4},
+      {"mixed", "a中b", 4}, {"euro is one byte", "€", 1}, {"a character GBK lacks is its one '?'", "a한b", 3},
+  };
+  for (const Length& l : kLengths) EXPECT_EQ(AnsiByteLength(l.utf8), l.bytes) << l.name;
+}
+
 TEST(GbkBytes, LeadByteRange) {
   EXPECT_FALSE(IsLeadByte(0x41));
   EXPECT_FALSE(IsLeadByte(0x80));

@@ -87,6 +87,17 @@ const EditCase kEditCases[] = {
      [](IniDocument& d) { d.Set("a", "KEY", "new"); }, "; note\r\n[A]\r\nKey=new\r\n;c\r\nz=9\r\n"},
     {"line breaks written as blanks", "", [](IniDocument& d) { d.Set("s", "k", "one\r\n[evil]\r\nk=two\n"); },
      "[s]\r\nk=one  [evil]  k=two \r\n"},
+    // A key read as a section header or comment, a key holding '=', a line closed by the value,
+    // a section whose ']' is taken for a GBK trail byte.
+    {"entries that would not read back change nothing", "[s]\r\nk=1\r\n",
+     [](IniDocument& d) {
+       EXPECT_FALSE(d.Set("s", "[evil]", "5"));
+       EXPECT_FALSE(d.Set("t", " ;note", "5"));
+       EXPECT_FALSE(d.Set("s", "a=b", "5"));
+       EXPECT_FALSE(d.Set("s", "[a", "x]"));
+       EXPECT_FALSE(d.Set("\x81", "k", "5"));
+     },
+     "[s]\r\nk=1\r\n"},
     {"GBK bytes pass through", "", [](IniDocument& d) { d.Set("\xd3\xc3", "\x81\x41", "\xd6\xd0\xff"); },
      "[\xd3\xc3]\r\n\x81\x41=\xd6\xd0\xff\r\n"},
     {"delete key, every copy in its section only", "[s]\r\nk=1\r\nj=2\r\nK=3\r\n[t]\r\nk=4\r\n",

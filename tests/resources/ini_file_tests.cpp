@@ -87,6 +87,17 @@ TEST_F(IniFileTest, WriteReplacesTheFileInsteadOfRewritingItInPlace) {
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "a temporary file is left";
 }
 
+TEST_F(IniFileTest, KeyThatWouldNotReadBackIsRefusedAndTheFileKept) {
+  // The default stake takes the login name as its key, so keys come from outside.
+  const std::string before = "[user]\r\nnum=1\r\n";
+  Put(before);
+  EXPECT_FALSE(ini_.WriteIniKey("user", "[evil]", "5"));
+  EXPECT_EQ(Contents(), before);
+
+  ASSERT_TRUE(ini_.WriteIniKey("user", "chip[1]", "[5]"));
+  EXPECT_EQ(ini_.GetIniKey("user", "chip[1]"), "[5]");
+}
+
 TEST_F(IniFileTest, FileThatCannotBeReadIsNeverWritten) {
   std::filesystem::create_directory(Path());
   EXPECT_FALSE(ini_.WriteIniKey("s", "k", "v"));

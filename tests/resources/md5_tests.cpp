@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 
 #include "resources/md5.h"
@@ -108,7 +109,10 @@ TEST_F(Md5FileTest, FilesGiveTheDigestOfTheirBytes) {
 
 TEST_F(Md5FileTest, FileThatCannotBeReadGivesEmptyText) {
   EXPECT_EQ(Md5OfFile(dir_.filePath("missing.xml").toStdString()), "");
-  EXPECT_EQ(Md5OfFile(dir_.path().toStdString()), "") << "a folder";
+  // Opening succeeds and reading fails, for root too.
+  const std::string folder = dir_.filePath("config.xml").toStdString();
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  EXPECT_EQ(Md5OfFile(folder), "") << "a folder in place of the file";
   EXPECT_EQ(Md5OfFile(""), "");
 }
 

@@ -1,5 +1,6 @@
 #include "support/event_helpers.h"
 
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,6 +52,11 @@ void DoubleClickAt(QWidget* widget, QPoint at) {
   ClickAt(widget, at);
   SendMouse(widget, QEvent::MouseButtonDblClick, at);
   SendMouse(widget, QEvent::MouseButtonRelease, at);
+}
+
+void SendContextMenu(QWidget* widget, QPoint at) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+  Deliver(widget, event);
 }
 
 void SendKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {

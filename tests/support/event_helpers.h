@@ -23,6 +23,8 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
 void ClickAt(QWidget* widget, QPoint at = {1, 1});
 // Press, release, double click, release: the order Qt delivers a double click in.
 void DoubleClickAt(QWidget* widget, QPoint at = {1, 1});
+// A right click as the window system reports it to a widget: a request for its context menu.
+void SendContextMenu(QWidget* widget, QPoint at = {1, 1});
 // A key press with the text it types (empty for keys that type nothing).
 void SendKey(QWidget* widget, int qtKey, const QString& text = {},
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -96,6 +96,10 @@ std::string EncodeGbk(std::string_view utf8) {
   return Convert(toGbk, utf8, "?", Utf8SkipLength);
 }
 
+std::size_t AnsiByteLength(std::string_view utf8) {
+  return EncodeGbk(utf8).size();
+}
+
 std::string DecodeGbk(std::string_view gbk) {
   thread_local IconvHandle fromGbk(kUtf8, kGbk);
   return Convert(fromGbk, gbk, kReplacementChar, GbkSkipLength);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace platform::text {
 
 // UTF-8 to GBK. A character GBK lacks, or an invalid UTF-8 sequence, becomes one '?'.
 std::string EncodeGbk(std::string_view utf8);
+
+// The number of bytes the text takes in GBK: 2 per double-byte character, 1 per other character,
+// 1 per character GBK lacks (its '?').
+std::size_t AnsiByteLength(std::string_view utf8);
 
 // GBK to UTF-8. An invalid or cut sequence becomes U+FFFD; it never fails and never reads past the end.
 std::string DecodeGbk(std::string_view gbk);

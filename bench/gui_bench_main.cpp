@@ -1,0 +1,15 @@
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+// Benchmarks of pictures need a GUI application; it runs on the offscreen platform, without a
+// display.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

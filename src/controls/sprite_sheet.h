@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+
+#include "controls/painted_control.h"
+#include "platform/forms/timer.h"
+
+namespace forms {
+class Container;
+}
+
+namespace controls {
+
+// Sprite-sheet animation: one frame at a time of a picture resource that holds CountX x CountY
+// equal frames in a grid, left to right, then top to bottom, drawn with its alpha.
+class APNG : public PaintedControl {
+ public:
+  explicit APNG(forms::Container& parent);
+
+  // Loads the sheet of resource ResId, drawn at (left, top) in pixels. A grid below 1 x 1, a
+  // missing resource or undecodable data changes nothing. Always 0.
+  int LoadAnimation(int ResId, int left, int top, int CountX, int CountY);
+  // Stops; with a frame given, shows it at once.
+  void Pause(int FrameIndex = -1);
+  // Shows the frame given, takes the interval given (ms) and runs.
+  void Start(int FrameIndex = -1, int Interval = 40);
+
+  // The frame to draw; a paint brings it back within the grid.
+  int FrameIndex() const { return frameIndex_; }
+
+  forms::Timer Timer1;
+
+ private:
+  void Paint(class QPainter& painter);
+
+  QImage sheet_;  // premultiplied ARGB
+  int countX_ = 0;
+  int countY_ = 0;
+  int left_ = 0;
+  int top_ = 0;
+  int frameW_ = 0;
+  int frameH_ = 0;
+  int frameIndex_ = 0;
+};
+
+}  // namespace controls

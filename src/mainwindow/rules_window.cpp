@@ -1,0 +1,96 @@
+#include "mainwindow/rules_window.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "mainwindow/window_backgrounds.h"
+#include "platform/forms/caption_drag.h"
+#include "platform/text/gbk_codec.h"
+#include "resources/file_lookup.h"
+
+namespace mainwindow {
+namespace {
+
+constexpr int kClosePicture = 918;
+constexpr int kCloseHoverPicture = 919;
+constexpr int kLeftButton = 1;
+constexpr char kRulesFile[] = "rule.ini";
+
+QPixmap RulesBackground() {
+  QPixmap panel = PanelBackground(345, 537, 44, QStringLiteral("规则"));
+  PaintTextArea(panel, 10, 50, 325, 478);
+  return panel;
+}
+
+void ShowPicture(const RulesContext& c, forms::PictureTarget& target, int id) {
+  resources::LoadResPicture(c.pictures, id, "GIF", target);
+}
+
+// The whole file as text; empty when it cannot be read.
+QString ReadRulesText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  QString text = QString::fromStdString(platform::text::DecodeGbk(bytes));
+  // The file keeps the old platform's line ends; a label breaks lines at "\n" alone.
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+}  // namespace
+
+RulesForm::RulesForm(platform::Clock& clock) : Form(clock) {
+  Caption = QStringLiteral("规则");
+  Width = 5175;
+  Height = 8055;
+  widget()->setWindowFlag(Qt::FramelessWindowHint);
+  Picture = RulesBackground();
+  Label2.Move(240, 840, 4650, 7020);
+  Label2.FontSize = 12;
+  Image_close.Move(4660, 170, 315, 315);
+}
+
+std::unique_ptr<RulesForm> CreateRulesForm(const RulesContext& c) {
+  auto form = std::make_unique<RulesForm>(c.clock);
+  RulesForm& f = *form;
+  f.Load = [&c, &f] { rule::Form_Load(c, f); };
+  f.MouseDown = [&f](int Button, int, double X, double Y) { rule::Form_MouseDown(f, Button, X, Y); };
+  f.MouseMove = [&c, &f](int, int, double, double) { rule::Form_MouseMove(c, f); };
+  f.Image_close.Click = [&f] { rule::Image_close_Click(f); };
+  f.Image_close.MouseMove = [&c, &f](int, int, double, double) { rule::Image_close_MouseMove(c, f); };
+  return form;
+}
+
+namespace rule {
+
+void Form_Load(const RulesContext& c, RulesForm& f) {
+  f.WindowState = forms::WindowState::Normal;
+  if (resources::FileExistsByDir(c.programFolder, kRulesFile)) {
+    f.Label2.Caption = ReadRulesText(c.programFolder / kRulesFile);
+  }
+  ShowPicture(c, f.Image_close, kClosePicture);
+  f.Image_close.Tag = QStringLiteral("0");
+}
+
+void Form_MouseDown(RulesForm& f, int Button, double X, double Y) {
+  if (Button == kLeftButton) forms::DragByCaption(f, X, Y);
+}
+
+void Form_MouseMove(const RulesContext& c, RulesForm& f) {
+  if (f.Image_close.Tag.value() != u"1") return;
+  f.Image_close.Tag = QStringLiteral("0");
+  ShowPicture(c, f.Image_close, kClosePicture);
+}
+
+void Image_close_Click(RulesForm& f) {
+  f.Visible = false;
+}
+
+void Image_close_MouseMove(const RulesContext& c, RulesForm& f) {
+  if (f.Image_close.Tag.value() != u"0") return;
+  f.Image_close.Tag = QStringLiteral("1");
+  ShowPicture(c, f.Image_close, kCloseHoverPicture);
+}
+
+}  // namespace rule
+}  // namespace mainwindow

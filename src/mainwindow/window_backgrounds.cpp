@@ -1,0 +1,59 @@
+#include "mainwindow/window_backgrounds.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace mainwindow {
+namespace {
+
+const QColor kGold(0xf0, 0xc8, 0x50);
+const QColor kLabel(0xf4, 0xec, 0xd8);
+
+QFont PanelFont(int pixelSize, bool bold) {
+  QFont font;
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+QPixmap PanelBackground(int width, int height, int titleHeight, const QString& title) {
+  QPixmap panel(width, height);
+  QPainter p(&panel);
+  const QRectF all(0, 0, width, height);
+  QLinearGradient fill(all.topLeft(), all.bottomLeft());
+  fill.setColorAt(0, QColor(0x2c, 0x4a, 0x3a));
+  fill.setColorAt(1, QColor(0x12, 0x24, 0x1c));
+  p.fillRect(all, fill);
+  const QRectF strip(0, 0, width, titleHeight);
+  QLinearGradient stripFill(strip.topLeft(), strip.bottomLeft());
+  stripFill.setColorAt(0, QColor(0x6a, 0x3a, 0x18));
+  stripFill.setColorAt(1, QColor(0x3e, 0x20, 0x0c));
+  p.fillRect(strip, stripFill);
+  p.setPen(QPen(kGold, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(all.adjusted(1, 1, -1, -1));
+  p.drawLine(QPointF(1, titleHeight), QPointF(width - 1, titleHeight));
+  p.setFont(PanelFont(titleHeight * 9 / 20, true));
+  p.setPen(kGold);
+  p.drawText(strip, Qt::AlignCenter, title);
+  return panel;
+}
+
+void PaintPanelLabel(QPixmap& panel, int left, int top, int height, const QString& text) {
+  QPainter p(&panel);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setFont(PanelFont(15, true));
+  p.setPen(kLabel);
+  p.drawText(QRect(left, top, panel.width() - left, height), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void PaintTextArea(QPixmap& panel, int left, int top, int width, int height) {
+  QPainter p(&panel);
+  p.setPen(QPen(kGold.darker(140), 1));
+  p.setBrush(QColor(0xfb, 0xf6, 0xe8));
+  p.drawRect(QRectF(left + 0.5, top + 0.5, width - 1, height - 1));
+}
+
+}  // namespace mainwindow

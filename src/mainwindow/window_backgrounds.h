@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace mainwindow {
+
+// The pictures the small windows are designed with; each carries the window's title and border,
+// since the windows have no frame of their own.
+
+// A dark panel with a gold border and the title centred in a strip at the top, titleHeight high.
+QPixmap PanelBackground(int width, int height, int titleHeight, const QString& title);
+
+// A line of text at (left, top), height high and vertically centred, in the panel's label colour.
+void PaintPanelLabel(QPixmap& panel, int left, int top, int height, const QString& text);
+
+// A light, framed area for dark text.
+void PaintTextArea(QPixmap& panel, int left, int top, int width, int height);
+
+}  // namespace mainwindow

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// What a GET brought back: the body on success, a reason otherwise.
+struct HttpResponse {
+  bool ok = false;
+  QByteArray body;
+  QString error;
+};
+
+// The bounds every download keeps to.
+struct HttpLimits {
+  qint64 maxBytes = 8 * 1024 * 1024;
+  int timeoutMs = 30000;  // without progress
+  int maxRedirects = 3;
+};
+
+// Downloads by HTTP GET, on the UI thread. Only http and https addresses are fetched, also when a
+// server redirects.
+class HttpClient {
+ public:
+  using RequestId = int;
+  using Done = std::function<void(const HttpResponse&)>;
+
+  virtual ~HttpClient() = default;
+
+  // Starts a GET; done runs once, later, from the event loop, unless the request is cancelled
+  // first. Returns 0 for an address that is refused (not http or https): done never runs then.
+  virtual RequestId Get(const QString& url, Done done) = 0;
+  // Drops a request; its done does not run. Unknown or finished requests are ignored.
+  virtual void Cancel(RequestId id) = 0;
+};
+
+// Whether the address is one a client may fetch: an absolute http or https URL with a host.
+bool IsHttpAddress(const QString& url);
+
+}  // namespace platform

@@ -1,0 +1,185 @@
+#include "platform/web/web_browser.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "platform/forms/form.h"
+#include "platform/http/qt_http_client.h"
+#include "platform/text/gbk_codec.h"
+#include "support/event_helpers.h"
+#include "support/fake_clock.h"
+#include "support/fake_http_client.h"
+#include "support/loopback_http_server.h"
+
+namespace {
+
+QByteArray Png(int width, int height, QColor colour) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+bool Holds(const QImage& image, QColor colour) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+QByteArray Gbk(const char* utf8) {
+  return QByteArray::fromStdString(platform::text::EncodeGbk(utf8));
+}
+
+// A frame on a window, its events written down as they come.
+class WebBrowserTest : public ::testing::Test {
+ protected:
+  WebBrowserTest() {
+    form.Move(0, 0, 400 * forms::kTwipsPerPixel, 300 * forms::kTwipsPerPixel);
+    form.Show();
+    Record(frame);
+    frame.Move(0, 0, 300, 200);
+  }
+
+  void Record(forms::WebBrowser& f) {
+    f.DownloadComplete = [this] { events.push_back("download"); };
+    f.DocumentComplete = [this](const QString& url) { events.push_back("document " + url); };
+    f.NavigateError = [this](const QString& url) { events.push_back("error " + url); };
+  }
+
+  // Navigates and runs events until the navigation has ended.
+  void Load(const QString& url) {
+    events.clear();
+    frame.Navigate(url);
+    EXPECT_TRUE(events.empty()) << "raised before Navigate returned";
+    EXPECT_TRUE(RunEventsUntil([&] { return !events.empty() && !events.back().startsWith("download"); }))
+        << url.toStdString();
+  }
+
+  QString Shown() const { return frame.view()->toPlainText().trimmed(); }
+
+  FakeClock clock;
+  forms::Form form{clock, forms::kPixelUnits};
+  LoopbackHttpServer server;
+  platform::QtHttpClient http{{.maxBytes = 100000, .timeoutMs = 300, .maxRedirects = 2}};
+  forms::WebBrowser frame{form, http};
+  std::vector<QString> events;
+};
+
+TEST_F(WebBrowserTest, ShowsThePageTextWithoutRunningOrFetchingItsActiveParts) {
+  struct Case {
+    const char* name;
+    QByteArray page;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"scripts, frames and objects",
+       "<html><head><title>Ad</title><script src=\"/evil.js\"></script>"
+       "<script>document.write('<p>injected</p>')</script></head><body><p>Cheap <b>cigars</b></p>"
+       "<iframe src=\"/inner\">no frames</iframe><object data=\"/flash.swf\">fallback</object>"
+       "<embed src=\"/movie.swf\"><SCRIPT type=\"text/javascript\">alert(1)</SCRIPT></body></html>",
+       "Cheap cigars"},
+      {"a script left open hides the rest", "<p>Shown</p><script>var a = '<p>hidden</p>';", "Shown"},
+      {"declared GB2312", "<meta charset=\"gb2312\"><p>" + Gbk("香烟") + "</p>", "香烟"},
+      {"GBK without a declaration", "<p>" + Gbk("香烟") + "</p>", "香烟"},
+      {"UTF-8 without a declaration", "<p>香烟</p>", "香烟"},
+  };
+  std::vector<QString> pages;
+  for (const Case& c : cases) {
+    const QString path = QStringLiteral("/page%1").arg(pages.size());
+    pages.push_back(path);
+    server.Serve(path, c.page);
+    Load(server.Url(path));
+    EXPECT_EQ(events, (std::vector<QString>{"download", "document " + server.Url(path)})) << c.name;
+    EXPECT_EQ(Shown(), c.shown) << c.name;
+    EXPECT_TRUE(frame.Document()) << c.name;
+  }
+  RunEventsFor(50);
+  EXPECT_EQ(server.Requested(), pages);
+}
+
+TEST_F(WebBrowserTest, RefusedAddressesAndFailedDownloadsAreNavigationErrors) {
+  server.Serve("/good", "<p>good</p>");
+  server.Serve("/broken", "no", 500);
+  server.Stall("/slow");
+  const QString cases[] = {
+      "file:///etc/passwd",   "ftp://127.0.0.1/x",   "javascript:alert(1)", "data:text/html,<p>x</p>", "",
+      server.Url("/missing"), server.Url("/broken"), server.Url("/slow")};
+  for (const QString& url : cases) {
+    Load(server.Url("/good"));
+    Load(url);
+    EXPECT_EQ(events, (std::vector<QString>{"error " + url})) << url.toStdString();
+    EXPECT_EQ(Shown(), "") << url.toStdString();
+    EXPECT_FALSE(frame.Document()) << url.toStdString();
+  }
+}
+
+TEST_F(WebBrowserTest, PicturesComeThroughHttpOnlyAndOnce) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("local.png");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(Png(9, 9, Qt::blue));
+  out.close();
+  const QString fileUrl = QUrl::fromLocalFile(file).toString();
+  const QString dataUrl = "data:image/png;base64," + QString::fromLatin1(Png(9, 9, Qt::blue).toBase64());
+  server.Serve("/ad/pic.png", Png(7, 5, Qt::red));
+  server.Serve("/ad/page", "<p>ad <img src=\"pic.png\"> <img src=\"" + fileUrl.toUtf8() + "\"> <img src=\"" +
+                               file.toUtf8() + "\"> <img src=\"" + dataUrl.toUtf8() + "\"></p>");
+
+  Load(server.Url("/ad/page"));
+  const QUrl served(server.Url("/ad/pic.png"));
+  ASSERT_TRUE(RunEventsUntil([&] {
+    return frame.view()->document()->resource(QTextDocument::ImageResource, served).value<QImage>().size() ==
+           QSize(7, 5);
+  }));
+  ASSERT_TRUE(RunEventsUntil([&] { return server.Requested().size() == 3; }));
+  RunEventsFor(50);  // the answer to the bare path comes back
+  const QImage shown = frame.view()->grab().toImage();
+  EXPECT_TRUE(Holds(shown, Qt::red)) << "the picture from the server";
+  EXPECT_FALSE(Holds(shown, Qt::blue)) << "a picture from the file or the data address";
+  std::vector<QString> requested = server.Requested();
+  std::sort(requested.begin(), requested.end());
+  EXPECT_EQ(requested, (std::vector<QString>{"/ad/page", "/ad/pic.png", file}))
+      << "the bare path is an address on the page's server";
+}
+
+TEST_F(WebBrowserTest, TheContextMenuOpensOnlyWhenThePageAllows) {
+  server.Serve("/page", "<p>page</p>");
+  Load(server.Url("/page"));
+  for (const bool allowed : {false, true}) {
+    frame.Document()->oncontextmenu = [allowed] { return allowed; };
+    SendContextMenu(frame.view()->viewport());
+    QWidget* menu = QApplication::activePopupWidget();
+    EXPECT_EQ(menu != nullptr, allowed);
+    if (menu) menu->close();
+  }
+}
+
+TEST_F(WebBrowserTest, ANewNavigationDropsTheOneUnderWay) {
+  FakeHttpClient fake;
+  forms::WebBrowser own{form, fake};
+  Record(own);
+  own.Navigate("file:///etc/passwd");
+  own.Navigate("http://a.example/");
+  own.Navigate("http://b.example/");
+  RunEventsFor(20);
+  EXPECT_TRUE(events.empty()) << "the refusal belonged to a navigation given up";
+  EXPECT_EQ(fake.PendingCount(), 1);
+  EXPECT_EQ(fake.PendingUrl(), "http://b.example/");
+  fake.Answer({true, "<p>b</p>", {}});
+  EXPECT_EQ(events, (std::vector<QString>{"download", "document http://b.example/"}));
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTcpServer>
+#include <map>
+#include <vector>
+
+// A small HTTP server on 127.0.0.1 for the tests that need a real one. Each path answers with a
+// fixed response; unknown paths get 404. Runs on the test's event loop.
+class LoopbackHttpServer {
+ public:
+  LoopbackHttpServer();
+
+  // The address of path on this server.
+  QString Url(const QString& path) const;
+
+  void Serve(const QString& path, const QByteArray& body, int status = 200);
+  void Redirect(const QString& path, const QString& location);
+  // Reads the request and never answers.
+  void Stall(const QString& path);
+
+  // The paths asked for, in the order the requests came.
+  const std::vector<QString>& Requested() const { return requested_; }
+
+ private:
+  void Answer(class QTcpSocket* socket, const QByteArray& requestHead);
+
+  QTcpServer server_;
+  std::map<QString, QByteArray> responses_;          // whole responses; empty: never answered
+  std::map<class QTcpSocket*, QByteArray> buffers_;  // request heads read so far
+  std::vector<QString> requested_;
+};

@@ -1,0 +1,96 @@
+#include "hall/hall_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/sound/sdl_wave_output.h"
+#include "platform/text/gbk_codec.h"
+#include "resources/sound_paths.h"
+
+namespace hall {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class HallFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp_.isValid());
+    std::ofstream(table_) << "#!/bin/sh\n";
+    fs::permissions(table_, fs::perms::owner_all);
+  }
+
+  QTemporaryDir temp_;
+  const fs::path root_ = temp_.path().toStdString();
+  const fs::path table_ = root_ / "tolvek-table";
+  const fs::path hall_ = root_ / "hall";
+  const fs::path game_ = hall_ / kGameFolderName;
+};
+
+TEST_F(HallFolderTest, EverySoundTheTableNamesPlaysFromTheLaidOutFolder) {
+  ASSERT_TRUE(LayOutHallFolder(hall_, table_).done);
+  resources::SoundPaths paths;
+  resources::InitSoundPaths(paths, game_.string());
+  std::vector<std::string> files(paths.SoundFiles.begin() + 1, paths.SoundFiles.end());
+  for (const char* name : {"sys020.wav", "sys030.wav", "sys040.wav", "sys050.wav", "sys060.wav", "sys070.wav",
+                           "sys080.wav", "sys110.wav", "sys121.wav", "sys150.wav"}) {
+    files.push_back(paths.PkSoundDir + name);
+  }
+  files.push_back(game_.string() + "/../common/voices/sys010.wav");
+  EXPECT_TRUE(fs::is_directory(paths.RegionSoundDir));
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platform::SdlWaveOutput output;
+  ASSERT_TRUE(output.Open());
+  for (const std::string& file : files) {
+    EXPECT_TRUE(output.Play(file, false)) << file;
+    const std::string bytes = ReadAll(file);
+    ASSERT_GT(bytes.size(), 44u) << file;
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+  }
+  output.Release();
+}
+
+TEST_F(HallFolderTest, RulesAreGbkTextWithTheirLineBreaks) {
+  ASSERT_TRUE(LayOutHallFolder(hall_, table_).done);
+  const std::string bytes = ReadAll(game_ / "rule.ini");
+  EXPECT_NE(bytes.find("\xD3\xCE\xCF\xB7"), std::string::npos);  // 游戏 in GBK
+  const std::string text = platform::text::DecodeGbk(bytes);
+  EXPECT_TRUE(text.starts_with("Pelsa打Tolvek 游戏规则\r\n\r\n")) << text;
+  EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "no undecodable bytes";
+}
+
+TEST_F(HallFolderTest, TheTableRunsFromItsCopyInTheGameFolderAndALayOutRepeats) {
+  for (int round = 0; round < 2; ++round) {
+    const LaidOutHall laidOut = LayOutHallFolder(hall_, table_);
+    ASSERT_TRUE(laidOut.done) << laidOut.error;
+    EXPECT_EQ(laidOut.tableProgram, game_ / "tolvek-table");
+    EXPECT_EQ(ReadAll(laidOut.tableProgram), ReadAll(table_));
+    EXPECT_NE(fs::status(laidOut.tableProgram).permissions() & fs::perms::owner_exec, fs::perms::none);
+  }
+  // Laid out from the copy itself.
+  EXPECT_TRUE(LayOutHallFolder(hall_, game_ / "tolvek-table").done);
+}
+
+TEST_F(HallFolderTest, AFolderThatCannotBeMadeIsReported) {
+  const LaidOutHall onAFile = LayOutHallFolder(table_, table_);
+  EXPECT_FALSE(onAFile.done);
+  EXPECT_NE(onAFile.error.find("tolvek-table"), std::string::npos) << onAFile.error;
+  const LaidOutHall noProgram = LayOutHallFolder(hall_, root_ / "missing");
+  EXPECT_FALSE(noProgram.done);
+  EXPECT_NE(noProgram.error.find("missing"), std::string::npos) << noProgram.error;
+}
+
+}  // namespace
+}  // namespace hall

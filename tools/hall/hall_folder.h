@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace hall {
+
+// The game's own folder inside a hall folder; the hall's shared folder "common" is its sibling.
+inline constexpr char kGameFolderName[] = "pelsa";
+
+struct LaidOutHall {
+  bool done = false;
+  std::string error;                   // when not done: what failed, for the user
+  std::filesystem::path tableProgram;  // the copy of the table program in the game folder
+};
+
+// Lays out a hall folder for the demo, as the table finds its files: the sound folders of
+// "common" with short generated wave files under the names the table plays, the game folder with
+// a GBK rule.ini and a copy of the table program (the table's program folder is the folder of its
+// executable). Existing files are replaced.
+LaidOutHall LayOutHallFolder(const std::filesystem::path& hallFolder,
+                             const std::filesystem::path& tableProgram);
+
+}  // namespace hall

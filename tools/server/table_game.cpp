@@ -84,10 +84,7 @@ bool TableGame::RobotToAct() const {
 
 Frames TableGame::ActForRobot() {
   if (!RobotToAct()) return {};
-  const Hand& hand = seats_[toAct_].hand;
-  std::optional<Play> play = ChooseRobotPlay(hand, table_);
-  if (!play && table_.type == cards::PlayType::Invalid) play = ClassifyPlay({hand.back()}, table_);
-  return Stamped(SeatActed(toAct_, play));
+  return Stamped(SeatActed(toAct_, RobotChoice(toAct_)));
 }
 
 Frames TableGame::ActForClient() {
@@ -99,7 +96,7 @@ Frames TableGame::ActForClient() {
       return Stamped(CardCalled(clientSeat_, DefaultCalledCard(hand)));
     case Phase::Turns:
       if (toAct_ != clientSeat_) return {};
-      return Stamped(SeatActed(clientSeat_, ChooseRobotPlay(hand, table_)));
+      return Stamped(SeatActed(clientSeat_, RobotChoice(clientSeat_)));
     default:
       return {};
   }
@@ -288,6 +285,14 @@ Frames TableGame::SeatActed(int seat, const std::optional<Play>& play) {
   }
   out.insert(out.end(), reveal.begin(), reveal.end());
   return out;
+}
+
+std::optional<Play> TableGame::RobotChoice(int seat) const {
+  const Hand& hand = seats_[seat].hand;
+  std::optional<Play> play = ChooseRobotPlay(hand, table_);
+  // A leading seat must play: its last card is always a play.
+  if (!play && table_.type == cards::PlayType::Invalid) play = ClassifyPlay({hand.back()}, table_);
+  return play;
 }
 
 Frames TableGame::Prompt(int actedSeat, const Play& shown, int nextSeat, std::uint8_t trickState) {

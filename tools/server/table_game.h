@@ -54,6 +54,7 @@ class TableGame {
   Frames CardCalled(int seat, cards::CardValue card);
   Frames ClientPlayed(const protocol::CommandFrame& frame);
   Frames SeatActed(int seat, const std::optional<Play>& play);
+  std::optional<Play> RobotChoice(int seat) const;
   Frames Prompt(int actedSeat, const Play& shown, int nextSeat, std::uint8_t trickState);
   Frames Settle(int winner);
   Frames Stamped(Frames frames) const;

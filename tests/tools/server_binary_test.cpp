@@ -10,6 +10,7 @@
 #include "protocol/login_messages.h"
 #include "protocol/seat_messages.h"
 #include "protocol/session_messages.h"
+#include "protocol/turn_messages.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class RawClient {
   QByteArray buffer_;
 };
 
-TEST(ServerBinary, LogsInSeatsFiveAndDealsOnLoopback) {
+TEST(ServerBinary, LogsInDealsAndPlaysOnLoopback) {
   QProcess server;
   server.start(TOLVEK_SERVER_PATH, {"--seed", "7", "--turn-seconds", "2", "--think-ms", "0"});
   ASSERT_TRUE(server.waitForStarted(kWaitMs));
@@ -91,6 +92,34 @@ TEST(ServerBinary, LogsInSeatsFiveAndDealsOnLoopback) {
   const std::optional<CommandFrame> question = client.Next();
   ASSERT_TRUE(question);
   EXPECT_EQ(protocol::ReadShowHand(*question).step, protocol::kShowHandQuestion);
+
+  // The turns: the client answers what it is asked, and a robot acts after its think time.
+  client.Send(protocol::MakeShowHandAnswerFrame({.seatBit = ownBit}));
+  const std::vector<std::uint32_t> hand = protocol::ReadHandStart(*deal).cards;
+  int turns = 0;
+  bool robotActed = false;
+  while (!robotActed) {
+    const std::optional<CommandFrame> frame = client.Next();
+    ASSERT_TRUE(frame) << "no robot acted";
+    if (frame->commandCode() == CommandCode::CallCard) {
+      const protocol::CallCard call = protocol::ReadCallCard(*frame);
+      if (call.form == protocol::CallCardForm::Request && call.seatBit == ownBit) {
+        client.Send(protocol::MakeCalledCardAnswerFrame({.seatBit = ownBit}));
+      }
+    }
+    if (frame->commandCode() != CommandCode::Turn) continue;
+    const protocol::Turn turn = protocol::ReadTurn(*frame);
+    robotActed = turns++ > 0 && turn.actedSeatBit != ownBit;
+    if (turn.turnSeatBit != ownBit || turn.optcheck == 0) continue;
+    // The lowest card leads; a following turn passes.
+    const bool leads = turn.trickState == protocol::kTrickLead;
+    client.Send(
+        protocol::MakePlayOrPassFrame({.seatBit = ownBit,
+                                       .optcheck = turn.optcheck,
+                                       .answer = leads ? protocol::kPlayAnswer : protocol::kPassAnswer,
+                                       .playType = 1,
+                                       .cardIds = {static_cast<std::uint8_t>(hand.back() >> 24)}}));
+  }
 
   server.terminate();
   EXPECT_TRUE(server.waitForFinished(kWaitMs));

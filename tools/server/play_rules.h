@@ -26,7 +26,7 @@ std::optional<Play> ChooseRobotPlay(const Hand& hand, const Play& table);
 // The card a seat calls when it does not choose: the highest identical pair below the jokers, rank 8
 // left out; 0 when there is none.
 cards::CardValue DefaultCalledCard(const Hand& hand);
-// Whether a seat may call this card: held at least twice, no joker, not the special card.
+// Whether a seat may call this card: held at least twice, no joker, no 8 of suit 8.
 bool MayCallCard(const Hand& hand, cards::CardValue card);
 bool SameCard(cards::CardValue a, cards::CardValue b);
 

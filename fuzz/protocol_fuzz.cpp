@@ -9,9 +9,14 @@
 
 #include "protocol/chat_messages.h"
 #include "protocol/command_frame.h"
+#include "protocol/hand_messages.h"
 #include "protocol/login_messages.h"
+#include "protocol/seat_cards.h"
+#include "protocol/seat_messages.h"
 #include "protocol/session_messages.h"
+#include "protocol/settlement_messages.h"
 #include "protocol/socks5.h"
+#include "protocol/turn_messages.h"
 
 namespace {
 
@@ -24,7 +29,20 @@ void ReadFrame(const protocol::CommandFrame& frame) {
   Check(login.welcomeGbk.size() <= 100);
   Check(!(login.accepted && login.startFailed));
   protocol::ReadReconnectAnswer(frame);
-  protocol::ReadHandStart(frame);
+  protocol::ReadLoginFrame(frame);
+  Check(protocol::ReadHandStart(frame).cards.size() <= protocol::kMaxSeatCards);
+  Check(protocol::ReadShowHand(frame).cards.size() <= protocol::kMaxSeatCards);
+  protocol::ReadShowHandAnswer(frame);
+  protocol::ReadCallCard(frame);
+  protocol::ReadCalledCardAnswer(frame);
+  Check(protocol::ReadTurn(frame).playedCards.size() <= protocol::kMaxSeatCards);
+  Check(protocol::ReadPlayOrPass(frame).cardIds.size() <= protocol::kMaxSeatCards);
+  const protocol::SettlementPart part = protocol::ReadSettlementPart(frame);
+  Check(part.remainingCards.size() <= protocol::kMaxSeatCards && part.partTextGbk.size() <= 20);
+  const protocol::PlayerArrival arrival = protocol::ReadPlayerArrival(frame);
+  Check(arrival.record.username.size() <= 32 && arrival.record.gold >= 0 && !arrival.record.code.empty());
+  protocol::ReadTableNotice(frame);
+  protocol::IsReadyFrame(frame);
   protocol::ReadPropMessageKind(frame);
   protocol::ReadCarriedToken(frame);
   protocol::IsLeaveFrame(frame);

@@ -39,6 +39,16 @@ bool IsReconnectLogin(const CommandFrame& loginFrame) {
   return loginFrame.commandCode() == CommandCode::ReconnectLogin;
 }
 
+LoginRequest ReadLoginFrame(const CommandFrame& frame) {
+  LoginRequest request;
+  request.reconnect = IsReconnectLogin(frame);
+  request.nameGbk = frame.gbkText(kLoginNameAt, kLoginNameBytes);
+  request.passwordGbk = frame.gbkText(kLoginPasswordAt, kLoginPasswordBytes);
+  request.token = frame.token();
+  request.sessionNumber = frame.resumeNumber();
+  return request;
+}
+
 LoginAnswer ReadLoginAnswer(const CommandFrame& frame) {
   LoginAnswer answer;
   answer.accepted = frame.u8(kResultAt) == kAccepted;
@@ -49,8 +59,25 @@ LoginAnswer ReadLoginAnswer(const CommandFrame& frame) {
   return answer;
 }
 
+CommandFrame MakeLoginAnswerFrame(const LoginAnswer& answer) {
+  CommandFrame frame;
+  frame.setCommandCode(CommandCode::Login);
+  frame.setU8(kResultAt, answer.accepted ? kAccepted : answer.startFailed ? kStartFailed : 0);
+  frame.setU8(kTimeoutLimitAt, answer.timeoutLimit);
+  frame.setU8(kTurnSecondsAt, answer.turnSeconds);
+  frame.setGbkText(kWelcomeAt, kWelcomeBytes, answer.welcomeGbk);
+  return frame;
+}
+
 ReconnectAnswer ReadReconnectAnswer(const CommandFrame& frame) {
   return {frame.u8(kResultAt) == kAccepted};
+}
+
+CommandFrame MakeReconnectAnswerFrame(const ReconnectAnswer& answer) {
+  CommandFrame frame;
+  frame.setCommandCode(CommandCode::ReconnectAnswer);
+  frame.setU8(kResultAt, answer.accepted ? kAccepted : 0);
+  return frame;
 }
 
 }  // namespace protocol

@@ -26,20 +26,32 @@ void MakeFreshLogin(CommandFrame& loginFrame);
 void MakeReconnectLogin(CommandFrame& loginFrame, SessionToken token, std::uint32_t sessionNumber);
 bool IsReconnectLogin(const CommandFrame& loginFrame);
 
+// The login frame as the server reads it, fresh (18) or reconnect (28).
+struct LoginRequest {
+  bool reconnect = false;
+  std::string nameGbk{};
+  std::string passwordGbk{};
+  SessionToken token{};             // reconnect: the token of the resumed session
+  std::uint32_t sessionNumber = 0;  // reconnect: the SessionNumber of its last hand
+};
+LoginRequest ReadLoginFrame(const CommandFrame& frame);
+
 // Command 18 from the server.
 struct LoginAnswer {
   bool accepted = false;
   bool startFailed = false;       // refused because the game could not start (else: bad credentials)
   std::uint8_t timeoutLimit = 0;  // turns a player may let run out
   std::uint8_t turnSeconds = 0;   // the server's seconds of a turn
-  std::string welcomeGbk;         // the welcome text, GBK bytes
+  std::string welcomeGbk{};       // the welcome text, GBK bytes
 };
 LoginAnswer ReadLoginAnswer(const CommandFrame& frame);
+CommandFrame MakeLoginAnswerFrame(const LoginAnswer& answer);
 
 // Command 29, the answer to the reconnect login.
 struct ReconnectAnswer {
   bool accepted = false;
 };
 ReconnectAnswer ReadReconnectAnswer(const CommandFrame& frame);
+CommandFrame MakeReconnectAnswerFrame(const ReconnectAnswer& answer);
 
 }  // namespace protocol

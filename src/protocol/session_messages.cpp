@@ -1,10 +1,16 @@
 #include "protocol/session_messages.h"
 
+#include "protocol/seat_cards.h"
+
 namespace protocol {
 namespace {
 
 constexpr std::size_t kReadyOrLeaveAt = 15;
 constexpr std::uint8_t kLeave = 0;
+constexpr std::uint8_t kReady = 1;
+constexpr std::size_t kCardCountAt = 8;
+constexpr std::size_t kLandlordAt = 15;
+constexpr std::size_t kHandCardsAt = 16;
 constexpr std::size_t kPropKindAt = 8;
 constexpr std::uint16_t kPropKindUnit = 8;
 
@@ -39,8 +45,37 @@ bool IsLeaveFrame(const CommandFrame& frame) {
   return frame.commandCode() == CommandCode::ReadyOrLeave && frame.u8(kReadyOrLeaveAt) == kLeave;
 }
 
+CommandFrame MakeReadyFrame(std::uint8_t ownSeatBit) {
+  CommandFrame frame;
+  frame.setCommandCode(CommandCode::ReadyOrLeave);
+  frame.setSeatBits(ownSeatBit);
+  frame.setU8(kReadyOrLeaveAt, kReady);
+  return frame;
+}
+
+bool IsReadyFrame(const CommandFrame& frame) {
+  return frame.commandCode() == CommandCode::ReadyOrLeave && frame.u8(kReadyOrLeaveAt) == kReady;
+}
+
 HandStart ReadHandStart(const CommandFrame& frame) {
-  return {frame.resumeNumber()};
+  HandStart start;
+  start.sessionNumber = frame.resumeNumber();
+  start.cardCount = frame.u8(kCardCountAt);
+  start.seatBit = frame.seatBits();
+  start.landlordSeatBit = frame.u8(kLandlordAt) & 31;
+  start.cards = ReadSeatCards(frame, kHandCardsAt, start.cardCount);
+  return start;
+}
+
+CommandFrame MakeHandStartFrame(const HandStart& start) {
+  CommandFrame frame;
+  frame.setCommandCode(CommandCode::HandStart);
+  frame.setSeatBits(start.seatBit);
+  frame.setU8(kCardCountAt, start.cardCount);
+  frame.setU8(kLandlordAt, start.landlordSeatBit);
+  WriteSeatCards(frame, kHandCardsAt, start.cards);
+  frame.setResumeNumber(start.sessionNumber);
+  return frame;
 }
 
 std::uint16_t ReadPropMessageKind(const CommandFrame& frame) {

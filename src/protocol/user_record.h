@@ -5,17 +5,18 @@
 
 namespace protocol {
 
-// The player seated at one screen position as command 20 announced them. Texts are GBK bytes.
+// The player seated at one screen position as command 20 announced them. Texts are GBK bytes; the
+// eight-byte numbers are unsigned on the wire and kept here up to 2^63 - 1.
 struct UserRecord {
-  std::string username;   // nickname
-  std::int32_t code = 0;  // avatar code
-  std::int32_t sex = 0;
+  std::string username;  // nickname
+  std::string code;      // avatar code, "m1" when the frame holds none
+  std::int32_t sex = 0;  // 0 female, any other value male
   std::string location;
-  std::int32_t level = 0;  // membership 0..6
+  std::int64_t level = 0;  // membership 0..6
   std::int64_t gold = 0;
   std::string levelTitle;
   std::string nameTag;
-  std::string chipKey;
+  std::int64_t chipKey = 0;  // key of the stake-limit row
   std::int32_t loginCount = 0;
   std::int32_t dropCount = 0;
   std::int32_t wins = 0;
@@ -25,11 +26,11 @@ struct UserRecord {
   std::string voiceVariant;
   std::int32_t voiceNo = 0;
   std::int32_t vip = 0;  // VIP badge level
-  std::int32_t value80 = 0;
-  std::int32_t value104 = 0;
-  std::int32_t value128 = 0;
-  std::int32_t value136 = 0;
-  std::int32_t seatValue = 0;
+  std::int64_t value80 = 0;
+  std::int64_t value104 = 0;
+  std::int64_t value128 = 0;
+  std::int64_t value136 = 0;
+  std::int64_t seatValue = 0;  // its low byte is the seat bit of the arrival
 };
 
 }  // namespace protocol

@@ -127,5 +127,43 @@ TEST(ReconnectAnswer, OnlyOneAccepts) {
   }
 }
 
+TEST(LoginFrame, TheServerReadsBothLoginsBack) {
+  CommandFrame frame;
+  ASSERT_TRUE(MakeLoginFrame(frame, "ab", "xyz"));
+  LoginRequest request = ReadLoginFrame(frame);
+  EXPECT_FALSE(request.reconnect);
+  EXPECT_EQ(request.nameGbk, "ab");
+  EXPECT_EQ(request.passwordGbk, "xyz");
+
+  MakeReconnectLogin(frame, {0x12, 0x34}, 77);
+  request = ReadLoginFrame(frame);
+  EXPECT_TRUE(request.reconnect);
+  EXPECT_EQ(request.token, (SessionToken{0x12, 0x34}));
+  EXPECT_EQ(request.sessionNumber, 77u);
+}
+
+TEST(LoginAnswer, TheServersAnswersReadBackAsSent) {
+  const LoginAnswer kAnswers[] = {
+      {.accepted = true, .timeoutLimit = 3, .turnSeconds = 10, .welcomeGbk = "hi"},
+      {.startFailed = true},
+      {},
+  };
+  for (const LoginAnswer& answer : kAnswers) {
+    const CommandFrame frame = MakeLoginAnswerFrame(answer);
+    EXPECT_EQ(frame.u8(3), 18);
+    const LoginAnswer read = ReadLoginAnswer(frame);
+    EXPECT_EQ(read.accepted, answer.accepted);
+    EXPECT_EQ(read.startFailed, answer.startFailed);
+    EXPECT_EQ(read.timeoutLimit, answer.timeoutLimit);
+    EXPECT_EQ(read.turnSeconds, answer.turnSeconds);
+    EXPECT_EQ(read.welcomeGbk, answer.welcomeGbk);
+  }
+  for (bool accepted : {true, false}) {
+    const CommandFrame frame = MakeReconnectAnswerFrame({accepted});
+    EXPECT_EQ(frame.u8(3), 29);
+    EXPECT_EQ(ReadReconnectAnswer(frame).accepted, accepted);
+  }
+}
+
 }  // namespace
 }  // namespace protocol

@@ -1,0 +1,375 @@
+// The table's rules through frames alone: the test plays the client's seat and checks every frame
+// the table sends.
+#include "server/table_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "protocol/hand_messages.h"
+#include "protocol/login_messages.h"
+#include "protocol/seat_messages.h"
+#include "protocol/session_messages.h"
+#include "protocol/settlement_messages.h"
+#include "protocol/turn_messages.h"
+#include "resources/seat_bits.h"
+
+namespace server {
+namespace {
+
+using protocol::CommandCode;
+using protocol::CommandFrame;
+
+int SeatOf(std::uint8_t seatBit) {
+  return resources::SeatBitToIndex(seatBit);
+}
+
+Hand FromWire(const std::vector<std::uint32_t>& values) {
+  return {values.begin(), values.end()};
+}
+
+// Plays the client's seat and keeps what the frames tell: the own hand, the play to beat, the cards
+// every seat played and the settlement.
+class TableDriver {
+ public:
+  explicit TableDriver(std::uint32_t seed) : game(seed, 15) {}
+
+  void Send(const CommandFrame& frame) { Take(game.Receive(frame)); }
+
+  void LogIn() {
+    CommandFrame login;
+    ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
+    Send(login);
+  }
+
+  // One hand from the ready answer to the settlement. The client answers every question and plays
+  // like a robot; robots act whenever the table waits for them.
+  void PlayHand() {
+    settlement.clear();
+    Send(protocol::MakeReadyFrame(ownBit));
+    for (int step = 0; settlement.size() < kSeats; ++step) {
+      ASSERT_LT(step, 5000) << "the hand does not end";
+      if (showHandAsked) {
+        showHandAsked = false;
+        Send(protocol::MakeShowHandAnswerFrame({.seatBit = ownBit, .shown = false}));
+      } else if (callAsked) {
+        callAsked = false;
+        const cards::CardValue card = DefaultCalledCard(hand);
+        Send(protocol::MakeCalledCardAnswerFrame({.seatBit = ownBit,
+                                                  .fromButton = true,
+                                                  .copies = 2,
+                                                  .calledCard = static_cast<std::uint32_t>(card)}));
+      } else if (ownTurn) {
+        const std::optional<Play> play = ChooseRobotPlay(hand, trick);
+        if (play) {
+          SendPlay(*play);
+        } else {
+          SendPass();
+        }
+      } else {
+        ASSERT_TRUE(game.RobotToAct()) << "nobody is to act";
+        Take(game.ActForRobot());
+      }
+    }
+  }
+
+  void SendPlay(const Play& play) {
+    std::vector<std::uint8_t> ids;
+    for (cards::CardValue v : play.cards) ids.push_back(static_cast<std::uint8_t>(cards::CardId(v)));
+    ownTurn = false;
+    Send(protocol::MakePlayOrPassFrame({.seatBit = ownBit,
+                                        .optcheck = optcheck,
+                                        .answer = protocol::kPlayAnswer,
+                                        .playType = static_cast<std::uint8_t>(cards::Code(play.type)),
+                                        .cardIds = ids}));
+  }
+
+  void SendPass() {
+    ownTurn = false;
+    Send(protocol::MakePlayOrPassFrame(
+        {.seatBit = ownBit, .optcheck = optcheck, .answer = protocol::kPassAnswer}));
+  }
+
+  // Robots act until the client is to play; false when the hand ended first.
+  bool RunUntilOwnTurn() {
+    while (!ownTurn && game.RobotToAct()) Take(game.ActForRobot());
+    return ownTurn;
+  }
+
+  TableGame game;
+  std::vector<CommandFrame> sent;
+  std::uint8_t ownBit = 0;
+  int landlord = -1;
+  Hand hand;
+  Play trick;
+  bool showHandAsked = false;
+  bool callAsked = false;
+  bool ownTurn = false;
+  std::uint8_t optcheck = 0;
+  protocol::Turn lastTurn;
+  std::array<int, kSeats> played{};
+  std::vector<protocol::SettlementPart> settlement;
+
+ private:
+  void Take(const Frames& frames) {
+    for (const CommandFrame& frame : frames) {
+      sent.push_back(frame);
+      Observe(frame);
+    }
+  }
+
+  void Observe(const CommandFrame& frame) {
+    switch (frame.commandCode()) {
+      case CommandCode::PlayerArrival:
+        if (ownBit == 0) ownBit = protocol::ReadPlayerArrival(frame).ownSeatBit;
+        break;
+      case CommandCode::HandStart: {
+        const protocol::HandStart start = protocol::ReadHandStart(frame);
+        if (start.cardCount == protocol::kDealCardCount) {
+          hand = FromWire(start.cards);
+          landlord = SeatOf(start.landlordSeatBit);
+          played.fill(0);
+          trick = {};
+        } else if (start.seatBit == ownBit) {
+          hand.insert(hand.end(), start.cards.begin(), start.cards.end());
+          SortHand(hand);
+        }
+        break;
+      }
+      case CommandCode::ShowHand:
+        if (protocol::ReadShowHand(frame).step == protocol::kShowHandQuestion) showHandAsked = true;
+        break;
+      case CommandCode::CallCard: {
+        const protocol::CallCard call = protocol::ReadCallCard(frame);
+        if (call.form == protocol::CallCardForm::Request && call.seatBit == ownBit) callAsked = true;
+        break;
+      }
+      case CommandCode::Turn:
+        ObserveTurn(protocol::ReadTurn(frame));
+        break;
+      case CommandCode::Settlement:
+        settlement.push_back(protocol::ReadSettlementPart(frame));
+        break;
+      default:
+        break;
+    }
+  }
+
+  void ObserveTurn(const protocol::Turn& turn) {
+    lastTurn = turn;
+    if (!turn.playedCards.empty()) {
+      Hand cards = FromWire(turn.playedCards);
+      SortHand(cards);
+      const std::optional<Play> play = ClassifyPlay(cards, trick);
+      ASSERT_TRUE(play) << "seat " << SeatOf(turn.actedSeatBit) << " played what may not follow the table";
+      EXPECT_EQ(cards::Code(play->type), turn.playType);
+      trick = *play;
+      played[SeatOf(turn.actedSeatBit)] += static_cast<int>(cards.size());
+      if (turn.actedSeatBit == ownBit) RemoveCards(hand, cards);
+    }
+    if (turn.trickState == protocol::kTrickLead || turn.trickState == protocol::kTrickNoTurn) trick = {};
+    ownTurn = turn.turnSeatBit == ownBit && turn.optcheck != 0;
+    if (ownTurn) optcheck = turn.optcheck;
+  }
+};
+
+TEST(TableGame, LogsInAndSeatsTheClientFirstThenFourRobots) {
+  TableDriver table(11);
+  table.LogIn();
+  ASSERT_EQ(table.sent.size(), 6u);
+  const protocol::LoginAnswer answer = protocol::ReadLoginAnswer(table.sent[0]);
+  EXPECT_TRUE(answer.accepted);
+  EXPECT_EQ(answer.turnSeconds, 15);
+  EXPECT_TRUE(answer.welcomeGbk.empty()) << "no welcome page to open";
+  std::uint8_t seatsSeen = 0;
+  for (std::size_t i = 1; i < 6; ++i) {
+    const protocol::PlayerArrival arrival = protocol::ReadPlayerArrival(table.sent[i]);
+    EXPECT_EQ(arrival.ownSeatBit, table.ownBit);
+    seatsSeen |= arrival.arrivingSeatBit;
+    EXPECT_EQ(arrival.ready, arrival.arrivingSeatBit != table.ownBit);
+    EXPECT_EQ(arrival.record.gold, 100000);
+  }
+  EXPECT_EQ(protocol::ReadPlayerArrival(table.sent[1]).arrivingSeatBit, table.ownBit)
+      << "the client comes first";
+  EXPECT_EQ(protocol::ReadPlayerArrival(table.sent[1]).record.uid, "tester");
+  EXPECT_EQ(seatsSeen, 31);
+  const protocol::SessionToken token = table.sent[0].token();
+  EXPECT_NE(token, (protocol::SessionToken{0, 0}));
+  for (const CommandFrame& frame : table.sent) EXPECT_EQ(frame.token(), token);
+
+  TableDriver nameless(11);
+  CommandFrame login;
+  ASSERT_TRUE(protocol::MakeLoginFrame(login, "", "pw"));
+  nameless.Send(login);
+  ASSERT_EQ(nameless.sent.size(), 1u);
+  EXPECT_FALSE(protocol::ReadLoginAnswer(nameless.sent[0]).accepted);
+  EXPECT_EQ(nameless.game.phase(), TableGame::Phase::Closed);
+}
+
+TEST(TableGame, DealsThreeDecksAndTheLandlordsSevenExtraCards) {
+  TableDriver table(5);
+  table.LogIn();
+  table.Send(protocol::MakeReadyFrame(table.ownBit));
+  const protocol::HandStart deal = protocol::ReadHandStart(table.sent[6]);
+  EXPECT_EQ(deal.cardCount, 31);
+  EXPECT_EQ(deal.seatBit, table.ownBit);
+  EXPECT_EQ(deal.cards.size(), 31u);
+  EXPECT_EQ(protocol::ReadShowHand(table.sent[7]).step, protocol::kShowHandQuestion);
+
+  for (const SeatState& seat : table.game.seats()) EXPECT_EQ(seat.hand.size(), 31u);
+  table.Send(protocol::MakeShowHandAnswerFrame({.seatBit = table.ownBit, .shown = false}));
+  const auto extraFrame = std::find_if(table.sent.begin() + 7, table.sent.end(), [](const CommandFrame& f) {
+    return f.commandCode() == CommandCode::HandStart;
+  });
+  ASSERT_NE(extraFrame, table.sent.end());
+  const protocol::HandStart extra = protocol::ReadHandStart(*extraFrame);
+  EXPECT_EQ(extra.cardCount, 7);
+  EXPECT_EQ(SeatOf(extra.seatBit), table.game.landlord());
+  EXPECT_EQ(table.game.seats()[table.game.landlord()].hand.size(), 38u);
+
+  std::array<int, cards::kBigJoker + 1> perRank{};
+  int special = 0;
+  Hand everything;
+  for (const SeatState& seat : table.game.seats())
+    everything.insert(everything.end(), seat.hand.begin(), seat.hand.end());
+  ASSERT_EQ(everything.size(), 162u);
+  for (cards::CardValue v : everything) {
+    ++perRank[cards::Rank(v)];
+    special += cards::IsSpecialCard(v) ? 1 : 0;
+  }
+  for (int rank = cards::kLowestRank; rank <= cards::kHighestOrdinaryRank; ++rank)
+    EXPECT_EQ(perRank[rank], 12) << rank;
+  EXPECT_EQ(perRank[cards::kSmallJoker], 3);
+  EXPECT_EQ(perRank[cards::kBigJoker], 3);
+  EXPECT_EQ(special, 1);
+}
+
+TEST(TableGame, PlaysWholeHandsWithLegalPlaysAndSettlesEverySeat) {
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    SCOPED_TRACE(seed);
+    TableDriver table(seed);
+    table.LogIn();
+    for (int hand = 0; hand < 2; ++hand) {
+      table.PlayHand();
+      if (HasFatalFailure()) return;
+      ASSERT_EQ(table.settlement.size(), 5u);
+      std::uint8_t seats = 0;
+      int winners = 0;
+      for (const protocol::SettlementPart& part : table.settlement) {
+        const int seat = SeatOf(part.seatBit);
+        seats |= part.seatBit;
+        const int dealt = seat == table.landlord ? 38 : 31;
+        EXPECT_EQ(table.played[seat] + static_cast<int>(part.remainingCards.size()), dealt)
+            << "seat " << seat;
+        winners += part.outcome == protocol::kSeatWon ? 1 : 0;
+        if (part.outcome == protocol::kSeatWon) EXPECT_TRUE(part.remainingCards.empty());
+      }
+      EXPECT_EQ(seats, 31);
+      EXPECT_EQ(winners, 1);
+      const protocol::TableNotice notice = protocol::ReadTableNotice(table.sent.back());
+      EXPECT_EQ(table.sent.back().commandCode(), CommandCode::ReadyOrLeave);
+      EXPECT_EQ(notice.kind, protocol::kTablePreparation);
+      EXPECT_EQ(table.game.phase(), TableGame::Phase::WaitingReady);
+    }
+  }
+}
+
+TEST(TableGame, TheSameSeedReplaysTheSameHand) {
+  TableDriver first(42);
+  TableDriver second(42);
+  for (TableDriver* table : {&first, &second}) {
+    table->LogIn();
+    table->PlayHand();
+  }
+  EXPECT_EQ(first.sent, second.sent);
+}
+
+// A table at the client's first turn of a hand, leading or following: the first seed that gives it.
+TableDriver AtOwnTurn(bool following) {
+  for (std::uint32_t seed = 1;; ++seed) {
+    TableDriver table(seed);
+    table.LogIn();
+    table.Send(protocol::MakeReadyFrame(table.ownBit));
+    table.Send(protocol::MakeShowHandAnswerFrame({.seatBit = table.ownBit}));
+    if (table.callAsked) {
+      table.Send(protocol::MakeCalledCardAnswerFrame({.seatBit = table.ownBit}));
+    }
+    if (table.RunUntilOwnTurn() && (table.trick.type != cards::PlayType::Invalid) == following) return table;
+  }
+}
+
+TEST(TableGame, RefusesAnIllegalPlayAndOpensTheSameTurnAgain) {
+  TableDriver table = AtOwnTurn(false);
+  const std::size_t handBefore = table.game.seats()[table.game.clientSeat()].hand.size();
+  const std::uint8_t optcheckBefore = table.optcheck;
+  // Two cards of different ranks are no play.
+  Play mixed{cards::PlayType::Pair, {table.hand.front(), table.hand.back()}};
+  const std::size_t before = table.sent.size();
+  table.SendPlay(mixed);
+  ASSERT_EQ(table.sent.size(), before + 1);
+  const protocol::Turn again = protocol::ReadTurn(table.sent.back());
+  EXPECT_EQ(again.turnSeatBit, table.ownBit);
+  EXPECT_EQ(again.actedSeatBit, table.ownBit);
+  EXPECT_TRUE(again.playedCards.empty());
+  EXPECT_EQ(again.trickState, protocol::kTrickLead);
+  EXPECT_NE(again.optcheck, optcheckBefore) << "a new check byte";
+  EXPECT_EQ(table.game.seats()[table.game.clientSeat()].hand.size(), handBefore);
+
+  table.SendPass();
+  EXPECT_EQ(protocol::ReadTurn(table.sent.back()).turnSeatBit, table.ownBit) << "a leading seat may not pass";
+
+  // An answer to an earlier prompt changes nothing.
+  table.optcheck = optcheckBefore;
+  const std::size_t beforeStale = table.sent.size();
+  table.SendPlay(*ChooseRobotPlay(table.hand, {}));
+  EXPECT_EQ(table.sent.size(), beforeStale);
+
+  // A card the seat does not hold is refused too.
+  table.optcheck = protocol::ReadTurn(table.sent.back()).optcheck;
+  table.SendPlay({cards::PlayType::Single, {cards::MakeCard(99, 3, 1)}});
+  EXPECT_EQ(protocol::ReadTurn(table.sent.back()).turnSeatBit, table.ownBit);
+  EXPECT_EQ(table.game.seats()[table.game.clientSeat()].hand.size(), handBefore);
+}
+
+TEST(TableGame, APassHandsTheTurnToTheNextSeat) {
+  TableDriver table = AtOwnTurn(true);
+  const int own = SeatOf(table.ownBit);
+  table.SendPass();
+  const protocol::Turn next = protocol::ReadTurn(table.sent.back());
+  EXPECT_EQ(next.actedSeatBit, table.ownBit);
+  EXPECT_TRUE(next.playedCards.empty());
+  EXPECT_EQ(SeatOf(next.turnSeatBit), (own + 1) % kSeats);
+}
+
+TEST(TableGame, AReconnectLoginResumesOnlyTheRunningSession) {
+  TableDriver table = AtOwnTurn(false);
+  CommandFrame login;
+  ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
+  const protocol::SessionToken token = table.sent.back().token();
+  const std::uint32_t session = protocol::ReadHandStart(table.sent[6]).sessionNumber;
+
+  protocol::MakeReconnectLogin(login, token, session + 1);
+  Frames answer = table.game.Receive(login);
+  ASSERT_EQ(answer.size(), 1u);
+  EXPECT_FALSE(protocol::ReadReconnectAnswer(answer[0]).accepted);
+
+  protocol::MakeReconnectLogin(login, token, session);
+  answer = table.game.Receive(login);
+  ASSERT_EQ(answer.size(), 2u);
+  EXPECT_TRUE(protocol::ReadReconnectAnswer(answer[0]).accepted);
+  EXPECT_EQ(protocol::ReadTurn(answer[1]).optcheck, table.optcheck) << "the open turn is sent again";
+}
+
+TEST(TableGame, ActsForAClientThatLetsItsTurnRunOut) {
+  TableDriver table = AtOwnTurn(false);
+  EXPECT_EQ(table.game.ClientWaitSeconds(), 15);
+  const Frames frames = table.game.ActForClient();
+  ASSERT_FALSE(frames.empty());
+  const protocol::Turn turn = protocol::ReadTurn(frames.front());
+  EXPECT_EQ(turn.actedSeatBit, table.ownBit);
+  EXPECT_FALSE(turn.playedCards.empty()) << "a leading seat plays";
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,65 @@
+// tolvek-server: a table server for tests and the demo. The client and four robot seats play
+// hand after hand on loopback. Test equipment, not part of the product.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+#include <optional>
+#include <random>
+
+#include "server/table_server.h"
+
+namespace {
+
+std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Table server for tests: the client and four robot seats.");
+  parser.addHelpOption();
+  const QCommandLineOption port("port", "Loopback port; 0 picks a free one.", "port", "0");
+  const QCommandLineOption seed("seed", "Seed of the deals and the robots' choices.", "seed");
+  const QCommandLineOption turnSeconds("turn-seconds", "Seconds of a turn (1..255).", "seconds", "15");
+  const QCommandLineOption thinkMs("think-ms", "Milliseconds a robot thinks before it plays.", "ms", "800");
+  parser.addOptions({port, seed, turnSeconds, thinkMs});
+  parser.process(app);
+
+  bool portOk = false;
+  bool secondsOk = false;
+  bool thinkOk = false;
+  server::ServerOptions options;
+  options.port = static_cast<quint16>(parser.value(port).toUInt(&portOk));
+  const uint seconds = parser.value(turnSeconds).toUInt(&secondsOk);
+  options.thinkMs = parser.value(thinkMs).toInt(&thinkOk);
+  if (!portOk || parser.value(port).toUInt() > 65535 || !secondsOk || seconds < 1 || seconds > 255 ||
+      !thinkOk || options.thinkMs < 0) {
+    return std::nullopt;
+  }
+  options.turnSeconds = static_cast<std::uint8_t>(seconds);
+  if (parser.isSet(seed)) {
+    bool seedOk = false;
+    options.seed = parser.value(seed).toUInt(&seedOk);
+    if (!seedOk) return std::nullopt;
+  } else {
+    options.seed = std::random_device{}();
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  const std::optional<server::ServerOptions> options = ParseOptions(app);
+  if (!options) {
+    err << "tolvek-server: invalid option value (see --help)\n";
+    return 2;
+  }
+  server::TableServer tableServer(*options);
+  if (!tableServer.Listen()) {
+    err << "tolvek-server: cannot listen on port " << options->port << "\n";
+    return 1;
+  }
+  // The first line is the port, for the test that started the server.
+  out << tableServer.port() << "\nseed " << options->seed << Qt::endl;
+  return app.exec();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "protocol/command_frame.h"
+#include "protocol/turn_messages.h"
+#include "server/pack.h"
+#include "server/play_rules.h"
+
+namespace server {
+
+using Frames = std::vector<protocol::CommandFrame>;
+
+struct SeatState {
+  bool robot = true;
+  std::string uid;
+  std::string nameGbk;
+  std::int64_t gold = 0;
+  Hand hand;
+};
+
+// The rules of one table as a state machine: the client's frames in, the frames to send out. The
+// client holds one seat, robots the four others. Nothing here waits: the network shell calls
+// ActForRobot after the robots' think time and ActForClient when the client lets a wait run out.
+class TableGame {
+ public:
+  enum class Phase { Login, WaitingReady, ShowHand, CallCard, Turns, Closed };
+
+  TableGame(std::uint32_t seed, std::uint8_t turnSeconds);
+
+  Frames Receive(const protocol::CommandFrame& frame);
+  bool RobotToAct() const;
+  Frames ActForRobot();
+  Frames ActForClient();
+  // How long the client may take over what it is asked now; nothing while no answer is awaited.
+  std::optional<int> ClientWaitSeconds() const;
+
+  Phase phase() const { return phase_; }
+  int clientSeat() const { return clientSeat_; }
+  int landlord() const { return landlord_; }
+  const std::array<SeatState, kSeats>& seats() const { return seats_; }
+
+ private:
+  Frames Login(const protocol::CommandFrame& frame);
+  Frames Reconnect(const protocol::CommandFrame& frame);
+  Frames StartHand();
+  Frames ShowHandAnswered(int seat, bool shown);
+  protocol::CommandFrame ShowHandRelay(int seat, bool shown) const;
+  Frames CardCalled(int seat, cards::CardValue card);
+  Frames ClientPlayed(const protocol::CommandFrame& frame);
+  Frames SeatActed(int seat, const std::optional<Play>& play);
+  std::optional<Play> RobotChoice(int seat) const;
+  Frames Prompt(int actedSeat, const Play& shown, int nextSeat, std::uint8_t trickState);
+  Frames Settle(int winner);
+  Frames Stamped(Frames frames) const;
+  std::uint8_t NextOptcheck();
+
+  std::mt19937 random_;
+  std::uint8_t turnSeconds_;
+  Phase phase_ = Phase::Login;
+  protocol::SessionToken token_{};
+  std::uint32_t sessionNumber_ = 0;
+  int clientSeat_ = 0;
+  std::array<SeatState, kSeats> seats_;
+
+  int landlord_ = 0;
+  Hand extra_;
+  cards::CardValue calledCard_ = 0;
+  bool calledCardRevealed_ = false;
+  int toAct_ = 0;
+  int lastPlayer_ = 0;
+  Play table_;
+  std::uint8_t optcheck_ = 0;
+  protocol::Turn lastPrompt_;
+};
+
+}  // namespace server

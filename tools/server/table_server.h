@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "server/table_game.h"
+
+namespace server {
+
+struct ServerOptions {
+  quint16 port = 0;  // 0: any free port
+  std::uint32_t seed = 0;
+  std::uint8_t turnSeconds = 15;
+  int thinkMs = 800;  // how long a robot thinks before it plays
+};
+
+// The network shell around one TableGame: a loopback listener, one client connection at a time (a
+// new one replaces the old, so a reconnect login finds the running hand), 272-byte frames both ways,
+// and the timers that let robots think and act for a client that stays silent.
+class TableServer : public QObject {
+ public:
+  explicit TableServer(const ServerOptions& options);
+
+  bool Listen();
+  quint16 port() const { return listener_.serverPort(); }
+
+ private:
+  void Accept();
+  void ReadFrames();
+  void Deliver(const Frames& frames);
+
+  QTcpServer listener_;
+  QPointer<QTcpSocket> socket_;
+  QByteArray received_;
+  TableGame game_;
+  quint16 requestedPort_;
+  int thinkMs_;
+  QTimer robotTimer_;
+  QTimer clientTimer_;
+};
+
+}  // namespace server

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/client_session_events.h"
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
 #include "app/reconnect_form.h"
@@ -17,8 +18,7 @@
 #include "props/reward_flags.h"
 #include "resources/picture_loader.h"
 #include "session/command_routes.h"
-#include "session/connect_wait.h"
-#include "session/session_data.h"
+#include "session/session.h"
 #include "table/table_state.h"
 
 // The program: it owns the platform it runs on and, as they come, the state of every subsystem
@@ -38,9 +38,6 @@ class Client {
   forms::Window<app::OtherExitForm>& frmOtherExit() { return frmOtherExit_; }
   // The reconnect window, loaded hidden by the connection watchdog.
   forms::Window<app::FrmReconnect>& frmReconnect() { return frmReconnect_; }
-  // The wait for Winsock1 to connect.
-  session::ConnectWait& connectWait() { return connectWait_; }
-
   // Where the dispatcher sends the commands the session does not handle itself.
   const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
 
@@ -52,7 +49,10 @@ class Client {
   // one the program was not started by the hall: it says so and ends.
   void Start(const QString& commandLine);
 
-  session::SessionData data;
+  // The connection, which reports to the table window through sessionEvents_.
+  session::Session session;
+  // The session's state.
+  session::SessionData& data = session.data;
   table::TableState table;
   mainwindow::WindowFlags window;
   props::PropState props;
@@ -62,12 +62,12 @@ class Client {
   std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
 
  private:
+  app::ClientSessionEvents sessionEvents_{*this};
   platform::Platform& platform_;
   forms::Window<mainwindow::MainForm> mainForm_;
   forms::Window<app::ExitForm> frmExit_{[this] { return app::CreateExitForm(*this); }};
   forms::Window<app::OtherExitForm> frmOtherExit_{[this] { return app::CreateOtherExitForm(*this); }};
   std::unique_ptr<props::PropsPlugin> propsPlugin_ = std::make_unique<props::NoPropsPlugin>();
   forms::Window<app::FrmReconnect> frmReconnect_{[this] { return app::CreateReconnectForm(*this); }};
-  session::ConnectWait connectWait_{platform_.clock};
   session::CommandRoutes commandRoutes_;
 };

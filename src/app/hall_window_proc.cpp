@@ -23,19 +23,19 @@ void LeaveTable(Client& c) {
 
 // Nothing reaches a missing hall.
 void AnswerHandQuery(Client& c) {
-  session::PostToHall(c, c.table.inGame ? session::kHallQueryHand : session::kHallLeave);
+  session::PostToHall(c.session, c.table.inGame ? session::kHallQueryHand : session::kHallLeave);
 }
 
 // Answered with the reason the client stays, or by leaving the table.
 void AnswerLeaveQuery(Client& c) {
-  if (!session::FindHallWindow(c)) return;
+  if (!session::FindHallWindow(c.session)) return;
   if (c.data.loginSent) {
-    session::PostToHall(c, session::kHallLoginBusy);
+    session::PostToHall(c.session, session::kHallLoginBusy);
   } else if (c.table.inGame) {
-    session::PostToHall(c, session::kHallQueryHand);
+    session::PostToHall(c.session, session::kHallQueryHand);
   } else {
     LeaveTable(c);
-    session::PostToHall(c, session::kHallLeave);
+    session::PostToHall(c.session, session::kHallLeave);
   }
 }
 

@@ -96,7 +96,7 @@ void ResetTableOnLeave(Client& c) {
   form.chat.Sysmsg[1].Clear();
 
   // The socket stand-in reports closed as soon as Close returns, so nothing is left to wait for.
-  c.connectWait().Stop();
+  c.session.connectWait.Stop();
   form.Winsock1.Close();
   session::EndReconnectFlow(c);
   c.data.loginSent = false;
@@ -139,9 +139,9 @@ void ResetSeatsAndLeave(Client& c) {
 }
 
 void ReturnToHall(Client& c) {
-  if (!session::FindHallWindow(c)) c.platform().processEnd.End(0);
+  if (!session::FindHallWindow(c.session)) c.platform().processEnd.End(0);
   c.mainForm().WindowState = forms::WindowState::Minimized;
-  session::RestoreHallWindow(c);
+  session::RestoreHallWindow(c.session);
 }
 
 void LeaveTableForHall(Client& c) {

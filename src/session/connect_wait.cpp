@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "app/client.h"
-#include "session/reconnect.h"
+#include "session/session.h"
 
 namespace session {
 
@@ -23,17 +22,18 @@ void ConnectWait::Stop() {
   purpose_.reset();
 }
 
-void ConnectFailed(Client& c) {
-  c.connectWait().Stop();
-  c.mainForm().Winsock1.Close();
-  c.data.loginPending = false;
-  if (InReconnectFlow(c)) return;
-  c.mainForm().chat.Sysmsg[0].AddItem(QStringLiteral("连接服务器失败，请检查您的网络！"));
+void ConnectFailed(Session& s) {
+  s.connectWait.Stop();
+  s.socket.Close();
+  s.data.loginPending = false;
+  // Inside the reconnect flow the next attempt follows.
+  if (s.data.reconnectFlow) return;
+  s.events.SystemLine(QStringLiteral("连接服务器失败，请检查您的网络！"));
 }
 
-void ConnectTimedOut(Client& c) {
-  if (c.mainForm().Winsock1.State() == platform::kSocketClosed) return;
-  ConnectFailed(c);
+void ConnectTimedOut(Session& s) {
+  if (s.socket.State() == platform::kSocketClosed) return;
+  ConnectFailed(s);
 }
 
 }  // namespace session

@@ -6,9 +6,9 @@
 
 #include "platform/clock.h"
 
-class Client;
-
 namespace session {
+
+struct Session;
 
 // The wait for Winsock1 to connect, by the login step or by ConnectViaProxy. It does not block:
 // the socket's connect result ends it, or its time-out, which then calls the given handler.
@@ -39,9 +39,9 @@ class ConnectWait {
 // A connect that failed, was refused or timed out: the socket is closed and the pending login
 // dropped. Inside the reconnect flow the next attempt follows; at any other login the system
 // message list says so and the client waits for the hall to ask for a connection.
-void ConnectFailed(Client& c);
+void ConnectFailed(Session& s);
 // The wait ran out: the connect failed, unless the socket was closed on purpose meanwhile (a leave),
 // which ends the attempt without a failure.
-void ConnectTimedOut(Client& c);
+void ConnectTimedOut(Session& s);
 
 }  // namespace session

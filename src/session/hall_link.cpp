@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/client.h"
+#include "session/session.h"
 
 namespace session {
 namespace {
@@ -11,34 +11,34 @@ bool IsBlank(const std::string& title) {
   return std::all_of(title.begin(), title.end(), [](char ch) { return ch == ' '; });
 }
 
-void SendHallCommand(Client& c, std::uint32_t command) {
-  if (IsBlank(c.data.hallTitle)) return;
+void SendHallCommand(Session& s, std::uint32_t command) {
+  if (IsBlank(s.data.hallTitle)) return;
   // No answer within the link's time limit counts as a missing window.
-  if (!c.platform().hallLink.SendSysCommand(c.data.hallTitle, command)) c.platform().processEnd.End(0);
+  if (!s.platform.hallLink.SendSysCommand(s.data.hallTitle, command)) s.platform.processEnd.End(0);
 }
 
 }  // namespace
 
-bool FindHallWindow(Client& c) {
-  return !IsBlank(c.data.hallTitle) && c.platform().hallLink.FindWindow(c.data.hallTitle);
+bool FindHallWindow(Session& s) {
+  return !IsBlank(s.data.hallTitle) && s.platform.hallLink.FindWindow(s.data.hallTitle);
 }
 
-void RestoreHallWindow(Client& c) {
-  SendHallCommand(c, platform::kScRestore);
+void RestoreHallWindow(Session& s) {
+  SendHallCommand(s, platform::kScRestore);
 }
 
-void MinimizeHallWindow(Client& c) {
-  SendHallCommand(c, platform::kScMinimize);
+void MinimizeHallWindow(Session& s) {
+  SendHallCommand(s, platform::kScMinimize);
 }
 
-void EndBackToHall(Client& c) {
-  RestoreHallWindow(c);
-  c.platform().processEnd.End(0);
+void EndBackToHall(Session& s) {
+  RestoreHallWindow(s);
+  s.platform.processEnd.End(0);
 }
 
-void PostToHall(Client& c, std::uint32_t message) {
-  if (IsBlank(c.data.hallTitle)) return;
-  c.platform().hallLink.PostMessage(c.data.hallTitle, {message, 0, 0});
+void PostToHall(Session& s, std::uint32_t message) {
+  if (IsBlank(s.data.hallTitle)) return;
+  s.platform.hallLink.PostMessage(s.data.hallTitle, {message, 0, 0});
 }
 
 }  // namespace session

@@ -4,9 +4,9 @@
 
 #include "platform/hall/window_message.h"
 
-class Client;
-
 namespace session {
+
+struct Session;
 
 // The hall window's messages (wParam and lParam always 0).
 inline constexpr std::uint32_t kHallConnect = 0x16;
@@ -17,13 +17,13 @@ inline constexpr std::uint32_t kHallLoginBusy = 0x466;
 inline constexpr std::uint32_t kHallHandStarted = 0x467;
 
 // Whether the hall window (hallTitle) exists now. A title of blanks names no window.
-bool FindHallWindow(Client& c);
+bool FindHallWindow(Session& s);
 // Restore or minimise the hall window and wait until the hall has done it; the process ends when
 // the hall window is missing. A title of blanks makes both do nothing.
-void RestoreHallWindow(Client& c);
-void MinimizeHallWindow(Client& c);
+void RestoreHallWindow(Session& s);
+void MinimizeHallWindow(Session& s);
 // The end of a session that cannot go on: the hall window comes back and the process ends.
-void EndBackToHall(Client& c);
+void EndBackToHall(Session& s);
 // Posts a message to the hall window; nothing when it is missing or the title is blank.
-void PostToHall(Client& c, std::uint32_t message);
+void PostToHall(Session& s, std::uint32_t message);
 }  // namespace session

@@ -24,7 +24,7 @@ void SendLogin(Client& c) {
   SessionData& d = c.data;
   d.loginSent = true;
   if (protocol::IsReconnectLogin(d.LoginFrame)) c.platform().clock.Sleep(kReconnectPauseMs);
-  PostToHall(c, kHallQueryLeave);
+  PostToHall(c.session, kHallQueryLeave);
   WriteLoginFrame(c);
   d.sessionUp = true;
   d.watchdogTicks = 0;
@@ -39,7 +39,7 @@ void StartDirectConnect(Client& c) {
   SessionData& d = c.data;
   platform::Socket& socket = c.mainForm().Winsock1;
   // Nothing of an earlier connection may shift the frames of the new one or fail it late.
-  c.connectWait().Stop();
+  c.session.connectWait.Stop();
   ResetNetRings(c);
   socket.RemoteHost = d.serverHost;
   socket.RemotePort = d.serverPort;
@@ -57,15 +57,15 @@ bool BuildLoginFrame(Client& c, std::string& gbkPassword) {
 }
 
 void LoginStep(Client& c) {
-  if (c.connectWait().Pending()) return;
-  PostToHall(c, kHallConnect);
+  if (c.session.connectWait.Pending()) return;
+  PostToHall(c.session, kHallConnect);
   const int state = c.mainForm().Winsock1.State();
   if (state == platform::kSocketConnected) {
     SendLogin(c);
   } else if (Connecting(state)) {
-    c.connectWait().Start(ConnectWait::Purpose::Login, [&c] { ConnectTimedOut(c); });
+    c.session.connectWait.Start(ConnectWait::Purpose::Login, [&c] { ConnectTimedOut(c.session); });
   } else {
-    ConnectFailed(c);
+    ConnectFailed(c.session);
   }
 }
 
@@ -79,17 +79,17 @@ void WriteLoginFrame(Client& c) {
 }
 
 void Winsock1_ConnectResult(Client& c, platform::ConnectResult result) {
-  const auto purpose = c.connectWait().Pending();
-  c.connectWait().Stop();
+  const auto purpose = c.session.connectWait.Pending();
+  c.session.connectWait.Stop();
   const bool connected = result == platform::ConnectResult::Connected;
   if (purpose == ConnectWait::Purpose::Proxy) {
-    connected ? ProxyConnected(c) : ConnectFailed(c);
+    connected ? ProxyConnected(c) : ConnectFailed(c.session);
     return;
   }
   if (!c.data.loginPending || !c.data.proxyStageDone) return;
   // A connect that succeeds before the login step waits for it is taken up by that step.
   if (connected && !purpose) return;
-  connected ? SendLogin(c) : ConnectFailed(c);
+  connected ? SendLogin(c) : ConnectFailed(c.session);
 }
 
 }  // namespace session

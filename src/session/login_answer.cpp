@@ -22,7 +22,7 @@ void ClearHeldFrames(SessionData& d) {
 void Accepted(Client& c, const protocol::LoginAnswer& answer) {
   mainwindow::MainForm& form = c.mainForm();
   c.data.loggedIn = true;
-  PostToHall(c, kHallQueryLeave);
+  PostToHall(c.session, kHallQueryLeave);
   c.table.timeoutLimit = answer.timeoutLimit;
   form.chat.Sysmsg[0].Clear();
   form.chat.Sysmsg[1].Clear();
@@ -36,12 +36,12 @@ void Accepted(Client& c, const protocol::LoginAnswer& answer) {
 // Ends the process.
 void Refused(Client& c, const protocol::LoginAnswer& answer) {
   mainwindow::MainForm& form = c.mainForm();
-  PostToHall(c, kHallConnect);
+  PostToHall(c.session, kHallConnect);
   form.chat.Sysmsg[0].Clear();
   form.chat.Sysmsg[0].AddItem(answer.startFailed
                                   ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
                                   : QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
-  EndBackToHall(c);
+  EndBackToHall(c.session);
 }
 
 }  // namespace

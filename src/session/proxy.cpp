@@ -78,7 +78,7 @@ void HandOverRest(Client& c) {
 void TunnelUp(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   c.data.proxyStageDone = true;
-  PostToHall(c, kHallQueryLeave);
+  PostToHall(c.session, kHallQueryLeave);
   form.chat.Sysmsg[0].Clear();
   form.chat.Sysmsg[0].AddItem(QStringLiteral("连接代理服务器成功！"));
   WriteLoginFrame(c);
@@ -128,7 +128,7 @@ void ConnectViaProxy(Client& c) {
   socket.RemoteHost = d.proxyHost;
   socket.RemotePort = d.proxyPort;
   socket.Connect();
-  c.connectWait().Start(ConnectWait::Purpose::Proxy, [&c] { ConnectTimedOut(c); });
+  c.session.connectWait.Start(ConnectWait::Purpose::Proxy, [&c] { ConnectTimedOut(c.session); });
 }
 
 void ProxyConnected(Client& c) {

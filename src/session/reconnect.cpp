@@ -28,7 +28,7 @@ void ShowOnly(Client& c, const QString& line) {
 // Ends the process.
 void GiveUp(Client& c, const QString& text) {
   c.platform().messageBox.Show(kProgramTitle, text);
-  EndBackToHall(c);
+  EndBackToHall(c.session);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void ReconnectServer(Client& c, protocol::CommandFrame& frame) {
   ShowOnly(c, QStringLiteral("正在重新连接服务器..."));
   protocol::MakeReconnectLogin(frame, d.SessionToken, d.SessionNumber);
   d.proxyStageDone = true;
-  c.connectWait().Stop();
+  c.session.connectWait.Stop();
   socket.Close();
   if (d.proxyType == kProxyDirect) {
     StartDirectConnect(c);

@@ -13,7 +13,7 @@ namespace {
 template <class Ring>
 void Store(Client& c, Ring& ring, const std::vector<std::uint8_t>& bytes) {
   for (std::uint8_t b : bytes) {
-    if (!ring.Push(b)) EndBackToHall(c);
+    if (!ring.Push(b)) EndBackToHall(c.session);
   }
 }
 

@@ -9,7 +9,7 @@ namespace session {
 void WatchdogStep(Client& c) {
   SessionData& d = c.data;
   if (c.mainForm().Winsock1.State() == platform::kSocketConnected) return;
-  if (!FindHallWindow(c)) {
+  if (!FindHallWindow(c.session)) {
     c.platform().messageBox.Show(kProgramTitle, QStringLiteral("没有找到Morvane山庄！"));
     c.platform().processEnd.End(0);
   }

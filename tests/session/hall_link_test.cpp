@@ -20,7 +20,7 @@ using HallLink = HallTest;
 TEST_F(HallLink, WindowCommandsWaitForTheHallAndEndTheProcessWithoutIt) {
   struct Case {
     const char* name;
-    std::function<void(Client&)> command;
+    std::function<void(Session&)> command;
     std::uint32_t sent;
   };
   const Case kCases[] = {{"restore", RestoreHallWindow, platform::kScRestore},
@@ -31,36 +31,36 @@ TEST_F(HallLink, WindowCommandsWaitForTheHallAndEndTheProcessWithoutIt) {
     Client client(fresh.platform);
     client.data.hallTitle = kHallTitle;
     fresh.hallLink.AddWindow(kHallTitle);
-    k.command(client);
+    k.command(client.session);
     EXPECT_THAT(fresh.hallLink.Sent(kHallTitle), ElementsAre(platform::WindowMessage{0x112, k.sent, 0}));
     EXPECT_FALSE(fresh.processEnd.endCode);
 
     fresh.hallLink.AddWindow(kHallTitle, std::nullopt);  // there, but it does not answer in time
-    EXPECT_THROW(k.command(client), ProcessEnded);
+    EXPECT_THROW(k.command(client.session), ProcessEnded);
     fresh.hallLink.RemoveWindow(kHallTitle);
     client.data.hallTitle = "  ";  // a blank title: nothing is looked up, nothing ends
-    k.command(client);
+    k.command(client.session);
     client.data.hallTitle = "gone";
-    EXPECT_THROW(k.command(client), ProcessEnded);
+    EXPECT_THROW(k.command(client.session), ProcessEnded);
   }
 }
 
 TEST_F(HallLink, PostsReachOnlyTheHallWindowByItsTitle) {
-  PostToHall(c, kHallHandStarted);
+  PostToHall(c.session, kHallHandStarted);
   EXPECT_THAT(PostedToHall(), ElementsAre(kHallHandStarted));
-  EXPECT_TRUE(FindHallWindow(c));
+  EXPECT_TRUE(FindHallWindow(c.session));
 
   // A window whose title is blank is no hall window.
   for (const char* blank : {"", "   "}) {
     p.hallLink.AddWindow(blank);
     c.data.hallTitle = blank;
-    PostToHall(c, kHallLeave);
-    EXPECT_FALSE(FindHallWindow(c));
+    PostToHall(c.session, kHallLeave);
+    EXPECT_FALSE(FindHallWindow(c.session));
     EXPECT_THAT(p.hallLink.Posted(blank), IsEmpty());
   }
 
   c.data.hallTitle = "gone";
-  PostToHall(c, kHallLeave);  // a missing hall: nothing happens
+  PostToHall(c.session, kHallLeave);  // a missing hall: nothing happens
   EXPECT_FALSE(p.processEnd.endCode);
 }
 

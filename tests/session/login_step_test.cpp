@@ -128,7 +128,7 @@ TEST(LoginConnectFailure, ClosesTheSocketAndWaitsForTheHall) {
       {"time-out", [](ConnectionScene& s) { s.p.clock.Advance(200 + 10000); }},
       {"time-out made shorter",
        [](ConnectionScene& s) {
-         s.c.connectWait().timeoutMs = 300;
+         s.c.session.connectWait.timeoutMs = 300;
          s.p.clock.Advance(200 + 300);
        }},
       {"refused before the login step",

@@ -25,7 +25,7 @@ void RunClient(Reader in) {
   c->data.proxyPassword = settings & 2 ? "pass" : "";
   c->data.serverHost = settings & 4 ? "game.example" : settings & 8 ? "nowhere.example" : "10.0.0.7";
   c->data.serverPort = 8000;
-  session::ConnectViaProxy(*c);
+  session::ConnectViaProxy(c->session);
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   while (in.size > 0) {
     switch (in.Byte() % 4) {

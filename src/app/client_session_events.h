@@ -6,12 +6,16 @@ class Client;
 
 namespace app {
 
-// The session's events, shown in the table window.
+// The session's events, shown in the table window and handed to the subsystems.
 class ClientSessionEvents : public session::SessionEvents {
  public:
   explicit ClientSessionEvents(Client& c) : c_(c) {}
 
-  void SystemLine(const QString& line) override;
+  void ClearSystemLines(int list) override;
+  void SystemLine(int list, const QString& line) override;
+  void Dispatch(const protocol::CommandFrame& frame) override;
+  void LeaveSent() override;
+  void ProxyTunnelUp() override;
 
  private:
   Client& c_;

@@ -68,7 +68,7 @@ void Connect(Client& c) {
     // The main loop starts once the tunnel stands.
     c.data.loginPending = false;
     EndSessionWatch(c);
-    session::ConnectViaProxy(c);
+    session::ConnectViaProxy(c.session);
   }
   mainwindow::MainForm& form = c.mainForm();
   form.play.AnNiuState[2] = 0;

@@ -35,10 +35,10 @@ void RunSteps(Client& c) {
   session::SessionData& d = c.data;
   PerTickHooksStep(c);
 
-  if (d.sendTicks >= 1 && d.sendPending) session::SendStep(c);
+  if (d.sendTicks >= 1 && d.sendPending) session::SendStep(c.session);
   if (d.sendTicks >= 1) d.sendTicks = 0;
 
-  if (d.recvTicks >= 2 && d.recvArrived) session::ReceiveStep(c);
+  if (d.recvTicks >= 2 && d.recvArrived) session::ReceiveStep(c.session);
   if (d.recvTicks >= 2) d.recvTicks = 0;
 
   if (d.loginTicks >= 4 && d.loginPending && d.RecvRing.Empty()) session::LoginStep(c);

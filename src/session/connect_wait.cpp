@@ -28,7 +28,7 @@ void ConnectFailed(Session& s) {
   s.data.loginPending = false;
   // Inside the reconnect flow the next attempt follows.
   if (s.data.reconnectFlow) return;
-  s.events.SystemLine(QStringLiteral("连接服务器失败，请检查您的网络！"));
+  s.events.SystemLine(0, QStringLiteral("连接服务器失败，请检查您的网络！"));
 }
 
 void ConnectTimedOut(Session& s) {

@@ -1,16 +1,18 @@
 #include "session/dispatcher.h"
 
 #include "app/client.h"
-#include "protocol/session_messages.h"
+#include "session/carried_token.h"
 #include "session/login.h"
 #include "session/reconnect.h"
 
 namespace session {
 
 void DispatchServerMessage(Client& c, const protocol::CommandFrame& frame, bool newerTokenSeen) {
-  const auto token = protocol::ReadCarriedToken(frame);
-  if (token && !newerTokenSeen) c.data.SessionToken = *token;
+  KeepCarriedToken(c.data, frame, newerTokenSeen);
+  RouteServerMessage(c, frame);
+}
 
+void RouteServerMessage(Client& c, const protocol::CommandFrame& frame) {
   switch (frame.commandCode()) {
     case protocol::CommandCode::Login:
       return HandleLoginAnswer(c, frame);

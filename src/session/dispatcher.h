@@ -6,10 +6,10 @@ class Client;
 
 namespace session {
 
-// The one entry of server data: keeps the SessionToken of the frame (except from codes 19, 29 and
-// 71 to 99), handles the login and reconnect answers and sends every other command through the
-// client's command routes.
-// A frame dispatched after a later one (newerTokenSeen) keeps the token the later one brought.
+// The one entry of server data: keeps the SessionToken the frame carries, then routes it.
 void DispatchServerMessage(Client& c, const protocol::CommandFrame& frame, bool newerTokenSeen = false);
+// Handles the login and reconnect answers and sends every other command through the client's
+// command routes.
+void RouteServerMessage(Client& c, const protocol::CommandFrame& frame);
 
 }  // namespace session

@@ -6,6 +6,8 @@
 #include "protocol/login_messages.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
+#include "session/login_frame.h"
+#include "session/net_steps.h"
 #include "session/proxy.h"
 #include "session/reconnect.h"
 #include "session/senders.h"
@@ -25,7 +27,7 @@ void SendLogin(Client& c) {
   d.loginSent = true;
   if (protocol::IsReconnectLogin(d.LoginFrame)) c.platform().clock.Sleep(kReconnectPauseMs);
   PostToHall(c.session, kHallQueryLeave);
-  WriteLoginFrame(c);
+  WriteLoginFrame(c.session);
   d.sessionUp = true;
   d.watchdogTicks = 0;
   d.loginPending = false;
@@ -40,7 +42,7 @@ void StartDirectConnect(Client& c) {
   platform::Socket& socket = c.mainForm().Winsock1;
   // Nothing of an earlier connection may shift the frames of the new one or fail it late.
   c.session.connectWait.Stop();
-  ResetNetRings(c);
+  ResetNetRings(d);
   socket.RemoteHost = d.serverHost;
   socket.RemotePort = d.serverPort;
   if (socket.State() != platform::kSocketClosed) socket.Close();
@@ -69,21 +71,12 @@ void LoginStep(Client& c) {
   }
 }
 
-void WriteLoginFrame(Client& c) {
-  SessionData& d = c.data;
-  protocol::CommandFrame& frame = d.LoginFrame;
-  // Command 28 belongs to the reconnect flow only; a login the hall asks for is a fresh one.
-  if (!InReconnectFlow(c)) protocol::MakeFreshLogin(frame);
-  frame.setToken(d.SessionToken);
-  c.mainForm().Winsock1.SendData(frame.data());
-}
-
 void Winsock1_ConnectResult(Client& c, platform::ConnectResult result) {
   const auto purpose = c.session.connectWait.Pending();
   c.session.connectWait.Stop();
   const bool connected = result == platform::ConnectResult::Connected;
   if (purpose == ConnectWait::Purpose::Proxy) {
-    connected ? ProxyConnected(c) : ConnectFailed(c.session);
+    connected ? ProxyConnected(c.session) : ConnectFailed(c.session);
     return;
   }
   if (!c.data.loginPending || !c.data.proxyStageDone) return;

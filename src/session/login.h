@@ -21,10 +21,6 @@ void StartDirectConnect(Client& c);
 // the RecvRing is empty. It tells the hall, then sends the LoginFrame once the socket is connected;
 // while that connect is awaited it does nothing.
 void LoginStep(Client& c);
-// Sends the LoginFrame straight through the socket with the current SessionToken (the caller has
-// told the hall with 0x303 first): command 28 as
-// ReconnectServer made it inside the reconnect flow, else command 18 without a SessionNumber.
-void WriteLoginFrame(Client& c);
 // Command 18, the login answer.
 void HandleLoginAnswer(Client& c, const protocol::CommandFrame& frame);
 // The outcome of a Connect() of Winsock1.

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "app/client.h"
-#include "app/leave.h"
 #include "protocol/session_messages.h"
-#include "session/dispatcher.h"
+#include "session/carried_token.h"
 #include "session/frame_picker.h"
+#include "session/session.h"
 
 namespace session {
 namespace {
@@ -34,8 +33,8 @@ bool HoldBack(SessionData& d, const protocol::CommandFrame& frame) {
 
 }  // namespace
 
-void SendStep(Client& c) {
-  SessionData& d = c.data;
+void SendStep(Session& s) {
+  SessionData& d = s.data;
   d.sendTicks = 0;
   // The proxy would take a frame for its next request.
   if (!d.proxyStageDone) return;
@@ -45,17 +44,15 @@ void SendStep(Client& c) {
     return;
   }
   d.SendRing.Drop(protocol::kFrameSize);
-  platform::Socket& socket = c.mainForm().Winsock1;
-  if (socket.State() != platform::kSocketConnected) return;
+  if (s.socket.State() != platform::kSocketConnected) return;
   const protocol::CommandFrame frame(bytes);
   if (HoldBack(d, frame)) return;
-  socket.SendData(frame.data());
-  // After the LeaveFrame the hall comes back.
-  if (protocol::IsLeaveFrame(frame)) app::ReturnToHall(c);
+  s.socket.SendData(frame.data());
+  if (protocol::IsLeaveFrame(frame)) s.events.LeaveSent();
 }
 
-void ReceiveStep(Client& c) {
-  SessionData& d = c.data;
+void ReceiveStep(Session& s) {
+  SessionData& d = s.data;
   if (const auto at = PickFrame(d.RecvRing, d.deferLeave)) {
     // Frames ahead of one that overtook them arrived before it, so their tokens are older.
     const std::size_t index = *at / protocol::kFrameSize;
@@ -67,9 +64,16 @@ void ReceiveStep(Client& c) {
       newerTokenSeen = true;
     }
     TakeFrame(d.RecvRing, *at, d.RecvFrame);
-    DispatchServerMessage(c, d.RecvFrame, newerTokenSeen);
+    KeepCarriedToken(d, d.RecvFrame, newerTokenSeen);
+    s.events.Dispatch(d.RecvFrame);
   }
   d.recvTicks = d.RecvRing.Size() >= protocol::kFrameSize ? 1 : 0;
+}
+
+void ResetNetRings(SessionData& d) {
+  d.SendRing.Reset();
+  d.RecvRing.Reset();
+  d.overtakenFrames = 0;
 }
 
 }  // namespace session

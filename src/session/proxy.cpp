@@ -4,13 +4,13 @@
 #include <span>
 #include <vector>
 
-#include "app/client.h"
 #include "protocol/socks5.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
-#include "session/login.h"
+#include "session/login_frame.h"
+#include "session/net_steps.h"
 #include "session/program_title.h"
-#include "session/senders.h"
+#include "session/session.h"
 
 namespace session {
 namespace {
@@ -30,32 +30,32 @@ const char16_t kAuthFailed[] = u"代理服务器用户验证失败！";
 const char16_t kConnectFailed[] = u"通过代理连接主站失败！";
 
 // The socket is closed before the box shows, so no reply arriving meanwhile is judged again.
-void Fail(Client& c, const char16_t* text) {
-  c.mainForm().Winsock1.Close();
-  c.platform().messageBox.Show(kProgramTitle, QString::fromUtf16(text));
+void Fail(Session& s, const char16_t* text) {
+  s.socket.Close();
+  s.platform.messageBox.Show(kProgramTitle, QString::fromUtf16(text));
 }
 
-void Send(Client& c, std::span<const std::uint8_t> bytes) {
-  ResetProxyBuffer(c);
-  c.mainForm().Winsock1.SendData(bytes);
+void Send(Session& s, std::span<const std::uint8_t> bytes) {
+  ResetProxyBuffer(s);
+  s.socket.SendData(bytes);
 }
 
-void SendConnect(Client& c, const protocol::socks5::IPv4Address& address) {
-  c.data.ProxyStep = kConnectAwaited;
-  Send(c, protocol::socks5::ConnectRequest(address, c.data.serverPort));
+void SendConnect(Session& s, const protocol::socks5::IPv4Address& address) {
+  s.data.ProxyStep = kConnectAwaited;
+  Send(s, protocol::socks5::ConnectRequest(address, s.data.serverPort));
 }
 
 // A host name is looked up first; the CONNECT stays an IPv4 one.
-void SendConnectStep(Client& c) {
-  if (const auto address = protocol::socks5::ParseDottedIPv4(c.data.serverHost)) {
-    SendConnect(c, *address);
+void SendConnectStep(Session& s) {
+  if (const auto address = protocol::socks5::ParseDottedIPv4(s.data.serverHost)) {
+    SendConnect(s, *address);
     return;
   }
-  c.platform().resolver.LookupIPv4(c.data.serverHost, [&c](std::optional<platform::IPv4Address> address) {
+  s.platform.resolver.LookupIPv4(s.data.serverHost, [&s](std::optional<platform::IPv4Address> address) {
     // Only the exchange that asked, still at its CONNECT, takes the answer.
-    if (c.data.proxyStageDone || c.data.ProxyStep != kConnectToSend) return;
-    if (c.mainForm().Winsock1.State() != platform::kSocketConnected) return;
-    address ? SendConnect(c, *address) : Fail(c, kConnectFailed);
+    if (s.data.proxyStageDone || s.data.ProxyStep != kConnectToSend) return;
+    if (s.socket.State() != platform::kSocketConnected) return;
+    address ? SendConnect(s, *address) : Fail(s, kConnectFailed);
   });
 }
 
@@ -66,136 +66,135 @@ std::vector<std::uint8_t> Waiting(const ProxyRing& buffer) {
 }
 
 // Bytes behind the CONNECT reply are the game server's first bytes.
-void HandOverRest(Client& c) {
-  const std::vector<std::uint8_t> rest = Waiting(c.data.ProxyBuffer);
-  ResetProxyBuffer(c);
+void HandOverRest(Session& s) {
+  const std::vector<std::uint8_t> rest = Waiting(s.data.ProxyBuffer);
+  ResetProxyBuffer(s);
   if (rest.empty()) return;
-  c.data.RecvRing.Append(rest);
-  c.data.recvArrived = true;
-  c.data.recvTicks = 0;
+  s.data.RecvRing.Append(rest);
+  s.data.recvArrived = true;
+  s.data.recvTicks = 0;
 }
 
-void TunnelUp(Client& c) {
-  mainwindow::MainForm& form = c.mainForm();
-  c.data.proxyStageDone = true;
-  PostToHall(c.session, kHallQueryLeave);
-  form.chat.Sysmsg[0].Clear();
-  form.chat.Sysmsg[0].AddItem(QStringLiteral("连接代理服务器成功！"));
-  WriteLoginFrame(c);
-  HandOverRest(c);
-  form.TimerBong.Enabled = true;
+void TunnelUp(Session& s) {
+  s.data.proxyStageDone = true;
+  PostToHall(s, kHallQueryLeave);
+  s.events.ClearSystemLines(0);
+  s.events.SystemLine(0, QStringLiteral("连接代理服务器成功！"));
+  WriteLoginFrame(s);
+  HandOverRest(s);
+  s.events.ProxyTunnelUp();
 }
 
-void JudgeMethodReply(Client& c, const std::vector<std::uint8_t>& reply) {
-  SessionData& d = c.data;
+void JudgeMethodReply(Session& s, const std::vector<std::uint8_t>& reply) {
+  SessionData& d = s.data;
   const bool version = reply[0] == protocol::socks5::kVersion;
   if (version && reply[1] == protocol::socks5::kMethodUserPassword) {
-    if (!protocol::socks5::UserPasswordRequest(d.proxyUser, d.proxyPassword)) return Fail(c, kAuthFailed);
+    if (!protocol::socks5::UserPasswordRequest(d.proxyUser, d.proxyPassword)) return Fail(s, kAuthFailed);
     d.ProxyStep = kAuthToSend;
-    SendProxyStep(c);
+    SendProxyStep(s);
   } else if (version && reply[1] == protocol::socks5::kMethodNone) {
     d.ProxyStep = kConnectToSend;
-    SendProxyStep(c);
+    SendProxyStep(s);
   } else {
-    Fail(c, kMethodFailed);
+    Fail(s, kMethodFailed);
   }
 }
 
-void JudgeAuthReply(Client& c, const std::vector<std::uint8_t>& reply) {
+void JudgeAuthReply(Session& s, const std::vector<std::uint8_t>& reply) {
   if (reply[0] != protocol::socks5::kAuthVersion || reply[1] != protocol::socks5::kSucceeded)
-    return Fail(c, kAuthFailed);
-  c.data.ProxyStep = kConnectToSend;
-  SendProxyStep(c);
+    return Fail(s, kAuthFailed);
+  s.data.ProxyStep = kConnectToSend;
+  SendProxyStep(s);
 }
 
-void JudgeConnectReply(Client& c, const std::vector<std::uint8_t>& bytes) {
+void JudgeConnectReply(Session& s, const std::vector<std::uint8_t>& bytes) {
   const protocol::socks5::ConnectReply reply = protocol::socks5::ReadConnectReply(bytes);
   if (reply.state == protocol::socks5::ConnectReply::State::Incomplete) return;
   if (reply.state == protocol::socks5::ConnectReply::State::Unreadable || !reply.succeeded)
-    return Fail(c, kConnectFailed);
-  c.data.ProxyBuffer.Drop(reply.length);
-  TunnelUp(c);
+    return Fail(s, kConnectFailed);
+  s.data.ProxyBuffer.Drop(reply.length);
+  TunnelUp(s);
 }
 
 }  // namespace
 
-void ConnectViaProxy(Client& c) {
-  SessionData& d = c.data;
-  platform::Socket& socket = c.mainForm().Winsock1;
-  ResetNetRings(c);
+void ConnectViaProxy(Session& s) {
+  SessionData& d = s.data;
+  platform::Socket& socket = s.socket;
+  ResetNetRings(s.data);
   d.proxyStageDone = false;
   d.ProxyStep = kIdle;
   socket.RemoteHost = d.proxyHost;
   socket.RemotePort = d.proxyPort;
   socket.Connect();
-  c.session.connectWait.Start(ConnectWait::Purpose::Proxy, [&c] { ConnectTimedOut(c.session); });
+  s.connectWait.Start(ConnectWait::Purpose::Proxy, [&s] { ConnectTimedOut(s); });
 }
 
-void ProxyConnected(Client& c) {
-  SessionData& d = c.data;
+void ProxyConnected(Session& s) {
+  SessionData& d = s.data;
   d.loginSent = true;
-  ResetProxyBuffer(c);
+  ResetProxyBuffer(s);
   d.ProxyStep = kGreetingToSend;
-  SendProxyStep(c);
+  SendProxyStep(s);
   d.sessionUp = true;
   d.watchdogTicks = 0;
 }
 
-void HandleProxyReply(Client& c) {
-  const std::vector<std::uint8_t> bytes = Waiting(c.data.ProxyBuffer);
-  switch (c.data.ProxyStep) {
+void HandleProxyReply(Session& s) {
+  const std::vector<std::uint8_t> bytes = Waiting(s.data.ProxyBuffer);
+  switch (s.data.ProxyStep) {
     case kMethodAwaited:
-      if (bytes.size() >= protocol::socks5::kShortReplyBytes) JudgeMethodReply(c, bytes);
+      if (bytes.size() >= protocol::socks5::kShortReplyBytes) JudgeMethodReply(s, bytes);
       break;
     case kAuthAwaited:
-      if (bytes.size() >= protocol::socks5::kShortReplyBytes) JudgeAuthReply(c, bytes);
+      if (bytes.size() >= protocol::socks5::kShortReplyBytes) JudgeAuthReply(s, bytes);
       break;
     case kConnectAwaited:
-      JudgeConnectReply(c, bytes);
+      JudgeConnectReply(s, bytes);
       break;
     default:
       break;  // nothing is awaited
   }
 }
 
-void HandleProxyClosed(Client& c) {
-  if (c.data.proxyStageDone) return;
-  switch (c.data.ProxyStep) {
+void HandleProxyClosed(Session& s) {
+  if (s.data.proxyStageDone) return;
+  switch (s.data.ProxyStep) {
     case kMethodAwaited:
-      return Fail(c, kMethodFailed);
+      return Fail(s, kMethodFailed);
     case kAuthAwaited:
-      return Fail(c, kAuthFailed);
+      return Fail(s, kAuthFailed);
     case kConnectToSend:
     case kConnectAwaited:
-      return Fail(c, kConnectFailed);
+      return Fail(s, kConnectFailed);
     default:
-      c.mainForm().Winsock1.Close();
+      s.socket.Close();
   }
 }
 
-void SendProxyStep(Client& c) {
-  SessionData& d = c.data;
+void SendProxyStep(Session& s) {
+  SessionData& d = s.data;
   switch (d.ProxyStep) {
     case kGreetingToSend:
       d.ProxyStep = kMethodAwaited;
-      Send(c, protocol::socks5::Greeting());
+      Send(s, protocol::socks5::Greeting());
       break;
     case kAuthToSend:
       if (const auto request = protocol::socks5::UserPasswordRequest(d.proxyUser, d.proxyPassword)) {
         d.ProxyStep = kAuthAwaited;
-        Send(c, *request);
+        Send(s, *request);
       }
       break;
     case kConnectToSend:
-      SendConnectStep(c);
+      SendConnectStep(s);
       break;
     default:
       break;
   }
 }
 
-void ResetProxyBuffer(Client& c) {
-  c.data.ProxyBuffer.Reset();
+void ResetProxyBuffer(Session& s) {
+  s.data.ProxyBuffer.Reset();
 }
 
 }  // namespace session

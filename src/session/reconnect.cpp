@@ -55,7 +55,7 @@ void ReconnectServer(Client& c, protocol::CommandFrame& frame) {
     StartDirectConnect(c);
   } else if (d.proxyType == kProxySocks5) {
     d.loginPending = false;
-    ConnectViaProxy(c);
+    ConnectViaProxy(c.session);
   }
 }
 

@@ -61,10 +61,4 @@ void SendMatchCmd(Client& c, protocol::CommandFrame& frame) {
   Queue(c, frame);
 }
 
-void ResetNetRings(Client& c) {
-  c.data.SendRing.Reset();
-  c.data.RecvRing.Reset();
-  c.data.overtakenFrames = 0;
-}
-
 }  // namespace session

@@ -19,7 +19,4 @@ void SendCommandRecord(Client& c, const protocol::CommandRecord& record);
 // Stamps the SessionToken and queues the frame; nothing else is completed.
 void SendMatchCmd(Client& c, protocol::CommandFrame& frame);
 
-// The four ring indices to 0; the flags, counters and ring contents stay.
-void ResetNetRings(Client& c);
-
 }  // namespace session

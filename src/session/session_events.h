@@ -2,15 +2,25 @@
 
 #include <QString>
 
+#include "protocol/command_frame.h"
+
 namespace session {
 
-// What the session tells the program. The program implements it with its windows.
+// What the session tells the program. The program implements it with its windows and subsystems.
 class SessionEvents {
  public:
   virtual ~SessionEvents() = default;
 
-  // A line for the first system message list.
-  virtual void SystemLine(const QString& line) = 0;
+  // Empties system message list 0 or 1.
+  virtual void ClearSystemLines(int list) = 0;
+  // A line for system message list 0 or 1.
+  virtual void SystemLine(int list, const QString& line) = 0;
+  // A whole frame from the server, its SessionToken already kept: the program handles its command.
+  virtual void Dispatch(const protocol::CommandFrame& frame) = 0;
+  // The LeaveFrame went out to the server.
+  virtual void LeaveSent() = 0;
+  // The tunnel through the proxy stands and the login went out: the main loop runs.
+  virtual void ProxyTunnelUp() = 0;
 };
 
 }  // namespace session

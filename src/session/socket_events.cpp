@@ -3,39 +3,39 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/client.h"
 #include "session/hall_link.h"
 #include "session/proxy.h"
+#include "session/session.h"
 
 namespace session {
 namespace {
 
 template <class Ring>
-void Store(Client& c, Ring& ring, const std::vector<std::uint8_t>& bytes) {
+void Store(Session& s, Ring& ring, const std::vector<std::uint8_t>& bytes) {
   for (std::uint8_t b : bytes) {
-    if (!ring.Push(b)) EndBackToHall(c.session);
+    if (!ring.Push(b)) EndBackToHall(s);
   }
 }
 
 }  // namespace
 
-void Winsock1_DataArrival(Client& c, int) {
-  const std::vector<std::uint8_t> bytes = c.mainForm().Winsock1.GetData();
+void Winsock1_DataArrival(Session& s, int) {
+  const std::vector<std::uint8_t> bytes = s.socket.GetData();
   if (bytes.empty()) return;
-  if (!c.data.proxyStageDone) {
-    Store(c, c.data.ProxyBuffer, bytes);
-    HandleProxyReply(c);
+  if (!s.data.proxyStageDone) {
+    Store(s, s.data.ProxyBuffer, bytes);
+    HandleProxyReply(s);
     return;
   }
-  Store(c, c.data.RecvRing, bytes);
-  c.data.recvArrived = true;
-  c.data.recvTicks = 0;
+  Store(s, s.data.RecvRing, bytes);
+  s.data.recvArrived = true;
+  s.data.recvTicks = 0;
 }
 
-void Winsock1_Close(Client& c) {
-  c.mainForm().Winsock1.Close();
+void Winsock1_Close(Session& s) {
+  s.socket.Close();
   // A proxy that hangs up in the middle of the exchange fails the step it was to answer.
-  if (!c.data.proxyStageDone) HandleProxyClosed(c);
+  if (!s.data.proxyStageDone) HandleProxyClosed(s);
 }
 
 }  // namespace session

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/text/gbk_codec.h"
+#include "session/net_steps.h"
 #include "session_fixture.h"
 
 namespace session {
@@ -203,7 +204,7 @@ TEST_F(Senders, ResetNetRingsZeroesTheIndicesAndNothingElse) {
   c.data.SendRing.Append(FrameBytes({Frame(24)}));
   c.data.RecvRing.Append(FrameBytes({Frame(6)}));
   c.data.sendPending = c.data.recvArrived = true;
-  ResetNetRings(c);
+  ResetNetRings(c.data);
   EXPECT_TRUE(c.data.SendRing.Empty());
   EXPECT_TRUE(c.data.RecvRing.Empty());
   EXPECT_EQ(c.data.RecvRing.WriteIndex(), 0u);

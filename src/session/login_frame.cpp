@@ -1,0 +1,16 @@
+#include "session/login_frame.h"
+
+#include "protocol/login_messages.h"
+#include "session/session.h"
+
+namespace session {
+
+void WriteLoginFrame(Session& s) {
+  protocol::CommandFrame& frame = s.data.LoginFrame;
+  // Command 28 belongs to the reconnect flow only; a login the hall asks for is a fresh one.
+  if (!s.data.reconnectFlow) protocol::MakeFreshLogin(frame);
+  frame.setToken(s.data.SessionToken);
+  s.socket.SendData(frame.data());
+}
+
+}  // namespace session

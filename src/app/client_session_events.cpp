@@ -23,6 +23,15 @@ void ClientSessionEvents::LeaveSent() {
   ReturnToHall(c_);
 }
 
+void ClientSessionEvents::LoginSent() {
+  if (c_.props.Prop_State > 0) c_.propsPlugin().rec_state(3, true);
+}
+
+// Loading starts the countdown and the attempts; the window itself stays hidden.
+void ClientSessionEvents::Dropped() {
+  c_.frmReconnect().Get().Hide();
+}
+
 void ClientSessionEvents::ProxyTunnelUp() {
   c_.mainForm().TimerBong.Enabled = true;
 }

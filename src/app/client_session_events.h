@@ -15,6 +15,8 @@ class ClientSessionEvents : public session::SessionEvents {
   void SystemLine(int list, const QString& line) override;
   void Dispatch(const protocol::CommandFrame& frame) override;
   void LeaveSent() override;
+  void LoginSent() override;
+  void Dropped() override;
   void ProxyTunnelUp() override;
 
  private:

@@ -49,7 +49,7 @@ void EndSessionWatch(Client& c) {
 void ConnectDirect(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   EndSessionWatch(c);
-  session::StartDirectConnect(c);
+  session::StartDirectConnect(c.session);
   if (!c.table.tableResetDone) {
     table::ResetSeatRecords2(c);
     table::ResetTableForNewRound(c);

@@ -41,7 +41,7 @@ void RunSteps(Client& c) {
   if (d.recvTicks >= 2 && d.recvArrived) session::ReceiveStep(c.session);
   if (d.recvTicks >= 2) d.recvTicks = 0;
 
-  if (d.loginTicks >= 4 && d.loginPending && d.RecvRing.Empty()) session::LoginStep(c);
+  if (d.loginTicks >= 4 && d.loginPending && d.RecvRing.Empty()) session::LoginStep(c.session);
   if (d.loginTicks >= 4) d.loginTicks = 0;
 
   if (d.blinkTicks >= 8 && d.chatBlinkOn) ChatBlinkStep(c);
@@ -49,7 +49,7 @@ void RunSteps(Client& c) {
 
   Countdowns(c);
 
-  if (d.watchdogTicks >= 1 && d.sessionUp) session::WatchdogStep(c);
+  if (d.watchdogTicks >= 1 && d.sessionUp) session::WatchdogStep(c.session);
   if (d.watchdogTicks >= 1) d.watchdogTicks = 0;
 
   if (d.bubbleTicks >= 20 && c.table.speakBubbleOn) SpeechBubbleStep(c);

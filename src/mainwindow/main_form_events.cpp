@@ -16,7 +16,7 @@ void WireMainForm(Client& c, MainForm& form) {
   };
   form.Winsock1.onClose = [&c] { session::Winsock1_Close(c.session); };
   form.Winsock1.onConnectResult = [&c](platform::ConnectResult result) {
-    session::Winsock1_ConnectResult(c, result);
+    session::Winsock1_ConnectResult(c.session, result);
   };
 }
 

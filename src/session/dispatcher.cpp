@@ -2,7 +2,7 @@
 
 #include "app/client.h"
 #include "session/carried_token.h"
-#include "session/login.h"
+#include "session/login_answer.h"
 #include "session/reconnect.h"
 
 namespace session {

@@ -1,16 +1,12 @@
 #include "session/login.h"
 
-#include <string.h>
-
-#include "app/client.h"
 #include "protocol/login_messages.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/login_frame.h"
 #include "session/net_steps.h"
 #include "session/proxy.h"
-#include "session/reconnect.h"
-#include "session/senders.h"
+#include "session/session.h"
 
 namespace session {
 namespace {
@@ -22,26 +18,26 @@ bool Connecting(int state) {
 }
 
 // The login once the socket is connected.
-void SendLogin(Client& c) {
-  SessionData& d = c.data;
+void SendLogin(Session& s) {
+  SessionData& d = s.data;
   d.loginSent = true;
-  if (protocol::IsReconnectLogin(d.LoginFrame)) c.platform().clock.Sleep(kReconnectPauseMs);
-  PostToHall(c.session, kHallQueryLeave);
-  WriteLoginFrame(c.session);
+  if (protocol::IsReconnectLogin(d.LoginFrame)) s.platform.clock.Sleep(kReconnectPauseMs);
+  PostToHall(s, kHallQueryLeave);
+  WriteLoginFrame(s);
   d.sessionUp = true;
   d.watchdogTicks = 0;
   d.loginPending = false;
   d.loginTicks = 0;
-  if (c.props.Prop_State > 0) c.propsPlugin().rec_state(3, true);
+  s.events.LoginSent();
 }
 
 }  // namespace
 
-void StartDirectConnect(Client& c) {
-  SessionData& d = c.data;
-  platform::Socket& socket = c.mainForm().Winsock1;
+void StartDirectConnect(Session& s) {
+  SessionData& d = s.data;
+  platform::Socket& socket = s.socket;
   // Nothing of an earlier connection may shift the frames of the new one or fail it late.
-  c.session.connectWait.Stop();
+  s.connectWait.Stop();
   ResetNetRings(d);
   socket.RemoteHost = d.serverHost;
   socket.RemotePort = d.serverPort;
@@ -51,38 +47,31 @@ void StartDirectConnect(Client& c) {
   d.loginTicks = 0;
 }
 
-bool BuildLoginFrame(Client& c, std::string& gbkPassword) {
-  const bool built = protocol::MakeLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, gbkPassword);
-  explicit_bzero(gbkPassword.data(), gbkPassword.size());
-  gbkPassword.clear();
-  return built;
-}
-
-void LoginStep(Client& c) {
-  if (c.session.connectWait.Pending()) return;
-  PostToHall(c.session, kHallConnect);
-  const int state = c.mainForm().Winsock1.State();
+void LoginStep(Session& s) {
+  if (s.connectWait.Pending()) return;
+  PostToHall(s, kHallConnect);
+  const int state = s.socket.State();
   if (state == platform::kSocketConnected) {
-    SendLogin(c);
+    SendLogin(s);
   } else if (Connecting(state)) {
-    c.session.connectWait.Start(ConnectWait::Purpose::Login, [&c] { ConnectTimedOut(c.session); });
+    s.connectWait.Start(ConnectWait::Purpose::Login, [&s] { ConnectTimedOut(s); });
   } else {
-    ConnectFailed(c.session);
+    ConnectFailed(s);
   }
 }
 
-void Winsock1_ConnectResult(Client& c, platform::ConnectResult result) {
-  const auto purpose = c.session.connectWait.Pending();
-  c.session.connectWait.Stop();
+void Winsock1_ConnectResult(Session& s, platform::ConnectResult result) {
+  const auto purpose = s.connectWait.Pending();
+  s.connectWait.Stop();
   const bool connected = result == platform::ConnectResult::Connected;
   if (purpose == ConnectWait::Purpose::Proxy) {
-    connected ? ProxyConnected(c.session) : ConnectFailed(c.session);
+    connected ? ProxyConnected(s) : ConnectFailed(s);
     return;
   }
-  if (!c.data.loginPending || !c.data.proxyStageDone) return;
+  if (!s.data.loginPending || !s.data.proxyStageDone) return;
   // A connect that succeeds before the login step waits for it is taken up by that step.
   if (connected && !purpose) return;
-  connected ? SendLogin(c) : ConnectFailed(c.session);
+  connected ? SendLogin(s) : ConnectFailed(s);
 }
 
 }  // namespace session

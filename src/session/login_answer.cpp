@@ -1,8 +1,9 @@
+#include "session/login_answer.h"
+
 #include "app/client.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/login_messages.h"
 #include "session/hall_link.h"
-#include "session/login.h"
 
 namespace session {
 namespace {

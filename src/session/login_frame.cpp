@@ -1,9 +1,19 @@
 #include "session/login_frame.h"
 
+#include <string.h>
+
 #include "protocol/login_messages.h"
 #include "session/session.h"
 
 namespace session {
+
+bool BuildLoginFrame(protocol::CommandFrame& loginFrame, std::string_view gbkOwnName,
+                     std::string& gbkPassword) {
+  const bool built = protocol::MakeLoginFrame(loginFrame, gbkOwnName, gbkPassword);
+  explicit_bzero(gbkPassword.data(), gbkPassword.size());
+  gbkPassword.clear();
+  return built;
+}
 
 void WriteLoginFrame(Session& s) {
   protocol::CommandFrame& frame = s.data.LoginFrame;

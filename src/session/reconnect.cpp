@@ -52,7 +52,7 @@ void ReconnectServer(Client& c, protocol::CommandFrame& frame) {
   c.session.connectWait.Stop();
   socket.Close();
   if (d.proxyType == kProxyDirect) {
-    StartDirectConnect(c);
+    StartDirectConnect(c.session);
   } else if (d.proxyType == kProxySocks5) {
     d.loginPending = false;
     ConnectViaProxy(c.session);

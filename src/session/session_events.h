@@ -19,6 +19,10 @@ class SessionEvents {
   virtual void Dispatch(const protocol::CommandFrame& frame) = 0;
   // The LeaveFrame went out to the server.
   virtual void LeaveSent() = 0;
+  // The LoginFrame went out.
+  virtual void LoginSent() = 0;
+  // The connection is lost while a reconnect is allowed: the reconnect attempts begin.
+  virtual void Dropped() = 0;
   // The tunnel through the proxy stands and the login went out: the main loop runs.
   virtual void ProxyTunnelUp() = 0;
 };

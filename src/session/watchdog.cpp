@@ -1,23 +1,22 @@
 #include "session/watchdog.h"
 
-#include "app/client.h"
 #include "session/hall_link.h"
 #include "session/program_title.h"
+#include "session/session.h"
 
 namespace session {
 
-void WatchdogStep(Client& c) {
-  SessionData& d = c.data;
-  if (c.mainForm().Winsock1.State() == platform::kSocketConnected) return;
-  if (!FindHallWindow(c.session)) {
-    c.platform().messageBox.Show(kProgramTitle, QStringLiteral("没有找到Morvane山庄！"));
-    c.platform().processEnd.End(0);
+void WatchdogStep(Session& s) {
+  SessionData& d = s.data;
+  if (s.socket.State() == platform::kSocketConnected) return;
+  if (!FindHallWindow(s)) {
+    s.platform.messageBox.Show(kProgramTitle, QStringLiteral("没有找到Morvane山庄！"));
+    s.platform.processEnd.End(0);
   }
   if (d.reconnectAllowed) {
     d.loggedIn = false;
     d.sessionUp = false;
-    // Loading starts the countdown and the attempts; the window itself stays hidden.
-    c.frmReconnect().Get().Hide();
+    s.events.Dropped();
   }
   d.watchdogTicks = 0;
 }

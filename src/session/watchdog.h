@@ -1,10 +1,10 @@
 #pragma once
 
-class Client;
-
 namespace session {
 
+struct Session;
+
 // The connection watchdog of the main loop; the tick calls it when watchdogTicks >= 1 and sessionUp.
-void WatchdogStep(Client& c);
+void WatchdogStep(Session& s);
 
 }  // namespace session

@@ -10,6 +10,7 @@
 #include "protocol/command_frame.h"
 #include "session/hall_link.h"
 #include "session/login.h"
+#include "session/login_answer.h"
 #include "support/fake_hall.h"
 #include "support/scene.h"
 

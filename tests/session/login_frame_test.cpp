@@ -1,3 +1,5 @@
+#include "session/login_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,13 +17,13 @@ TEST(BuildLoginFrame, WipesThePasswordWhetherOrNotTheFrameWasBuilt) {
   Client c{p.platform};
   c.table.Seats[0].name = "player";
   std::string password = "secret";
-  EXPECT_TRUE(BuildLoginFrame(c, password));
+  EXPECT_TRUE(BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, password));
   EXPECT_TRUE(password.empty());
   EXPECT_EQ(c.data.LoginFrame.gbkText(32, 228), "secret");
 
   c.table.Seats[0].name = std::string(17, 'n');
   password = "other";
-  EXPECT_FALSE(BuildLoginFrame(c, password));
+  EXPECT_FALSE(BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, password));
   EXPECT_TRUE(password.empty());
   EXPECT_EQ(c.data.LoginFrame.gbkText(32, 228), "secret") << "the frame keeps its last good content";
 }

@@ -7,7 +7,7 @@
 #include "resources/picture_loader.h"
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
-#include "session/login.h"
+#include "session/login_frame.h"
 
 void Scene::SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName) {
   c.mainForm();
@@ -22,7 +22,7 @@ bool Scene::AimLogin(Client& c, const std::string& password, const std::string& 
   c.data.serverHost = host;
   c.data.serverPort = port;
   std::string wiped = password;
-  return session::BuildLoginFrame(c, wiped);
+  return session::BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, wiped);
 }
 
 void Scene::Connect() {

@@ -7,13 +7,13 @@
 
 namespace session {
 
-// The connection apart from every window: the game socket (Winsock1), the wait for it to connect and
-// the session state, reporting to the program through events.
+// The connection apart from every window: the game socket (Winsock1) with its events, the wait for it
+// to connect and the session state, reporting to the program through events.
 struct Session {
-  Session(platform::Platform& platform, SessionEvents& events)
-      : platform(platform), socket(platform.socket), events(events), connectWait(platform.clock) {}
+  Session(platform::Platform& platform, SessionEvents& events);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
+  ~Session();
 
   platform::Platform& platform;
   platform::Socket& socket;

@@ -1,15 +1,29 @@
 // A SOCKS5 proxy's replies, cut into any pieces and mixed with lookups, ticks and hang-ups, through
-// the exchange of a Client on the fake platform: nothing a proxy sends may crash the client.
+// the exchange of a session on the fake platform, with no client and no window: nothing a proxy
+// sends may crash the session.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
-#include "app/client.h"
 #include "client_fuzz.h"
 #include "session/proxy.h"
+#include "session/session.h"
 #include "support/fake_platform.h"
 
 namespace fuzz {
+namespace {
+
+// The program's side is not under test.
+struct IgnoredEvents : session::SessionEvents {
+  void ClearSystemLines(int) override {}
+  void SystemLine(int, const QString&) override {}
+  void Dispatch(const protocol::CommandFrame&) override {}
+  void LeaveSent() override {}
+  void LoginSent() override {}
+  void Dropped() override {}
+  void ProxyTunnelUp() override {}
+};
+
+}  // namespace
 
 // One byte of settings, then steps: an action byte and, for bytes from the proxy, a length byte and
 // the bytes.
@@ -17,15 +31,16 @@ void RunClient(Reader in) {
   FakePlatform p;
   p.hallLink.AddWindow("hall");
   p.resolver.hosts["game.example"] = {10, 0, 0, 7};
-  auto c = std::make_unique<Client>(p.platform);
-  c->data.hallTitle = "hall";
-  c->data.proxyType = 5;
+  IgnoredEvents events;
+  session::Session s(p.platform, events);
+  s.data.hallTitle = "hall";
+  s.data.proxyType = 5;
   const std::uint8_t settings = in.Byte();
-  c->data.proxyUser = settings & 1 ? "user" : "";
-  c->data.proxyPassword = settings & 2 ? "pass" : "";
-  c->data.serverHost = settings & 4 ? "game.example" : settings & 8 ? "nowhere.example" : "10.0.0.7";
-  c->data.serverPort = 8000;
-  session::ConnectViaProxy(c->session);
+  s.data.proxyUser = settings & 1 ? "user" : "";
+  s.data.proxyPassword = settings & 2 ? "pass" : "";
+  s.data.serverHost = settings & 4 ? "game.example" : settings & 8 ? "nowhere.example" : "10.0.0.7";
+  s.data.serverPort = 8000;
+  session::ConnectViaProxy(s);
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   while (in.size > 0) {
     switch (in.Byte() % 4) {

@@ -8,7 +8,7 @@ namespace mainwindow {
 
 void WireMainForm(Client& c, MainForm& form) {
   form.TimerBong.OnTimer = [&c] { app::TimerBong_Timer(c); };
-  form.TimerKeepAlive.OnTimer = [&c] { session::TimerKeepAlive_Timer(c); };
+  form.TimerKeepAlive.OnTimer = [&c] { session::SendKeepAlive(c.data, c.table.Seats[0].SeatBit); };
 }
 
 }  // namespace mainwindow

@@ -1,14 +1,13 @@
 #include "session/keep_alive.h"
 
-#include "app/client.h"
 #include "protocol/session_messages.h"
-#include "session/senders.h"
+#include "session/send_queue.h"
 
 namespace session {
 
-void TimerKeepAlive_Timer(Client& c) {
-  protocol::CommandFrame frame = protocol::MakeKeepAliveFrame(c.table.Seats[0].SeatBit);
-  SendCommand(c, frame);
+void SendKeepAlive(SessionData& d, std::uint8_t ownSeatBit) {
+  protocol::CommandFrame frame = protocol::MakeKeepAliveFrame(ownSeatBit);
+  QueueFrame(d, frame);
 }
 
 }  // namespace session

@@ -1,10 +1,12 @@
 #pragma once
 
-class Client;
+#include <cstdint>
+
+#include "session/session_data.h"
 
 namespace session {
 
-// MainForm.TimerKeepAlive_Timer: queues a KeepAliveFrame.
-void TimerKeepAlive_Timer(Client& c);
+// What MainForm.TimerKeepAlive_Timer does: queues a KeepAliveFrame from the own seat.
+void SendKeepAlive(SessionData& d, std::uint8_t ownSeatBit);
 
 }  // namespace session

@@ -7,6 +7,7 @@
 #include "app/client.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/chat_messages.h"
+#include "session/send_queue.h"
 
 namespace session {
 namespace {
@@ -26,16 +27,6 @@ bool FillChatLine(Client& c, protocol::CommandFrame& frame, bool withName,
   return true;
 }
 
-void Queue(Client& c, protocol::CommandFrame& frame) {
-  frame.setToken(c.data.SessionToken);
-  if (!c.data.SendRing.Append(frame.data())) {
-    ++c.data.sendRefused;
-    return;
-  }
-  c.data.sendPending = true;
-  c.data.sendTicks = 0;
-}
-
 }  // namespace
 
 void SendCommand(Client& c, protocol::CommandFrame& frame) {
@@ -45,7 +36,7 @@ void SendCommand(Client& c, protocol::CommandFrame& frame) {
       return;
   }
   if (code == protocol::CommandCode::PlayOrPass) frame.setOptcheck(c.table.optcheck);
-  Queue(c, frame);
+  QueueFrame(c.data, frame);
 }
 
 void SendCommandRecord(Client& c, const protocol::CommandRecord& record) {
@@ -54,11 +45,11 @@ void SendCommandRecord(Client& c, const protocol::CommandRecord& record) {
       !FillChatLine(c, frame, protocol::RecordChatLineCarriesName(record),
                     protocol::ChatNameField::RecordFrame))
     return;
-  Queue(c, frame);
+  QueueFrame(c.data, frame);
 }
 
 void SendMatchCmd(Client& c, protocol::CommandFrame& frame) {
-  Queue(c, frame);
+  QueueFrame(c.data, frame);
 }
 
 }  // namespace session

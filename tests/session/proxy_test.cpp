@@ -214,7 +214,7 @@ TEST_F(Proxy, QueuedFramesWaitInTheSendRingUntilTheTunnelIsUp) {
   c.mainForm().TimerBong.Enabled = true;
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   EXPECT_THAT(Sent(), ElementsAreArray(kGreeting));
-  TimerKeepAlive_Timer(c);
+  SendKeepAlive(c.data, c.table.Seats[0].SeatBit);
   p.clock.Advance(100);
   EXPECT_THAT(Sent(), IsEmpty()) << "the proxy would take a frame for its next request";
 

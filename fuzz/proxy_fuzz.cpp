@@ -4,34 +4,20 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "client_fuzz.h"
+#include "fake_platform_fuzz.h"
 #include "session/proxy.h"
 #include "session/session.h"
 #include "support/fake_platform.h"
+#include "support/recorded_events.h"
 
 namespace fuzz {
-namespace {
-
-// The program's side is not under test.
-struct IgnoredEvents : session::SessionEvents {
-  void ClearSystemLines(int) override {}
-  void SystemLine(int, const QString&) override {}
-  void Dispatch(const protocol::CommandFrame&) override {}
-  void LeaveSent() override {}
-  void LoginSent() override {}
-  void Dropped() override {}
-  void ProxyTunnelUp() override {}
-};
-
-}  // namespace
-
 // One byte of settings, then steps: an action byte and, for bytes from the proxy, a length byte and
 // the bytes.
-void RunClient(Reader in) {
+void RunOnFakePlatform(Reader in) {
   FakePlatform p;
   p.hallLink.AddWindow("hall");
   p.resolver.hosts["game.example"] = {10, 0, 0, 7};
-  IgnoredEvents events;
+  RecordedEvents events;
   session::Session s(p.platform, events);
   s.data.hallTitle = "hall";
   s.data.proxyType = 5;

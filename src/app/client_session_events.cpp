@@ -2,9 +2,15 @@
 
 #include "app/client.h"
 #include "app/leave.h"
-#include "session/dispatcher.h"
+#include "props/prop_plugin_life.h"
 
 namespace app {
+namespace {
+
+constexpr int kKeepAliveMs = 5000;
+constexpr int kBossKeyCountdown = 2;
+
+}  // namespace
 
 void ClientSessionEvents::ClearSystemLines(int list) {
   c_.mainForm().chat.Sysmsg[list].Clear();
@@ -15,7 +21,7 @@ void ClientSessionEvents::SystemLine(int list, const QString& line) {
 }
 
 void ClientSessionEvents::Dispatch(const protocol::CommandFrame& frame) {
-  session::RouteServerMessage(c_, frame);
+  c_.commandRoutes().Dispatch(frame);
 }
 
 // After the LeaveFrame the hall comes back.
@@ -25,6 +31,28 @@ void ClientSessionEvents::LeaveSent() {
 
 void ClientSessionEvents::LoginSent() {
   if (c_.props.Prop_State > 0) c_.propsPlugin().rec_state(3, true);
+}
+
+// Every answer starts the keep-alive and a fresh hand; an accepted one brings the turn limits.
+void ClientSessionEvents::LoginAnswered(const protocol::LoginAnswer& answer) {
+  mainwindow::MainForm& form = c_.mainForm();
+  form.TimerKeepAlive.Enabled = true;
+  form.TimerKeepAlive.Interval = kKeepAliveMs;
+  c_.table.handDealt = false;
+  c_.table.cmd1Received = true;
+  c_.window.bossKeyActive = false;
+  if (!answer.accepted) return;
+  c_.table.timeoutLimit = answer.timeoutLimit;
+  c_.window.defaultCountdown = c_.window.bossKeyShown ? kBossKeyCountdown : answer.turnSeconds * 3 / 2;
+}
+
+void ClientSessionEvents::ReconnectAnswered(bool accepted) {
+  if (c_.props.Prop_State <= 0) return;
+  if (accepted) {
+    c_.propsPlugin().rec_state(3, true);
+  } else {
+    props::ExitPropPlugin(c_, 0);
+  }
 }
 
 // Loading starts the countdown and the attempts; the window itself stays hidden.

@@ -16,6 +16,8 @@ class ClientSessionEvents : public session::SessionEvents {
   void Dispatch(const protocol::CommandFrame& frame) override;
   void LeaveSent() override;
   void LoginSent() override;
+  void LoginAnswered(const protocol::LoginAnswer& answer) override;
+  void ReconnectAnswered(bool accepted) override;
   void Dropped() override;
   void ProxyTunnelUp() override;
 

@@ -2,10 +2,10 @@
 
 #include "app/client.h"
 #include "app/leave.h"
+#include "app/reconnect_form.h"
 #include "session/hall_link.h"
 #include "session/login.h"
 #include "session/proxy.h"
-#include "session/reconnect.h"
 #include "table/table_reset.h"
 
 namespace app {
@@ -60,7 +60,7 @@ void ConnectDirect(Client& c) {
 
 void Connect(Client& c) {
   // The hall's connection is a fresh login (command 18), so a reconnect still running ends here.
-  session::EndReconnectFlow(c);
+  EndReconnectFlow(c);
   c.data.proxyStageDone = true;
   if (c.data.proxyType == session::kProxyDirect) {
     ConnectDirect(c);

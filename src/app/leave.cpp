@@ -4,13 +4,13 @@
 #include <QString>
 
 #include "app/client.h"
+#include "app/reconnect_form.h"
 #include "props/prop_plugin_life.h"
 #include "props/reward_panels.h"
 #include "protocol/session_messages.h"
 #include "resources/picture_tables.h"
 #include "resources/waits.h"
 #include "session/hall_link.h"
-#include "session/reconnect.h"
 #include "table/table_reset.h"
 
 namespace app {
@@ -98,7 +98,7 @@ void ResetTableOnLeave(Client& c) {
   // The socket stand-in reports closed as soon as Close returns, so nothing is left to wait for.
   c.session.connectWait.Stop();
   form.Winsock1.Close();
-  session::EndReconnectFlow(c);
+  EndReconnectFlow(c);
   c.data.loginSent = false;
   c.window.bossKeyActive = false;
 
@@ -133,7 +133,7 @@ void ResetSeatsAndLeave(Client& c) {
   resources::WaitSeconds(c.platform().clock,
                          c.data.longLeaveWait ? kLongLeaveWaitSeconds : kLeaveWaitSeconds);
   c.data.reconnectAllowed = false;
-  session::EndReconnectFlow(c);
+  EndReconnectFlow(c);
   c.table.seatChangePending = false;
   c.table.shuffleShown = false;
 }

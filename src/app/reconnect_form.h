@@ -29,4 +29,22 @@ class FrmReconnect : public forms::Form {
 // A new reconnect window with its load and timer events handed to their handlers.
 std::unique_ptr<FrmReconnect> CreateReconnectForm(Client& c);
 
+// Ends the reconnect flow; the window, if loaded, unloads with its timers.
+void EndReconnectFlow(Client& c);
+
+namespace frmReconnect {
+
+void Form_Load(Client& c);
+// The countdown: it ends on its first tick and hands over to TimerCount.
+void TimerReconnect_Timer(Client& c);
+// One attempt while the socket is not connected; the window unloads once it is (through a proxy,
+// once the tunnel is up), and the client gives up after the last attempt.
+void TimerCount_Timer(Client& c);
+// Reconnect now: the attempt of the next TimerCount tick, made at once.
+void pbReconnect_Click(Client& c);
+// Give up: the window goes and the client leaves the table for the hall.
+void pbCancel_Click(Client& c);
+
+}  // namespace frmReconnect
+
 }  // namespace app

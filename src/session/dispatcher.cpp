@@ -1,25 +1,21 @@
 #include "session/dispatcher.h"
 
-#include "app/client.h"
 #include "session/carried_token.h"
 #include "session/login_answer.h"
 #include "session/reconnect.h"
+#include "session/session.h"
 
 namespace session {
 
-void DispatchServerMessage(Client& c, const protocol::CommandFrame& frame, bool newerTokenSeen) {
-  KeepCarriedToken(c.data, frame, newerTokenSeen);
-  RouteServerMessage(c, frame);
-}
-
-void RouteServerMessage(Client& c, const protocol::CommandFrame& frame) {
+void DispatchServerMessage(Session& s, const protocol::CommandFrame& frame, bool newerTokenSeen) {
+  KeepCarriedToken(s.data, frame, newerTokenSeen);
   switch (frame.commandCode()) {
     case protocol::CommandCode::Login:
-      return HandleLoginAnswer(c, frame);
+      return HandleLoginAnswer(s, frame);
     case protocol::CommandCode::ReconnectAnswer:
-      return HandleReconnectAnswer(c, frame);
+      return HandleReconnectAnswer(s, frame);
     default:
-      return c.commandRoutes().Dispatch(frame);
+      return s.events.Dispatch(frame);
   }
 }
 

@@ -2,14 +2,13 @@
 
 #include "protocol/command_frame.h"
 
-class Client;
-
 namespace session {
 
-// The one entry of server data: keeps the SessionToken the frame carries, then routes it.
-void DispatchServerMessage(Client& c, const protocol::CommandFrame& frame, bool newerTokenSeen = false);
-// Handles the login and reconnect answers and sends every other command through the client's
-// command routes.
-void RouteServerMessage(Client& c, const protocol::CommandFrame& frame);
+struct Session;
+
+// The one entry of server data: keeps the SessionToken the frame carries, handles the login and
+// reconnect answers and hands every other command to the program. A frame dispatched after a later
+// one (newerTokenSeen) keeps the token the later one brought.
+void DispatchServerMessage(Session& s, const protocol::CommandFrame& frame, bool newerTokenSeen = false);
 
 }  // namespace session

@@ -1,15 +1,13 @@
 #include "session/login_answer.h"
 
-#include "app/client.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/login_messages.h"
 #include "session/hall_link.h"
+#include "session/session.h"
 
 namespace session {
 namespace {
 
-constexpr int kKeepAliveMs = 5000;
-constexpr int kBossKeyCountdown = 2;
 // The host name of the maker's web site in the welcome line.
 constexpr char kWelcomeSiteHost[] = "www.tolvek.example";
 
@@ -20,48 +18,38 @@ void ClearHeldFrames(SessionData& d) {
   d.HeldFrameB = protocol::CommandFrame();
 }
 
-void Accepted(Client& c, const protocol::LoginAnswer& answer) {
-  mainwindow::MainForm& form = c.mainForm();
-  c.data.loggedIn = true;
-  PostToHall(c.session, kHallQueryLeave);
-  c.table.timeoutLimit = answer.timeoutLimit;
-  form.chat.Sysmsg[0].Clear();
-  form.chat.Sysmsg[1].Clear();
-  form.chat.Sysmsg[0].AddItem(QStringLiteral("连接服务器成功！"));
-  form.chat.Sysmsg[1].AddItem(QStringLiteral("欢迎进入") + QString::fromUtf8(kWelcomeSiteHost));
-  c.data.reconnectAllowed = true;
-  c.window.defaultCountdown = c.window.bossKeyShown ? kBossKeyCountdown : answer.turnSeconds * 3 / 2;
-  c.data.welcomeText = QString::fromStdString(platform::text::DecodeGbk(answer.welcomeGbk));
+void Accepted(Session& s, const protocol::LoginAnswer& answer) {
+  s.data.loggedIn = true;
+  PostToHall(s, kHallQueryLeave);
+  s.events.ClearSystemLines(0);
+  s.events.ClearSystemLines(1);
+  s.events.SystemLine(0, QStringLiteral("连接服务器成功！"));
+  s.events.SystemLine(1, QStringLiteral("欢迎进入") + QString::fromUtf8(kWelcomeSiteHost));
+  s.data.reconnectAllowed = true;
+  s.data.welcomeText = QString::fromStdString(platform::text::DecodeGbk(answer.welcomeGbk));
 }
 
 // Ends the process.
-void Refused(Client& c, const protocol::LoginAnswer& answer) {
-  mainwindow::MainForm& form = c.mainForm();
-  PostToHall(c.session, kHallConnect);
-  form.chat.Sysmsg[0].Clear();
-  form.chat.Sysmsg[0].AddItem(answer.startFailed
-                                  ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
-                                  : QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
-  EndBackToHall(c.session);
+void Refused(Session& s, const protocol::LoginAnswer& answer) {
+  PostToHall(s, kHallConnect);
+  s.events.ClearSystemLines(0);
+  s.events.SystemLine(0, answer.startFailed ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
+                                            : QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
+  EndBackToHall(s);
 }
 
 }  // namespace
 
-void HandleLoginAnswer(Client& c, const protocol::CommandFrame& frame) {
-  mainwindow::MainForm& form = c.mainForm();
-  form.TimerKeepAlive.Enabled = true;
-  c.data.loginSent = false;
-  form.TimerKeepAlive.Interval = kKeepAliveMs;
-  ClearHeldFrames(c.data);
-  c.data.deferLeave = false;
-  c.table.handDealt = false;
-  c.table.cmd1Received = true;
-  c.window.bossKeyActive = false;
+void HandleLoginAnswer(Session& s, const protocol::CommandFrame& frame) {
+  s.data.loginSent = false;
+  ClearHeldFrames(s.data);
+  s.data.deferLeave = false;
   const protocol::LoginAnswer answer = protocol::ReadLoginAnswer(frame);
+  s.events.LoginAnswered(answer);
   if (answer.accepted) {
-    Accepted(c, answer);
+    Accepted(s, answer);
   } else {
-    Refused(c, answer);
+    Refused(s, answer);
   }
 }
 

@@ -2,11 +2,12 @@
 
 #include "protocol/command_frame.h"
 
-class Client;
-
 namespace session {
 
-// Command 18, the login answer.
-void HandleLoginAnswer(Client& c, const protocol::CommandFrame& frame);
+struct Session;
+
+// Command 18, the login answer. The program takes its share through LoginAnswered; a refusal ends
+// the process.
+void HandleLoginAnswer(Session& s, const protocol::CommandFrame& frame);
 
 }  // namespace session

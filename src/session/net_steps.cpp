@@ -4,7 +4,7 @@
 #include <array>
 
 #include "protocol/session_messages.h"
-#include "session/carried_token.h"
+#include "session/dispatcher.h"
 #include "session/frame_picker.h"
 #include "session/session.h"
 
@@ -64,8 +64,7 @@ void ReceiveStep(Session& s) {
       newerTokenSeen = true;
     }
     TakeFrame(d.RecvRing, *at, d.RecvFrame);
-    KeepCarriedToken(d, d.RecvFrame, newerTokenSeen);
-    s.events.Dispatch(d.RecvFrame);
+    DispatchServerMessage(s, d.RecvFrame, newerTokenSeen);
   }
   d.recvTicks = d.RecvRing.Size() >= protocol::kFrameSize ? 1 : 0;
 }

@@ -2,11 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "app/client.h"
 #include "platform/text/gbk_codec.h"
-#include "protocol/chat_messages.h"
 #include "session/send_queue.h"
 
 namespace session {
@@ -16,40 +13,44 @@ constexpr qsizetype kChatTextLimit = 100;
 
 // Writes the pending chat text, and the own login name when withName, and consumes chatText. False
 // when there is no text to send.
-bool FillChatLine(Client& c, protocol::CommandFrame& frame, bool withName,
+bool FillChatLine(SessionData& d, protocol::CommandFrame& frame, std::optional<std::string_view> name,
                   protocol::ChatNameField nameField) {
-  if (c.data.chatText.isEmpty()) return false;
-  const std::string text = platform::text::EncodeGbk(c.data.chatText.left(kChatTextLimit).toStdString());
-  std::optional<std::string_view> name;
-  if (withName) name = c.table.Seats[0].name;
+  if (d.chatText.isEmpty()) return false;
+  const std::string text = platform::text::EncodeGbk(d.chatText.left(kChatTextLimit).toStdString());
   protocol::WriteChatLine(frame, text, name, nameField);
-  c.data.chatText.clear();
+  d.chatText.clear();
   return true;
+}
+
+std::optional<std::string_view> NameIf(bool withName, std::string_view ownName) {
+  if (withName) return ownName;
+  return std::nullopt;
 }
 
 }  // namespace
 
-void SendCommand(Client& c, protocol::CommandFrame& frame) {
+void SendCommand(SessionData& d, protocol::CommandFrame& frame, const TableFields& table) {
   const protocol::CommandCode code = frame.commandCode();
   if (code == protocol::CommandCode::Chat && !protocol::IsPluginChatFrame(frame)) {
-    if (!FillChatLine(c, frame, protocol::ChatLineCarriesName(frame), protocol::ChatNameField::CallerFrame))
+    if (!FillChatLine(d, frame, NameIf(protocol::ChatLineCarriesName(frame), table.ownName),
+                      protocol::ChatNameField::CallerFrame))
       return;
   }
-  if (code == protocol::CommandCode::PlayOrPass) frame.setOptcheck(c.table.optcheck);
-  QueueFrame(c.data, frame);
+  if (code == protocol::CommandCode::PlayOrPass) frame.setOptcheck(table.optcheck);
+  QueueFrame(d, frame);
 }
 
-void SendCommandRecord(Client& c, const protocol::CommandRecord& record) {
+void SendCommandRecord(SessionData& d, const protocol::CommandRecord& record, std::string_view ownName) {
   protocol::CommandFrame frame = protocol::MakeRecordFrame(record);
   if (frame.commandCode() == protocol::CommandCode::Chat &&
-      !FillChatLine(c, frame, protocol::RecordChatLineCarriesName(record),
+      !FillChatLine(d, frame, NameIf(protocol::RecordChatLineCarriesName(record), ownName),
                     protocol::ChatNameField::RecordFrame))
     return;
-  QueueFrame(c.data, frame);
+  QueueFrame(d, frame);
 }
 
-void SendMatchCmd(Client& c, protocol::CommandFrame& frame) {
-  QueueFrame(c.data, frame);
+void SendMatchCmd(SessionData& d, protocol::CommandFrame& frame) {
+  QueueFrame(d, frame);
 }
 
 }  // namespace session

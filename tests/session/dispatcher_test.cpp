@@ -3,23 +3,32 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "mock_props_plugin.h"
-#include "session_fixture.h"
+#include "protocol/command_frame.h"
+#include "session/session.h"
+#include "support/fake_platform.h"
+#include "support/recorded_events.h"
 
 namespace session {
 namespace {
 
-using ::testing::_;
+using ::testing::ElementsAre;
 
-class Dispatcher : public SessionTest {
+// The dispatcher of a session alone: no Client and no window.
+class Dispatcher : public ::testing::Test {
  protected:
-  MockPropsPlugin& LoadPlugin() {
-    auto plugin = std::make_unique<MockPropsPlugin>();
-    MockPropsPlugin& mock = *plugin;
-    c.setPropsPlugin(std::move(plugin));
-    c.props.Prop_State = 1;
-    return mock;
+  // A frame with the code, byte 15 and a token of its own, so the SessionToken shows which frame the
+  // dispatcher took last.
+  static protocol::CommandFrame Frame(std::uint8_t code, std::uint8_t token = 0, std::uint8_t byte15 = 0) {
+    protocol::CommandFrame frame;
+    frame.setU8(3, code);
+    frame.setU8(15, byte15);
+    frame.setToken({token, static_cast<std::uint8_t>(~token)});
+    return frame;
   }
+
+  FakePlatform p;
+  RecordedEvents events;
+  Session s{p.platform, events};
 };
 
 TEST_F(Dispatcher, KeepsTheTokenOfEveryCodeButChatReconnectAndTheMatchRange) {
@@ -30,67 +39,23 @@ TEST_F(Dispatcher, KeepsTheTokenOfEveryCodeButChatReconnectAndTheMatchRange) {
   const Case kCases[] = {{2, true},   {19, false}, {29, false}, {70, true}, {71, false},
                          {85, false}, {99, false}, {100, true}, {255, true}};
   for (const Case& k : kCases) {
-    c.data.SessionToken = {0, 0};
-    protocol::CommandFrame frame = Frame(static_cast<std::uint8_t>(k.code), 0x42);
-    frame.setU8(15, 1);        // an accepted reconnect
+    s.data.SessionToken = {0, 0};
+    protocol::CommandFrame frame = Frame(static_cast<std::uint8_t>(k.code), 0x42, 1);  // 29: accepted
     frame.setU32be(236, 260);  // a plug-in frame, not a chat line
-    DispatchServerMessage(c, frame);
-    EXPECT_EQ(LastToken(), k.keeps ? 0x42 : 0) << "code " << k.code;
+    DispatchServerMessage(s, frame);
+    EXPECT_EQ(s.data.SessionToken[0], k.keeps ? 0x42 : 0) << "code " << k.code;
   }
 }
 
-TEST_F(Dispatcher, RoutesByByte3Alone) {
-  MockPropsPlugin& plugin = LoadPlugin();
-  EXPECT_CALL(plugin, Rec_MSG(_)).Times(0);
-  protocol::CommandFrame frame = Frame(72);
-  frame.setU8(2, 2);  // 0x248 as a 16-bit command would be no tournament code
-  DispatchServerMessage(c, frame);
-}
-
-TEST_F(Dispatcher, GivesThePlugInItsCodesAndEveryUnhandledOne) {
-  MockPropsPlugin& plugin = LoadPlugin();
-  std::vector<int> seen;
-  EXPECT_CALL(plugin, Rec_MSG).WillRepeatedly([&](const protocol::CommandFrame& f) {
-    seen.push_back(f.u8(3));
-  });
-  for (int code : {0, 2, 7, 24, 28, 44, 45, 46, 47, 48, 70, 72, 85, 99, 100, 255}) {
-    DispatchServerMessage(c, Frame(static_cast<std::uint8_t>(code)));
-  }
-  EXPECT_EQ(seen, (std::vector<int>{0, 2, 7, 24, 28, 44, 45, 46, 48, 70, 100, 255}));
-  EXPECT_TRUE(c.props.Prop_HasRecvPropScore);
-}
-
-TEST_F(Dispatcher, NothingReachesAPlugInThatIsNotLoaded) {
-  MockPropsPlugin& plugin = LoadPlugin();
-  EXPECT_CALL(plugin, Rec_MSG(_)).Times(0);
-  for (int state : {0, -1}) {
-    c.props.Prop_State = state;
-    for (int code : {2, 44, 45, 46}) DispatchServerMessage(c, Frame(static_cast<std::uint8_t>(code)));
-  }
-  EXPECT_FALSE(c.props.Prop_HasRecvPropScore);
-}
-
-TEST_F(Dispatcher, HandStartKeepsTheSessionNumberByteForByte) {
-  c.data.hallTitle = "hall";
-  p.hallLink.AddWindow("hall");
-  struct Case {
-    std::array<std::uint8_t, 4> bytes;
-    std::uint32_t want;
-  };
-  const Case kCases[] = {{{1, 0, 0, 0}, 1u},
-                         {{0, 0, 0, 1}, 16777216u},
-                         {{0x80, 0x03, 0x01, 0x00}, 0x00010380u},
-                         {{0xFF, 0xFF, 0xFF, 0xFF}, 0xFFFFFFFFu}};
-  for (const Case& k : kCases) {
-    protocol::CommandFrame frame = Frame(1);
-    frame.setBytes(268, k.bytes);
-    DispatchServerMessage(c, frame);
-    EXPECT_EQ(c.data.SessionNumber, k.want);
-    protocol::CommandFrame back;
-    back.setResumeNumber(c.data.SessionNumber);
-    EXPECT_EQ(back.u32le(268), frame.u32le(268));
-    EXPECT_TRUE(std::ranges::equal(back.bytes(268, 4), k.bytes));
-  }
+TEST_F(Dispatcher, AnswersBothLoginsItselfAndHandsEveryOtherCodeToTheProgram) {
+  for (std::uint8_t code : {18, 6, 29, 1, 19}) DispatchServerMessage(s, Frame(code, 0, 1));
+  EXPECT_THAT(events.frames,
+              ElementsAre(protocol::CommandCode{6}, protocol::CommandCode{1}, protocol::CommandCode{19}));
+  EXPECT_THAT(events.loginAnswers, ElementsAre(true));
+  EXPECT_THAT(events.reconnectAnswers, ElementsAre(true));
+  EXPECT_TRUE(s.data.loggedIn);
+  EXPECT_TRUE(s.data.reconnectAllowed);
+  EXPECT_THAT(events.lines[0], ElementsAre(QStringLiteral("正在重连服务器，请等待...！")));
 }
 
 }  // namespace

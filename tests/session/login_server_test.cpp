@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/senders.h"
 #include "login_network.h"
 #include "protocol/session_messages.h"
-#include "session/senders.h"
 #include "support/fake_process_end.h"
 
 namespace session {
@@ -115,7 +115,7 @@ TEST_F(LoginServer, TheLeaveFrameReachesTheServerThoughTheProcessEndsRightAfterI
   LogIn();
   p.hallLink.RemoveWindow(connection_test::kHallTitle);
   protocol::CommandFrame leave = protocol::MakeLeaveFrame(kOwnSeatBit, kToken);
-  SendCommand(c, leave);
+  app::SendCommand(c, leave);
   EXPECT_THROW(p.clock.Advance(50), ProcessEnded);
   // No event loop runs after a process end: only what reached the kernel arrives.
   ASSERT_TRUE(server.WaitForReceivedWithoutEvents(protocol::kFrameSize, 2000));

@@ -168,7 +168,7 @@ TEST_F(Proxy, ReconnectsThroughTheProxyWithCommand28) {
   c.data.loggedIn = c.data.reconnectAllowed = true;
   c.data.SessionNumber = 0x01020304;
   c.frmReconnect().Get();
-  ReconnectServer(c, c.data.LoginFrame);
+  ReconnectServer(c.session, c.data.LoginFrame);
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   EXPECT_THAT(Sent(), ElementsAreArray(kGreeting));
   Answer({0x05, 0x00});
@@ -210,7 +210,7 @@ TEST_F(ProxyReconnect, ATunnelThatFailsLateLeavesTheAttemptsCounting) {
 
 TEST_F(Proxy, QueuedFramesWaitInTheSendRingUntilTheTunnelIsUp) {
   c.data.loggedIn = c.data.reconnectAllowed = true;
-  ReconnectServer(c, c.data.LoginFrame);
+  ReconnectServer(c.session, c.data.LoginFrame);
   c.mainForm().TimerBong.Enabled = true;
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   EXPECT_THAT(Sent(), ElementsAreArray(kGreeting));

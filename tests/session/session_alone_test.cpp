@@ -9,26 +9,12 @@
 #include "session/session.h"
 #include "session/watchdog.h"
 #include "support/fake_platform.h"
+#include "support/recorded_events.h"
 
 namespace session {
 namespace {
 
 using ::testing::ElementsAre;
-
-// Records what the session tells the program.
-struct RecordedEvents : SessionEvents {
-  void ClearSystemLines(int list) override { lines[list].clear(); }
-  void SystemLine(int list, const QString& line) override { lines[list].push_back(line); }
-  void Dispatch(const protocol::CommandFrame& frame) override { frames.push_back(frame.commandCode()); }
-  void LeaveSent() override { ++leaves; }
-  void LoginSent() override { ++logins; }
-  void Dropped() override { ++drops; }
-  void ProxyTunnelUp() override { ++tunnels; }
-
-  std::vector<QString> lines[2];
-  std::vector<protocol::CommandCode> frames;
-  int leaves = 0, logins = 0, drops = 0, tunnels = 0;
-};
 
 // A session on the fake platform alone: no Client and no window.
 class SessionAlone : public ::testing::Test {

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "client_fuzz.h"
+#include "fake_platform_fuzz.h"
 #include "support/fake_process_end.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    fuzz::RunClient({data, size});
+    fuzz::RunOnFakePlatform({data, size});
   } catch (const ProcessEnded&) {
     // A full buffer or a fatal frame ends the process: the designed outcome, not a crash.
   }

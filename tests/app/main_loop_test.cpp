@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/senders.h"
 #include "mock_props_plugin.h"
-#include "session/senders.h"
 #include "session_fixture.h"
 
 namespace session {
@@ -22,7 +22,7 @@ class MainLoop : public SessionTest {
   void Queue(std::uint8_t code, std::uint8_t marker = 0) {
     protocol::CommandFrame frame = Frame(code);
     frame.setU8(100, marker);
-    SendCommand(c, frame);
+    app::SendCommand(c, frame);
   }
 
   int RestoresOfTheHall() const {
@@ -84,7 +84,7 @@ TEST_F(MainLoop, HoldsBackTheTwoKindsOfPlugInFramesOnce) {
     c.data.holdNextFrameB = k.heldB;
     protocol::CommandFrame frame = Frame(45);
     frame.setU16be(8, k.bytes8and9);
-    SendCommand(c, frame);
+    app::SendCommand(c, frame);
     Tick();
     EXPECT_EQ(SentFrames().size(), k.wantSent ? 1u : 0u);
     if (!k.wantSent) {
@@ -98,7 +98,7 @@ TEST_F(MainLoop, TheLeaveFrameMinimisesTheTableWhileTheHallIsThere) {
   p.hallLink.AddWindow("hall");
   Connect();
   protocol::CommandFrame leave = Frame(16);
-  SendCommand(c, leave);
+  app::SendCommand(c, leave);
   Tick();
   EXPECT_EQ(SentFrames().size(), 1u);
   EXPECT_EQ(c.mainForm().WindowState, forms::WindowState::Minimized);
@@ -108,7 +108,7 @@ TEST_F(MainLoop, TheLeaveFrameMinimisesTheTableWhileTheHallIsThere) {
 TEST_F(MainLoop, TheLeaveFrameEndsTheProcessWithoutTheHall) {
   Connect();
   protocol::CommandFrame leave = Frame(16);
-  SendCommand(c, leave);
+  app::SendCommand(c, leave);
   EXPECT_THROW(Tick(), ProcessEnded);
   EXPECT_EQ(SentFrames().size(), 1u);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The fuzz targets that drive a whole Client on the fake platform of the tests. Each defines
-// RunClient; client_fuzz_main.cpp holds the entry points libFuzzer calls.
+// The fuzz targets that drive a session on the fake platform of the tests. Each defines
+// RunOnFakePlatform; fake_platform_fuzz_main.cpp holds the entry points libFuzzer calls.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,7 +22,7 @@ struct Reader {
   }
 };
 
-// Runs one input through a fresh Client.
-void RunClient(Reader in);
+// Runs one input on a fresh fake platform.
+void RunOnFakePlatform(Reader in);
 
 }  // namespace fuzz

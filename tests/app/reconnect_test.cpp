@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/leave.h"
+#include "app/reconnect_form.h"
 #include "login_fixture.h"
 #include "mock_props_plugin.h"
 #include "session/dispatcher.h"
@@ -119,8 +120,8 @@ TEST_F(LoggedIn, FirstAttemptComesThreeSecondsAfterTheLoadAndLogsInWith28) {
 TEST_F(LoggedIn, ReturnsTheSessionNumberOfCommand1ByteForByte) {
   protocol::CommandFrame handStart = ServerFrame(1);
   handStart.setBytes(268, std::vector<std::uint8_t>{0x80, 0x03, 0x01, 0x00});
-  DispatchServerMessage(c, handStart);
-  ReconnectServer(c, c.data.LoginFrame);
+  DispatchServerMessage(c.session, handStart);
+  ReconnectServer(c.session, c.data.LoginFrame);
   const auto number = c.data.LoginFrame.bytes(268, 4);
   EXPECT_THAT(std::vector<std::uint8_t>(number.begin(), number.end()), ElementsAre(0x80, 0x03, 0x01, 0x00));
 }
@@ -199,11 +200,11 @@ TEST_F(LoggedIn, TheHallsConnectionDuringAReconnectEndsItAndLogsInWith18) {
 TEST_F(LoggedIn, ReconnectWindowButtonsAttemptAtOnceOrGiveUp) {
   Drop();
   const auto connects = p.socket.Connects().size();
-  frmReconnect::pbReconnect_Click(c);
+  app::frmReconnect::pbReconnect_Click(c);
   EXPECT_EQ(p.socket.Connects().size(), connects + 1);
   EXPECT_EQ(c.data.reconnectTries, 1);
 
-  frmReconnect::pbCancel_Click(c);
+  app::frmReconnect::pbCancel_Click(c);
   EXPECT_FALSE(ReconnectLoaded());
   EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Minimized);
   EXPECT_THAT(p.hallLink.Sent(kHallTitle),
@@ -220,7 +221,7 @@ TEST_F(LoggedIn, AcceptedReconnectAnswerTellsThePlugInAndLeavesTheRestAlone) {
   c.data.loggedIn = false;
   c.data.holdNextFrameA = true;
   c.mainForm().TimerKeepAlive.Enabled = false;
-  HandleReconnectAnswer(c, ServerFrame(29, 1));
+  HandleReconnectAnswer(c.session, ServerFrame(29, 1));
   EXPECT_TRUE(c.data.loggedIn);
   EXPECT_TRUE(c.data.holdNextFrameA);
   EXPECT_FALSE(c.mainForm().TimerKeepAlive.Enabled);
@@ -232,7 +233,7 @@ TEST_F(LoggedIn, RefusedReconnectShutsThePlugInAndEnds) {
   EXPECT_CALL(*plugin, InitExit(0));
   c.setPropsPlugin(std::move(plugin));
   c.props.Prop_State = 1;
-  EXPECT_THROW(HandleReconnectAnswer(c, ServerFrame(29, 2)), ProcessEnded);
+  EXPECT_THROW(HandleReconnectAnswer(c.session, ServerFrame(29, 2)), ProcessEnded);
   EXPECT_EQ(c.props.Prop_State, 0);
   EXPECT_THAT(p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{
                                       kProgramTitle, QStringLiteral("重连服务器失败，退出后请重新入座！")}));

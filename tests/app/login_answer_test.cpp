@@ -47,7 +47,7 @@ TEST_F(LoginAnswer, AcceptedLogsInAndAllowsReconnecting) {
   answer.setU8(9, 3);
   answer.setU8(11, 10);
   answer.setGbkText(16, 100, "http://welcome.example/");
-  HandleLoginAnswer(c, answer);
+  HandleLoginAnswer(c.session, answer);
   ExpectCleared();
   EXPECT_TRUE(c.data.loggedIn);
   EXPECT_TRUE(c.data.reconnectAllowed);
@@ -78,13 +78,13 @@ TEST_F(LoginAnswer, TakesTheTurnSecondsAndTheWelcomeAddressFromTheFrame) {
     c.window.bossKeyShown = k.bossKeyShown;
     protocol::CommandFrame answer = ServerFrame(18, 1);
     answer.setU8(11, k.byte11);
-    HandleLoginAnswer(c, answer);
+    HandleLoginAnswer(c.session, answer);
     EXPECT_EQ(c.window.defaultCountdown, k.wantCountdown);
     EXPECT_TRUE(c.data.welcomeText.isEmpty()) << "byte 16 is zero";
   }
   protocol::CommandFrame answer = ServerFrame(18, 1);
   for (std::size_t i = 16; i <= 130; ++i) answer.setU8(i, 'w');
-  HandleLoginAnswer(c, answer);
+  HandleLoginAnswer(c.session, answer);
   EXPECT_EQ(c.data.welcomeText, QString(100, u'w')) << "bytes 16..115 without a zero";
 }
 
@@ -100,7 +100,7 @@ TEST_F(LoginAnswer, RefusedGoesBackToTheHallAndEnds) {
     SCOPED_TRACE(k.byte15);
     ConnectionScene s;
     s.c.mainForm().chat.Sysmsg[0].AddItem("正在连接服务器...");
-    EXPECT_THROW(HandleLoginAnswer(s.c, ServerFrame(18, k.byte15)), ProcessEnded);
+    EXPECT_THROW(HandleLoginAnswer(s.c.session, ServerFrame(18, k.byte15)), ProcessEnded);
     EXPECT_THAT(s.PostedToHall(), ElementsAre(kHallConnect));
     EXPECT_THAT(s.Sysmsg(0), ElementsAre(k.line));
     ASSERT_EQ(s.p.hallLink.Sent(connection_test::kHallTitle).size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(LoginAnswer, RefusedGoesBackToTheHallAndEnds) {
 
 TEST_F(LoginAnswer, ClearsTheLeftoversWhatEverItSays) {
   DirtyTheTable();
-  EXPECT_THROW(HandleLoginAnswer(c, ServerFrame(18, 0)), ProcessEnded);
+  EXPECT_THROW(HandleLoginAnswer(c.session, ServerFrame(18, 0)), ProcessEnded);
   ExpectCleared();
 }
 

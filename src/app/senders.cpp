@@ -1,0 +1,20 @@
+#include "app/senders.h"
+
+#include "app/client.h"
+#include "session/senders.h"
+
+namespace app {
+
+void SendCommand(Client& c, protocol::CommandFrame& frame) {
+  session::SendCommand(c.data, frame, {.ownName = c.table.Seats[0].name, .optcheck = c.table.optcheck});
+}
+
+void SendCommandRecord(Client& c, const protocol::CommandRecord& record) {
+  session::SendCommandRecord(c.data, record, c.table.Seats[0].name);
+}
+
+void SendMatchCmd(Client& c, protocol::CommandFrame& frame) {
+  session::SendMatchCmd(c.data, frame);
+}
+
+}  // namespace app

@@ -2,10 +2,14 @@
 
 #include "platform/clock.h"
 #include "platform/hall/hall_link.h"
+#include "platform/http/http_client.h"
+#include "platform/instance_lock.h"
 #include "platform/message_box.h"
 #include "platform/net/host_resolver.h"
 #include "platform/net/socket.h"
 #include "platform/process_end.h"
+#include "platform/screen.h"
+#include "platform/sound/wave_output.h"
 
 namespace platform {
 
@@ -18,6 +22,12 @@ struct Platform {
   Socket& socket;  // the game connection
   HallLink& hallLink;
   HostResolver& resolver;  // host names of the SOCKS5 CONNECT
+  // The table window's start-up: the screen it fits to, the one-instance claim, the advert frames'
+  // downloads and the wave output.
+  Screen& screen;
+  InstanceLock& instanceLock;
+  HttpClient& http;
+  WaveOutput& waveOutput;
 };
 
 }  // namespace platform

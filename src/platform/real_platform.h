@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/file_instance_lock.h"
 #include "platform/hall/local_hall_link.h"
+#include "platform/http/qt_http_client.h"
 #include "platform/net/qt_host_resolver.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
+#include "platform/qt_screen.h"
 #include "platform/real_clock.h"
 #include "platform/real_message_box.h"
 #include "platform/real_process_end.h"
+#include "platform/sound/sdl_wave_output.h"
 
 namespace platform {
 
@@ -18,7 +22,12 @@ struct RealPlatform {
   TcpSocket socket;
   LocalHallLink hallLink;
   QtHostResolver resolver;
-  Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver};
+  QtScreen screen;
+  FileInstanceLock instanceLock{"tolvek-table"};
+  QtHttpClient http;
+  SdlWaveOutput waveOutput;
+  Platform platform{clock,    messageBox, processEnd,   socket, hallLink,
+                    resolver, screen,     instanceLock, http,   waveOutput};
 };
 
 }  // namespace platform

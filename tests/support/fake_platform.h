@@ -4,9 +4,12 @@
 #include "support/fake_clock.h"
 #include "support/fake_hall.h"
 #include "support/fake_host_resolver.h"
+#include "support/fake_http_client.h"
 #include "support/fake_message_box.h"
 #include "support/fake_process_end.h"
+#include "support/fake_screen.h"
 #include "support/fake_socket.h"
+#include "support/fake_sound.h"
 
 // Every platform service as a fake, bundled as the Platform a Client takes.
 struct FakePlatform {
@@ -20,5 +23,15 @@ struct FakePlatform {
   FakeSocket socket;
   FakeHallLink hallLink;
   FakeHostResolver resolver;
-  platform::Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver};
+  FakeScreen screen;
+  FakeInstanceLock instanceLock;
+  FakeHttpClient http;
+  FakeWaveOutput waveOutput;
+  platform::Platform platform = With(socket, hallLink);
+
+  // These services with a real socket or hall link in place of the fake one.
+  platform::Platform With(platform::Socket& realSocket, platform::HallLink& realHallLink) {
+    return {clock,    messageBox, processEnd,   realSocket, realHallLink,
+            resolver, screen,     instanceLock, http,       waveOutput};
+  }
 };

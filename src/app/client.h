@@ -4,12 +4,14 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/client_session_events.h"
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
 #include "app/reconnect_form.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/rules_window.h"
 #include "mainwindow/window_flags.h"
 #include "platform/forms/window.h"
 #include "platform/platform.h"
@@ -17,6 +19,7 @@
 #include "props/props_plugin.h"
 #include "props/reward_flags.h"
 #include "resources/picture_loader.h"
+#include "resources/sound_player.h"
 #include "session/command_routes.h"
 #include "session/session.h"
 #include "table/table_state.h"
@@ -39,6 +42,8 @@ class Client {
   forms::Window<app::OtherExitForm>& frmOtherExit() { return frmOtherExit_; }
   // The reconnect window, loaded hidden by the connection watchdog.
   forms::Window<app::FrmReconnect>& frmReconnect() { return frmReconnect_; }
+  // The rules window, created on first use.
+  forms::Window<mainwindow::RulesForm>& rule() { return rule_; }
   // Where the dispatcher sends the commands the session does not handle itself.
   const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
 
@@ -46,9 +51,10 @@ class Client {
   props::PropsPlugin& propsPlugin() { return *propsPlugin_; }
   void setPropsPlugin(std::unique_ptr<props::PropsPlugin> plugin) { propsPlugin_ = std::move(plugin); }
 
-  // The program start, given the command line the hall passes ("$"-separated fields). Without
-  // one the program was not started by the hall: it says so and ends.
-  void Start(const QString& commandLine);
+  // The program start, given the command line the hall passes ("$"-separated fields, UTF-8): the
+  // table window's load step. Without one the program was not started by the hall: it says so and
+  // ends.
+  void Start(std::string_view commandLine);
 
   // The connection, which reports to the table window through sessionEvents_.
   session::Session session;
@@ -60,6 +66,7 @@ class Client {
   props::RewardFlags rewards;
   resources::PictureState pictures;
   video::VideoState video;
+  resources::SoundState sound;
   // The folder of the executable, which holds the program's own files.
   std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
 
@@ -71,5 +78,10 @@ class Client {
   forms::Window<app::OtherExitForm> frmOtherExit_{[this] { return app::CreateOtherExitForm(*this); }};
   std::unique_ptr<props::PropsPlugin> propsPlugin_ = std::make_unique<props::NoPropsPlugin>();
   forms::Window<app::FrmReconnect> frmReconnect_{[this] { return app::CreateReconnectForm(*this); }};
+  mainwindow::RulesContext rulesContext_{platform_.clock, pictures, programFolder};
+  forms::Window<mainwindow::RulesForm> rule_{[this] {
+    rulesContext_.programFolder = programFolder;
+    return mainwindow::CreateRulesForm(rulesContext_);
+  }};
   session::CommandRoutes commandRoutes_;
 };

@@ -110,6 +110,7 @@ void ResetTableOnLeave(Client& c) {
   form.WindowState = forms::WindowState::Minimized;
   c.table.timeoutCount = 0;
   c.window.bossKeyFlag = false;
+  c.rule().Get().Hide();
   c.frmOtherExit().Unload();
   c.frmExit().Unload();
 

@@ -1,15 +1,21 @@
 #include <QApplication>
-#include <QString>
+#include <algorithm>
+#include <string>
 
 #include "app/client.h"
 #include "platform/real_platform.h"
+#include "session/launch_passwords.h"
 
 int main(int argc, char** argv) {
-  // The hall passes one "$"-separated line; taken before Qt looks at the arguments.
-  const QString commandLine = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-  QApplication app(argc, argv);
+  // The hall passes one "$"-separated line. It is read, and its passwords blanked in the process
+  // list, before anything else starts; Qt sees none of it, so no field is taken for a Qt option.
+  std::string commandLine = argc > 1 && argv[1] != nullptr ? argv[1] : "";
+  session::BlankPasswordArguments(argc, argv);
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   platform::RealPlatform real;
   Client client(real.platform);
   client.Start(commandLine);
+  std::fill(commandLine.begin(), commandLine.end(), '\0');
   return app.exec();
 }

@@ -10,8 +10,8 @@ struct WindowFlags {
   bool bossKeyShown = false;
   bool bossKeyActive = false;
   bool bossKeyFlag = false;
-
-  // The layout scale of the table surface: 1.0, or 0.78125 on a screen smaller than the design.
+  // The layout scale of the table surface, set by start-up from the screen: 1.0, or 0.78125 on
+  // screens under 1024 x 768. Both are always equal.
   float ScaleX = 1.0f;
   float ScaleY = 1.0f;
 };

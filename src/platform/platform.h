@@ -3,10 +3,13 @@
 #include "platform/clock.h"
 #include "platform/hall/hall_link.h"
 #include "platform/http/http_client.h"
+#include "platform/instance_lock.h"
 #include "platform/message_box.h"
 #include "platform/net/host_resolver.h"
 #include "platform/net/socket.h"
 #include "platform/process_end.h"
+#include "platform/screen.h"
+#include "platform/sound/wave_output.h"
 #include "platform/video/camera.h"
 
 namespace platform {
@@ -20,8 +23,13 @@ struct Platform {
   Socket& socket;  // the game connection
   HallLink& hallLink;
   HostResolver& resolver;  // host names of the SOCKS5 CONNECT
-  HttpClient& http;        // the advert frames' pages
-  Camera& camera;          // the own camera's preview
+  // The table window's start-up: the screen it fits to, the one-instance claim, the advert frames'
+  // downloads and the wave output.
+  Screen& screen;
+  InstanceLock& instanceLock;
+  HttpClient& http;
+  WaveOutput& waveOutput;
+  Camera& camera;  // the own camera's preview
 };
 
 }  // namespace platform

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/file_instance_lock.h"
 #include "platform/hall/local_hall_link.h"
 #include "platform/http/qt_http_client.h"
 #include "platform/net/qt_host_resolver.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
+#include "platform/qt_screen.h"
 #include "platform/real_clock.h"
 #include "platform/real_message_box.h"
 #include "platform/real_process_end.h"
+#include "platform/sound/sdl_wave_output.h"
 #include "platform/video/camera.h"
 
 namespace platform {
@@ -20,9 +23,13 @@ struct RealPlatform {
   TcpSocket socket;
   LocalHallLink hallLink;
   QtHostResolver resolver;
+  QtScreen screen;
+  FileInstanceLock instanceLock{"tolvek-table"};
   QtHttpClient http;
+  SdlWaveOutput waveOutput;
   NoCamera camera;
-  Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera};
+  Platform platform{clock,  messageBox,   processEnd, socket,     hallLink, resolver,
+                    screen, instanceLock, http,       waveOutput, camera};
 };
 
 }  // namespace platform

@@ -8,22 +8,14 @@
 #include "platform/platform.h"
 #include "protocol/command_frame.h"
 #include "support/event_helpers.h"
-#include "support/fake_camera.h"
-#include "support/fake_http_client.h"
+#include "support/fake_platform.h"
 #include "support/scripted_server.h"
 
 // The fake platform with the real socket: the network runs in Qt's event loop, while the main
 // loop and the form timers still move only with the fake clock.
-struct NetworkPlatform {
-  FakeClock clock;
-  FakeMessageBox messageBox;
-  FakeProcessEnd processEnd;
-  platform::TcpSocket socket;
-  FakeHallLink hallLink;
-  FakeHostResolver resolver;
-  FakeHttpClient http;
-  FakeCamera camera;
-  platform::Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera};
+struct NetworkPlatform : FakePlatform {
+  platform::TcpSocket socket;  // in place of the fake one
+  platform::Platform platform = With(socket, hallLink);
 };
 
 // A client aimed at a scripted game server on loopback.

@@ -8,7 +8,9 @@
 #include "support/fake_http_client.h"
 #include "support/fake_message_box.h"
 #include "support/fake_process_end.h"
+#include "support/fake_screen.h"
 #include "support/fake_socket.h"
+#include "support/fake_sound.h"
 
 // Every platform service as a fake, bundled as the Platform a Client takes.
 struct FakePlatform {
@@ -22,7 +24,16 @@ struct FakePlatform {
   FakeSocket socket;
   FakeHallLink hallLink;
   FakeHostResolver resolver;
+  FakeScreen screen;
+  FakeInstanceLock instanceLock;
   FakeHttpClient http;
+  FakeWaveOutput waveOutput;
   FakeCamera camera;
-  platform::Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera};
+  platform::Platform platform = With(socket, hallLink);
+
+  // These services with a real socket or hall link in place of the fake one.
+  platform::Platform With(platform::Socket& realSocket, platform::HallLink& realHallLink) {
+    return {clock,    messageBox, processEnd,   realSocket, realHallLink,
+            resolver, screen,     instanceLock, http,       waveOutput, camera};
+  }
 };

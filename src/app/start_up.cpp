@@ -1,0 +1,119 @@
+#include "app/start_up.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/client.h"
+#include "app/hall_window_proc.h"
+#include "app/launch_arguments.h"
+#include "platform/text/gbk_codec.h"
+#include "props/reward_panels.h"
+#include "resources/picture_tables.h"
+#include "resources/sound_player.h"
+#include "session/hall_link.h"
+#include "session/login.h"
+#include "session/login_frame.h"
+#include "session/net_steps.h"
+#include "session/proxy.h"
+
+namespace app {
+namespace {
+
+const QString kWarningTitle = QStringLiteral("警告");
+
+// Every failure without a message of its own: back to the hall window known now, then the end.
+[[noreturn]] void FailStart(Client& c) {
+  session::RestoreHallWindow(c.session);
+  c.platform().processEnd.End(0);
+}
+
+[[noreturn]] void WarnAndEnd(Client& c, const QString& text) {
+  c.platform().messageBox.Show(kWarningTitle, text);
+  FailStart(c);
+}
+
+// The watch number as the own user record holds it; nothing when it does not fit.
+std::optional<std::int64_t> WatchRecordValue(double watchNumber) {
+  constexpr double kLimit = 9.2e18;
+  if (!std::isfinite(watchNumber) || std::fabs(watchNumber) >= kLimit) return std::nullopt;
+  return static_cast<std::int64_t>(std::nearbyint(watchNumber));
+}
+
+// The fields of the command line the program keeps (step 16); passwords travel as GBK bytes.
+void KeepLaunchFields(Client& c, const LaunchArguments& a) {
+  session::SessionData& d = c.data;
+  c.table.Seats[0].name = platform::text::EncodeGbk(a.loginName);
+  d.serverHost = a.serverHost;
+  d.serverPort = a.serverPort;
+  d.proxyType = a.proxyType;
+  d.proxyHost = a.proxyHost;
+  d.proxyPort = a.proxyPort;
+  d.proxyUser = platform::text::EncodeGbk(a.proxyUser);
+  d.proxyPassword = platform::text::EncodeGbk(a.proxyPassword);
+  c.props.Prop_Enabled = a.Prop_Enabled;
+  c.window.watchMode = a.watchMode;
+}
+
+// Step 22: direct, through SOCKS5, or no connection at all for any other proxy type.
+void Connect(Client& c) {
+  mainwindow::MainForm& form = c.mainForm();
+  if (c.data.proxyType == session::kProxyDirect) {
+    session::StartDirectConnect(c.session);
+    form.TimerBong.Enabled = true;
+  } else if (c.data.proxyType == session::kProxySocks5) {
+    c.data.loginPending = false;
+    session::ConnectViaProxy(c.session);
+  }
+}
+
+}  // namespace
+
+void Form_Load(Client& c, std::string_view commandLine) {
+  session::ResetNetRings(c.data);
+  if (!c.platform().instanceLock.Acquire()) WarnAndEnd(c, QStringLiteral("Pelsa打Tolvek已经运行！"));
+  mainwindow::MainForm& form = c.mainForm();
+
+  resources::StartSound(c.sound, c.programFolder);
+  resources::InitPictureTables(c.pictures, c.window.ScaleX);
+  props::InitStakeAndPrizePanels(c);
+
+  LaunchLine line = ReadLaunchArguments(commandLine);
+  if (line.status == LaunchLineStatus::Empty) WarnAndEnd(c, QStringLiteral("本游戏需从游戏大厅中启动！"));
+  c.data.hallTitle = line.arguments.hallTitle;
+  if (line.status == LaunchLineStatus::Invalid) FailStart(c);
+  LaunchArguments& a = line.arguments;
+  KeepLaunchFields(c, a);
+  if (a.watchMode) {
+    const std::optional<std::int64_t> watchValue = WatchRecordValue(a.watchNumber);
+    if (!watchValue) FailStart(c);
+    c.data.Detail[0].seatValue = *watchValue;
+  }
+
+  form.chat.Sysmsg[0].Clear();
+  form.chat.Sysmsg[0].AddItem(QStringLiteral("正在连接服务器..."));
+  form.TimerBong.Enabled = false;
+  c.data.proxyStageDone = true;
+  std::string password = platform::text::EncodeGbk(a.launchPassword);
+  std::fill(a.launchPassword.begin(), a.launchPassword.end(), '\0');
+  if (!session::BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, password)) FailStart(c);
+  Connect(c);
+
+  c.data.hallTitle = HallWindowTitle(a);
+  if (a.useCustomCaption) {
+    form.Caption = QString::fromStdString(a.customCaption);
+    c.window.defaultCountdown = 8;
+    c.window.bossKeyShown = false;
+  }
+  session::RestoreHallWindow(c.session);
+  form.Show();
+  props::InitJadeTask(c);
+
+  c.table.Seats[0].SeatBit = 0;
+  c.data.longLeaveWait = false;
+  if (!StartHallListener(c)) FailStart(c);
+}
+
+}  // namespace app

@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/client.h"
+#include "app/launch_arguments.h"
+#include "platform/hall/window_message.h"
+#include "protocol/login_messages.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr char kOwnHall[] = "自家大厅";
+
+app::LaunchArguments DirectLine() {
+  app::LaunchArguments a;
+  a.loginName = "player1";
+  a.launchPassword = "secret";
+  a.serverHost = "10.0.0.7";
+  a.serverPort = 40000;  // above 32767: the whole port range is taken
+  a.tableTitle = "1号桌";
+  a.hallTitle = kOwnHall;
+  a.customCaption = "自家牌桌";
+  a.siteNumber = 3;
+  a.hallBaseDir = "/halls/one";
+  return a;
+}
+
+// A client on fakes beside the hall windows the test names, started with the line.
+struct Started {
+  explicit Started(const std::string& line, std::vector<std::string> hallWindows = {app::kDefaultHallTitle}) {
+    for (const std::string& title : hallWindows) p.hallLink.AddWindow(title);
+    try {
+      c.Start(line);
+    } catch (const ProcessEnded&) {
+    }
+  }
+  explicit Started(const app::LaunchArguments& a,
+                   std::vector<std::string> hallWindows = {app::kDefaultHallTitle})
+      : Started(*app::BuildLaunchLine(a), std::move(hallWindows)) {}
+
+  std::vector<std::uint32_t> CommandsTo(const std::string& title) const {
+    std::vector<std::uint32_t> commands;
+    for (const platform::WindowMessage& m : p.hallLink.Sent(title)) commands.push_back(m.wParam);
+    return commands;
+  }
+
+  FakePlatform p;
+  Client c{p.platform};
+};
+
+TEST(StartUpTest, ADirectLineLogsInAtTheServerAndHooksTheHall) {
+  Started s(DirectLine());
+  ASSERT_FALSE(s.p.processEnd.endCode);
+  EXPECT_THAT(s.p.socket.Connects(), ElementsAre(FakeSocket::Target{"10.0.0.7", 40000}));
+  const protocol::LoginRequest login = protocol::ReadLoginFrame(s.c.data.LoginFrame);
+  EXPECT_FALSE(login.reconnect);
+  EXPECT_EQ(login.nameGbk, "player1");
+  EXPECT_EQ(login.passwordGbk, "secret");
+  EXPECT_TRUE(s.c.data.loginPending);
+  EXPECT_TRUE(s.c.mainForm().TimerBong.Enabled);
+  EXPECT_EQ(s.c.window.defaultCountdown, 15);
+  EXPECT_EQ(s.c.data.hallTitle, app::kDefaultHallTitle);
+  EXPECT_THAT(s.CommandsTo(app::kDefaultHallTitle), ElementsAre(platform::kScRestore));
+  EXPECT_TRUE(s.c.mainForm().Visible);
+  EXPECT_EQ(s.p.hallLink.ListeningTitle(), std::optional<std::string>(app::kDefaultTableCaption));
+  ASSERT_EQ(s.c.mainForm().chat.Sysmsg[0].ListCount(), 1);
+  EXPECT_EQ(s.c.mainForm().chat.Sysmsg[0].List(0), QStringLiteral("正在连接服务器..."));
+  EXPECT_THAT(s.p.waveOutput.started, ElementsAre(s.c.sound.SoundFiles[1]));
+  EXPECT_TRUE(s.p.waveOutput.looping);
+}
+
+TEST(StartUpTest, TheCustomCaptionSwitchNamesBothWindowsAndShortensTheTurn) {
+  app::LaunchArguments a = DirectLine();
+  a.useCustomCaption = true;
+  Started s(a, {kOwnHall});
+  ASSERT_FALSE(s.p.processEnd.endCode);
+  EXPECT_EQ(s.c.mainForm().Caption.value(), QStringLiteral("自家牌桌"));
+  EXPECT_EQ(s.c.window.defaultCountdown, 8);
+  EXPECT_THAT(s.CommandsTo(kOwnHall), ElementsAre(platform::kScRestore));
+  EXPECT_EQ(s.p.hallLink.ListeningTitle(), std::optional<std::string>("自家牌桌"));
+}
+
+TEST(StartUpTest, TheProxyTypeChoosesTheConnection) {
+  app::LaunchArguments a = DirectLine();
+  a.proxyHost = "10.0.0.9";
+  a.proxyPort = 1080;
+
+  a.proxyType = 5;
+  Started socks(a);
+  EXPECT_THAT(socks.p.socket.Connects(), ElementsAre(FakeSocket::Target{"10.0.0.9", 1080}));
+  EXPECT_FALSE(socks.c.data.loginPending);
+  EXPECT_FALSE(socks.c.data.proxyStageDone);
+  EXPECT_FALSE(socks.c.mainForm().TimerBong.Enabled);
+
+  a.proxyType = 3;
+  Started none(a);
+  EXPECT_THAT(none.p.socket.Connects(), IsEmpty());
+  EXPECT_FALSE(none.c.mainForm().TimerBong.Enabled);
+  EXPECT_TRUE(none.c.mainForm().Visible);
+  EXPECT_TRUE(none.p.hallLink.ListeningTitle());
+}
+
+TEST(StartUpTest, WatchingModeKeepsTheWatchNumberInTheOwnRecord) {
+  app::LaunchArguments a = DirectLine();
+  a.watchMode = true;
+  a.watchNumber = 77;
+  Started s(a);
+  ASSERT_FALSE(s.p.processEnd.endCode);
+  EXPECT_TRUE(s.c.window.watchMode);
+  EXPECT_EQ(s.c.data.Detail[0].seatValue, 77);
+}
+
+// Each failure ends the process; the ones without a message of their own go back to the hall title
+// known at that moment, and none listens for the hall.
+TEST(StartUpTest, FailuresEndTheStart) {
+  struct Case {
+    const char* name;
+    std::string line;
+    bool otherInstance;
+    std::vector<std::string> hallWindows;
+    std::vector<FakeMessageBox::Shown> messages;
+    std::string restored;  // the title restored, "" for none
+  };
+  const std::string good = *app::BuildLaunchLine(DirectLine());
+  app::LaunchArguments longName = DirectLine();
+  longName.loginName = "a_login_name_of_17";
+  app::LaunchArguments hugeWatch = DirectLine();
+  hugeWatch.watchMode = true;
+  hugeWatch.watchNumber = 1e30;
+  const std::string badPort = "p$pw$host$70000$t$0$$0$$$0$$$0$0$1$/b$";
+  const std::string badSite = "p$pw$host$8000$t$0$$0$$$0$" + std::string(kOwnHall) + "$$0$0$x$/b$";
+  const std::vector<Case> cases = {
+      {"second instance", good, true, {app::kDefaultHallTitle}, {{"警告", "Pelsa打Tolvek已经运行！"}}, ""},
+      {"empty line", "  ", false, {app::kDefaultHallTitle}, {{"警告", "本游戏需从游戏大厅中启动！"}}, ""},
+      {"too few fields", "p$pw$host$", false, {app::kDefaultHallTitle}, {}, ""},
+      {"port out of range", badPort, false, {app::kDefaultHallTitle}, {}, ""},
+      {"site not a number", badSite, false, {kOwnHall}, {}, kOwnHall},
+      {"name too long for the frame", *app::BuildLaunchLine(longName), false, {kOwnHall}, {}, kOwnHall},
+      {"watch number too large", *app::BuildLaunchLine(hugeWatch), false, {kOwnHall}, {}, kOwnHall},
+      {"hall window missing", good, false, {}, {}, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    FakePlatform p;
+    for (const std::string& title : k.hallWindows) p.hallLink.AddWindow(title);
+    p.instanceLock.otherInstanceRuns = k.otherInstance;
+    Client c(p.platform);
+    EXPECT_THROW(c.Start(k.line), ProcessEnded);
+    EXPECT_EQ(p.processEnd.endCode, 0);
+    EXPECT_EQ(p.messageBox.shown, k.messages);
+    for (const std::string& title : k.hallWindows) {
+      EXPECT_EQ(p.hallLink.Sent(title).size(), title == k.restored ? 1u : 0u) << title;
+    }
+    EXPECT_FALSE(p.hallLink.ListeningTitle());
+  }
+}
+
+}  // namespace

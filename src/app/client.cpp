@@ -31,3 +31,7 @@ void Client::Start(const QString& commandLine) {
     platform_.processEnd.End(0);
   }
 }
+
+mainwindow::ProgramWindows Client::programWindows() {
+  return {.frmExit = &frmExit_, .frmOtherExit = &frmOtherExit_, .frmReconnect = &frmReconnect_};
+}

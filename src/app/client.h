@@ -11,6 +11,7 @@
 #include "app/reconnect_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/window_flags.h"
+#include "mainwindow/window_state.h"
 #include "platform/forms/window.h"
 #include "platform/platform.h"
 #include "props/prop_state.h"
@@ -20,6 +21,7 @@
 #include "session/command_routes.h"
 #include "session/session.h"
 #include "table/table_state.h"
+#include "video/video_components.h"
 
 // The program: it owns the platform it runs on and, as they come, the state of every subsystem
 // and every window, each window created on first use. A test builds a fresh Client on fakes.
@@ -33,6 +35,7 @@ class Client {
 
   // The table window, created on first use.
   mainwindow::MainForm& mainForm() { return mainForm_.Get(); }
+  forms::Window<mainwindow::MainForm>& mainFormWindow() { return mainForm_; }
   // The leave dialogs, each created on its first use (Get) and unloaded with Unload.
   forms::Window<app::ExitForm>& frmExit() { return frmExit_; }
   forms::Window<app::OtherExitForm>& frmOtherExit() { return frmOtherExit_; }
@@ -44,6 +47,12 @@ class Client {
   // The props plug-in (Prop_Obj); NoPropsPlugin until one is started.
   props::PropsPlugin& propsPlugin() { return *propsPlugin_; }
   void setPropsPlugin(std::unique_ptr<props::PropsPlugin> plugin) { propsPlugin_ = std::move(plugin); }
+
+  // The program-wide windows the table window's state acts on.
+  mainwindow::ProgramWindows programWindows();
+  // The video components (vcap1, P2PSocket1); NoVideoComponents without them.
+  video::VideoComponents& videoComponents() { return *videoComponents_; }
+  void setVideoComponents(std::unique_ptr<video::VideoComponents> v) { videoComponents_ = std::move(v); }
 
   // The program start, given the command line the hall passes ("$"-separated fields). Without
   // one the program was not started by the hall: it says so and ends.
@@ -58,6 +67,7 @@ class Client {
   props::PropState props;
   props::RewardFlags rewards;
   resources::PictureState pictures;
+  video::VideoState video;
   // The folder of the executable, which holds the program's own files.
   std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
 
@@ -70,4 +80,5 @@ class Client {
   std::unique_ptr<props::PropsPlugin> propsPlugin_ = std::make_unique<props::NoPropsPlugin>();
   forms::Window<app::FrmReconnect> frmReconnect_{[this] { return app::CreateReconnectForm(*this); }};
   session::CommandRoutes commandRoutes_;
+  std::unique_ptr<video::VideoComponents> videoComponents_ = std::make_unique<video::NoVideoComponents>();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chat/chat_controls.h"
+#include "mainwindow/title_bar.h"
 #include "platform/clock.h"
 #include "platform/forms/form.h"
 #include "platform/forms/timer.h"
@@ -25,6 +26,9 @@ class MainForm : public forms::Form {
   chat::ChatControls chat{*this};
 
   platform::Socket& Winsock1;
+
+  // The title bar of the window's own frame.
+  TitleBar title{*this};
 };
 
 }  // namespace mainwindow

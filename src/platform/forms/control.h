@@ -35,6 +35,10 @@ class Control {
   void SetEnabled(bool enabled);
   QString GetTag() const { return tag_; }
   void SetTag(const QString& tag) { tag_ = tag; }
+  QString GetToolTipText() const;
+  void SetToolTipText(const QString& text);
+  int GetMousePointer() const { return mousePointer_; }
+  void SetMousePointer(const int& pointer);
 
  public:
   Control(const Control&) = delete;
@@ -49,6 +53,10 @@ class Control {
   Property<Control, bool, &Control::GetEnabled, &Control::SetEnabled> Enabled{*this};
   // Free text for the program's own use.
   Property<Control, QString, &Control::GetTag, &Control::SetTag> Tag{*this};
+  // Shown as plain text while the pointer rests on the control.
+  Property<Control, QString, &Control::GetToolTipText, &Control::SetToolTipText> ToolTipText{*this};
+  // The pointer's shape over the control, one of the kPointer numbers.
+  Property<Control, int, &Control::GetMousePointer, &Control::SetMousePointer> MousePointer{*this};
 
   // Sets Left and Top, and Width and Height where given; what is left out stays.
   void Move(double left, double top, std::optional<double> width = std::nullopt,
@@ -92,6 +100,8 @@ class Control {
   QPointer<InputBridge> bridge_;
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   QString tag_;
+  QString toolTipText_;
+  int mousePointer_ = 0;
 };
 
 }  // namespace forms

@@ -17,3 +17,7 @@ Client::Client(platform::Platform& platform)
 void Client::Start(std::string_view commandLine) {
   app::Form_Load(*this, commandLine);
 }
+
+mainwindow::ProgramWindows Client::programWindows() {
+  return {.frmExit = &frmExit_, .frmOtherExit = &frmOtherExit_, .frmReconnect = &frmReconnect_};
+}

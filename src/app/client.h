@@ -13,6 +13,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/window_flags.h"
+#include "mainwindow/window_state.h"
 #include "platform/forms/window.h"
 #include "platform/platform.h"
 #include "props/prop_state.h"
@@ -37,6 +38,7 @@ class Client {
 
   // The table window, created on first use.
   mainwindow::MainForm& mainForm() { return mainForm_.Get(); }
+  forms::Window<mainwindow::MainForm>& mainFormWindow() { return mainForm_; }
   // The leave dialogs, each created on its first use (Get) and unloaded with Unload.
   forms::Window<app::ExitForm>& frmExit() { return frmExit_; }
   forms::Window<app::OtherExitForm>& frmOtherExit() { return frmOtherExit_; }
@@ -55,6 +57,8 @@ class Client {
   // table window's load step. Without one the program was not started by the hall: it says so and
   // ends.
   void Start(std::string_view commandLine);
+  // The program-wide windows the table window's state acts on.
+  mainwindow::ProgramWindows programWindows();
 
   // The connection, which reports to the table window through sessionEvents_.
   session::Session session;

@@ -4,6 +4,7 @@
 #include "mainwindow/advert_frames.h"
 #include "mainwindow/table_bars.h"
 #include "mainwindow/window_frame_controls.h"
+#include "mainwindow/title_bar.h"
 #include "match/match_controls.h"
 #include "platform/clock.h"
 #include "platform/forms/form.h"
@@ -54,6 +55,9 @@ class MainForm : public forms::Form {
   table::AnimationControls animations{Pic1};
 
   platform::Socket& Winsock1;
+
+  // The title bar of the window's own frame.
+  TitleBar title{*this};
 };
 
 }  // namespace mainwindow

@@ -2,6 +2,9 @@
 
 #include "app/client.h"
 #include "app/main_loop.h"
+#include "app/shut_down.h"
+#include "mainwindow/title_bar.h"
+#include "mainwindow/window_state.h"
 #include "session/keep_alive.h"
 
 namespace mainwindow {
@@ -9,6 +12,10 @@ namespace mainwindow {
 void WireMainForm(Client& c, MainForm& form) {
   form.TimerBong.OnTimer = [&c] { app::TimerBong_Timer(c); };
   form.TimerKeepAlive.OnTimer = [&c] { session::SendKeepAlive(c.data, c.table.Seats[0].SeatBit); };
+  form.Resize = [&c] { Form_Resize(c); };
+  form.Unload = [&c] { app::MainForm_Unload(c); };
+  form.MouseMove = [&form](int, int, double, double) { RestoreTitleButtons(form.title); };
+  WireTitleBar(c, form.title);
 }
 
 }  // namespace mainwindow

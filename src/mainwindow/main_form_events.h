@@ -6,7 +6,7 @@ namespace mainwindow {
 
 class MainForm;
 
-// Hands the table window's timer events to their handlers.
+// Hands the table window's events to their handlers.
 void WireMainForm(Client& c, MainForm& form);
 
 }  // namespace mainwindow

@@ -37,6 +37,8 @@ class PropsPlugin {
   virtual void UpdataMyProp(bool flag) = 0;
   virtual void InitExit(int flag) = 0;
   virtual void setbankstate() = 0;
+  // The table window is shown in a non-minimised state.
+  virtual void FixBuffPos() = 0;
 };
 
 // The client without a plug-in: no call reaches it while Prop_State stays at or below 0.
@@ -61,6 +63,7 @@ class NoPropsPlugin final : public PropsPlugin {
   void UpdataMyProp(bool) override {}
   void InitExit(int) override {}
   void setbankstate() override {}
+  void FixBuffPos() override {}
 };
 
 }  // namespace props

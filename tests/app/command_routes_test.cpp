@@ -12,13 +12,7 @@ using ::testing::_;
 
 class CommandRouting : public SessionTest {
  protected:
-  MockPropsPlugin& LoadPlugin() {
-    auto plugin = std::make_unique<MockPropsPlugin>();
-    MockPropsPlugin& mock = *plugin;
-    c.setPropsPlugin(std::move(plugin));
-    c.props.Prop_State = 1;
-    return mock;
-  }
+  MockPropsPlugin& LoadPlugin() { return LoadMockPropsPlugin(c); }
 };
 
 TEST_F(CommandRouting, RoutesByByte3Alone) {

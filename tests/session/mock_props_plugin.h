@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
+#include "app/client.h"
 #include "props/props_plugin.h"
 
 // The props plug-in as a test sees it: every call can be expected and answered.
@@ -28,4 +31,14 @@ class MockPropsPlugin : public props::PropsPlugin {
   MOCK_METHOD(void, UpdataMyProp, (bool flag), (override));
   MOCK_METHOD(void, InitExit, (int flag), (override));
   MOCK_METHOD(void, setbankstate, (), (override));
+  MOCK_METHOD(void, FixBuffPos, (), (override));
 };
+
+// Gives the client a mock plug-in, loaded (Prop_State 1).
+inline MockPropsPlugin& LoadMockPropsPlugin(Client& c) {
+  auto plugin = std::make_unique<MockPropsPlugin>();
+  MockPropsPlugin& mock = *plugin;
+  c.setPropsPlugin(std::move(plugin));
+  c.props.Prop_State = 1;
+  return mock;
+}

@@ -2,10 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "platform/forms/container.h"
 #include "platform/forms/input_codes.h"
+#include "platform/forms/mouse_pointer.h"
 #include "platform/forms/units.h"
 
 namespace forms {
@@ -185,6 +187,32 @@ void Control::ZOrder(int position) {
   }
 }
 
+QString Control::GetToolTipText() const {
+  return toolTipText_;
+}
+// Wrapped as a paragraph of plain text, so markup in it is shown, not obeyed.
+void Control::SetToolTipText(const QString& text) {
+  toolTipText_ = text;
+  widget_->setToolTip(text.isEmpty() ? QString() : Qt::convertFromPlainText(text));
+}
+
+void Control::SetMousePointer(const int& pointer) {
+  mousePointer_ = pointer;
+  switch (pointer) {
+    case kPointerArrow:
+      widget_->setCursor(Qt::ArrowCursor);
+      break;
+    case kPointerSizeAll:
+      widget_->setCursor(Qt::SizeAllCursor);
+      break;
+    case kPointerCustom:
+      widget_->setCursor(Qt::PointingHandCursor);
+      break;
+    default:
+      widget_->unsetCursor();
+  }
+}
+
 void Control::CopyFrom(const Control& other) {
   Left = other.Left;
   Top = other.Top;
@@ -193,6 +221,7 @@ void Control::CopyFrom(const Control& other) {
   Enabled = other.Enabled;
   Tag = other.Tag;
   ToolTipText = other.ToolTipText;
+  MousePointer = other.MousePointer;
 }
 
 }  // namespace forms

@@ -37,6 +37,8 @@ class Control {
   void SetTag(const QString& tag) { tag_ = tag; }
   QString GetToolTipText() const;
   void SetToolTipText(const QString& text);
+  int GetMousePointer() const { return mousePointer_; }
+  void SetMousePointer(const int& pointer);
 
  public:
   Control(const Control&) = delete;
@@ -51,8 +53,10 @@ class Control {
   Property<Control, bool, &Control::GetEnabled, &Control::SetEnabled> Enabled{*this};
   // Free text for the program's own use.
   Property<Control, QString, &Control::GetTag, &Control::SetTag> Tag{*this};
-  // The text shown while the pointer rests on the control.
+  // Shown as plain text while the pointer rests on the control.
   Property<Control, QString, &Control::GetToolTipText, &Control::SetToolTipText> ToolTipText{*this};
+  // The pointer's shape over the control, one of the kPointer numbers.
+  Property<Control, int, &Control::GetMousePointer, &Control::SetMousePointer> MousePointer{*this};
 
   // Sets Left and Top, and Width and Height where given; what is left out stays.
   void Move(double left, double top, std::optional<double> width = std::nullopt,
@@ -96,6 +100,8 @@ class Control {
   QPointer<InputBridge> bridge_;
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   QString tag_;
+  QString toolTipText_;
+  int mousePointer_ = 0;
 };
 
 }  // namespace forms

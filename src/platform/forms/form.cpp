@@ -5,7 +5,11 @@
 namespace forms {
 
 Form::Form(platform::Clock& clock, double unitsPerPixel)
-    : Control(nullptr, new forms::Surface(nullptr)), clock_(clock), unitsPerPixel_(unitsPerPixel) {}
+    : Control(nullptr, new forms::Surface(nullptr)), clock_(clock), unitsPerPixel_(unitsPerPixel) {
+  surface()->stateChanged = [this] {
+    if (Resize) Resize();
+  };
+}
 
 QString Form::GetCaption() const {
   return widget()->windowTitle();

@@ -41,6 +41,8 @@ class Form : public Control, public Container, public PictureTarget {
 
   std::function<void()> Load;
   std::function<void()> Unload;
+  // Form_Resize: the window was shown, or its state changed (minimised, maximised, restored).
+  std::function<void()> Resize;
 
   QWidget* Surface() const override { return surface(); }
   double UnitsPerPixel() const override { return unitsPerPixel_; }

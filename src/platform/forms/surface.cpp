@@ -23,4 +23,15 @@ void Surface::closeEvent(QCloseEvent* event) {
   handler();
 }
 
+void Surface::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && stateChanged) stateChanged();
+}
+
+void Surface::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The window system's own show of a restored window comes with its state change.
+  if (!event->spontaneous() && stateChanged) stateChanged();
+}
+
 }  // namespace forms

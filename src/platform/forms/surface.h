@@ -17,10 +17,14 @@ class Surface final : public QWidget {
 
   // Set on a window: the user asked to close it. The window decides; Qt does not close it.
   std::function<void()> closeRequested;
+  // Set on a window: it was shown, or minimised, maximised or restored.
+  std::function<void()> stateChanged;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QPixmap picture_;

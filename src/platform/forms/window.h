@@ -5,6 +5,17 @@
 
 namespace forms {
 
+// What the program does with a program-wide window of any type. Asking and hiding load nothing:
+// a window that is not loaded stays so.
+class AnyWindow {
+ public:
+  virtual ~AnyWindow() = default;
+  // Loaded and visible.
+  virtual bool Shown() const = 0;
+  virtual void HideIfLoaded() = 0;
+  virtual void Unload() = 0;
+};
+
 // One program-wide window of type T (a Form): created by its first use, which runs its Load step;
 // Unload runs its Unload step, stops its timers and hides it; the next use creates it anew with
 // its design values and runs Load again.
@@ -12,7 +23,7 @@ namespace forms {
 // An unloaded form is kept, inert, until the next load or the end of the Window, so that the
 // handler that unloaded it may still return through it.
 template <class T>
-class Window {
+class Window final : public AnyWindow {
  public:
   using Factory = std::function<std::unique_ptr<T>()>;
 
@@ -36,8 +47,13 @@ class Window {
   // The window when it is loaded, else null; loads nothing.
   T* IfLoaded() const { return current_.get(); }
 
+  bool Shown() const override { return current_ && current_->Visible; }
+  void HideIfLoaded() override {
+    if (current_) current_->Hide();
+  }
+
   // Nothing happens for a window that is not loaded, or from inside its own Unload step.
-  void Unload() {
+  void Unload() override {
     if (!current_ || unloading_) return;
     RunUnloadStep();
     current_->Deactivate();

@@ -1,0 +1,30 @@
+#include "app/shut_down.h"
+
+#include <memory>
+
+#include "app/client.h"
+#include "props/prop_plugin_life.h"
+
+namespace app {
+
+void MainForm_Unload(Client& c) {
+  c.platform().hallLink.StopListening();
+  if (c.props.Prop_State > 0) props::ExitPropPlugin(c, 1);
+  c.setPropsPlugin(std::make_unique<props::NoPropsPlugin>());
+  video::VideoControls& video = c.mainForm().video;
+  video.P2PSocket1.LogOut();
+  if (c.video.videoDevice) {
+    video.vcap1.StopCapture();
+    video.vcap1.CloseDevice();
+  }
+  const mainwindow::ProgramWindows w = c.programWindows();
+  for (forms::AnyWindow* window :
+       {w.ChuPai, w.frm_Local, w.frmExit, w.frmOtherExit, w.frmReconnect, w.Hero, w.huifu, w.Information,
+        w.Score, w.Talk, w.VosSet, w.FrmGoods, w.frmBiaoqing, w.rule, w.exchangeFrm}) {
+    if (window) window->Unload();
+  }
+  // The table window is the one unloading: this is its unload step.
+  c.platform().processEnd.End(0);
+}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+
+class Client;
+
+namespace app {
+
+// MainForm.Form_Unload, the unload step of the table window: the hall listener stops, the plug-in
+// and the video components are let go, every other window unloads in order and the process ends.
+// Nothing is saved and nothing is sent to the server or the hall.
+void MainForm_Unload(Client& c);
+
+}  // namespace app

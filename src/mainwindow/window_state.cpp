@@ -1,0 +1,88 @@
+#include "mainwindow/window_state.h"
+
+#include "app/client.h"
+#include "session/hall_link.h"
+
+namespace mainwindow {
+namespace {
+
+constexpr int kRestoredCountdown = 15;
+
+void Unload(forms::AnyWindow* w) {
+  if (w) w->Unload();
+}
+void Hide(forms::AnyWindow* w) {
+  if (w) w->HideIfLoaded();
+}
+
+}  // namespace
+
+void Form_Resize(Client& c) {
+  MainForm& form = c.mainForm();
+  if (form.WindowState == forms::WindowState::Minimized) {
+    UnloadVisiblePopups(c.programWindows());
+    return;
+  }
+  // On top of every window and at once an ordinary one again: it stays in front.
+  form.ZOrder(0);
+  session::MinimizeHallWindow(c.session);
+  if (c.props.Prop_State > 0) c.propsPlugin().FixBuffPos();
+  EndBossKeyState(c.window, c.table.timeoutCount);
+}
+
+void BossKey(Client& c, BossKeyVersion version) {
+  const bool plugin = c.props.Prop_State > 0;
+  if (version == BossKeyVersion::TableWindow && plugin) c.propsPlugin().SetKeyDown(kBossKey);
+  c.window.bossKeyFlag = true;
+  PutAwayPopupsForBossKey(c.programWindows(), version);
+  StartBossKeyState(c.window);
+  if (version == BossKeyVersion::TableSurface && plugin) c.propsPlugin().SetKeyDown(kBossKey);
+  // The resize handler runs inside and unloads what is still visible of its list.
+  c.mainForm().WindowState = forms::WindowState::Minimized;
+  if (version == BossKeyVersion::HiddenPicture && plugin) c.propsPlugin().SetKeyDown(kBossKey);
+  session::MinimizeHallWindow(c.session);
+}
+
+void Pic2_KeyDown(Client& c, int KeyCode, int) {
+  if (KeyCode == kBossKey) BossKey(c, BossKeyVersion::HiddenPicture);
+}
+
+void UnloadVisiblePopups(const ProgramWindows& w) {
+  for (forms::AnyWindow* window : {w.frm_Local, w.exchangeFrm, w.ChuPai, w.frmBiaoqing, w.frmExit, w.FrmGoods,
+                                   w.Hero, w.huifu, w.Information, w.rule, w.Score, w.Talk, w.VosSet}) {
+    if (window && window->Shown()) window->Unload();
+  }
+}
+
+void PutAwayPopupsForBossKey(const ProgramWindows& w, BossKeyVersion version) {
+  Unload(w.Information);
+  Hide(w.Talk);
+  Hide(w.huifu);
+  if (version == BossKeyVersion::HiddenPicture) {
+    Hide(w.VosSet);
+  } else {
+    Unload(w.VosSet);
+  }
+  Unload(w.frmExit);
+  Hide(w.Hero);
+  Hide(w.Score);
+  Unload(w.ChuPai);
+}
+
+void StartBossKeyState(WindowFlags& flags) {
+  flags.bossKeyShown = true;
+  flags.defaultCountdown = 0;
+  flags.bossKeyActive = true;
+}
+
+void EndBossKeyState(WindowFlags& flags, int& timeoutCount) {
+  if (flags.bossKeyActive) {
+    flags.bossKeyShown = false;
+    flags.defaultCountdown = kRestoredCountdown;
+    flags.bossKeyActive = false;
+    flags.bossKeyFlag = false;
+  }
+  timeoutCount = 0;
+}
+
+}  // namespace mainwindow

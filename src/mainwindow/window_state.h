@@ -1,0 +1,52 @@
+#pragma once
+
+#include "mainwindow/window_flags.h"
+#include "platform/forms/window.h"
+
+class Client;
+
+namespace mainwindow {
+
+// The program-wide windows that the table window's state acts on, by their names; a window the
+// program does not have is null.
+struct ProgramWindows {
+  forms::AnyWindow* frm_Local = nullptr;  // the zoom window of the own camera
+  forms::AnyWindow* exchangeFrm = nullptr;
+  forms::AnyWindow* ChuPai = nullptr;       // the hands-played scoreboard
+  forms::AnyWindow* frmBiaoqing = nullptr;  // the emoticon picker
+  forms::AnyWindow* frmExit = nullptr;
+  forms::AnyWindow* FrmGoods = nullptr;
+  forms::AnyWindow* Hero = nullptr;
+  forms::AnyWindow* huifu = nullptr;        // the quick phrases
+  forms::AnyWindow* Information = nullptr;  // the player card popup
+  forms::AnyWindow* rule = nullptr;
+  forms::AnyWindow* Score = nullptr;
+  forms::AnyWindow* Talk = nullptr;    // the chat history
+  forms::AnyWindow* VosSet = nullptr;  // the settings
+  forms::AnyWindow* frmOtherExit = nullptr;
+  forms::AnyWindow* frmReconnect = nullptr;
+};
+
+// The three key handlers that carry the boss key; they differ in what they do with the settings
+// window and when the props plug-in hears of the key.
+enum class BossKeyVersion { TableWindow, TableSurface, HiddenPicture };
+
+inline constexpr int kBossKey = 112;  // F1
+
+// MainForm.Form_Resize: minimised, the visible popups unload; otherwise the window comes to the
+// front, the hall goes down and the boss-key state ends.
+void Form_Resize(Client& c);
+// The boss key: the popups go, the table and the hall are minimised, the countdowns go short.
+void BossKey(Client& c, BossKeyVersion version);
+// MainForm.Pic2_KeyDown: only F1 does anything.
+void Pic2_KeyDown(Client& c, int KeyCode, int Shift);
+
+// Every visible window of the minimise list unloads, in its order; hidden ones stay as they are.
+void UnloadVisiblePopups(const ProgramWindows& w);
+// The popups the boss key takes away; the settings window only hides through the hidden picture box.
+void PutAwayPopupsForBossKey(const ProgramWindows& w, BossKeyVersion version);
+void StartBossKeyState(WindowFlags& flags);
+// The window is back: a boss-key state ends; the count of expired turns starts again in any case.
+void EndBossKeyState(WindowFlags& flags, int& timeoutCount);
+
+}  // namespace mainwindow

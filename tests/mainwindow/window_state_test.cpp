@@ -1,0 +1,242 @@
+#include "mainwindow/window_state.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "mock_props_plugin.h"
+#include "platform/forms/form.h"
+#include "platform/forms/window.h"
+#include "support/fake_process_end.h"
+#include "support/scene.h"
+
+namespace mainwindow {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A program-wide window of a test: any form, counting its loads.
+struct Popup {
+  explicit Popup(platform::Clock& clock)
+      : window([this, &clock] {
+          ++loads;
+          return std::make_unique<forms::Form>(clock);
+        }) {}
+  void Open() { window.Get().Show(); }
+  bool Loaded() const { return window.Loaded(); }
+  bool Shown() const { return window.Shown(); }
+
+  forms::Window<forms::Form> window;
+  int loads = 0;
+};
+
+// Starts the own camera's preview, as start-up does on a machine with a camera.
+void StartPreview(FakeCamera& camera, video::VideoControls& video) {
+  camera.present = true;
+  video.vcap1.OpenDevice();
+  ASSERT_EQ(video.vcap1.StartCapture(), 0);
+}
+
+class WindowState : public ::testing::Test, public Scene {
+ protected:
+  WindowState() { SeatBesideHall(c, p.hallLink, "ab"); }
+
+  MockPropsPlugin& LoadPlugin() { return LoadMockPropsPlugin(c); }
+  forms::WindowState State() { return c.mainForm().WindowState; }
+};
+
+TEST_F(WindowState, TheBossKeyHidesTableAndHallAndShortensTheCountdowns) {
+  c.frmExit().Get().Show();
+  Pic2_KeyDown(c, kBossKey, 0);
+  EXPECT_EQ(State(), forms::WindowState::Minimized);
+  EXPECT_THAT(CommandsToHall(), ElementsAre(platform::kScMinimize));
+  EXPECT_TRUE(c.window.bossKeyFlag);
+  EXPECT_TRUE(c.window.bossKeyShown);
+  EXPECT_TRUE(c.window.bossKeyActive);
+  EXPECT_EQ(c.window.defaultCountdown, 0);
+  EXPECT_FALSE(c.frmExit().Loaded());
+}
+
+TEST_F(WindowState, OnlyF1ReachesTheBossKeyThroughTheHiddenPicture) {
+  for (int key : {113, 27, 13}) Pic2_KeyDown(c, key, 0);
+  EXPECT_NE(State(), forms::WindowState::Minimized);
+  EXPECT_FALSE(c.window.bossKeyFlag);
+  EXPECT_THAT(CommandsToHall(), IsEmpty());
+}
+
+TEST_F(WindowState, RestoringEndsTheBossKeyStateAndTellsThePlugIn) {
+  MockPropsPlugin& plugin = LoadPlugin();
+  EXPECT_CALL(plugin, SetKeyDown(kBossKey));
+  EXPECT_CALL(plugin, FixBuffPos());
+  c.window.defaultCountdown = 8;  // a custom caption's start value
+  c.table.timeoutCount = 3;
+  BossKey(c, BossKeyVersion::TableSurface);
+  c.mainForm().WindowState = forms::WindowState::Normal;
+  EXPECT_FALSE(c.window.bossKeyFlag || c.window.bossKeyShown || c.window.bossKeyActive);
+  EXPECT_EQ(c.window.defaultCountdown, 15);
+  EXPECT_EQ(c.table.timeoutCount, 0);
+  EXPECT_THAT(CommandsToHall(), ElementsAre(platform::kScMinimize, platform::kScMinimize));
+}
+
+TEST_F(WindowState, RestoringWithoutABossKeyOnlyCountsTheTurnsAfresh) {
+  struct Case {
+    const char* name;
+    bool bossKeyActive;
+    int wantCountdown;
+    bool wantFlags;
+  };
+  const Case kCases[] = {{"after a boss key", true, 15, false}, {"after a plain minimise", false, 8, true}};
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    WindowFlags flags{
+        .defaultCountdown = 8, .bossKeyShown = true, .bossKeyActive = k.bossKeyActive, .bossKeyFlag = true};
+    int timeoutCount = 2;
+    EndBossKeyState(flags, timeoutCount);
+    EXPECT_EQ(flags.defaultCountdown, k.wantCountdown);
+    EXPECT_EQ(flags.bossKeyShown, k.wantFlags);
+    EXPECT_EQ(flags.bossKeyFlag, k.wantFlags);
+    EXPECT_FALSE(flags.bossKeyActive);
+    EXPECT_EQ(timeoutCount, 0);
+  }
+}
+
+TEST_F(WindowState, TheFirstDisplayPutsTheHallDown) {
+  c.mainForm().Show();
+  EXPECT_THAT(CommandsToHall(), ElementsAre(platform::kScMinimize));
+}
+
+TEST_F(WindowState, RestoringWithoutTheHallEndsTheProcess) {
+  c.mainForm().WindowState = forms::WindowState::Minimized;
+  p.hallLink.RemoveWindow(kHallTitle);
+  EXPECT_THROW(c.mainForm().WindowState = forms::WindowState::Normal, ProcessEnded);
+}
+
+TEST_F(WindowState, EachBossKeyVersionTellsThePlugInAtItsOwnStep) {
+  struct Case {
+    BossKeyVersion version;
+    bool wantStateOnAtCall;
+    bool wantMinimisedAtCall;
+  };
+  const Case kCases[] = {{BossKeyVersion::TableWindow, false, false},
+                         {BossKeyVersion::TableSurface, true, false},
+                         {BossKeyVersion::HiddenPicture, true, true}};
+  for (const Case& k : kCases) {
+    Scene s;
+    SeatBesideHall(s.c, s.p.hallLink, "ab");
+    auto plugin = std::make_unique<MockPropsPlugin>();
+    bool stateOn = false, minimised = false;
+    std::size_t hallCommands = 99;
+    EXPECT_CALL(*plugin, SetKeyDown(kBossKey)).WillOnce([&] {
+      stateOn = s.c.window.bossKeyActive;
+      minimised = s.c.mainForm().WindowState == forms::WindowState::Minimized;
+      hallCommands = s.CommandsToHall().size();
+    });
+    s.c.setPropsPlugin(std::move(plugin));
+    s.c.props.Prop_State = 1;
+    BossKey(s.c, k.version);
+    EXPECT_EQ(stateOn, k.wantStateOnAtCall) << static_cast<int>(k.version);
+    EXPECT_EQ(minimised, k.wantMinimisedAtCall) << static_cast<int>(k.version);
+    EXPECT_EQ(hallCommands, 0u) << "the hall goes down last";
+  }
+}
+
+// The popups by name, on the test's own windows.
+class Popups : public ::testing::Test {
+ protected:
+  ProgramWindows Windows() {
+    return {.ChuPai = &chuPai.window,
+            .frmExit = &exit.window,
+            .Hero = &hero.window,
+            .huifu = &huifu.window,
+            .Information = &information.window,
+            .rule = &rule.window,
+            .Score = &score.window,
+            .Talk = &talk.window,
+            .VosSet = &vosSet.window};
+  }
+
+  FakePlatform p;
+  Popup chuPai{p.clock}, exit{p.clock}, hero{p.clock}, huifu{p.clock}, information{p.clock}, rule{p.clock},
+      score{p.clock}, talk{p.clock}, vosSet{p.clock};
+};
+
+TEST_F(Popups, MinimisingUnloadsTheVisibleOnesAndLeavesHiddenOnesAlone) {
+  rule.Open();
+  hero.Open();
+  talk.Open();
+  talk.window.HideIfLoaded();
+  UnloadVisiblePopups(Windows());
+  EXPECT_FALSE(rule.Loaded());
+  EXPECT_FALSE(hero.Loaded());
+  EXPECT_TRUE(talk.Loaded()) << "hidden, so not touched";
+  EXPECT_FALSE(score.Loaded()) << "asking loads nothing";
+}
+
+TEST_F(Popups, TheBossKeyHidesTheChatAndUnloadsTheSettingsExceptThroughTheHiddenPicture) {
+  struct Case {
+    BossKeyVersion version;
+    bool settingsStayLoaded;
+  };
+  for (const Case& k : {Case{BossKeyVersion::TableWindow, false}, Case{BossKeyVersion::TableSurface, false},
+                        Case{BossKeyVersion::HiddenPicture, true}}) {
+    SCOPED_TRACE(static_cast<int>(k.version));
+    for (Popup* popup : {&chuPai, &exit, &hero, &huifu, &information, &score, &talk, &vosSet}) popup->Open();
+    PutAwayPopupsForBossKey(Windows(), k.version);
+    for (Popup* popup : {&talk, &huifu, &hero, &score}) {
+      EXPECT_TRUE(popup->Loaded() && !popup->Shown());
+    }
+    for (Popup* popup : {&information, &exit, &chuPai}) EXPECT_FALSE(popup->Loaded());
+    EXPECT_EQ(vosSet.Loaded(), k.settingsStayLoaded);
+    EXPECT_FALSE(vosSet.Shown());
+  }
+  EXPECT_EQ(talk.loads, 1) << "the chat window keeps what it holds";
+}
+
+// A plug-in whose release the test sees.
+class ReleasedPlugin : public MockPropsPlugin {
+ public:
+  explicit ReleasedPlugin(bool& released) : released_(released) {}
+  ~ReleasedPlugin() override { released_ = true; }
+
+ private:
+  bool& released_;
+};
+
+TEST_F(WindowState, ShutDownLetsEverythingGoInOrderAndEnds) {
+  for (int propState : {1, 0, -1}) {
+    SCOPED_TRACE(propState);
+    Scene s;
+    SeatBesideHall(s.c, s.p.hallLink, "ab");
+    bool released = false;
+    auto plugin = std::make_unique<ReleasedPlugin>(released);
+    EXPECT_CALL(*plugin, InitExit(1)).Times(propState > 0 ? 1 : 0);
+    s.c.setPropsPlugin(std::move(plugin));
+    StartPreview(s.p.camera, s.c.mainForm().video);
+    s.c.props.Prop_State = propState;
+    s.c.video.videoDevice = true;
+    s.p.hallLink.Listen("Pelsa逮Tolvek", [](const platform::WindowMessage&) { return 0; });
+    s.c.frmExit().Get().Show();
+    s.c.frmReconnect().Get();
+    EXPECT_THROW(s.c.mainFormWindow().Unload(), ProcessEnded);
+    EXPECT_TRUE(released);
+    EXPECT_FALSE(s.p.camera.running);
+    EXPECT_FALSE(s.c.frmExit().Loaded());
+    EXPECT_FALSE(s.c.frmReconnect().Loaded());
+    EXPECT_FALSE(s.p.hallLink.ListeningTitle().has_value());
+    EXPECT_TRUE(s.p.socket.TakeSent().empty());
+    EXPECT_THAT(s.PostedToHall(), IsEmpty());
+    EXPECT_THAT(s.CommandsToHall(), IsEmpty());
+  }
+}
+
+TEST_F(WindowState, ShutDownLeavesAClosedCameraAlone) {
+  StartPreview(p.camera, c.mainForm().video);
+  c.video.videoDevice = false;
+  EXPECT_THROW(c.mainFormWindow().Unload(), ProcessEnded);
+  EXPECT_TRUE(p.camera.running);
+}
+
+}  // namespace
+}  // namespace mainwindow

@@ -89,7 +89,8 @@ void PlaceVipPanelAndJadeButtons(MainForm& f, LayoutScale s, resources::PictureS
 // before it. The start button's second picture pair (entries 6 and 7) is not shown here. All nine
 // exist with the window, since the leave and the hall's messages reach the start button even on a
 // table not laid out.
-void PlaceTableButtons(MainForm& f, LayoutScale s, resources::PictureState& pictures, table::TableState& table) {
+void PlaceTableButtons(MainForm& f, LayoutScale s, resources::PictureState& pictures,
+                       table::TableState& table) {
   table::PlayControls& p = f.play;
   ControlArray<Image>& AnNiu = p.AnNiu;
   for (int i = 1; i <= 8; ++i) {
@@ -154,7 +155,8 @@ void PlaceSeatLabels(MainForm& f, LayoutScale s) {
     double cashY;
     double levelY;
   };
-  for (const Place& p : {Place{0, 181, 700, 724, 744}, Place{2, 165, 15, 40, 64}, Place{3, 702, 15, 40, 64}}) {
+  for (const Place& p :
+       {Place{0, 181, 700, 724, 744}, Place{2, 165, 15, 40, 64}, Place{3, 702, 15, 40, 64}}) {
     seats.Nid[p.position].Move(s(p.x), s(p.nameY));
     seats.Cash[p.position].Move(s(p.x), s(p.cashY));
     seats.Level[p.position].Move(s(p.x), s(p.levelY));
@@ -183,7 +185,8 @@ void PlaceReadyMarksAndHints(MainForm& f, LayoutScale s) {
   for (int i = 2; i <= 4; ++i) seats.tishi.Load(i);
   seats.tishi[1].Visible = false;
 
-  const std::array<std::array<double, 2>, kSeats> readyMarks{{{464, 530}, {150, 320}, {240, 140}, {735, 140}, {810, 320}}};
+  const std::array<std::array<double, 2>, kSeats> readyMarks{
+      {{464, 530}, {150, 320}, {240, 140}, {735, 140}, {810, 320}}};
   for (int i = 0; i < kSeats; ++i) seats.OK[i].Move(s(readyMarks[i][0]), s(readyMarks[i][1]));
 
   const Image& left = f.bars.ImageML;

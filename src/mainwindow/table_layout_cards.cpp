@@ -27,7 +27,8 @@ void PlaceClock(table::PlayControls& p, LayoutScale s) {
 
 // Play, hint and pass stand in a row leftwards from the play button, 0.3 of a button apart; the
 // three small buttons stack upwards from the chat bar against the right edge of the table surface.
-void PlacePlayButtons(MainForm& f, LayoutScale s, resources::PictureState& pictures, table::TableState& table) {
+void PlacePlayButtons(MainForm& f, LayoutScale s, resources::PictureState& pictures,
+                      table::TableState& table) {
   ControlArray<Image>& Operation = f.play.Operation;
   Operation[0].Move(s(556), s(470));
   LoadGif(pictures, pictures.PlayButtonPics[0], Operation[0]);
@@ -53,7 +54,8 @@ void PlacePlayButtons(MainForm& f, LayoutScale s, resources::PictureState& pictu
 }
 
 // The two answers lie on the spots of the pass and hint buttons.
-void PlaceShowHandButtons(MainForm& f, LayoutScale s, resources::PictureState& pictures, table::TableState& table) {
+void PlaceShowHandButtons(MainForm& f, LayoutScale s, resources::PictureState& pictures,
+                          table::TableState& table) {
   ControlArray<Image>& answers = f.play.tanpai_Image;
   for (int i = 0; i <= 1; ++i) {
     table.TanpaiHover[i] = 0;

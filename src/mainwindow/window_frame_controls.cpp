@@ -18,7 +18,12 @@ void DesignTitleButton(forms::ControlArray<forms::Image>& button, const QString&
 }  // namespace
 
 WindowFrameControls::WindowFrameControls(forms::Form& window)
-    : Skin{window}, ImgIcon{window}, lcaption{window}, LbMove{window}, ImgClose{window, 0, 3}, ImgMin{window, 0, 3} {
+    : Skin{window},
+      ImgIcon{window},
+      lcaption{window},
+      LbMove{window},
+      ImgClose{window, 0, 3},
+      ImgMin{window, 0, 3} {
   Skin.Visible = false;
   lcaption.Caption = QStringLiteral("Pelsa逮Tolvek");
   lcaption.FontSize = 10.5;

@@ -2,11 +2,11 @@
 
 #include <QString>
 
+#include "mainwindow/layout_scale.h"
 #include "platform/text/gbk_codec.h"
 #include "rules_fixture.h"
 #include "settings_fixture.h"
 #include "support/event_helpers.h"
-#include "mainwindow/layout_scale.h"
 #include "table_fixture.h"
 
 namespace mainwindow {
@@ -49,7 +49,8 @@ void ShowAHandInPlay(LaidOutTable& t, float scale) {
   MainForm& f = t.f;
   const char* names[] = {"我", "左边玩家", "李四", "王五", "右边玩家"};
   for (int i = 0; i <= 4; ++i) {
-    resources::LoadResPicture(t.pictures, resources::PictureId(t.pictures.AvatarPics[i * 3]), "GIF", f.seats.Tou[i]);
+    resources::LoadResPicture(t.pictures, resources::PictureId(t.pictures.AvatarPics[i * 3]), "GIF",
+                              f.seats.Tou[i]);
     f.seats.Nid[i].Caption = QString::fromUtf8(names[i]);
     f.seats.Cash[i].Caption = QStringLiteral("金币: %1").arg(12000 + 850 * i);
     f.seats.Level[i].Caption = QStringLiteral("等级: 农民");
@@ -67,7 +68,8 @@ void ShowAHandInPlay(LaidOutTable& t, float scale) {
   for (int i = 0; i < 3; ++i) {
     forms::Image& card = f.cards.cardImage1[37 - i];
     card.Stretch = true;
-    resources::LoadResPicture(t.pictures, resources::PictureId(t.pictures.SmallCardPics[16 * i + 9]), "GIF", card);
+    resources::LoadResPicture(t.pictures, resources::PictureId(t.pictures.SmallCardPics[16 * i + 9]), "GIF",
+                              card);
     card.Move(s(120 + 18 * i), s(330));
     card.Visible = true;
   }

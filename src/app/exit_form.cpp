@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "app/leave.h"
 #include "resources/waits.h"
+#include "table/table_animations.h"
 
 namespace app {
 namespace {
@@ -89,7 +90,7 @@ void pbCloseMe_Click(Client& c) {
   // The server hears of the leave while the socket is still open, with the own seat still known.
   ResetSeatsAndLeave(c);
   LeaveTableForHall(c);
-  c.table.lotteryAnimOn = false;
+  if (c.table.lotteryAnimOn) table::StopLotteryAnimation(c.mainForm().animations, c.table);
 }
 
 void pbCancel_Click(Client& c) {

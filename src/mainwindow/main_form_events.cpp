@@ -6,6 +6,7 @@
 #include "mainwindow/title_bar.h"
 #include "mainwindow/window_state.h"
 #include "session/keep_alive.h"
+#include "table/table_animations.h"
 
 namespace mainwindow {
 
@@ -16,6 +17,8 @@ void WireMainForm(Client& c, MainForm& form) {
   form.Unload = [&c] { app::MainForm_Unload(c); };
   form.MouseMove = [&form](int, int, double, double) { RestoreTitleButtons(form.title); };
   WireTitleBar(c, form.title);
+  form.animations.Timer_ani.OnTimer = [&c, &form] { table::Timer_ani_Timer(form.animations, c.table); };
+  form.animations.TimerShuffle.OnTimer = [&c, &form] { table::TimerShuffle_Timer(form.animations, c.table); };
 }
 
 }  // namespace mainwindow

@@ -28,12 +28,18 @@ struct CardControls {
   // The array of a screen position.
   forms::ControlArray<forms::Image>& cardImage(int position) {
     switch (position) {
-      case 1: return cardImage1;
-      case 2: return cardImage2;
-      case 3: return cardImage3;
-      case 4: return cardImage4;
-      case 0: return cardImage0;
-      default: throw std::out_of_range("no screen position " + std::to_string(position));
+      case 1:
+        return cardImage1;
+      case 2:
+        return cardImage2;
+      case 3:
+        return cardImage3;
+      case 4:
+        return cardImage4;
+      case 0:
+        return cardImage0;
+      default:
+        throw std::out_of_range("no screen position " + std::to_string(position));
     }
   }
 

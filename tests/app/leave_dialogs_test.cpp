@@ -8,6 +8,7 @@
 #include "hall_fixture.h"
 #include "mock_props_plugin.h"
 #include "support/event_helpers.h"
+#include "table/table_animations.h"
 
 namespace session {
 namespace {
@@ -91,13 +92,16 @@ TEST_F(LeaveDialog, StayingClosesTheExitDialogOnly) {
 }
 
 TEST_F(LeaveDialog, LeavingTellsTheServerBeforeTheSocketClosesAndReturnsToTheHall) {
-  c.table.lotteryAnimOn = true;
+  table::AnimationControls& animations = c.mainForm().animations;
+  table::StartLotteryAnimation(animations, c.table);
   app::ExitForm& dialog = c.frmExit().Get();
   ClickAt(dialog.pbCloseMe.widget());
   EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
   ExpectBackInTheHall();
   EXPECT_FALSE(c.frmExit().Loaded());
   EXPECT_FALSE(c.table.lotteryAnimOn);
+  EXPECT_FALSE(animations.Picture_ani[0].Visible);
+  EXPECT_FALSE(animations.Timer_ani.Enabled);
   EXPECT_EQ(p.clock.Ticks(), 401u);
 }
 

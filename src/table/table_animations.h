@@ -1,0 +1,24 @@
+#pragma once
+
+#include "table/animation_controls.h"
+#include "table/table_state.h"
+
+namespace table {
+
+// The picture animation of command 13: three pictures in the middle of the table, 1.5 s each.
+// A start while it runs begins again from the first picture.
+void StartLotteryAnimation(AnimationControls& a, TableState& table);
+// Hides the pictures and stops the animation at once.
+void StopLotteryAnimation(AnimationControls& a, TableState& table);
+// The tick of Timer_ani: the next picture, or the end after the third.
+void Timer_ani_Timer(AnimationControls& a, TableState& table);
+
+// The seat-change notice: the label cycles through the texts with a growing row of dots until a
+// stop; the first text stays for two intervals.
+void StartSeatChangeAnimation(AnimationControls& a, TableState& table);
+// Stops the cycling; hide also takes the notice off the table.
+void StopSeatChangeAnimation(AnimationControls& a, bool hide);
+// The tick of TimerShuffle.
+void TimerShuffle_Timer(AnimationControls& a, TableState& table);
+
+}  // namespace table

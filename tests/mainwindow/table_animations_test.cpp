@@ -1,0 +1,102 @@
+#include "table/table_animations.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <vector>
+
+#include "support/scene.h"
+
+namespace table {
+namespace {
+
+// The picture on show, -1 for none.
+int ShownPicture(AnimationControls& a) {
+  int shown = -1;
+  for (int i = 0; i <= 2; ++i) {
+    if (a.Picture_ani[i].Visible) shown = shown == -1 ? i : 99;
+  }
+  return shown;
+}
+
+TEST(LotteryAnimation, ShowsEachPictureForOneAndAHalfSecondsThenEnds) {
+  Scene s;
+  AnimationControls& a = s.c.mainForm().animations;
+  StartLotteryAnimation(a, s.c.table);
+  struct Step {
+    int atMs;
+    int picture;
+    bool running;
+  };
+  const std::vector<Step> steps{{0, 0, true},    {1499, 0, true},   {1500, 1, true},
+                                {3000, 2, true}, {4500, -1, false}, {9000, -1, false}};
+  int now = 0;
+  for (const Step& step : steps) {
+    s.p.clock.Advance(step.atMs - now);
+    now = step.atMs;
+    EXPECT_EQ(ShownPicture(a), step.picture) << step.atMs;
+    EXPECT_EQ(s.c.table.lotteryAnimOn, step.running) << step.atMs;
+    EXPECT_EQ(a.Timer_ani.Enabled.value(), step.running) << step.atMs;
+  }
+}
+
+// A second start goes back to the first picture; the one on show goes at the next tick.
+TEST(LotteryAnimation, AStartWhileRunningBeginsAgain) {
+  Scene s;
+  AnimationControls& a = s.c.mainForm().animations;
+  StartLotteryAnimation(a, s.c.table);
+  s.p.clock.Advance(1500);
+  StartLotteryAnimation(a, s.c.table);
+  EXPECT_EQ(a.Timer_ani.Tag.value(), "0");
+  EXPECT_TRUE(a.Picture_ani[0].Visible);
+  s.p.clock.Advance(1500);
+  EXPECT_EQ(ShownPicture(a), 1);
+  s.p.clock.Advance(3000);
+  EXPECT_FALSE(s.c.table.lotteryAnimOn);
+}
+
+TEST(LotteryAnimation, AStopEndsItAtOnce) {
+  Scene s;
+  AnimationControls& a = s.c.mainForm().animations;
+  StartLotteryAnimation(a, s.c.table);
+  s.p.clock.Advance(1500);
+  StopLotteryAnimation(a, s.c.table);
+  EXPECT_EQ(ShownPicture(a), -1);
+  EXPECT_FALSE(s.c.table.lotteryAnimOn);
+  EXPECT_EQ(a.Timer_ani.Tag.value(), "0");
+  s.p.clock.Advance(5000);
+  EXPECT_EQ(ShownPicture(a), -1);
+}
+
+TEST(SeatChangeAnimation, CyclesTheTextsEveryThreeHundredMilliseconds) {
+  Scene s;
+  AnimationControls& a = s.c.mainForm().animations;
+  s.c.table.shuffleStep = 2;
+  StartSeatChangeAnimation(a, s.c.table);
+  EXPECT_TRUE(a.ImgShuffle.Visible);
+  EXPECT_TRUE(a.LblShuffle.Visible);
+  const std::vector<int> texts{0, 0, 1, 2, 3, 0, 1};
+  const QString dots = QStringLiteral("正在随机换座中..");
+  for (std::size_t step = 0; step < texts.size(); ++step) {
+    if (step > 0) s.p.clock.Advance(300);
+    EXPECT_EQ(a.LblShuffle.Caption.value(), dots + QString(texts[step], u'.')) << step * 300 << " ms";
+  }
+}
+
+TEST(SeatChangeAnimation, AStopFreezesTheTextAndMayHideTheNotice) {
+  for (bool hide : {false, true}) {
+    Scene s;
+    AnimationControls& a = s.c.mainForm().animations;
+    StartSeatChangeAnimation(a, s.c.table);
+    s.p.clock.Advance(600);
+    StopSeatChangeAnimation(a, hide);
+    const QString shown = a.LblShuffle.Caption;
+    s.p.clock.Advance(900);
+    EXPECT_EQ(a.LblShuffle.Caption.value(), shown) << hide;
+    EXPECT_EQ(a.LblShuffle.Visible.value(), !hide);
+    EXPECT_EQ(a.ImgShuffle.Visible.value(), !hide);
+  }
+}
+
+}  // namespace
+}  // namespace table

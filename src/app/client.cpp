@@ -6,7 +6,8 @@
 
 Client::Client(platform::Platform& platform)
     : session(platform, sessionEvents_), sound(platform.waveOutput), platform_(platform), mainForm_([this] {
-        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.socket);
+        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.socket, platform_.http,
+                                                           platform_.camera);
         mainwindow::WireMainForm(*this, *form);
         return form;
       }) {

@@ -2,14 +2,22 @@
 
 namespace mainwindow {
 
-MainForm::MainForm(platform::Clock& clock, platform::Socket& socket) : Form(clock), Winsock1(socket) {
+MainForm::MainForm(platform::Clock& clock, platform::Socket& socket, platform::HttpClient& http,
+                   platform::Camera& camera)
+    : Form(clock), ads(Pic1, http), video(Pic1, camera), Winsock1(socket) {
   Caption = QStringLiteral("Pelsa逮Tolvek");
+  // Designed at the table's own size; start-up fits it to the screen.
+  Width = 15360;
+  Height = 11520;
   TimerBong.Enabled = false;
   TimerBong.Interval = 50;
   TimerKeepAlive.Enabled = false;
   TimerKeepAlive.Interval = 5000;
   TimerMusic.Enabled = false;
   TimerMusic.Interval = 500;
+  Pic2.Visible = false;
+  pic3.Visible = false;
+  pic4.Visible = false;
 }
 
 }  // namespace mainwindow

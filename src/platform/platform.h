@@ -10,6 +10,7 @@
 #include "platform/process_end.h"
 #include "platform/screen.h"
 #include "platform/sound/wave_output.h"
+#include "platform/video/camera.h"
 
 namespace platform {
 
@@ -22,11 +23,11 @@ struct Platform {
   Socket& socket;  // the game connection
   HallLink& hallLink;
   HostResolver& resolver;  // host names of the SOCKS5 CONNECT
-  // The table window's start-up: the screen it fits to, the one-instance claim, the advert frames'
-  // downloads and the wave output.
+  HttpClient& http;        // the advert frames' pages
+  Camera& camera;          // the own camera's preview
+  // The table window's start-up: the screen it fits to, the one-instance claim and the wave output.
   Screen& screen;
   InstanceLock& instanceLock;
-  HttpClient& http;
   WaveOutput& waveOutput;
 };
 

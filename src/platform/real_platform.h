@@ -11,6 +11,7 @@
 #include "platform/real_message_box.h"
 #include "platform/real_process_end.h"
 #include "platform/sound/sdl_wave_output.h"
+#include "platform/video/camera.h"
 
 namespace platform {
 
@@ -22,12 +23,13 @@ struct RealPlatform {
   TcpSocket socket;
   LocalHallLink hallLink;
   QtHostResolver resolver;
+  QtHttpClient http;
+  NoCamera camera;
   QtScreen screen;
   FileInstanceLock instanceLock{"tolvek-table"};
-  QtHttpClient http;
   SdlWaveOutput waveOutput;
-  Platform platform{clock,    messageBox, processEnd,   socket, hallLink,
-                    resolver, screen,     instanceLock, http,   waveOutput};
+  Platform platform{clock, messageBox, processEnd, socket,       hallLink,  resolver,
+                    http,  camera,     screen,     instanceLock, waveOutput};
 };
 
 }  // namespace platform

@@ -32,6 +32,7 @@ void Accepted(Client& c, const protocol::LoginAnswer& answer) {
   c.data.reconnectAllowed = true;
   c.window.defaultCountdown = c.window.bossKeyShown ? kBossKeyCountdown : answer.turnSeconds * 3 / 2;
   c.data.welcomeText = QString::fromStdString(platform::text::DecodeGbk(answer.welcomeGbk));
+  mainwindow::ShowWelcomePage(form.ads, c.data.welcomeText);
 }
 
 // Ends the process.

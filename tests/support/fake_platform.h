@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "support/fake_camera.h"
 #include "support/fake_clock.h"
 #include "support/fake_hall.h"
 #include "support/fake_host_resolver.h"
@@ -23,15 +24,16 @@ struct FakePlatform {
   FakeSocket socket;
   FakeHallLink hallLink;
   FakeHostResolver resolver;
+  FakeHttpClient http;
+  FakeCamera camera;
   FakeScreen screen;
   FakeInstanceLock instanceLock;
-  FakeHttpClient http;
   FakeWaveOutput waveOutput;
   platform::Platform platform = With(socket, hallLink);
 
   // These services with a real socket or hall link in place of the fake one.
   platform::Platform With(platform::Socket& realSocket, platform::HallLink& realHallLink) {
-    return {clock,    messageBox, processEnd,   realSocket, realHallLink,
-            resolver, screen,     instanceLock, http,       waveOutput};
+    return {clock, messageBox, processEnd, realSocket,   realHallLink, resolver,
+            http,  camera,     screen,     instanceLock, waveOutput};
   }
 };

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,6 +32,18 @@ std::optional<double> PeakMegabytes(qint64 pid) {
   return std::nullopt;
 }
 
+// The processor time the process has used so far (user and system), in milliseconds, so a busy
+// machine shows in the wall time but not here.
+std::optional<double> ProcessorMs(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray line = stat.readAll();
+  // The fields after the command name, which is in parentheses and may hold blanks.
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13) return std::nullopt;
+  return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
 void BM_StartToTableShown(benchmark::State& state) {
   QTemporaryDir runtime;
   qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
@@ -54,6 +67,7 @@ void BM_StartToTableShown(benchmark::State& state) {
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert("SDL_AUDIODRIVER", "dummy");
   double peak = 0;
+  double processor = 0;
   for (auto _ : state) {
     QProcess table;
     table.setProcessEnvironment(environment);
@@ -66,7 +80,8 @@ void BM_StartToTableShown(benchmark::State& state) {
     }
     const double seconds = clock.nsecsElapsed() / 1e9;
     const std::optional<double> megabytes = PeakMegabytes(table.processId());
-    if (!megabytes || clock.elapsed() >= kGiveUpMs) {
+    const std::optional<double> processorMs = ProcessorMs(table.processId());
+    if (!megabytes || !processorMs || clock.elapsed() >= kGiveUpMs) {
       state.SkipWithError("the table window did not come up");
       table.kill();
       table.waitForFinished();
@@ -74,10 +89,12 @@ void BM_StartToTableShown(benchmark::State& state) {
     }
     state.SetIterationTime(seconds);
     peak = std::max(peak, *megabytes);
+    processor += *processorMs;
     ::kill(static_cast<pid_t>(table.processId()), SIGTERM);
     if (!table.waitForFinished(5000)) table.kill(), table.waitForFinished();
   }
   state.counters["peak_MB"] = peak;
+  state.counters["table_cpu_ms"] = benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartToTableShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -12,6 +12,7 @@
 #include "app/reconnect_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/rules_window.h"
+#include "mainwindow/settings_window.h"
 #include "mainwindow/window_flags.h"
 #include "mainwindow/window_state.h"
 #include "platform/forms/window.h"
@@ -44,8 +45,9 @@ class Client {
   forms::Window<app::OtherExitForm>& frmOtherExit() { return frmOtherExit_; }
   // The reconnect window, loaded hidden by the connection watchdog.
   forms::Window<app::FrmReconnect>& frmReconnect() { return frmReconnect_; }
-  // The rules window, created on first use.
+  // The rules and settings windows, each created on first use.
   forms::Window<mainwindow::RulesForm>& rule() { return rule_; }
+  forms::Window<mainwindow::SettingsForm>& VosSet() { return VosSet_; }
   // Where the dispatcher sends the commands the session does not handle itself.
   const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
 
@@ -69,8 +71,8 @@ class Client {
   props::PropState props;
   props::RewardFlags rewards;
   resources::PictureState pictures;
-  video::VideoState video;
   resources::SoundState sound;
+  video::VideoState video;
   // The folder of the executable, which holds the program's own files.
   std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
 
@@ -87,5 +89,19 @@ class Client {
     rulesContext_.programFolder = programFolder;
     return mainwindow::CreateRulesForm(rulesContext_);
   }};
+  mainwindow::SettingsContext settingsContext_{
+      platform_.clock,
+      pictures,
+      sound,
+      props,
+      [this]() -> props::PropsPlugin& { return propsPlugin(); },
+      window.ScaleX,
+      window.TableColorOn,
+      [this] {
+        mainwindow::MainForm& form = mainForm();
+        return mainwindow::TableBackgrounds{form.Pic1, form.pic3, form.pic4};
+      }};
+  forms::Window<mainwindow::SettingsForm> VosSet_{
+      [this] { return mainwindow::CreateSettingsForm(settingsContext_); }};
   session::CommandRoutes commandRoutes_;
 };

@@ -137,6 +137,7 @@ void ResetSeatsAndLeave(Client& c) {
   EndReconnectFlow(c);
   c.table.seatChangePending = false;
   c.table.shuffleShown = false;
+  c.mainForm().ads.WebBrowser2.Visible = false;
 }
 
 void ReturnToHall(Client& c) {

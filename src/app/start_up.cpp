@@ -9,6 +9,9 @@
 #include "app/client.h"
 #include "app/hall_window_proc.h"
 #include "app/launch_arguments.h"
+#include "mainwindow/skin_frame.h"
+#include "mainwindow/table_layout.h"
+#include "mainwindow/window_fit.h"
 #include "platform/text/gbk_codec.h"
 #include "props/reward_panels.h"
 #include "resources/picture_tables.h"
@@ -75,9 +78,14 @@ void Form_Load(Client& c, std::string_view commandLine) {
   session::ResetNetRings(c.data);
   if (!c.platform().instanceLock.Acquire()) WarnAndEnd(c, QStringLiteral("Pelsa打Tolvek已经运行！"));
   mainwindow::MainForm& form = c.mainForm();
+  form.ads.WebBrowser1.Visible = false;
+  form.ads.WebBrowser2.Visible = false;
+  form.frame.Skin.Picture = mainwindow::SkinPicture();
+  mainwindow::FitTableWindow(form, c.window, c.platform().screen.Size());
 
   resources::StartSound(c.sound, c.programFolder);
   resources::InitPictureTables(c.pictures, c.window.ScaleX);
+  mainwindow::LayoutTable(form, c.window.ScaleX, c.pictures, c.table, c.props);
   props::InitStakeAndPrizePanels(c);
 
   LaunchLine line = ReadLaunchArguments(commandLine);
@@ -86,6 +94,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   if (line.status == LaunchLineStatus::Invalid) FailStart(c);
   LaunchArguments& a = line.arguments;
   KeepLaunchFields(c, a);
+  mainwindow::ShowTableTitle(form, c.window, QString::fromStdString(a.tableTitle));
   if (a.watchMode) {
     const std::optional<std::int64_t> watchValue = WatchRecordValue(a.watchNumber);
     if (!watchValue) FailStart(c);
@@ -109,6 +118,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   }
   session::RestoreHallWindow(c.session);
   form.Show();
+  mainwindow::LayoutTableCards(form, c.window.ScaleX, c.pictures, c.table, c.video);
   props::InitJadeTask(c);
 
   c.table.Seats[0].SeatBit = 0;

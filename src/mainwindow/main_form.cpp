@@ -35,6 +35,9 @@ MainForm::MainForm(platform::Clock& clock, platform::Socket& socket, platform::H
                    platform::Camera& camera)
     : Form(clock), ads(Pic1, http), video(Pic1, camera), Winsock1(socket) {
   Caption = QStringLiteral("Pelsa逮Tolvek");
+  // Designed at the table's own size; start-up fits it to the screen.
+  Width = 15360;
+  Height = 11520;
   TimerBong.Enabled = false;
   TimerBong.Interval = 50;
   TimerKeepAlive.Enabled = false;
@@ -43,6 +46,8 @@ MainForm::MainForm(platform::Clock& clock, platform::Socket& socket, platform::H
   TimerMusic.Interval = 500;
   Pic2.Visible = false;
   GiveDesignPictures(*this);
+  pic3.Visible = false;
+  pic4.Visible = false;
 }
 
 }  // namespace mainwindow

@@ -58,6 +58,9 @@ class MainForm : public forms::Form {
 
   // The title bar of the window's own frame.
   TitleBar title{*this};
+  // The full-size table backgrounds the settings window paints the surface with: green and blue.
+  forms::PictureBox pic3{*this, forms::kPixelUnits};
+  forms::PictureBox pic4{*this, forms::kPixelUnits};
 };
 
 }  // namespace mainwindow

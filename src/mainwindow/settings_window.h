@@ -34,7 +34,7 @@ struct SettingsContext {
   resources::SoundState& sound;  // BackgroundMusicOn, SystemSoundOn, FunctionSoundOn
   const props::PropState& props;
   std::function<props::PropsPlugin&()> plugin;  // Prop_Obj, reached only while Prop_State > 0
-  const double& ScaleX;
+  const float& ScaleX;
   bool& TableColorOn;  // true: blue table; false (the start-up setting): green
   std::function<TableBackgrounds()> table;
 };

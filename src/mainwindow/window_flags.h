@@ -14,6 +14,7 @@ struct WindowFlags {
   // screens under 1024 x 768. Both are always equal.
   float ScaleX = 1.0f;
   float ScaleY = 1.0f;
+  bool TableColorOn = false;  // the settings window's table colour: true blue, false green
 };
 
 }  // namespace mainwindow

@@ -23,13 +23,12 @@ struct Platform {
   Socket& socket;  // the game connection
   HallLink& hallLink;
   HostResolver& resolver;  // host names of the SOCKS5 CONNECT
-  // The table window's start-up: the screen it fits to, the one-instance claim, the advert frames'
-  // downloads and the wave output.
+  HttpClient& http;        // the advert frames' pages
+  Camera& camera;          // the own camera's preview
+  // The table window's start-up: the screen it fits to, the one-instance claim and the wave output.
   Screen& screen;
   InstanceLock& instanceLock;
-  HttpClient& http;
   WaveOutput& waveOutput;
-  Camera& camera;  // the own camera's preview
 };
 
 }  // namespace platform

@@ -23,13 +23,13 @@ struct RealPlatform {
   TcpSocket socket;
   LocalHallLink hallLink;
   QtHostResolver resolver;
+  QtHttpClient http;
+  NoCamera camera;
   QtScreen screen;
   FileInstanceLock instanceLock{"tolvek-table"};
-  QtHttpClient http;
   SdlWaveOutput waveOutput;
-  NoCamera camera;
-  Platform platform{clock,  messageBox,   processEnd, socket,     hallLink, resolver,
-                    screen, instanceLock, http,       waveOutput, camera};
+  Platform platform{clock, messageBox, processEnd, socket,       hallLink,  resolver,
+                    http,  camera,     screen,     instanceLock, waveOutput};
 };
 
 }  // namespace platform

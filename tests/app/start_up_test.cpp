@@ -76,6 +76,18 @@ TEST(StartUpTest, ADirectLineLogsInAtTheServerAndHooksTheHall) {
   EXPECT_TRUE(s.p.waveOutput.looping);
 }
 
+TEST(StartUpTest, TheWindowFitsThePlatformsScreenAndShowsTheTableTitle) {
+  FakePlatform p;
+  p.hallLink.AddWindow(app::kDefaultHallTitle);
+  p.screen.size = {800, 600};
+  Client c(p.platform);
+  c.Start(*app::BuildLaunchLine(DirectLine()));
+  EXPECT_EQ(c.window.ScaleX, 0.78125f);
+  EXPECT_DOUBLE_EQ(c.mainForm().Width.value(), 800 * 15);
+  EXPECT_EQ(c.mainForm().play.Location.Caption.value(), QStringLiteral("1号桌"));
+  EXPECT_FALSE(c.mainForm().ads.WebBrowser1.Visible);
+}
+
 TEST(StartUpTest, TheCustomCaptionSwitchNamesBothWindowsAndShortensTheTurn) {
   app::LaunchArguments a = DirectLine();
   a.useCustomCaption = true;

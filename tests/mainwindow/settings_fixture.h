@@ -40,7 +40,7 @@ class SettingsScene {
   resources::PictureState pictures;
   props::PropState props;
   ::testing::StrictMock<MockPropsPlugin> plugin;
-  double ScaleX = 1.0;
+  float ScaleX = 1.0f;
   bool TableColorOn = false;
   TableStandIn table{clock};
   SettingsContext context{clock,

@@ -24,16 +24,17 @@ struct FakePlatform {
   FakeSocket socket;
   FakeHallLink hallLink;
   FakeHostResolver resolver;
+  FakeHttpClient http;
+  FakeCamera camera;
   FakeScreen screen;
   FakeInstanceLock instanceLock;
-  FakeHttpClient http;
   FakeWaveOutput waveOutput;
   FakeCamera camera;
   platform::Platform platform = With(socket, hallLink);
 
   // These services with a real socket or hall link in place of the fake one.
   platform::Platform With(platform::Socket& realSocket, platform::HallLink& realHallLink) {
-    return {clock,    messageBox, processEnd,   realSocket, realHallLink,
-            resolver, screen,     instanceLock, http,       waveOutput, camera};
+    return {clock, messageBox, processEnd, realSocket,   realHallLink, resolver,
+            http,  camera,     screen,     instanceLock, waveOutput};
   }
 };

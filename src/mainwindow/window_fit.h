@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/screen.h"
+
+namespace mainwindow {
+
+class MainForm;
+struct WindowFlags;
+
+// The table window fitted to the screen: a screen taller than 768 pixels gets a window 796 pixels
+// high with the painted frame and title bar above and below the table surface, a screen wider than
+// 1024 pixels one 1040 pixels wide with the frame at the sides; otherwise the window and the table
+// surface fill the screen in that direction. A screen smaller than 1024 x 768 takes the small layout
+// (ScaleX = ScaleY = 0.78125) with the 800 x 600 background. Then the frame pictures of the table
+// surface are placed at the chosen scale.
+void FitTableWindow(MainForm& form, WindowFlags& window, platform::ScreenSize screen);
+
+// Paints the window's own frame from the skin for its present size and places the title bar.
+void DrawSkin(MainForm& form);
+
+// The table title (command-line field 5) in the label Location: 2 points smaller when it is longer
+// than 10 characters, from 10 points on the small layout.
+void ShowTableTitle(MainForm& form, const WindowFlags& window, const QString& title);
+
+}  // namespace mainwindow

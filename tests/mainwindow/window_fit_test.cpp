@@ -1,0 +1,166 @@
+#include "mainwindow/window_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <optional>
+#include <vector>
+
+#include "mainwindow/main_form.h"
+#include "mainwindow/skin_frame.h"
+#include "mainwindow/window_flags.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+using mainwindow::MainForm;
+
+constexpr float kSmall = 0.78125f;
+
+struct Rect {
+  double left, top, width, height;
+};
+
+void ExpectRect(const forms::Control& control, const Rect& r, const char* name) {
+  EXPECT_DOUBLE_EQ(control.Left.value(), r.left) << name;
+  EXPECT_DOUBLE_EQ(control.Top.value(), r.top) << name;
+  EXPECT_DOUBLE_EQ(control.Width.value(), r.width) << name;
+  EXPECT_DOUBLE_EQ(control.Height.value(), r.height) << name;
+}
+
+// A table window as start-up finds it, with its frame skin.
+struct Window {
+  Window() { form.frame.Skin.Picture = mainwindow::SkinPicture(); }
+  FakePlatform p;
+  MainForm form{p.clock, p.socket, p.http, p.camera};
+  mainwindow::WindowFlags flags;
+};
+
+// The window and the table surface in twips for each kind of screen, and the painted frame.
+TEST(WindowFitTest, TheWindowFitsTheScreenAndFramesWhatIsLeftOver) {
+  struct Case {
+    platform::ScreenSize screen;
+    Rect window;
+    Rect pic1;
+    float scale;
+    // The width the frame was last painted for, none when it is not painted.
+    std::optional<double> framedWidth;
+  };
+  const double designWidth = Window().form.Width.value();
+  const std::vector<Case> cases = {
+      {{1024, 768}, {0, 0, 15360, 11520}, {0, 0, 15360, 11520}, 1.0f, std::nullopt},
+      {{1280, 1024}, {0, 0, 15600, 11940}, {120, 300, 15360, 11520}, 1.0f, 15600},
+      {{1000, 800}, {0, 0, 15000, 11940}, {0, 300, 15000, 11520}, kSmall, designWidth},
+      {{1280, 720}, {0, 0, 15600, 10800}, {120, 0, 15360, 10800}, kSmall, 15600},
+      {{800, 600}, {0, 0, 12000, 9000}, {0, 0, 12000, 9000}, kSmall, std::nullopt},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.screen.width << " x " << k.screen.height);
+    Window w;
+    const double designCloseLeft = w.form.frame.ImgClose[0].Left.value();
+    mainwindow::FitTableWindow(w.form, w.flags, k.screen);
+    ExpectRect(w.form, k.window, "window");
+    ExpectRect(w.form.Pic1, k.pic1, "Pic1");
+    EXPECT_EQ(w.flags.ScaleX, k.scale);
+    EXPECT_EQ(w.flags.ScaleY, k.scale);
+    const forms::Image& close = w.form.frame.ImgClose[0];
+    if (!k.framedWidth) {
+      EXPECT_TRUE(w.form.Picture.value().isNull());
+      EXPECT_DOUBLE_EQ(close.Left.value(), designCloseLeft);
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(close.Left.value(), *k.framedWidth - close.Width.value() - 70);
+    EXPECT_DOUBLE_EQ(close.Top.value(), 25);
+    const forms::Image& minimise = w.form.frame.ImgMin[0];
+    EXPECT_DOUBLE_EQ(minimise.Left.value(), close.Left.value() - minimise.Width.value() - 30);
+    ExpectRect(w.form.frame.LbMove, {290, 0, minimise.Left.value() - 290, close.Height.value() + 50},
+               "LbMove");
+  }
+}
+
+TEST(WindowFitTest, TheFullFrameMatchesTheDesignedTitleBarAndSkin) {
+  Window w;
+  mainwindow::FitTableWindow(w.form, w.flags, {1280, 1024});
+  EXPECT_DOUBLE_EQ(w.form.frame.ImgClose[0].Left.value(), 15290);
+  EXPECT_DOUBLE_EQ(w.form.frame.ImgMin[0].Left.value(), 15020);
+  ExpectRect(w.form.frame.LbMove, {290, 0, 14730, 290}, "LbMove");
+  EXPECT_EQ(w.form.frame.lcaption.ForeColor.value(), 0xFFFFFFu);
+  const QImage painted = w.form.Picture.value().toImage();
+  const QImage skin = w.form.frame.Skin.Picture.value().toImage();
+  ASSERT_EQ(painted.size(), QSize(1040, 796));
+  EXPECT_EQ(painted.pixel(0, 0), skin.pixel(0, 0));
+  EXPECT_EQ(painted.pixel(1039, 0), skin.pixel(45, 0));
+  EXPECT_EQ(painted.pixel(1039, 795), skin.pixel(45, 219));
+  EXPECT_EQ(painted.pixel(520, 10), skin.pixel(10, 10));
+}
+
+// The frame pictures of the table surface in its pixels, at both scales.
+TEST(WindowFitTest, TheSurfaceFrameIsPlacedAtBothScales) {
+  struct Case {
+    platform::ScreenSize screen;
+    Rect rightBar;
+    Rect rightOrnament;
+    double name2Left;
+    double calledCardTop, calledCardLeft;
+  };
+  const float s = kSmall;
+  const std::vector<Case> cases = {
+      {{1280, 1024}, {684, 0, 340, 96}, {938, 300, 85, 86}, 900, 151, 955},
+      {{800, 600},
+       {800 - 340 * s, 0, 340 * s, 96 * s},
+       {938 * s, 300 * s, 85 * s, 86 * s},
+       868 * s,
+       95 * s + 72 * s,
+       940 * s + 21 * s},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.screen.width);
+    Window w;
+    mainwindow::FitTableWindow(w.form, w.flags, k.screen);
+    const float scale = w.flags.ScaleX;
+    mainwindow::TableBars& bars = w.form.bars;
+    ExpectRect(bars.img_RDinglan, k.rightBar, "img_RDinglan");
+    ExpectRect(bars.ImageMR, k.rightOrnament, "ImageMR");
+    ExpectRect(bars.img_LDinglan, {0, 0, 342 * scale, 96 * scale}, "img_LDinglan");
+    ExpectRect(bars.img_MDinglan, {342 * scale, 0, 342 * scale, 92 * scale}, "img_MDinglan");
+    EXPECT_DOUBLE_EQ(bars.imgDilan.Top.value() + bars.imgDilan.Height.value(),
+                     w.form.Pic1.Height.value() / 15);
+    EXPECT_DOUBLE_EQ(bars.name2.Left.value(), k.name2Left);
+    EXPECT_DOUBLE_EQ(bars.name1.Top.value() + bars.name1.Height.value(), 300 * scale - 2 * scale);
+    EXPECT_DOUBLE_EQ(w.form.play.jiaopaoImage.Top.value(), k.calledCardTop);
+    EXPECT_DOUBLE_EQ(w.form.play.jiaopaoImage.Left.value(), k.calledCardLeft);
+    EXPECT_TRUE(w.form.play.imgBaopai.Visible);
+    EXPECT_FALSE(bars.img_old_RDinglan.Visible);
+  }
+  Window small;
+  mainwindow::FitTableWindow(small.form, small.flags, {800, 600});
+  EXPECT_DOUBLE_EQ(small.form.bars.imgDilan.Width.value(), 800);
+  EXPECT_DOUBLE_EQ(small.form.bars.imgDinglan.Width.value(), 800);
+  EXPECT_EQ(small.form.chat.Sysmsg[0].FontSize.value(), 9);
+  EXPECT_EQ(small.form.bars.name2.FontSize.value(), 9);
+}
+
+TEST(WindowFitTest, ALongTableTitleTakesASmallerFont) {
+  struct Case {
+    platform::ScreenSize screen;
+    QString title;
+    double fontSize;
+  };
+  const double design = Window().form.play.Location.FontSize.value();
+  const std::vector<Case> cases = {
+      {{1024, 768}, QStringLiteral("十个字的桌子名字一二"), design},
+      {{1024, 768}, QStringLiteral("十一个字的桌子名字一二"), design - 2},
+      {{800, 600}, QStringLiteral("1号桌"), 10},
+      {{800, 600}, QStringLiteral("十一个字的桌子名字一二"), 8},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.title.toStdString());
+    Window w;
+    mainwindow::FitTableWindow(w.form, w.flags, k.screen);
+    mainwindow::ShowTableTitle(w.form, w.flags, k.title);
+    EXPECT_EQ(w.form.play.Location.Caption.value(), k.title);
+    EXPECT_EQ(w.form.play.Location.FontSize.value(), k.fontSize);
+  }
+}
+
+}  // namespace

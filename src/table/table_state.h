@@ -67,6 +67,13 @@ struct TableState {
   bool vipBadgeAnimOn = false;
   std::array<int, kSeatCount> VipBadgeTicks{};
   std::array<int, kSeatCount> VipBadgeFrame{};
+
+  // Hover flags of the table, play and show-hand buttons.
+  std::array<bool, 9> AnNiuHover{};
+  std::array<bool, 6> OperationHover{};
+  std::array<int, 2> TanpaiHover{};
+  // The marks of each screen position per hand of the round, for the settlement's round record.
+  std::array<std::array<int, 201>, kSeatCount> RoundMarks{};
 };
 
 }  // namespace table

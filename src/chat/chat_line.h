@@ -16,6 +16,6 @@ struct OutgoingLine {
 // is private: the prefix alone is taken out, wherever it stands, and every character the player
 // typed stays; it reads own nickname, "对", target, "说 ：", text. Otherwise the line is public.
 std::optional<OutgoingLine> ComposeChatLine(const QString& ownNickname, const QString& boxText,
-                                        const QString& chatPrefix);
+                                            const QString& chatPrefix);
 
 }  // namespace chat

@@ -2,7 +2,7 @@
 
 #include "app/client.h"
 #include "protocol/chat_messages.h"
-#include "resources/seat_bits.h"
+#include "table/seat_positions.h"
 
 namespace chat {
 namespace {
@@ -31,9 +31,7 @@ void RouteChatFrame(Client& c, const protocol::CommandFrame& frame) {
 void HandleChatMessage(Client& c, const protocol::CommandFrame& frame) {
   const protocol::ChatMessage line = protocol::ReadChatMessage(frame);
   const std::uint8_t ownSeatBit = c.table.Seats[0].SeatBit;
-  const int position = (resources::SeatBitToIndex(SenderSeatBit(c, line) & 31) + table::kSeatCount -
-                        resources::SeatBitToIndex(ownSeatBit)) %
-                       table::kSeatCount;
+  const int position = table::SeatPosition(SenderSeatBit(c, line), ownSeatBit);
   if (ownSeatBit == 0 || position == 0) return;
   session::SessionData& d = c.data;
   d.chatBlinkLeft = kBlinkSteps;

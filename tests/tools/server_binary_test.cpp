@@ -131,7 +131,8 @@ TEST(ServerBinary, LogsInDealsAndPlaysOnLoopback) {
 }
 
 TEST(ServerBinary, RefusesOptionValuesOutsideTheirRange) {
-  const QStringList kBad[] = {{"--close-after", "-1"}, {"--robot-leaves-every", "x"}, {"--turn-seconds", "0"}};
+  const QStringList kBad[] = {
+      {"--close-after", "-1"}, {"--robot-leaves-every", "x"}, {"--turn-seconds", "0"}};
   for (const QStringList& arguments : kBad) {
     QProcess server;
     server.start(TOLVEK_SERVER_PATH, arguments);

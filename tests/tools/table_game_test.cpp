@@ -286,7 +286,8 @@ TEST(TableGame, PlaysWholeHandsWithLegalPlaysAndSettlesEverySeat) {
       ASSERT_EQ(after.size(), 5u) << "the preparation and the robots' ready marks";
       EXPECT_EQ(after[0].commandCode(), CommandCode::ReadyOrLeave);
       EXPECT_EQ(protocol::ReadTableNotice(after[0]).kind, protocol::kTablePreparation);
-      for (std::size_t i = 1; i < after.size(); ++i) EXPECT_EQ(after[i].commandCode(), CommandCode::ReadyMark);
+      for (std::size_t i = 1; i < after.size(); ++i)
+        EXPECT_EQ(after[i].commandCode(), CommandCode::ReadyMark);
       EXPECT_EQ(table.game.phase(), TableGame::Phase::WaitingReady);
     }
   }
@@ -414,7 +415,8 @@ TEST(TableGame, ARobotLeavesAfterEveryHandAndANewOneTakesItsSeat) {
     EXPECT_EQ(arrival.ownSeatBit, table.ownBit);
     EXPECT_EQ(after[1].token(), after[0].token());
     std::vector<std::string> marked;
-    for (std::size_t i = 3; i < after.size(); ++i) marked.push_back(protocol::ReadReadyMark(after[i]).loginName);
+    for (std::size_t i = 3; i < after.size(); ++i)
+      marked.push_back(protocol::ReadReadyMark(after[i]).loginName);
     EXPECT_NE(std::find(marked.begin(), marked.end(), arrival.record.uid), marked.end());
     EXPECT_EQ(std::find(marked.begin(), marked.end(), left), marked.end());
   }
@@ -430,11 +432,13 @@ TEST(TableGame, ClosesTheTableAfterTheGivenNumberOfHands) {
   table.PlayHand();
   if (HasFatalFailure()) return;
   ASSERT_EQ(table.sent.back().commandCode(), CommandCode::TableClosed);
-  EXPECT_EQ(protocol::ReadTableClosed(table.sent.back()).noticeGbk, "\xC5\xC6\xD7\xC0\xD2\xD1\xB9\xD8\xB1\xD5");
+  EXPECT_EQ(protocol::ReadTableClosed(table.sent.back()).noticeGbk,
+            "\xC5\xC6\xD7\xC0\xD2\xD1\xB9\xD8\xB1\xD5");
   EXPECT_EQ(table.AfterSettlement().size(), 6u) << "settled, prepared and marked as usual before it closes";
   EXPECT_EQ(table.game.phase(), TableGame::Phase::Closed);
   EXPECT_EQ(table.game.handsPlayed(), 2);
-  EXPECT_TRUE(table.game.Receive(protocol::MakeReadyFrame(table.ownBit)).empty()) << "no hand after the close";
+  EXPECT_TRUE(table.game.Receive(protocol::MakeReadyFrame(table.ownBit)).empty())
+      << "no hand after the close";
 }
 
 }  // namespace

@@ -19,10 +19,11 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption seed("seed", "Seed of the deals and the robots' choices.", "seed");
   const QCommandLineOption turnSeconds("turn-seconds", "Seconds of a turn (1..255).", "seconds", "15");
   const QCommandLineOption thinkMs("think-ms", "Milliseconds a robot thinks before it plays.", "ms", "800");
-  const QCommandLineOption closeAfter("close-after", "Close the table after N hands (0: never).", "hands", "0");
-  const QCommandLineOption robotLeaves("robot-leaves-every",
-                                       "After every N hands a robot leaves and a new one sits down (0: never).",
-                                       "hands", "0");
+  const QCommandLineOption closeAfter("close-after", "Close the table after N hands (0: never).", "hands",
+                                      "0");
+  const QCommandLineOption robotLeaves(
+      "robot-leaves-every", "After every N hands a robot leaves and a new one sits down (0: never).", "hands",
+      "0");
   parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves});
   parser.process(app);
 

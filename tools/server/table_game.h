@@ -26,8 +26,8 @@ struct SeatState {
 
 // What happens at the table between hands, each counted in hands settled; 0 never.
 struct TableEvents {
-  int closeAfterHands = 0;    // the table closes after this many hands
-  int robotLeavesEvery = 0;   // after every this many hands one robot leaves and a new one sits down
+  int closeAfterHands = 0;   // the table closes after this many hands
+  int robotLeavesEvery = 0;  // after every this many hands one robot leaves and a new one sits down
 };
 
 // The rules of one table as a state machine: the client's frames in, the frames to send out. The

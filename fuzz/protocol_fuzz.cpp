@@ -9,6 +9,7 @@
 
 #include "protocol/chat_messages.h"
 #include "protocol/command_frame.h"
+#include "protocol/departure_messages.h"
 #include "protocol/hand_messages.h"
 #include "protocol/login_messages.h"
 #include "protocol/seat_cards.h"
@@ -16,6 +17,7 @@
 #include "protocol/session_messages.h"
 #include "protocol/settlement_messages.h"
 #include "protocol/socks5.h"
+#include "protocol/table_messages.h"
 #include "protocol/turn_messages.h"
 
 namespace {
@@ -41,12 +43,18 @@ void ReadFrame(const protocol::CommandFrame& frame) {
   Check(part.remainingCards.size() <= protocol::kMaxSeatCards && part.partTextGbk.size() <= 20);
   const protocol::PlayerArrival arrival = protocol::ReadPlayerArrival(frame);
   Check(arrival.record.username.size() <= 32 && arrival.record.gold >= 0 && !arrival.record.code.empty());
-  protocol::ReadTableNotice(frame);
+  protocol::ActionOf(protocol::ReadTableNotice(frame));
+  protocol::ReadTableAnimation(frame);
+  Check(protocol::ReadPlayerDeparture(frame).loginName.size() <= 16);
+  Check(protocol::ReadTableClosed(frame).noticeGbk.size() <= 201);
+  Check(protocol::ReadReadyMark(frame).loginName.size() <= 16);
   protocol::IsReadyFrame(frame);
   protocol::ReadPropMessageKind(frame);
   protocol::ReadCarriedToken(frame);
   protocol::IsLeaveFrame(frame);
   protocol::IsPluginChatFrame(frame);
+  const protocol::ChatMessage chat = protocol::ReadChatMessage(frame);
+  Check(chat.senderLoginName.size() <= 16 && chat.textGbk.size() <= 201);
   protocol::ChatLineCarriesName(frame);
   protocol::IsReconnectLogin(frame);
 }

@@ -11,6 +11,7 @@
 #include "resources/picture_tables.h"
 #include "resources/waits.h"
 #include "session/hall_link.h"
+#include "table/seat_clearing.h"
 #include "table/table_reset.h"
 
 namespace app {
@@ -41,23 +42,11 @@ void StopSession(Client& c) {
   form.TimerKeepAlive.Enabled = false;
 }
 
-// Forgets what command 20 told of the player (the user id, name tag, voices and seat value stay).
-void ClearArrivalFields(protocol::UserRecord& record) {
-  protocol::UserRecord kept;
-  kept.uid = record.uid;
-  kept.nameTag = record.nameTag;
-  kept.voiceSet = record.voiceSet;
-  kept.voiceVariant = record.voiceVariant;
-  kept.voiceNo = record.voiceNo;
-  kept.seatValue = record.seatValue;
-  record = kept;
-}
-
 void ClearSeats(Client& c) {
   for (int i = 0; i < table::kSeatCount; ++i) {
     c.table.Seats[i].name.clear();
     c.table.Seats[i].SeatBit = 0;
-    ClearArrivalFields(c.data.Detail[i]);
+    table::ClearArrivalFields(c.data.Detail[i]);
     c.table.VipBadgeTicks[i] = 0;
     c.table.VipBadgeFrame[i] = 0;
   }

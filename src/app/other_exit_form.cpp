@@ -37,6 +37,14 @@ std::unique_ptr<OtherExitForm> CreateOtherExitForm(Client& c) {
   return form;
 }
 
+void ShowOtherExitOverTable(Client& c) {
+  mainwindow::MainForm& table = c.mainForm();
+  OtherExitForm& f = c.frmOtherExit().Get();
+  f.Top = (table.Top + table.Pic1.Top + table.Pic1.Height - f.Height) / 2;
+  f.Left = (table.Left + table.Pic1.Left + table.Pic1.Width - f.Width) / 2;
+  f.Show();
+}
+
 namespace frmOtherExit {
 
 void Form_Load(Client& c) {

@@ -25,6 +25,9 @@ class OtherExitForm : public forms::Form {
 // The notice with its events wired to the handlers below.
 std::unique_ptr<OtherExitForm> CreateOtherExitForm(Client& c);
 
+// Places the notice over the table surface and shows it.
+void ShowOtherExitOverTable(Client& c);
+
 namespace frmOtherExit {
 
 void Form_Load(Client& c);

@@ -1,7 +1,47 @@
 #include "chat/chat_routing.h"
 
-namespace chat {
+#include "app/client.h"
+#include "protocol/chat_messages.h"
+#include "table/seat_positions.h"
 
-void RouteChatFrame(Client&, const protocol::CommandFrame&) {}
+namespace chat {
+namespace {
+
+constexpr int kBlinkSteps = 8;
+
+// The sender's seat bit: the seat of the login name the frame carries, else byte 6 as sent.
+std::uint8_t SenderSeatBit(const Client& c, const protocol::ChatMessage& line) {
+  if (line.senderLoginName.empty()) return line.seatBit;
+  for (const table::SeatRecord& seat : c.table.Seats) {
+    if (seat.name == line.senderLoginName) return seat.SeatBit;
+  }
+  return line.seatBit;
+}
+
+}  // namespace
+
+void RouteChatFrame(Client& c, const protocol::CommandFrame& frame) {
+  if (!protocol::IsPluginChatFrame(frame)) {
+    HandleChatMessage(c, frame);
+    return;
+  }
+  if (c.props.Prop_State > 0) c.propsPlugin().Rec_MSG(frame);
+}
+
+void HandleChatMessage(Client& c, const protocol::CommandFrame& frame) {
+  const protocol::ChatMessage line = protocol::ReadChatMessage(frame);
+  const std::uint8_t ownSeatBit = c.table.Seats[0].SeatBit;
+  const int position = table::SeatPosition(SenderSeatBit(c, line), ownSeatBit);
+  if (ownSeatBit == 0 || position == 0) return;
+  session::SessionData& d = c.data;
+  d.chatBlinkLeft = kBlinkSteps;
+  if (line.kind == protocol::kChatEmoticon) {
+    d.DBQS_flag = true;
+    d.DBQS_Num = 0;
+    return;
+  }
+  d.chatBlinkOn = true;
+  d.blinkTicks = 0;
+}
 
 }  // namespace chat

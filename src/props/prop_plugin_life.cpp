@@ -11,4 +11,12 @@ void ExitPropPlugin(Client& c, int flag) {
   c.props.Prop_Ready = false;
 }
 
+void ExitPropPluginAfterHeldSettlement(Client& c) {
+  if (c.props.Prop_SettleState == 1) {
+    c.props.Prop_ExitRequested = true;
+  } else if (c.props.Prop_State > 0) {
+    ExitPropPlugin(c, 0);
+  }
+}
+
 }  // namespace props

@@ -10,6 +10,9 @@ constexpr std::size_t kChatTextAt = 16;
 constexpr std::size_t kCallerNameAt = 219;
 constexpr std::size_t kRecordNameAt = 217;
 constexpr std::uint32_t kPluginSubCodes[] = {260, 272};
+constexpr std::size_t kPrivateTargetAt = 11;
+constexpr std::size_t kNumberAt = 15;
+constexpr std::size_t kLoginNameBytes = 16;
 
 }  // namespace
 
@@ -20,6 +23,27 @@ CommandFrame MakeRecordFrame(const CommandRecord& record) {
   for (std::size_t k = 0; k < record.values.size(); ++k) {
     frame.setI16be(kRecordValuesAt + 2 * k, record.values[k]);
   }
+  return frame;
+}
+
+ChatMessage ReadChatMessage(const CommandFrame& frame) {
+  return {.seatBit = frame.seatBits(),
+          .kind = frame.u8(kChatKindAt),
+          .privateTarget = frame.u8(kPrivateTargetAt),
+          .number = frame.u8(kNumberAt),
+          .senderLoginName = frame.gbkText(kRecordNameAt, kLoginNameBytes),
+          .textGbk = frame.gbkText(kChatTextAt, kRecordNameAt - kChatTextAt)};
+}
+
+CommandFrame MakeChatMessageFrame(const ChatMessage& line) {
+  CommandFrame frame;
+  frame.setCommandCode(CommandCode::Chat);
+  frame.setSeatBits(line.seatBit);
+  frame.setU8(kChatKindAt, line.kind);
+  frame.setU8(kPrivateTargetAt, line.privateTarget);
+  frame.setU8(kNumberAt, line.number);
+  frame.setGbkText(kChatTextAt, kRecordNameAt - kChatTextAt, line.textGbk);
+  frame.setGbkText(kRecordNameAt, kLoginNameBytes, line.senderLoginName);
   return frame;
 }
 

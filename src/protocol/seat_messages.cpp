@@ -164,4 +164,16 @@ CommandFrame MakeTableNoticeFrame(const TableNotice& notice) {
   return frame;
 }
 
+TableNoticeAction ActionOf(const TableNotice& notice) {
+  switch (notice.kind) {
+    case kTablePreparation:
+      return TableNoticeAction::PrepareTable;
+    case 1:
+    case 2:
+      return TableNoticeAction::Nothing;
+    default:
+      return TableNoticeAction::RemoveSeats;
+  }
+}
+
 }  // namespace protocol

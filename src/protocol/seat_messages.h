@@ -42,5 +42,8 @@ struct TableNotice {
 };
 TableNotice ReadTableNotice(const CommandFrame& frame);
 CommandFrame MakeTableNoticeFrame(const TableNotice& notice);
+// What a command 16 asks of the client, by its kind.
+enum class TableNoticeAction { PrepareTable, Nothing, RemoveSeats };
+TableNoticeAction ActionOf(const TableNotice& notice);
 
 }  // namespace protocol

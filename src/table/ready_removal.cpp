@@ -1,7 +1,173 @@
 #include "table/ready_removal.h"
 
-namespace table {
+#include "app/client.h"
+#include "app/leave.h"
+#include "platform/text/gbk_codec.h"
+#include "props/prop_plugin_life.h"
+#include "protocol/seat_messages.h"
+#include "resources/waits.h"
+#include "session/net_steps.h"
+#include "session/program_title.h"
+#include "table/seat_change.h"
+#include "table/seat_clearing.h"
+#include "table/seat_positions.h"
+#include "table/wealth_display.h"
 
-void HandleReadyOrRemoval(Client&, const protocol::CommandFrame&) {}
+namespace table {
+namespace {
+
+// The ready clock's place between hands, in table pixels of the large layout, not scaled.
+constexpr double kClockLeft = 488;
+constexpr double kClockTop = 400;
+constexpr float kSessionCloseWaitSeconds = 2;
+
+void StopTableAnimation(TableState& t, AnimationControls& animations) {
+  for (int i = animations.Picture_ani.LBound(); i <= animations.Picture_ani.UBound(); ++i) {
+    animations.Picture_ani[i].Visible = false;
+  }
+  animations.Timer_ani.Enabled = false;
+  animations.Timer_ani.Tag = QStringLiteral("0");
+  t.lotteryAnimOn = false;
+}
+
+// Puts the clock where the ready countdown shows it and the seat-change notice beside it.
+void PlaceReadyClock(PlayControls& play, AnimationControls& animations, float ScaleX, float ScaleY) {
+  play.Time_Img.Left = kClockLeft;
+  play.Time_Img.Top = kClockTop;
+  play.Number.Left = play.Time_Img.Left + 40 * ScaleX;
+  play.Number.Top = play.Time_Img.Top + 2 * ScaleY;
+  // The notice keeps its distance from the clock in the vertical scale, as the table always drew it.
+  animations.ImgShuffle.Left = play.Time_Img.Left + play.Time_Img.Width + 6 * ScaleY;
+  animations.ImgShuffle.Top = play.Number.Top + 2 * ScaleY;
+  animations.LblShuffle.Left = animations.ImgShuffle.Left;
+  animations.LblShuffle.Top = animations.ImgShuffle.Top + 6 * ScaleY;
+}
+
+void PrepareTable(Client& c, const protocol::TableNotice& notice) {
+  TableState& t = c.table;
+  mainwindow::MainForm& form = c.mainForm();
+  if (t.cmd1Received) {
+    t.cmd1Received = false;
+    c.rewards.handRunningBuy = false;
+    if (!c.window.watchMode) {
+      if (notice.seatChangeAnnounced) t.seatChangeAnnounced = true;
+      PlaceReadyClock(form.play, form.animations, c.window.ScaleX, c.window.ScaleY);
+      t.seatChangePending = true;
+      if (notice.shuffleShown) StartSeatChangeNotice(t, form.animations);
+      form.play.lblBeishu.Visible = false;
+    }
+  }
+  // A table without a wealth multiple never gets one here.
+  if (t.isWealthMutiple == 0) {
+    HideWealthFigure(form.play);
+    return;
+  }
+  t.isWealthMutiple = notice.wealthMultiple;
+  ShowWealthFigure(form.play, t.isWealthMutiple, c.window.ScaleX);
+}
+
+void ForgetRemovedSeat(Client& c, int i) {
+  mainwindow::MainForm& form = c.mainForm();
+  protocol::UserRecord& detail = c.data.Detail[i];
+  detail.voiceVariant.clear();
+  c.table.tableResetDone = false;
+  ClearSeatLabels(form.seats, i);
+  form.chat.Sysmsg[0].Clear();
+  c.table.Seats[i].name.clear();
+  c.data.SeatNames[i].clear();
+  ClearArrivalFields(detail);
+  form.rewards.img_vip[i].Visible = false;
+  c.table.VipBadgeTicks[i] = 0;
+  c.table.VipBadgeFrame[i] = 0;
+  if (c.props.Prop_State > 0) c.propsPlugin().ClearUser(i);
+}
+
+void RemoveOwnSeat(Client& c, const protocol::TableNotice& notice) {
+  TableState& t = c.table;
+  mainwindow::MainForm& form = c.mainForm();
+  c.rewards.resultShowPending = true;
+  c.rewards.resultShowTick = c.platform().clock.Ticks();
+  const bool toOtherRoom = (notice.noticeSeatBits & t.Seats[0].SeatBit) != 0;
+  c.frmOtherExit().Get().Label1.Caption = toOtherRoom
+                                              ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
+                                              : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！");
+  if (form.WindowState != forms::WindowState::Minimized) app::ShowOtherExitOverTable(c);
+  for (int i = 1; i < kSeatCount; ++i) {
+    if (!t.Seats[i].name.empty()) ForgetRemovedSeat(c, i);
+  }
+  if (form.TimerKeepAlive.Enabled) form.TimerKeepAlive.Enabled = false;
+  t.readyCountdownOn = false;
+  c.data.sessionUp = false;
+  c.data.watchdogTicks = 0;
+  t.inGame = false;
+  t.tableResetDone = false;
+  CloseSessionAndShowLeaveDialog(c);
+  app::ResetSeatsAndLeave(c);
+  props::ExitPropPluginAfterHeldSettlement(c);
+}
+
+void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
+  TableState& t = c.table;
+  mainwindow::MainForm& form = c.mainForm();
+  HideSeatChange(t, form.animations);
+  t.inGame = false;
+  c.rewards.handRunningBuy = false;
+  for (int p : PositionsOfSeatBits(notice.removedSeatBits, t.Seats[0].SeatBit)) {
+    const QString nickname = QString::fromStdString(platform::text::DecodeGbk(c.data.Detail[p].username));
+    form.chat.Sysmsg[0].Clear();
+    form.chat.Sysmsg[0].AddItem(QStringLiteral("玩家") + nickname + QStringLiteral("金币不够，退出游戏！"));
+    t.tableResetDone = false;
+    t.inGame = false;
+    if (p == 0) RemoveOwnSeat(c, notice);
+  }
+  if (c.window.watchMode) {
+    c.platform().messageBox.Show(session::kProgramTitle, QStringLiteral("有用户退出，旁观结束！"));
+    c.platform().processEnd.End(0);
+  }
+}
+
+}  // namespace
+
+void HandleReadyOrRemoval(Client& c, const protocol::CommandFrame& frame) {
+  const protocol::TableNotice notice = protocol::ReadTableNotice(frame);
+  StopTableAnimation(c.table, c.mainForm().animations);
+  switch (protocol::ActionOf(notice)) {
+    case protocol::TableNoticeAction::PrepareTable:
+      PrepareTable(c, notice);
+      break;
+    case protocol::TableNoticeAction::Nothing:
+      break;
+    case protocol::TableNoticeAction::RemoveSeats:
+      RemoveSeats(c, notice);
+      break;
+  }
+}
+
+void CloseSessionAndShowLeaveDialog(Client& c) {
+  TableState& t = c.table;
+  mainwindow::MainForm& form = c.mainForm();
+  t.readyCountdownOn = false;
+  c.data.sessionUp = false;
+  c.data.watchdogTicks = 0;
+  t.inGame = false;
+  t.tableResetDone = false;
+  for (int i = 1; i < kSeatCount; ++i) {
+    form.seats.OK[i].Visible = false;
+    form.seats.Tou[i].Picture = QPixmap();
+    form.chat.Sysmsg[0].Clear();
+    t.Seats[i].name.clear();
+    c.data.SeatNames[i].clear();
+    protocol::UserRecord& detail = c.data.Detail[i];
+    const int vip = detail.vip;
+    ClearArrivalFields(detail);
+    detail.vip = vip;
+  }
+  form.Winsock1.Close();
+  resources::SleepSeconds(c.platform().clock, kSessionCloseWaitSeconds);
+  t.roundNum = 0;
+  session::ResetNetRings(c.data);
+  t.playerCount = 0;
+  app::ShowOtherExitOverTable(c);
+}
 
 }  // namespace table

@@ -6,7 +6,12 @@ class Client;
 
 namespace table {
 
-// Command 16: shuffle and stake screen, or the removal of a seat.
+// Command 16: the table prepared for the coming hand, or players removed for want of gold. A
+// removal of the own seat closes the session and shows why.
 void HandleReadyOrRemoval(Client& c, const protocol::CommandFrame& frame);
+
+// Closes the session after the own seat was removed: every other seat cleared, the socket closed,
+// both rings emptied, and the notice shown over the table.
+void CloseSessionAndShowLeaveDialog(Client& c);
 
 }  // namespace table

@@ -1,9 +1,54 @@
 #include "table/table_notices.h"
 
+#include "app/client.h"
+#include "app/leave.h"
+#include "platform/text/gbk_codec.h"
+#include "props/prop_plugin_life.h"
+#include "resources/waits.h"
+#include "table/seat_positions.h"
+#include "table/table_reset.h"
+
 namespace table {
+namespace {
 
-void HandleTableClosed(Client&, const protocol::CommandFrame&) {}
+constexpr float kClosedWaitSeconds = 2;
 
-void HandleReadyMark(Client&, const protocol::CommandFrame&) {}
+}  // namespace
+
+void HandleTableClosed(Client& c, const protocol::CommandFrame& frame) {
+  c.table.inGame = false;
+  resources::SleepSeconds(c.platform().clock, kClosedWaitSeconds);
+  const protocol::TableClosed closed = protocol::ReadTableClosed(frame);
+  props::ExitPropPluginAfterHeldSettlement(c);
+  c.frmOtherExit().Get().Label1.Caption = QString::fromStdString(platform::text::DecodeGbk(closed.noticeGbk));
+  app::ShowOtherExitOverTable(c);
+  app::ResetSeatsAndLeave(c);
+}
+
+void HandleReadyMark(Client& c, const protocol::CommandFrame& frame) {
+  SeatControls& seats = c.mainForm().seats;
+  ShowReadyMark(c.table, seats, protocol::ReadReadyMark(frame));
+  if (OthersAllMarked(seats) && !c.table.handDealt) {
+    ResetTableForNewRound(c);
+    ResetSeatRecords2(c);
+    c.table.tableResetDone = true;
+  }
+}
+
+void ShowReadyMark(const TableState& t, SeatControls& seats, const protocol::ReadyMark& mark) {
+  if (!mark.ready) return;
+  for (int i : PositionsOf(t.Seats, mark.loginName, 0)) {
+    if (seats.Nid[i].Caption.value().isEmpty()) continue;
+    seats.OK[i].Visible = true;
+    seats.OK[i].ZOrder(0);
+  }
+}
+
+bool OthersAllMarked(const SeatControls& seats) {
+  for (int i = 1; i < kSeatCount; ++i) {
+    if (!seats.OK[i].Visible) return false;
+  }
+  return true;
+}
 
 }  // namespace table

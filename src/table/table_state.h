@@ -74,6 +74,9 @@ struct TableState {
   std::array<int, 2> TanpaiHover{};
   // The marks of each screen position per hand of the round, for the settlement's round record.
   std::array<std::array<int, 201>, kSeatCount> RoundMarks{};
+
+  // Seats leaving and the table between hands.
+  std::int32_t isWealthMutiple = 0;  // the table's wealth multiple; 0: the table has none
 };
 
 }  // namespace table

@@ -10,6 +10,7 @@
 #include "protocol/login_messages.h"
 #include "protocol/seat_messages.h"
 #include "protocol/session_messages.h"
+#include "protocol/table_messages.h"
 #include "protocol/turn_messages.h"
 
 namespace {
@@ -84,9 +85,13 @@ TEST(ServerBinary, LogsInDealsAndPlaysOnLoopback) {
 
   client.Send(protocol::MakeKeepAliveFrame(ownBit));
   client.Send(protocol::MakeReadyFrame(ownBit));
+  const std::optional<CommandFrame> mark = client.Next();
+  ASSERT_TRUE(mark);
+  ASSERT_EQ(mark->commandCode(), CommandCode::ReadyMark) << "the keep-alive is not answered";
+  EXPECT_EQ(protocol::ReadReadyMark(*mark).loginName, "tester");
   const std::optional<CommandFrame> deal = client.Next();
   ASSERT_TRUE(deal);
-  ASSERT_EQ(deal->commandCode(), CommandCode::HandStart) << "the keep-alive is not answered";
+  ASSERT_EQ(deal->commandCode(), CommandCode::HandStart);
   EXPECT_EQ(protocol::ReadHandStart(*deal).cards.size(), 31u);
   EXPECT_EQ(deal->token(), answer->token());
   const std::optional<CommandFrame> question = client.Next();
@@ -123,6 +128,17 @@ TEST(ServerBinary, LogsInDealsAndPlaysOnLoopback) {
 
   server.terminate();
   EXPECT_TRUE(server.waitForFinished(kWaitMs));
+}
+
+TEST(ServerBinary, RefusesOptionValuesOutsideTheirRange) {
+  const QStringList kBad[] = {
+      {"--close-after", "-1"}, {"--robot-leaves-every", "x"}, {"--turn-seconds", "0"}};
+  for (const QStringList& arguments : kBad) {
+    QProcess server;
+    server.start(TOLVEK_SERVER_PATH, arguments);
+    ASSERT_TRUE(server.waitForFinished(kWaitMs)) << arguments.join(' ').toStdString();
+    EXPECT_EQ(server.exitCode(), 2) << arguments.join(' ').toStdString();
+  }
 }
 
 }  // namespace

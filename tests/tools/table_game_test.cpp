@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "protocol/departure_messages.h"
 #include "protocol/hand_messages.h"
 #include "protocol/login_messages.h"
 #include "protocol/seat_messages.h"
 #include "protocol/session_messages.h"
 #include "protocol/settlement_messages.h"
+#include "protocol/table_messages.h"
 #include "protocol/turn_messages.h"
 #include "resources/seat_bits.h"
 
@@ -33,7 +36,7 @@ Hand FromWire(const std::vector<std::uint32_t>& values) {
 // every seat played and the settlement.
 class TableDriver {
  public:
-  explicit TableDriver(std::uint32_t seed) : game(seed, 15) {}
+  explicit TableDriver(std::uint32_t seed, TableEvents events = {}) : game(seed, 15, events) {}
 
   void Send(const CommandFrame& frame) { Take(game.Receive(frame)); }
 
@@ -89,6 +92,14 @@ class TableDriver {
     ownTurn = false;
     Send(protocol::MakePlayOrPassFrame(
         {.seatBit = ownBit, .optcheck = optcheck, .answer = protocol::kPassAnswer}));
+  }
+
+  // The frames sent after the last settlement part.
+  std::vector<CommandFrame> AfterSettlement() const {
+    const auto last = std::find_if(sent.rbegin(), sent.rend(), [](const CommandFrame& f) {
+      return f.commandCode() == CommandCode::Settlement;
+    });
+    return {last.base(), sent.end()};
   }
 
   // Robots act until the client is to play; false when the hand ended first.
@@ -211,15 +222,19 @@ TEST(TableGame, DealsThreeDecksAndTheLandlordsSevenExtraCards) {
   TableDriver table(5);
   table.LogIn();
   table.Send(protocol::MakeReadyFrame(table.ownBit));
-  const protocol::HandStart deal = protocol::ReadHandStart(table.sent[6]);
+  const protocol::ReadyMark mark = protocol::ReadReadyMark(table.sent[6]);
+  EXPECT_EQ(table.sent[6].commandCode(), CommandCode::ReadyMark) << "the client's ready is marked first";
+  EXPECT_TRUE(mark.ready);
+  EXPECT_EQ(mark.loginName, "tester");
+  const protocol::HandStart deal = protocol::ReadHandStart(table.sent[7]);
   EXPECT_EQ(deal.cardCount, 31);
   EXPECT_EQ(deal.seatBit, table.ownBit);
   EXPECT_EQ(deal.cards.size(), 31u);
-  EXPECT_EQ(protocol::ReadShowHand(table.sent[7]).step, protocol::kShowHandQuestion);
+  EXPECT_EQ(protocol::ReadShowHand(table.sent[8]).step, protocol::kShowHandQuestion);
 
   for (const SeatState& seat : table.game.seats()) EXPECT_EQ(seat.hand.size(), 31u);
   table.Send(protocol::MakeShowHandAnswerFrame({.seatBit = table.ownBit, .shown = false}));
-  const auto extraFrame = std::find_if(table.sent.begin() + 7, table.sent.end(), [](const CommandFrame& f) {
+  const auto extraFrame = std::find_if(table.sent.begin() + 8, table.sent.end(), [](const CommandFrame& f) {
     return f.commandCode() == CommandCode::HandStart;
   });
   ASSERT_NE(extraFrame, table.sent.end());
@@ -267,22 +282,28 @@ TEST(TableGame, PlaysWholeHandsWithLegalPlaysAndSettlesEverySeat) {
       }
       EXPECT_EQ(seats, 31);
       EXPECT_EQ(winners, 1);
-      const protocol::TableNotice notice = protocol::ReadTableNotice(table.sent.back());
-      EXPECT_EQ(table.sent.back().commandCode(), CommandCode::ReadyOrLeave);
-      EXPECT_EQ(notice.kind, protocol::kTablePreparation);
+      const std::vector<CommandFrame> after = table.AfterSettlement();
+      ASSERT_EQ(after.size(), 5u) << "the preparation and the robots' ready marks";
+      EXPECT_EQ(after[0].commandCode(), CommandCode::ReadyOrLeave);
+      EXPECT_EQ(protocol::ReadTableNotice(after[0]).kind, protocol::kTablePreparation);
+      for (std::size_t i = 1; i < after.size(); ++i)
+        EXPECT_EQ(after[i].commandCode(), CommandCode::ReadyMark);
       EXPECT_EQ(table.game.phase(), TableGame::Phase::WaitingReady);
     }
   }
 }
 
-TEST(TableGame, TheSameSeedReplaysTheSameHand) {
-  TableDriver first(42);
-  TableDriver second(42);
-  for (TableDriver* table : {&first, &second}) {
-    table->LogIn();
-    table->PlayHand();
+TEST(TableGame, TheSameSeedReplaysTheSameHandsAndSeatChanges) {
+  for (const TableEvents events : {TableEvents{}, TableEvents{.robotLeavesEvery = 1}}) {
+    TableDriver first(42, events);
+    TableDriver second(42, events);
+    for (TableDriver* table : {&first, &second}) {
+      table->LogIn();
+      table->PlayHand();
+      table->PlayHand();
+    }
+    EXPECT_EQ(first.sent, second.sent) << events.robotLeavesEvery;
   }
-  EXPECT_EQ(first.sent, second.sent);
 }
 
 // A table at the client's first turn of a hand, leading or following: the first seed that gives it.
@@ -347,7 +368,7 @@ TEST(TableGame, AReconnectLoginResumesOnlyTheRunningSession) {
   CommandFrame login;
   ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
   const protocol::SessionToken token = table.sent.back().token();
-  const std::uint32_t session = protocol::ReadHandStart(table.sent[6]).sessionNumber;
+  const std::uint32_t session = protocol::ReadHandStart(table.sent[7]).sessionNumber;
 
   protocol::MakeReconnectLogin(login, token, session + 1);
   Frames answer = table.game.Receive(login);
@@ -369,6 +390,55 @@ TEST(TableGame, ActsForAClientThatLetsItsTurnRunOut) {
   const protocol::Turn turn = protocol::ReadTurn(frames.front());
   EXPECT_EQ(turn.actedSeatBit, table.ownBit);
   EXPECT_FALSE(turn.playedCards.empty()) << "a leading seat plays";
+}
+
+TEST(TableGame, ARobotLeavesAfterEveryHandAndANewOneTakesItsSeat) {
+  TableDriver table(9, {.robotLeavesEvery = 1});
+  table.LogIn();
+  for (int hand = 0; hand < 2; ++hand) {
+    SCOPED_TRACE(hand);
+    std::array<std::string, kSeats> before;
+    for (int i = 0; i < kSeats; ++i) before[i] = table.game.seats()[i].uid;
+    table.PlayHand();
+    if (HasFatalFailure()) return;
+    const std::vector<CommandFrame> after = table.AfterSettlement();
+    ASSERT_EQ(after.size(), 7u);
+    ASSERT_EQ(after[1].commandCode(), CommandCode::PlayerDeparture);
+    ASSERT_EQ(after[2].commandCode(), CommandCode::PlayerArrival);
+    const std::string left = protocol::ReadPlayerDeparture(after[1]).loginName;
+    const protocol::PlayerArrival arrival = protocol::ReadPlayerArrival(after[2]);
+    const int seat = SeatOf(arrival.arrivingSeatBit);
+    EXPECT_NE(seat, table.game.clientSeat()) << "only robots leave";
+    EXPECT_EQ(left, before[seat]) << "the newcomer sits where the leaver sat";
+    EXPECT_EQ(arrival.record.uid, "robot" + std::to_string(kSeats + 1 + hand));
+    EXPECT_TRUE(arrival.ready);
+    EXPECT_EQ(arrival.ownSeatBit, table.ownBit);
+    EXPECT_EQ(after[1].token(), after[0].token());
+    std::vector<std::string> marked;
+    for (std::size_t i = 3; i < after.size(); ++i)
+      marked.push_back(protocol::ReadReadyMark(after[i]).loginName);
+    EXPECT_NE(std::find(marked.begin(), marked.end(), arrival.record.uid), marked.end());
+    EXPECT_EQ(std::find(marked.begin(), marked.end(), left), marked.end());
+  }
+  table.PlayHand();
+  EXPECT_EQ(table.settlement.size(), 5u) << "the new robot plays the next hand";
+}
+
+TEST(TableGame, ClosesTheTableAfterTheGivenNumberOfHands) {
+  TableDriver table(3, {.closeAfterHands = 2});
+  table.LogIn();
+  table.PlayHand();
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::WaitingReady);
+  table.PlayHand();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(table.sent.back().commandCode(), CommandCode::TableClosed);
+  EXPECT_EQ(protocol::ReadTableClosed(table.sent.back()).noticeGbk,
+            "\xC5\xC6\xD7\xC0\xD2\xD1\xB9\xD8\xB1\xD5");
+  EXPECT_EQ(table.AfterSettlement().size(), 6u) << "settled, prepared and marked as usual before it closes";
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::Closed);
+  EXPECT_EQ(table.game.handsPlayed(), 2);
+  EXPECT_TRUE(table.game.Receive(protocol::MakeReadyFrame(table.ownBit)).empty())
+      << "no hand after the close";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "server/table_server.h"
 
@@ -18,7 +19,12 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption seed("seed", "Seed of the deals and the robots' choices.", "seed");
   const QCommandLineOption turnSeconds("turn-seconds", "Seconds of a turn (1..255).", "seconds", "15");
   const QCommandLineOption thinkMs("think-ms", "Milliseconds a robot thinks before it plays.", "ms", "800");
-  parser.addOptions({port, seed, turnSeconds, thinkMs});
+  const QCommandLineOption closeAfter("close-after", "Close the table after N hands (0: never).", "hands",
+                                      "0");
+  const QCommandLineOption robotLeaves(
+      "robot-leaves-every", "After every N hands a robot leaves and a new one sits down (0: never).", "hands",
+      "0");
+  parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves});
   parser.process(app);
 
   bool portOk = false;
@@ -33,6 +39,12 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
     return std::nullopt;
   }
   options.turnSeconds = static_cast<std::uint8_t>(seconds);
+  for (const auto& [option, hands] : {std::pair{&closeAfter, &options.events.closeAfterHands},
+                                      std::pair{&robotLeaves, &options.events.robotLeavesEvery}}) {
+    bool handsOk = false;
+    *hands = parser.value(*option).toInt(&handsOk);
+    if (!handsOk || *hands < 0) return std::nullopt;
+  }
   if (parser.isSet(seed)) {
     bool seedOk = false;
     options.seed = parser.value(seed).toUInt(&seedOk);

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "protocol/departure_messages.h"
 #include "protocol/hand_messages.h"
 #include "protocol/login_messages.h"
 #include "protocol/seat_messages.h"
 #include "protocol/session_messages.h"
 #include "protocol/settlement_messages.h"
+#include "protocol/table_messages.h"
 
 namespace server {
 namespace {
 
 // "机器人" in GBK, followed by the seat number.
 constexpr const char* kRobotNameGbk = "\xBB\xFA\xC6\xF7\xC8\xCB";
+// "牌桌已关闭" in GBK: the notice of the closed table.
+constexpr const char* kTableClosedGbk = "\xC5\xC6\xD7\xC0\xD2\xD1\xB9\xD8\xB1\xD5";
 constexpr std::int64_t kStartingGold = 100000;
 constexpr std::uint32_t kRoomBase = 100;
 constexpr std::uint8_t kTimeoutLimit = 3;
@@ -46,8 +50,8 @@ protocol::PlayerArrival Arrival(const SeatState& seat, int index, int clientSeat
 
 }  // namespace
 
-TableGame::TableGame(std::uint32_t seed, std::uint8_t turnSeconds)
-    : random_(seed), turnSeconds_(turnSeconds) {}
+TableGame::TableGame(std::uint32_t seed, std::uint8_t turnSeconds, TableEvents events)
+    : random_(seed), turnSeconds_(turnSeconds), events_(events) {}
 
 Frames TableGame::Receive(const protocol::CommandFrame& frame) {
   using protocol::CommandCode;
@@ -58,7 +62,12 @@ Frames TableGame::Receive(const protocol::CommandFrame& frame) {
       return Reconnect(frame);
     case CommandCode::ReadyOrLeave:
       if (protocol::IsLeaveFrame(frame)) phase_ = Phase::Closed;
-      if (phase_ == Phase::WaitingReady && protocol::IsReadyFrame(frame)) return Stamped(StartHand());
+      if (phase_ == Phase::WaitingReady && protocol::IsReadyFrame(frame)) {
+        Frames out{protocol::MakeReadyMarkFrame({.ready = true, .loginName = seats_[clientSeat_].uid})};
+        Frames hand = StartHand();
+        out.insert(out.end(), hand.begin(), hand.end());
+        return Stamped(std::move(out));
+      }
       return {};
     case CommandCode::ShowHand:
       if (phase_ != Phase::ShowHand) return {};
@@ -124,6 +133,8 @@ Frames TableGame::Login(const protocol::CommandFrame& frame) {
   }
   token_ = {static_cast<std::uint8_t>(1 + random_() % 255), static_cast<std::uint8_t>(random_())};
   sessionNumber_ = 0;
+  handsPlayed_ = 0;
+  nextRobotNumber_ = kSeats + 1;
   clientSeat_ = static_cast<int>(random_() % kSeats);
   for (int i = 0; i < kSeats; ++i) {
     SeatState& seat = seats_[i];
@@ -328,6 +339,37 @@ Frames TableGame::Settle(int winner) {
   }
   out.push_back(protocol::MakeTableNoticeFrame({.kind = protocol::kTablePreparation}));
   phase_ = Phase::WaitingReady;
+  ++handsPlayed_;
+  Frames between = BetweenHands();
+  out.insert(out.end(), between.begin(), between.end());
+  return out;
+}
+
+Frames TableGame::BetweenHands() {
+  Frames out;
+  const auto due = [this](int every) { return every > 0 && handsPlayed_ % every == 0; };
+  if (due(events_.robotLeavesEvery)) out = RobotChange();
+  for (const SeatState& seat : seats_) {
+    if (seat.robot) out.push_back(protocol::MakeReadyMarkFrame({.ready = true, .loginName = seat.uid}));
+  }
+  if (events_.closeAfterHands > 0 && handsPlayed_ >= events_.closeAfterHands) {
+    out.push_back(protocol::MakeTableClosedFrame({kTableClosedGbk}));
+    phase_ = Phase::Closed;
+  }
+  return out;
+}
+
+Frames TableGame::RobotChange() {
+  // The robot that leaves: one of the four robot seats, after the client's seat in table order.
+  const int seat = (clientSeat_ + 1 + static_cast<int>(random_() % (kSeats - 1))) % kSeats;
+  SeatState& robot = seats_[seat];
+  Frames out{protocol::MakePlayerDepartureFrame({.loginName = robot.uid})};
+  const int number = nextRobotNumber_++;
+  robot.uid = "robot" + std::to_string(number);
+  robot.nameGbk = kRobotNameGbk + std::to_string(number);
+  robot.gold = kStartingGold;
+  robot.hand.clear();
+  out.push_back(protocol::MakePlayerArrivalFrame(Arrival(robot, seat, clientSeat_)));
   return out;
 }
 

@@ -24,6 +24,12 @@ struct SeatState {
   Hand hand;
 };
 
+// What happens at the table between hands, each counted in hands settled; 0 never.
+struct TableEvents {
+  int closeAfterHands = 0;   // the table closes after this many hands
+  int robotLeavesEvery = 0;  // after every this many hands one robot leaves and a new one sits down
+};
+
 // The rules of one table as a state machine: the client's frames in, the frames to send out. The
 // client holds one seat, robots the four others. Nothing here waits: the network shell calls
 // ActForRobot after the robots' think time and ActForClient when the client lets a wait run out.
@@ -31,7 +37,7 @@ class TableGame {
  public:
   enum class Phase { Login, WaitingReady, ShowHand, CallCard, Turns, Closed };
 
-  TableGame(std::uint32_t seed, std::uint8_t turnSeconds);
+  TableGame(std::uint32_t seed, std::uint8_t turnSeconds, TableEvents events = {});
 
   Frames Receive(const protocol::CommandFrame& frame);
   bool RobotToAct() const;
@@ -44,6 +50,7 @@ class TableGame {
   int clientSeat() const { return clientSeat_; }
   int landlord() const { return landlord_; }
   const std::array<SeatState, kSeats>& seats() const { return seats_; }
+  int handsPlayed() const { return handsPlayed_; }
 
  private:
   Frames Login(const protocol::CommandFrame& frame);
@@ -57,11 +64,16 @@ class TableGame {
   std::optional<Play> RobotChoice(int seat) const;
   Frames Prompt(int actedSeat, const Play& shown, int nextSeat, std::uint8_t trickState);
   Frames Settle(int winner);
+  Frames BetweenHands();
+  Frames RobotChange();
   Frames Stamped(Frames frames) const;
   std::uint8_t NextOptcheck();
 
   std::mt19937 random_;
   std::uint8_t turnSeconds_;
+  TableEvents events_;
+  int handsPlayed_ = 0;
+  int nextRobotNumber_ = kSeats + 1;
   Phase phase_ = Phase::Login;
   protocol::SessionToken token_{};
   std::uint32_t sessionNumber_ = 0;

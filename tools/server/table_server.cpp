@@ -11,7 +11,9 @@ constexpr int kClientGraceSeconds = 5;
 }  // namespace
 
 TableServer::TableServer(const ServerOptions& options)
-    : game_(options.seed, options.turnSeconds), requestedPort_(options.port), thinkMs_(options.thinkMs) {
+    : game_(options.seed, options.turnSeconds, options.events),
+      requestedPort_(options.port),
+      thinkMs_(options.thinkMs) {
   robotTimer_.setSingleShot(true);
   clientTimer_.setSingleShot(true);
   connect(&listener_, &QTcpServer::newConnection, this, &TableServer::Accept);

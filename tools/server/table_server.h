@@ -16,6 +16,7 @@ struct ServerOptions {
   std::uint32_t seed = 0;
   std::uint8_t turnSeconds = 15;
   int thinkMs = 800;  // how long a robot thinks before it plays
+  TableEvents events;
 };
 
 // The network shell around one TableGame: a loopback listener, one client connection at a time (a

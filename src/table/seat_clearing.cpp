@@ -1,0 +1,26 @@
+#include "table/seat_clearing.h"
+
+#include <QPixmap>
+
+namespace table {
+
+void ClearArrivalFields(protocol::UserRecord& record) {
+  protocol::UserRecord kept;
+  kept.uid = record.uid;
+  kept.nameTag = record.nameTag;
+  kept.voiceSet = record.voiceSet;
+  kept.voiceVariant = record.voiceVariant;
+  kept.voiceNo = record.voiceNo;
+  kept.seatValue = record.seatValue;
+  record = kept;
+}
+
+void ClearSeatLabels(SeatControls& seats, int i) {
+  seats.OK[i].Visible = false;
+  seats.Tou[i].Picture = QPixmap();
+  seats.Nid[i].Caption = QString();
+  seats.Cash[i].Caption = QString();
+  seats.Level[i].Caption = QString();
+}
+
+}  // namespace table

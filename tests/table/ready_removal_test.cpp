@@ -1,0 +1,181 @@
+#include "table/ready_removal.h"
+
+#include <gtest/gtest.h>
+
+#include "props/prop_state.h"
+#include "seat_fixture.h"
+#include "session/mock_props_plugin.h"
+#include "table/seat_change.h"
+#include "table/seat_positions.h"
+
+namespace table {
+namespace {
+
+using ::testing::_;
+
+TEST(SeatRemoval, TheBitsAreTakenLowestFirstAtTheirScreenPositions) {
+  struct Case {
+    std::uint8_t seatBits;
+    std::uint8_t ownSeatBit;
+    std::vector<int> positions;
+  };
+  const Case kCases[] = {
+      {0x12, 4, {4, 2}}, {0x1F, 4, {3, 4, 0, 1, 2}},
+      {0x04, 4, {0}},    {0x00, 4, {}},
+      {0xE0, 4, {}},     {0x01, 1, {0}},
+      {0x10, 1, {4}},    {0x11, 16, {1, 0}},
+  };
+  for (const Case& k : kCases) {
+    EXPECT_EQ(PositionsOfSeatBits(k.seatBits, k.ownSeatBit), k.positions)
+        << int(k.seatBits) << " seen from " << int(k.ownSeatBit);
+  }
+}
+
+TEST(SeatRemoval, EachRemovedSeatReplacesTheNoticeLine) {
+  SeatedTable s;
+  s.c.table.inGame = true;
+  s.c.table.tableResetDone = true;
+  // Bits 2 and 16 lie at positions 4 and 2 of the own seat bit 4: position 4 is told first.
+  HandleReadyOrRemoval(s.c, SeatedTable::Notice(3, 0x12));
+  EXPECT_EQ(s.Sysmsg(0), std::vector<QString>{QStringLiteral("玩家nick2金币不够，退出游戏！")});
+  EXPECT_FALSE(s.c.table.inGame);
+  EXPECT_FALSE(s.c.table.tableResetDone);
+  EXPECT_EQ(s.c.table.Seats[2].name, "p2") << "another seat's removal changes only the notice";
+  EXPECT_FALSE(s.p.processEnd.endCode);
+}
+
+TEST(SeatRemoval, TheOwnSeatClosesTheSessionAndSaysWhy) {
+  struct Case {
+    const char* name;
+    std::uint8_t byte11;
+    bool minimised;
+    const char* text;
+  };
+  const Case kCases[] = {
+      {"told to change rooms", 0x04, false, "您的金币不够，请更换房间或充值后继续游戏！"},
+      {"told to collect relief", 0x02, false, "您的金币不够，请领取低保或充值后继续游戏！"},
+      {"minimised window", 0x04, true, "您的金币不够，请更换房间或充值后继续游戏！"},
+  };
+  for (const Case& k : kCases) {
+    SeatedTable s;
+    s.Connect();
+    s.c.data.RecvRing.Append(std::vector<std::uint8_t>(300, 1));
+    s.c.table.roundNum = 3;
+    s.c.mainForm().TimerKeepAlive.Enabled = true;
+    if (k.minimised) s.c.mainForm().WindowState = forms::WindowState::Minimized;
+    HandleReadyOrRemoval(s.c, SeatedTable::Notice(3, Scene::kOwnSeatBit, k.byte11));
+
+    app::OtherExitForm& dialog = s.c.frmOtherExit().Get();
+    EXPECT_EQ(dialog.Label1.Caption.value(), QString::fromUtf8(k.text)) << k.name;
+    EXPECT_TRUE(dialog.Visible) << k.name << ": shown after the session closed in any case";
+    EXPECT_TRUE(s.c.data.RecvRing.Empty()) << k.name;
+    EXPECT_EQ(s.c.table.roundNum, 0) << k.name;
+    EXPECT_EQ(s.c.table.playerCount, 0) << k.name;
+    EXPECT_FALSE(s.c.mainForm().TimerKeepAlive.Enabled) << k.name;
+    EXPECT_FALSE(s.c.data.sessionUp) << k.name;
+    EXPECT_TRUE(s.c.rewards.resultShowPending) << k.name;
+    EXPECT_NE(s.p.socket.State(), platform::kSocketConnected) << k.name;
+    for (int i = 1; i < kSeatCount; ++i) {
+      EXPECT_EQ(s.c.table.Seats[i].name, "") << k.name;
+      EXPECT_TRUE(s.c.mainForm().seats.Nid[i].Caption.value().isEmpty()) << k.name;
+    }
+    EXPECT_GE(s.p.clock.Ticks(), 2000u) << k.name << ": the session close waits 2 s";
+  }
+}
+
+TEST(SeatRemoval, AHeldSettlementShutsThePluginDownOnlyAfterItRan) {
+  for (int settleState : {0, 1}) {
+    SeatedTable s;
+    auto plugin = std::make_unique<MockPropsPlugin>();
+    EXPECT_CALL(*plugin, ClearUser(_)).Times(4);
+    EXPECT_CALL(*plugin, InitExit(0)).Times(settleState == 1 ? 0 : 1);
+    s.c.setPropsPlugin(std::move(plugin));
+    s.c.props.Prop_State = 1;
+    s.c.props.Prop_SettleState = settleState;
+    HandleReadyOrRemoval(s.c, SeatedTable::Notice(3, Scene::kOwnSeatBit));
+    EXPECT_EQ(s.c.props.Prop_ExitRequested, settleState == 1);
+  }
+}
+
+TEST(SeatRemoval, WatchingEndsAfterAnyRemoval) {
+  SeatedTable s;
+  s.c.window.watchMode = true;
+  EXPECT_THROW(HandleReadyOrRemoval(s.c, SeatedTable::Notice(200, 0x01)), ProcessEnded);
+  ASSERT_EQ(s.p.messageBox.shown.size(), 1u);
+  EXPECT_EQ(s.p.messageBox.shown[0].text, QStringLiteral("有用户退出，旁观结束！"));
+}
+
+TEST(TablePreparation, EveryKindStopsTheTableAnimation) {
+  for (std::uint8_t kind : {0, 1, 2, 3}) {
+    SeatedTable s;
+    AnimationControls& animations = s.c.mainForm().animations;
+    animations.Picture_ani[1].Visible = true;
+    animations.Timer_ani.Interval = 1500;
+    animations.Timer_ani.Enabled = true;
+    animations.Timer_ani.Tag = "1";
+    s.c.table.lotteryAnimOn = true;
+    HandleReadyOrRemoval(s.c, SeatedTable::Notice(kind));
+    EXPECT_FALSE(animations.Picture_ani[1].Visible) << int(kind);
+    EXPECT_FALSE(animations.Timer_ani.Enabled) << int(kind);
+    EXPECT_EQ(animations.Timer_ani.Tag.value(), "0") << int(kind);
+    EXPECT_FALSE(s.c.table.lotteryAnimOn) << int(kind);
+  }
+}
+
+TEST(TablePreparation, TheFirstAfterAHandPlacesTheClockAndStartsTheSeatChange) {
+  SeatedTable s;
+  mainwindow::MainForm& form = s.c.mainForm();
+  s.c.table.cmd1Received = true;
+  s.c.rewards.handRunningBuy = true;
+  form.play.lblBeishu.Visible = true;
+  protocol::CommandFrame frame = SeatedTable::Notice(0, 0, 1);
+  frame.setU8(13, 1);
+  HandleReadyOrRemoval(s.c, frame);
+  EXPECT_FALSE(s.c.table.cmd1Received);
+  EXPECT_FALSE(s.c.rewards.handRunningBuy);
+  EXPECT_TRUE(s.c.table.seatChangeAnnounced);
+  EXPECT_TRUE(s.c.table.seatChangePending);
+  EXPECT_TRUE(s.c.table.shuffleShown);
+  EXPECT_TRUE(form.animations.LblShuffle.Visible);
+  EXPECT_EQ(form.animations.LblShuffle.Caption.value(), ShuffleTexts[0]);
+  EXPECT_EQ(form.animations.TimerShuffle.Interval.value(), 300);
+  EXPECT_DOUBLE_EQ(form.play.Time_Img.Left, 488);
+  EXPECT_DOUBLE_EQ(form.play.Time_Img.Top, 400);
+  EXPECT_DOUBLE_EQ(form.play.Number.Left, 528);
+  EXPECT_FALSE(form.play.lblBeishu.Visible);
+
+  // A second one before the next hand places nothing.
+  form.play.Time_Img.Left = 10;
+  form.animations.LblShuffle.Visible = false;
+  HandleReadyOrRemoval(s.c, frame);
+  EXPECT_DOUBLE_EQ(form.play.Time_Img.Left, 10);
+  EXPECT_FALSE(form.animations.LblShuffle.Visible);
+}
+
+TEST(TablePreparation, RefreshesTheWealthMultipleOfATableThatHasOne) {
+  struct Case {
+    std::int32_t multipleBefore;
+    std::uint8_t figure;
+    bool shown;
+    double fontSize;
+  };
+  const Case kCases[] = {{3, 0x7B, true, 13}, {3, 0x0A, true, 18}, {0, 0x7B, false, 0}};
+  for (const Case& k : kCases) {
+    SeatedTable s;
+    mainwindow::MainForm& form = s.c.mainForm();
+    form.play.lbwealth.Visible = true;
+    s.c.table.isWealthMutiple = k.multipleBefore;
+    protocol::CommandFrame frame = SeatedTable::Notice(0);
+    frame.setU8(16, k.figure);
+    HandleReadyOrRemoval(s.c, frame);
+    EXPECT_EQ(form.play.lbwealth.Visible, k.shown) << int(k.figure);
+    EXPECT_EQ(form.play.Imgwealth.Visible, k.shown) << int(k.figure);
+    if (!k.shown) continue;
+    EXPECT_EQ(s.c.table.isWealthMutiple, k.figure);
+    EXPECT_EQ(form.play.lbwealth.Caption.value(), QString::number(k.figure));
+    EXPECT_EQ(form.play.lbwealth.FontSize.value(), k.fontSize);
+  }
+}
+
+}  // namespace
+}  // namespace table

@@ -1,0 +1,58 @@
+#include "seat_fixture.h"
+
+#include "protocol/seat_messages.h"
+#include "resources/seat_bits.h"
+
+namespace {
+
+template <class Array>
+void LoadSeatElements(Array& array) {
+  for (int i = 0; i < table::kSeatCount; ++i) {
+    if (!array.Exists(i)) array.Load(i);
+  }
+}
+
+}  // namespace
+
+SeatedTable::SeatedTable() {
+  mainwindow::MainForm& form = c.mainForm();
+  LoadSeatElements(form.seats.Tou);
+  LoadSeatElements(form.seats.Nid);
+  LoadSeatElements(form.seats.Cash);
+  LoadSeatElements(form.seats.Level);
+  LoadSeatElements(form.seats.OK);
+  LoadSeatElements(form.rewards.img_vip);
+  LoadSeatElements(form.match.lbl_score);
+  LoadSeatElements(form.match.lbl_sort);
+  for (int p = 0; p < table::kSeatCount; ++p) {
+    const std::string n = std::to_string(p);
+    c.table.Seats[p].name = "p" + n;
+    c.table.Seats[p].SeatBit = SeatBitAt(p);
+    c.data.SeatNames[p] = "p" + n;
+    c.data.Detail[p].uid = "p" + n;
+    c.data.Detail[p].username = "nick" + n;
+    c.data.Detail[p].gold = 1000;
+    c.data.Detail[p].vip = 2;
+    form.seats.Nid[p].Caption = QString::fromStdString("[tag] nick" + n);
+    form.seats.Cash[p].Caption = QStringLiteral("1000金币");
+    form.seats.Level[p].Caption = QStringLiteral("title");
+    form.rewards.img_vip[p].Visible = true;
+    c.table.VipBadgeFrame[p] = 1;
+  }
+  form.bars.name1.Caption = QStringLiteral("nick1");
+  form.bars.name2.Caption = QStringLiteral("nick4");
+  c.table.playerCount = 5;
+}
+
+std::uint8_t SeatedTable::SeatBitAt(int p) {
+  return static_cast<std::uint8_t>(1 << ((resources::SeatBitToIndex(kOwnSeatBit) + p) % table::kSeatCount));
+}
+
+protocol::CommandFrame SeatedTable::Notice(std::uint8_t kind, std::uint8_t seatBits, std::uint8_t byte11) {
+  protocol::CommandFrame frame;
+  frame.setU8(3, 16);
+  frame.setU8(6, seatBits);
+  frame.setU8(11, byte11);
+  frame.setU8(15, kind);
+  return frame;
+}

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/gbk_codec.h"
+#include "protocol/session_messages.h"
+#include "protocol/table_messages.h"
+#include "seat_fixture.h"
+#include "session/mock_props_plugin.h"
+#include "table/table_notices.h"
+
+namespace table {
+namespace {
+
+using ::testing::_;
+
+TEST(TableClosed, ShowsTheNoticeAndLeavesTheTable) {
+  SeatedTable s;
+  s.Connect();
+  s.c.table.inGame = true;
+  s.c.mainForm().TimerBong.Enabled = true;
+  const std::uint32_t before = s.p.clock.Ticks();
+  HandleTableClosed(s.c, protocol::MakeTableClosedFrame({platform::text::EncodeGbk("本桌已关闭<b>")}));
+  EXPECT_GE(s.p.clock.Ticks() - before, 2000u) << "the notice waits 2 s";
+  app::OtherExitForm& dialog = s.c.frmOtherExit().Get();
+  EXPECT_EQ(dialog.Label1.Caption.value(), QStringLiteral("本桌已关闭<b>"));
+  EXPECT_TRUE(dialog.Visible);
+  EXPECT_FALSE(s.c.table.inGame);
+  EXPECT_FALSE(s.c.mainForm().TimerBong.Enabled);
+  const std::vector<protocol::CommandFrame> sent = s.SentFrames();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_TRUE(protocol::IsLeaveFrame(sent.back())) << "the server is told";
+}
+
+TEST(TableClosed, AHeldSettlementKeepsThePluginUntilItHasRun) {
+  for (int settleState : {0, 1}) {
+    SeatedTable s;
+    auto plugin = std::make_unique<MockPropsPlugin>();
+    EXPECT_CALL(*plugin, InitExit(0)).Times(settleState == 1 ? 0 : 1);
+    s.c.setPropsPlugin(std::move(plugin));
+    s.c.props.Prop_State = 2;
+    s.c.props.Prop_SettleState = settleState;
+    HandleTableClosed(s.c, protocol::MakeTableClosedFrame({}));
+    EXPECT_EQ(s.c.props.Prop_ExitRequested, settleState == 1);
+    EXPECT_TRUE(s.c.frmOtherExit().Get().Label1.Caption.value().isEmpty()) << "an empty notice";
+  }
+}
+
+}  // namespace
+}  // namespace table

@@ -19,6 +19,7 @@
 #include "resources/picture_loader.h"
 #include "session/command_routes.h"
 #include "session/session.h"
+#include "table/refused_play_notice.h"
 #include "table/table_state.h"
 #include "video/video_state.h"
 
@@ -41,6 +42,8 @@ class Client {
   forms::Window<app::FrmReconnect>& frmReconnect() { return frmReconnect_; }
   // Where the dispatcher sends the commands the session does not handle itself.
   const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
+  // The notice of a refused play or call, created on its first use.
+  forms::Window<table::ChuPaiForm>& ChuPai() { return ChuPai_; }
 
   // The props plug-in (Prop_Obj); NoPropsPlugin until one is started.
   props::PropsPlugin& propsPlugin() { return *propsPlugin_; }
@@ -72,4 +75,5 @@ class Client {
   std::unique_ptr<props::PropsPlugin> propsPlugin_ = std::make_unique<props::NoPropsPlugin>();
   forms::Window<app::FrmReconnect> frmReconnect_{[this] { return app::CreateReconnectForm(*this); }};
   session::CommandRoutes commandRoutes_;
+  forms::Window<table::ChuPaiForm> ChuPai_{[this] { return table::CreateChuPaiForm(*this); }};
 };

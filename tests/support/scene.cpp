@@ -8,6 +8,8 @@
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
 #include "session/login_frame.h"
+#include "support/hand_frames.h"
+#include "table/player_arrival.h"
 
 void Scene::SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName) {
   c.mainForm();
@@ -23,6 +25,40 @@ bool Scene::AimLogin(Client& c, const std::string& password, const std::string& 
   c.data.serverPort = port;
   std::string wiped = password;
   return session::BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, wiped);
+}
+
+namespace {
+
+template <class T>
+void LoadElements(forms::ControlArray<T>& array, int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    if (!array.Exists(i)) array.Load(i);
+  }
+}
+
+}  // namespace
+
+void Scene::LayOutTable(float scale) {
+  c.window.ScaleX = scale;
+  c.window.ScaleY = scale;
+  resources::InitPictureTables(c.pictures, scale);
+  mainwindow::MainForm& form = c.mainForm();
+  for (int p = 0; p < 5; ++p) LoadElements(form.cards.cardImage(p), 0, 37);
+  LoadElements(form.seats.Tou, 0, 4);
+  LoadElements(form.seats.Nid, 0, 4);
+  LoadElements(form.seats.Cash, 0, 4);
+  LoadElements(form.seats.Level, 0, 4);
+  LoadElements(form.seats.OK, 0, 4);
+  LoadElements(form.seats.tishi, 1, 4);
+  LoadElements(form.play.Operation, 0, 5);
+}
+
+void Scene::SeatFiveAtLaidOutTable(float scale) {
+  SeatBesideHall(c, p.hallLink, "p4");
+  LayOutTable(scale);
+  for (const std::uint8_t seat : {4, 8, 16, 1, 2}) {
+    table::HandlePlayerArrival(c, ArrivalFrame(kOwnSeatBit, seat, "p" + std::to_string(seat)));
+  }
 }
 
 void Scene::Connect() {

@@ -32,6 +32,12 @@ class Scene {
   // False when the name or password does not fit the frame.
   static bool AimLogin(Client& c, const std::string& password, const std::string& host, std::uint16_t port);
 
+  // The table window at the scale with every element of its control arrays, as start-up leaves it.
+  void LayOutTable(float scale = 1.0f);
+  // SeatBesideHall, LayOutTable and the five players seated through command 20 (seat bits 4, 8, 16,
+  // 1, 2 under the login names "p4", "p8"...).
+  void SeatFiveAtLaidOutTable(float scale = 1.0f);
+
   // The socket connects at once, as if the server accepted.
   void Connect();
   // Switches the main loop on; the first tick comes 50 ms later.

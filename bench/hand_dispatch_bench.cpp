@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "protocol/session_messages.h"
 #include "protocol/turn_messages.h"
@@ -15,11 +16,22 @@
 
 namespace {
 
+// The program's event loop runs between two ticks and takes the repaints the frame asked for; here
+// they are taken outside the measured time, so they do not pile up from frame to frame.
+void RunPostedEvents(benchmark::State& state) {
+  state.PauseTiming();
+  QCoreApplication::sendPostedEvents();
+  state.ResumeTiming();
+}
+
 void BM_DispatchDeal(benchmark::State& state) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
   const protocol::CommandFrame deal = DealFrame(Scene::kOwnSeatBit, 1);
-  for (auto _ : state) session::DispatchServerMessage(s.c, deal);
+  for (auto _ : state) {
+    session::DispatchServerMessage(s.c, deal);
+    RunPostedEvents(state);
+  }
 }
 BENCHMARK(BM_DispatchDeal)->Unit(benchmark::kMicrosecond);
 
@@ -41,6 +53,7 @@ void BM_DispatchTurn(benchmark::State& state) {
     // Each play takes two of the seat's images; the count starts again so every frame draws.
     s.c.table.PlayLayoutN[table::SeatPosition(turn.actedSeatBit, Scene::kOwnSeatBit)] = 0;
     session::DispatchServerMessage(s.c, frame);
+    RunPostedEvents(state);
   }
 }
 BENCHMARK(BM_DispatchTurn)->Unit(benchmark::kMicrosecond);

@@ -51,6 +51,13 @@ void Scene::LayOutTable(float scale) {
   LoadElements(form.seats.OK, 0, 4);
   LoadElements(form.seats.tishi, 1, 4);
   LoadElements(form.play.Operation, 0, 5);
+  // The sizes of the card faces and bubbles, so that a picture of the table shows them.
+  const bool full = scale == 1.0f;
+  for (int i = 0; i <= 37; ++i) {
+    form.cards.cardImage0[i].Move(0, 0, full ? 92 : 72, full ? 122 : 95);
+    for (int p = 1; p < 5; ++p) form.cards.cardImage(p)[i].Move(0, 0, 46 * scale, 61 * scale);
+  }
+  for (int p = 1; p < 5; ++p) form.seats.Speak[p].Move(0, 0, 135 * scale, 81 * scale);
 }
 
 void Scene::SeatFiveAtLaidOutTable(float scale) {

@@ -36,6 +36,8 @@ TEST(TableScreenshots, MidHandAtBothScales) {
     Scene s;
     s.SeatFiveAtLaidOutTable(scale);
     Client& c = s.c;
+    // The resting line of the own cards, as the new-hand reset sets it.
+    c.table.cardBaseTop = static_cast<int>(546 * scale);
     table::HandleHandStart(c, DealFrame(Scene::kOwnSeatBit, 1));
     protocol::ShowHand shown;
     shown.step = protocol::kShowHandRelay;
@@ -52,7 +54,7 @@ TEST(TableScreenshots, MidHandAtBothScales) {
     table::HandleTurn(c, Play(1, Scene::kOwnSeatBit, Values({MakeCard(92, 12, 1), MakeCard(93, 12, 2)}), 2));
     mainwindow::MainForm& form = c.mainForm();
     form.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
-    form.Pic1.Move(0, 0, 1024 * scale, 768 * scale);
+    form.Pic1.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
     form.Visible = true;
     RunEventsFor(50);
     const QString path =

@@ -24,6 +24,7 @@
 #include "resources/sound_player.h"
 #include "session/command_routes.h"
 #include "session/session.h"
+#include "table/refused_play_notice.h"
 #include "table/table_state.h"
 #include "video/video_state.h"
 
@@ -50,6 +51,8 @@ class Client {
   forms::Window<mainwindow::SettingsForm>& VosSet() { return VosSet_; }
   // Where the dispatcher sends the commands the session does not handle itself.
   const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
+  // The notice of a refused play or call, created on its first use.
+  forms::Window<table::ChuPaiForm>& ChuPai() { return ChuPai_; }
 
   // The props plug-in (Prop_Obj); NoPropsPlugin until one is started.
   props::PropsPlugin& propsPlugin() { return *propsPlugin_; }
@@ -104,4 +107,5 @@ class Client {
   forms::Window<mainwindow::SettingsForm> VosSet_{
       [this] { return mainwindow::CreateSettingsForm(settingsContext_); }};
   session::CommandRoutes commandRoutes_;
+  forms::Window<table::ChuPaiForm> ChuPai_{[this] { return table::CreateChuPaiForm(*this); }};
 };

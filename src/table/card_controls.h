@@ -18,6 +18,9 @@ struct CardControls {
         cardImage2{tableSurface, 0, 0},
         cardImage3{tableSurface, 0, 0},
         cardImage4{tableSurface, 0, 0} {
+    // The window's design gives the own cards their face size; the play areas take theirs from the
+    // layout.
+    cardImage0[0].Move(0, 0, 92, 122);
     cardImage0[0].Stretch = true;
     cardImage0[0].Visible = false;
     cardImage1[0].Stretch = true;

@@ -1,7 +1,176 @@
 #include "table/player_arrival.h"
 
-namespace table {
+#include <QString>
+#include <random>
 
-void HandlePlayerArrival(Client&, const protocol::CommandFrame&) {}
+#include "app/client.h"
+#include "platform/text/gbk_codec.h"
+#include "props/prop_plugin_life.h"
+#include "protocol/seat_messages.h"
+#include "session/hall_link.h"
+#include "table/seat_labels.h"
+#include "table/seat_position.h"
+#include "table/table_reset.h"
+
+namespace table {
+namespace {
+
+constexpr int kFullTable = 5;
+constexpr int kVoiceAssignmentArrival = 5;
+constexpr int kVipBadgePictures = 1032;
+
+QString Text(const std::string& gbk) {
+  return QString::fromStdString(platform::text::DecodeGbk(gbk));
+}
+
+void StopSeatChange(Client& c) {
+  table::AnimationControls& a = c.mainForm().animations;
+  if (!a.TimerShuffle.Enabled && !a.LblShuffle.Visible && !c.table.seatChangePending) return;
+  a.TimerShuffle.Enabled = false;
+  a.LblShuffle.Visible = false;
+  a.ImgShuffle.Visible = false;
+  c.table.seatChangePending = false;
+  c.table.shuffleShown = false;
+}
+
+bool OtherReadyMarksShown(table::SeatControls& seats) {
+  for (int p = 1; p < kSeatCount; ++p) {
+    if (!seats.OK.Exists(p) || !seats.OK[p].Visible) return false;
+  }
+  return true;
+}
+
+void ResetForComingHand(Client& c) {
+  ResetTableForNewRound(c);
+  ResetSeatRecords2(c);
+  c.table.tableResetDone = true;
+}
+
+// The props plug-in may start at this table or is marked unavailable; a player it refuses shuts it.
+void TellPlugin(Client& c, int p, const protocol::PlayerArrival& arrival, int avatar) {
+  if (!arrival.propsAllowed || c.props.Prop_Enabled != 1) c.props.Prop_State = -1;
+  const protocol::UserRecord& r = c.data.Detail[p];
+  if (r.gold <= 0 || c.props.Prop_State <= 0) return;
+  const bool accepted = c.propsPlugin().SetUserinfo(
+      r.username, c.table.Seats[p].name, c.table.Seats[p].SeatBit, p, r.level != 0, r.sex, r.nameTag, avatar);
+  if (!accepted) {
+    props::ExitPropPlugin(c, 0);
+    c.props.Prop_State = -1;
+  }
+  if (c.mainForm().seats.Tou.Exists(p)) c.mainForm().seats.Tou[p].Visible = true;
+}
+
+void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
+  mainwindow::MainForm& form = c.mainForm();
+  table::SeatControls& seats = form.seats;
+  const protocol::UserRecord& r = c.data.Detail[p];
+  if (seats.OK.Exists(p)) {
+    resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.ReadyMarkPics[goldTier]), "GIF",
+                              seats.OK[p]);
+    if (ready) {
+      seats.OK[p].Visible = true;
+      seats.OK[p].ZOrder(0);
+    }
+  }
+  if (OtherReadyMarksShown(seats) && !c.table.handDealt) ResetForComingHand(c);
+  if (seats.Tou.Exists(p)) {
+    resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.AvatarPics[avatar]), "GIF",
+                              seats.Tou[p]);
+  }
+  if (p == 1) form.bars.name1.Caption = Text(r.username);
+  if (p == 4) form.bars.name2.Caption = Text(r.username);
+  if (seats.Nid.Exists(p)) {
+    seats.Nid[p].Caption = QStringLiteral("[") + Text(r.nameTag) + QStringLiteral("] ") + Text(r.username);
+    forms::Color color = 0;
+    if (NicknameColor(r.vip, color)) seats.Nid[p].ForeColor = color;
+  }
+  auto& badges = form.rewards.img_vip;
+  c.table.VipBadgeTicks[p] = 0;
+  if (r.vip >= 1 && r.vip <= 6) {
+    if (badges.Exists(p)) {
+      resources::LoadResPicture(c.pictures, kVipBadgePictures + 4 * r.vip, "GIF", badges[p]);
+      badges[p].Visible = true;
+      badges[p].ZOrder(0);
+    }
+    c.table.VipBadgeFrame[p] = 1;
+    c.table.vipBadgeAnimOn = true;
+  } else if (badges.Exists(p)) {
+    badges[p].Visible = false;
+  }
+  if (seats.Cash.Exists(p)) {
+    seats.Cash[p].Caption = QString::number(r.gold) + QStringLiteral("金币");
+    seats.Cash[p].ZOrder(0);
+  }
+  if (seats.Level.Exists(p)) {
+    seats.Level[p].Caption = Text(r.levelTitle);
+    seats.Level[p].ZOrder(0);
+  }
+  if (seats.Nid.Exists(p)) seats.Nid[p].ZOrder(0);
+}
+
+void LayOutWealthLabel(Client& c) {
+  table::PlayControls& play = c.mainForm().play;
+  const std::int32_t n = MinPositiveWealth(c.table.SeatWealth);
+  const float sx = c.window.ScaleX;
+  play.lbwealth.Caption = QString::number(n);
+  play.lbwealth.FontSize = n >= 100 ? 13 : 18;
+  play.lbwealth.Top = play.Imgwealth.Top + (n >= 100 ? 5 : 0);
+  play.lbwealth.Left = sx == 1.0f ? 990 * sx : (n >= 100 ? 1000 : 1002) * sx;
+}
+
+void ShowWealth(Client& c, int p, std::int32_t multiple) {
+  table::PlayControls& play = c.mainForm().play;
+  c.table.isWealthMutiple = multiple;
+  const bool shown = multiple != 0;
+  if (shown) {
+    for (int i = 0; i < 3; ++i) {
+      if (play.lbfont.Exists(i)) play.lbfont[i].Visible = true;
+    }
+    c.table.SeatWealth[p] = multiple;
+    LayOutWealthLabel(c);
+  }
+  play.Imgwealth.Visible = shown;
+  play.lbwealth.Visible = shown;
+}
+
+}  // namespace
+
+void HandlePlayerArrival(Client& c, const protocol::CommandFrame& frame) {
+  const protocol::PlayerArrival arrival = protocol::ReadPlayerArrival(frame);
+  TableState& t = c.table;
+  mainwindow::MainForm& form = c.mainForm();
+  StopSeatChange(c);
+  ++t.seatEventCount;
+  if (t.Seats[0].SeatBit == 0) t.Seats[0].SeatBit = arrival.ownSeatBit & 31;
+  const int p = SeatPosition(arrival.arrivingSeatBit, t.Seats[0].SeatBit);
+  if (p == 0) form.play.AnNiuState[2] = 0;
+  ++t.playerCount;
+  if (t.playerCount == kFullTable && !t.handDealt) {
+    form.WindowState = forms::WindowState::Normal;
+    session::MinimizeHallWindow(c.session);
+    form.Show();
+  }
+  t.Seats[p].name = arrival.record.uid;
+  if (p != 0 && c.props.Prop_State > 0) c.propsPlugin().ClearUser(p);
+  if (p != 0) t.Seats[p].SeatBit = arrival.arrivingSeatBit & 31;
+  c.data.Detail[p] = arrival.record;
+  const int goldTier = GoldTier(arrival.record.gold);
+  const int avatar = AvatarIndex(arrival.record.code, goldTier);
+  TellPlugin(c, p, arrival, avatar);
+  DrawSeat(c, p, avatar, goldTier, arrival.ready);
+  if (t.playerCount == kFullTable && !t.tableResetDone) {
+    ResetForComingHand(c);
+    form.chat.Sysmsg[0].Clear();
+    form.chat.Sysmsg[0].AddItem(QStringLiteral("游戏将在15秒内开始"));
+  }
+  if (arrival.ownSeatBit != 0) ShowWealth(c, p, arrival.wealthMultiple);
+  if (t.seatEventCount == kVoiceAssignmentArrival) {
+    t.seatEventCount = kVoiceAssignmentArrival + 1;
+    form.play.AnNiuState[5] = 0;
+    form.play.AnNiuState[6] = 0;
+    std::minstd_rand random(c.platform().clock.Ticks() | 1u);
+    AssignSeatVoices(c.data.Detail, random);
+  }
+}
 
 }  // namespace table

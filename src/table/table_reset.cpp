@@ -10,6 +10,7 @@ void ResetSeatRecords(Client& c) {
     seat.count = 0;
   }
   c.table.inGame = false;
+  c.table.seatEventCount = 0;
 }
 
 void ResetTableForNewRound(Client& c) {

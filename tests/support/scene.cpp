@@ -11,13 +11,18 @@
 #include "session/login_frame.h"
 #include "support/table_anchors.h"
 
-void Scene::LayOut(Client& c, FakeCamera& camera) {
+#include "support/hand_frames.h"
+#include "table/player_arrival.h"
+
+void Scene::LayOut(Client& c, FakeCamera& camera, float scale) {
   mainwindow::MainForm& f = c.mainForm();
-  resources::InitPictureTables(c.pictures, 1.0f);
-  PlaceTableAnchors(f, 1.0f);
+  c.window.ScaleX = scale;
+  c.window.ScaleY = scale;
+  resources::InitPictureTables(c.pictures, scale);
+  PlaceTableAnchors(f, scale);
   camera.present = true;
-  mainwindow::LayoutTable(f, 1.0f, c.pictures, c.table, c.props);
-  mainwindow::LayoutTableCards(f, 1.0f, c.pictures, c.table, c.video);
+  mainwindow::LayoutTable(f, scale, c.pictures, c.table, c.props);
+  mainwindow::LayoutTableCards(f, scale, c.pictures, c.table, c.video);
 }
 
 void Scene::SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName) {
@@ -34,6 +39,14 @@ bool Scene::AimLogin(Client& c, const std::string& password, const std::string& 
   c.data.serverPort = port;
   std::string wiped = password;
   return session::BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, wiped);
+}
+
+void Scene::SeatFiveAtLaidOutTable() {
+  SeatBesideHall(c, p.hallLink, "p4");
+  resources::InitPictureTables(c.pictures, c.window.ScaleX);
+  for (const std::uint8_t seat : {4, 8, 16, 1, 2}) {
+    table::HandlePlayerArrival(c, ArrivalFrame(kOwnSeatBit, seat, "p" + std::to_string(seat)));
+  }
 }
 
 void Scene::Connect() {

@@ -20,20 +20,25 @@ class Scene {
   static constexpr std::uint8_t kOwnSeatBit = 4;
   inline static const std::string kHallTitle = "Morvane山庄";
 
-  // The table window laid out in the large layout, on a machine with a camera.
-  Scene() { LayOut(c, p.camera); }
+  // The table window laid out at the scale (1.0 or the small layout's 0.78125), on a machine with a
+  // camera.
+  explicit Scene(float scale = 1.0f) { LayOut(c, p.camera, scale); }
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   // The steps, each usable on a client of any platform.
-  // The table window loaded and laid out as start-up leaves it, in the large layout.
-  static void LayOut(Client& c, FakeCamera& camera);
+  // The table window loaded and laid out as start-up leaves it.
+  static void LayOut(Client& c, FakeCamera& camera, float scale = 1.0f);
   // The own seat (kOwnSeatBit) under the GBK name, the picture tables of the large layout, and the
   // hall window under kHallTitle, answering every send.
   static void SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName);
   // The LoginFrame for the own name and the password, aimed straight at host:port.
   // False when the name or password does not fit the frame.
   static bool AimLogin(Client& c, const std::string& password, const std::string& host, std::uint16_t port);
+
+  // SeatBesideHall and the five players seated through command 20 (seat bits 4, 8, 16,
+  // 1, 2 under the login names "p4", "p8"...).
+  void SeatFiveAtLaidOutTable();
 
   // The socket connects at once, as if the server accepted.
   void Connect();

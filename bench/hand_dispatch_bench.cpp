@@ -1,0 +1,72 @@
+// The cost of handing one server frame of a hand to DispatchServerMessage on a seated table: the
+// deal (command 1, the table reset and the 31 own cards) and a turn (command 6, another seat's play
+// shown and the own turn opened).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "protocol/session_messages.h"
+#include "protocol/turn_messages.h"
+#include "session/dispatcher.h"
+#include "support/hand_frames.h"
+#include "support/scene.h"
+#include "table/seat_position.h"
+
+namespace {
+
+// The program's event loop runs between two ticks and takes the repaints the frame asked for; here
+// they are taken outside the measured time, so they do not pile up from frame to frame.
+void RunPostedEvents(benchmark::State& state) {
+  state.PauseTiming();
+  QCoreApplication::sendPostedEvents();
+  state.ResumeTiming();
+}
+
+void BM_DispatchDeal(benchmark::State& state) {
+  Scene s;
+  s.SeatFiveAtLaidOutTable();
+  const protocol::CommandFrame deal = DealFrame(Scene::kOwnSeatBit, 1);
+  for (auto _ : state) {
+    session::DispatchServerMessage(s.c, deal);
+    RunPostedEvents(state);
+  }
+}
+BENCHMARK(BM_DispatchDeal)->Unit(benchmark::kMicrosecond);
+
+void BM_DispatchTurn(benchmark::State& state) {
+  Scene s;
+  s.SeatFiveAtLaidOutTable();
+  session::DispatchServerMessage(s.c, DealFrame(Scene::kOwnSeatBit, 1));
+  protocol::Turn turn;
+  turn.actedSeatBit = 2;
+  turn.optcheck = 9;
+  turn.turnSeatBit = Scene::kOwnSeatBit;
+  turn.trickState = protocol::kTrickFollow;
+  turn.playType = 2;
+  turn.playedCards = {static_cast<std::uint32_t>(cards::MakeCard(100, 9, 2)),
+                      static_cast<std::uint32_t>(cards::MakeCard(101, 9, 4))};
+  turn.turnSeconds = 15;
+  const protocol::CommandFrame frame = protocol::MakeTurnFrame(turn);
+  for (auto _ : state) {
+    // Each play takes two of the seat's images; the count starts again so every frame draws.
+    s.c.table.PlayLayoutN[table::SeatPosition(turn.actedSeatBit, Scene::kOwnSeatBit)] = 0;
+    session::DispatchServerMessage(s.c, frame);
+    RunPostedEvents(state);
+  }
+}
+BENCHMARK(BM_DispatchTurn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The table window needs a widget application; it runs on the offscreen platform.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,201 @@
+#include "table/turn.h"
+
+#include <gtest/gtest.h>
+
+#include "protocol/turn_messages.h"
+#include "support/hand_frames.h"
+#include "support/scene.h"
+#include "table/hand_start.h"
+
+namespace {
+
+using cards::MakeCard;
+
+constexpr std::uint8_t kOwn = Scene::kOwnSeatBit;  // positions: bit 8 → 1, 16 → 2, 1 → 3, 2 → 4
+
+protocol::CommandFrame TurnFrame(std::uint8_t acted, std::uint8_t next, std::uint8_t trick,
+                                 std::vector<std::uint32_t> played = {}, std::uint8_t playType = 0,
+                                 std::uint8_t optcheck = 9) {
+  protocol::Turn turn;
+  turn.actedSeatBit = acted;
+  turn.optcheck = optcheck;
+  turn.turnSeatBit = next;
+  turn.trickState = trick;
+  turn.playType = playType;
+  turn.playedCards = std::move(played);
+  turn.turnSeconds = 12;
+  return protocol::MakeTurnFrame(turn);
+}
+
+// A seated table after the deal, the landlord at position 3.
+struct DealtTable {
+  explicit DealtTable(float scale = 1.0f) : s(scale) {
+    s.SeatFiveAtLaidOutTable();
+    table::HandleHandStart(s.c, DealFrame(kOwn, 1));
+  }
+  Scene s;
+  table::TableState& t = s.c.table;
+  mainwindow::MainForm& form = s.c.mainForm();
+};
+
+TEST(TurnTest, ButtonsClockAndFlagsOfEachKindOfPrompt) {
+  struct Case {
+    const char* name;
+    std::uint8_t next;
+    std::uint8_t trick;
+    std::uint8_t optcheck;
+    bool play, pass;  // buttons shown
+    bool turnActive, canPlay, armed, countdown;
+  };
+  const Case kCases[] = {
+      {"own lead", kOwn, protocol::kTrickLead, 9, true, false, true, true, true, true},
+      {"own follow", kOwn, protocol::kTrickFollow, 9, true, true, true, true, true, true},
+      {"own, no turn", kOwn, protocol::kTrickNoTurn, 9, false, false, false, true, true, true},
+      {"own, check byte 0", kOwn, protocol::kTrickFollow, 0, false, false, false, false, false, false},
+      {"another seat", 16, protocol::kTrickFollow, 9, false, false, false, false, false, true},
+  };
+  for (const Case& k : kCases) {
+    DealtTable d;
+    table::HandleTurn(d.s.c, TurnFrame(8, k.next, k.trick, {}, 0, k.optcheck));
+    auto& op = d.form.play.Operation;
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(op[0].Visible, k.play);
+    EXPECT_EQ(op[1].Visible, k.play);
+    EXPECT_EQ(op[2].Visible, k.pass);
+    EXPECT_EQ(d.t.turnActive, k.turnActive);
+    EXPECT_EQ(d.t.canPlay, k.canPlay);
+    EXPECT_EQ(d.t.turnTimeoutArmed, k.armed);
+    EXPECT_EQ(d.t.playCountdownOn, k.countdown);
+    if (k.countdown) {
+      EXPECT_EQ(d.t.countdownSecs, 12);
+      EXPECT_EQ(d.form.play.Number.Caption.value(), "12");
+      EXPECT_TRUE(d.form.play.Time_Img.Visible);
+    }
+    if (k.play) {
+      const double w = op[0].Width;
+      EXPECT_NEAR(op[0].Left, k.pass ? 556 : 526, 0.01);
+      EXPECT_NEAR(op[1].Left, op[0].Left - 1.3 * w, 0.01);
+      if (k.pass) {
+        EXPECT_NEAR(op[2].Left, op[1].Left - 1.3 * w, 0.01);
+      }
+      EXPECT_EQ(d.t.mustPlay, !k.pass);
+    }
+  }
+}
+
+TEST(TurnTest, TheClockMovesToTheSeatToActUnscaledOnlyForTheOwnSeat) {
+  struct Case {
+    std::uint8_t next;
+    double left, top;
+  };
+  const float scale = 0.78125f;
+  const Case kCases[] = {
+      {kOwn, 488 * scale, 400 * scale}, {8, 128, 313}, {16, 218, 128}, {1, 698, 128}, {2, 792, 313}};
+  for (const Case& k : kCases) {
+    DealtTable d(scale);
+    table::HandleTurn(d.s.c, TurnFrame(8, k.next, protocol::kTrickFollow));
+    EXPECT_NEAR(d.form.play.Time_Img.Left, k.left, 0.01) << int(k.next);
+    EXPECT_NEAR(d.form.play.Time_Img.Top, k.top, 0.01) << int(k.next);
+    EXPECT_NEAR(d.form.play.Number.Left, k.left + 40 * scale, 0.01) << int(k.next);
+  }
+}
+
+TEST(TurnTest, PassBubblesShowAtOtherSeatsAfterTheFirstPrompt) {
+  DealtTable d;
+  auto& speak = d.form.seats.Speak;
+  table::HandleTurn(d.s.c, TurnFrame(16, 1, protocol::kTrickLead));
+  EXPECT_FALSE(speak[2].Visible) << "the first prompt of the hand";
+  table::HandleTurn(d.s.c, TurnFrame(16, 1, protocol::kTrickFollow));
+  EXPECT_TRUE(speak[2].Visible);
+  EXPECT_TRUE(d.s.ShowsPicture(speak[2], 239));
+  table::HandleTurn(d.s.c, TurnFrame(kOwn, 1, protocol::kTrickFollow));
+  for (int p = 1; p < 5; ++p) EXPECT_FALSE(speak[p].Visible) << p;
+}
+
+TEST(TurnTest, AnotherSeatsPlayIsShownAndBecomesThePlayToBeat) {
+  DealtTable d;
+  // Position 1 plays a pair; the seat holds 31 hidden cards.
+  const auto pair = Values({MakeCard(90, 9, 2), MakeCard(91, 9, 4)});
+  table::HandleTurn(d.s.c, TurnFrame(8, kOwn, protocol::kTrickFollow, pair, 2));
+  EXPECT_EQ(d.t.formerType, 2);
+  EXPECT_EQ(d.t.formerCount, 2);
+  EXPECT_EQ(d.t.FormerCards[0], 9 * 256 + 2);
+  EXPECT_EQ(d.t.Seats[1].count, 29);
+  EXPECT_EQ(d.t.PlayShown[1].count, 2);
+  auto& images = d.form.cards.cardImage1;
+  EXPECT_EQ(d.t.PlayShown[1].images[0], 30);
+  EXPECT_EQ(d.t.PlayShown[1].images[1], 29);
+  EXPECT_TRUE(images[30].Visible);
+  EXPECT_EQ(d.t.Seats[1].anchorX, 313);  // nearest(345 − (17.6 + 46) / 2)
+  EXPECT_NEAR(images[30].Left, 313, 0.01);
+  EXPECT_NEAR(images[29].Left, 313 + 17.6, 0.01);
+  EXPECT_NEAR(images[30].Top, 325, 0.01);
+
+  // A bomb of four by position 4 brings its bubble; a new trick clears the table and the play to beat.
+  const auto bomb = Values({MakeCard(80, 5, 1), MakeCard(81, 5, 2), MakeCard(82, 5, 4), MakeCard(83, 5, 8)});
+  table::HandleTurn(d.s.c, TurnFrame(2, kOwn, protocol::kTrickFollow, bomb, 10));
+  EXPECT_TRUE(d.form.seats.Speak[4].Visible);
+  EXPECT_TRUE(d.s.ShowsPicture(d.form.seats.Speak[4], 227));
+  table::HandleTurn(d.s.c, TurnFrame(8, kOwn, protocol::kTrickLead));
+  EXPECT_EQ(d.t.formerType, 0);
+  EXPECT_FALSE(images[30].Visible);
+}
+
+TEST(TurnTest, ASeatDownToFewCardsShowsHowManyAreLeft) {
+  DealtTable d;
+  d.t.Seats[4].count = 5;
+  table::HandleTurn(
+      d.s.c, TurnFrame(2, kOwn, protocol::kTrickFollow, Values({MakeCard(70, 3, 1), MakeCard(71, 3, 2)}), 2));
+  EXPECT_TRUE(d.form.seats.tishi[4].Visible);
+  EXPECT_EQ(d.form.seats.tishi[4].Caption.value(), QStringLiteral("还剩3张"));
+}
+
+TEST(TurnTest, AnOwnPlayTakesOutExactlyThePlayedCards) {
+  DealtTable d;
+  table::HandleTurn(d.s.c, TurnFrame(2, kOwn, protocol::kTrickLead));
+  table::TableState& t = d.t;
+  auto& images = d.form.cards.cardImage0;
+  // The player raised three cards but the server echoes a play of two of them.
+  const table::CardEntry a = t.Seats[0].Cards[3];
+  const table::CardEntry b = t.Seats[0].Cards[4];
+  const table::CardEntry raised = t.Seats[0].Cards[10];
+  for (const table::CardEntry& e : {a, b, raised}) images[e.ind].Top = t.cardBaseTop - 20;
+  const int formerType = t.formerType;
+  table::HandleTurn(d.s.c, TurnFrame(kOwn, 8, protocol::kTrickFollow, Values({a.value, b.value}), 2));
+  EXPECT_EQ(t.Seats[0].count, 29);
+  bool raisedKept = false;
+  for (int k = 0; k < t.Seats[0].count; ++k) {
+    EXPECT_NE(t.Seats[0].Cards[k].value, a.value);
+    EXPECT_NE(t.Seats[0].Cards[k].value, b.value);
+    raisedKept = raisedKept || t.Seats[0].Cards[k].value == raised.value;
+  }
+  EXPECT_TRUE(raisedKept);
+  EXPECT_EQ(t.PlayShown[0].count, 2);
+  EXPECT_EQ(t.formerType, formerType);
+  EXPECT_EQ(t.FormerCards[0], cards::Rank(a.value) * 256 + cards::Suit(a.value));
+  EXPECT_NEAR(images[a.ind].Top, t.Seats[0].anchorY, 0.01);
+  EXPECT_EQ(t.Seats[0].anchorX, 463);  // nearest(495 − (17.6 + 46) / 2)
+}
+
+TEST(TurnTest, HostileTurnFramesCrashNothing) {
+  DealtTable d;
+  std::vector<std::uint32_t> many(38);
+  for (int i = 0; i < 38; ++i)
+    many[i] = static_cast<std::uint32_t>(MakeCard(i + 1, 3 + i % 13, 1 << (i % 4)));
+  const protocol::CommandFrame frames[] = {
+      TurnFrame(0xFF, 0xFF, 0xFF, many, 0xFF), TurnFrame(0, 0, 1, many, 30), TurnFrame(8, kOwn, 3, many, 12),
+      TurnFrame(8, kOwn, 3, Values({0, -1, 0x7FFFFFFF}), 1), TurnFrame(kOwn, kOwn, 3, many, 12)};
+  for (int round = 0; round < 3; ++round) {
+    for (const protocol::CommandFrame& frame : frames) table::HandleTurn(d.s.c, frame);
+  }
+  protocol::CommandFrame raw = TurnFrame(8, kOwn, 3);
+  raw.setU8(17, 255);
+  table::HandleTurn(d.s.c, raw);
+  for (const table::SeatRecord& seat : d.t.Seats) {
+    EXPECT_GE(seat.count, 0);
+    EXPECT_LE(seat.count, 38);
+  }
+  for (const table::PlayArea& area : d.t.PlayShown) EXPECT_LE(area.count, 38);
+}
+
+}  // namespace

@@ -19,6 +19,8 @@
 #include "resources/picture_loader.h"
 #include "session/command_routes.h"
 #include "session/session.h"
+#include "table/hero_window.h"
+#include "table/score_window.h"
 #include "table/table_state.h"
 
 // The program: it owns the platform it runs on and, as they come, the state of every subsystem
@@ -38,6 +40,9 @@ class Client {
   forms::Window<app::OtherExitForm>& frmOtherExit() { return frmOtherExit_; }
   // The reconnect window, loaded hidden by the connection watchdog.
   forms::Window<app::FrmReconnect>& frmReconnect() { return frmReconnect_; }
+  // The score sheet of a hand and the scoreboard of the stay, each created on first use.
+  forms::Window<table::ScoreForm>& Score() { return Score_; }
+  forms::Window<table::HeroForm>& Hero() { return Hero_; }
   // Where the dispatcher sends the commands the session does not handle itself.
   const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
 
@@ -70,4 +75,6 @@ class Client {
   std::unique_ptr<props::PropsPlugin> propsPlugin_ = std::make_unique<props::NoPropsPlugin>();
   forms::Window<app::FrmReconnect> frmReconnect_{[this] { return app::CreateReconnectForm(*this); }};
   session::CommandRoutes commandRoutes_;
+  forms::Window<table::ScoreForm> Score_{[this] { return table::CreateScoreForm(*this); }};
+  forms::Window<table::HeroForm> Hero_{[this] { return table::CreateHeroForm(*this); }};
 };

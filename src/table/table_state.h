@@ -1,11 +1,24 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "table/seat_record.h"
+#include "table/settlement_parts.h"
 
 namespace table {
+
+// The hands whose round marks are kept: 1..200.
+inline constexpr int kMaxMarkedRounds = 200;
+
+// The name and avatar number (decimal text, empty when not set) of a seated player for the Score
+// window and the round record file.
+struct ScoreSeat {
+  std::string name;  // GBK bytes
+  std::string PicIndex;
+};
 
 // The table-play state that the session reads, sets or clears: seats, turn and countdown switches,
 // and the per-hand flags of the table display. The table subsystem owns its meaning.
@@ -61,12 +74,21 @@ struct TableState {
   int shuffleStep = 0;
 
   std::array<std::int32_t, kSeatCount> SeatWealth{};  // each seat's gold as the table shows it
-  std::array<int, kSeatCount> sunScore{};             // each seat's score summed over the hands here
+  std::array<double, kSeatCount> sunScore{};          // each seat's score summed over the hands here
 
   // VIP badges per screen position.
   bool vipBadgeAnimOn = false;
   std::array<int, kSeatCount> VipBadgeTicks{};
   std::array<int, kSeatCount> VipBadgeFrame{};
+
+  // The settlement: the hand's parts, the text of the last one, the players of the score sheet, the
+  // table's wealth multiple and the seats marked per hand.
+  SettlementParts settlementParts;
+  QString settleText;
+  std::array<ScoreSeat, kSeatCount> ScoreSeats{};
+  bool isWealthMutiple = false;
+  QString strWealthMutiple;
+  std::array<std::array<bool, kMaxMarkedRounds + 1>, kSeatCount> RoundMarks{};
 };
 
 }  // namespace table

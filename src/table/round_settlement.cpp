@@ -37,8 +37,8 @@ ScoreSheetInput SheetInput(Client& c, const std::vector<PlacedPart>& parts) {
     if (p < static_cast<int>(lines.size())) in.propLines[p] = lines[p];
     if (p < static_cast<int>(amounts.size())) in.propAmounts[p] = amounts[p];
   }
-  in.isWealthMutiple = c.table.isWealthMutiple;
-  in.strWealthMutiple = c.table.strWealthMutiple;
+  in.isWealthMutiple = c.table.isWealthMutiple != 0;
+  in.strWealthMutiple = QString::fromStdString(c.table.strWealthMutiple);
   in.settleText = c.table.settleText;
   return in;
 }

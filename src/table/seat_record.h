@@ -23,6 +23,16 @@ struct SeatRecord {
   std::uint8_t SeatBit = 0;
   std::array<CardEntry, kMaxHandCards> Cards{};
   int count = 0;
+
+  // The hand on the table: the anchor of the seat's play area, in table pixels.
+  int anchorX = 0;
+  int anchorY = 0;
+};
+
+// The card images of one play area: images[0 .. count - 1] index the seat's card-image array.
+struct PlayArea {
+  std::array<int, kMaxHandCards> images{};
+  int count = 0;
 };
 
 }  // namespace table

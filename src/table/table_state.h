@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cards/card_value.h"
+#include "cards/play_hints.h"
 #include "table/seat_record.h"
 #include "table/settlement_parts.h"
 
@@ -81,13 +83,29 @@ struct TableState {
   std::array<int, kSeatCount> VipBadgeTicks{};
   std::array<int, kSeatCount> VipBadgeFrame{};
 
-  // The settlement: the hand's parts, the text of the last one, the players of the score sheet, the
-  // table's wealth multiple and the seats marked per hand.
+  // The hand on the table: landlord, play areas, the play to beat, the turn's hints, the seats.
+  int landlordPos = 0;                            // screen position of the landlord
+  std::array<int, kSeatCount> SeatImageBase{};    // 1..4: top image index of the seat's plays
+  std::array<bool, kSeatCount> SeatShowsCards{};  // 1..4: the seat plays with its hand face up
+  std::array<PlayArea, kSeatCount> PlayShown{};   // the play on show at each position
+  std::array<PlayArea, kSeatCount> PlayPrev{};    // the play shown before it (previous trick)
+  std::array<int, kSeatCount> PlayLayoutN{};      // cards each position has played in this hand
+  // The cards of the play to beat as rank * 256 + suit; formerCount of them count.
+  std::array<cards::CardValue, kMaxHandCards> FormerCards{};
+  int turnPromptCount = 0;        // command-6 prompts of this hand
+  bool prevTrickAllowed = false;  // the previous-trick view may open
+  int cardBaseTop = 0;            // resting Top of the own card images; one above it is raised
+  cards::PlayHints hints{};       // HintCount, hintIndex, hintsBuilt of the own turn
+  int leadGroupIndex = 0;         // the lead choice of the hint button
+  std::int32_t isWealthMutiple = 0;  // the table's wealth multiple; 0: not shown
+  std::string strWealthMutiple;      // the wealth label's caption at hand start
+  int seatEventCount = 0;            // arrivals since the seat records were last reset
+
+  // The settlement: the hand's parts, the text of the last one, the players of the score sheet and
+  // the seats marked per hand.
   SettlementParts settlementParts;
   QString settleText;
   std::array<ScoreSeat, kSeatCount> ScoreSeats{};
-  bool isWealthMutiple = false;
-  QString strWealthMutiple;
   std::array<std::array<bool, kMaxMarkedRounds + 1>, kSeatCount> RoundMarks{};
 };
 

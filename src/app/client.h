@@ -22,6 +22,7 @@
 #include "table/hero_window.h"
 #include "table/score_window.h"
 #include "table/table_state.h"
+#include "video/video_state.h"
 
 // The program: it owns the platform it runs on and, as they come, the state of every subsystem
 // and every window, each window created on first use. A test builds a fresh Client on fakes.
@@ -63,6 +64,7 @@ class Client {
   props::PropState props;
   props::RewardFlags rewards;
   resources::PictureState pictures;
+  video::VideoState video;
   // The folder of the executable, which holds the program's own files.
   std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
 

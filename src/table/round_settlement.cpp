@@ -75,10 +75,16 @@ void ShowResult(Client& c, const PlacedPart& placed, double amount) {
 
   ApplyPlayerResult(c.data.Detail[p], part.outcome, amount);
 
+  SeatControls& seats = c.mainForm().seats;
+  if (const std::optional<QString> title = LevelTitle(part.levelNumber)) {
+    seats.Level[p].Caption = *title;
+    seats.Level[p].ZOrder(0);
+  }
   if (part.seatMark == kMarkedSeat) {
     c.Score().Get().ID[p].ForeColor = kMarkedNameColor;
     if (c.table.roundNum < kMaxMarkedRounds) c.table.RoundMarks[p][c.table.roundNum + 1] = true;
   }
+  seats.Cash[p].Caption = CashText(c.data.Detail[p].gold, part.moneyWord);
 }
 
 void ShowSeatHeads(Client& c, ScoreForm& f) {

@@ -16,11 +16,6 @@ constexpr int kColumnStep = 132;
 constexpr int kColumnWidth = 127;
 constexpr int kLeftButton = 1;
 
-// The table surface, in the table window's units.
-const forms::Control& TableSurface(Client& c) {
-  return c.mainForm();
-}
-
 }  // namespace
 
 ScoreForm::ScoreForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
@@ -53,7 +48,7 @@ namespace Score {
 void Form_Load(Client& c) {
   ScoreForm& f = c.Score().Get();
   const forms::Form& table = c.mainForm();
-  const forms::Control& surface = TableSurface(c);
+  const forms::Control& surface = c.mainForm().Pic1;
   f.Top = (table.Top + surface.Top + surface.Height - f.Height) / 2;
   f.Left = (table.Left + surface.Left + surface.Width - f.Width) / 2;
   ShowNormalClose(c, f.Image1);

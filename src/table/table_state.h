@@ -101,12 +101,17 @@ struct TableState {
   std::string strWealthMutiple;      // the wealth label's caption at hand start
   int seatEventCount = 0;            // arrivals since the seat records were last reset
 
-  // The settlement: the hand's parts, the text of the last one, the players of the score sheet and
-  // the seats marked per hand.
+  // The settlement: the hand's parts, the text of the last one and the players of the score sheet.
   SettlementParts settlementParts;
   QString settleText;
   std::array<ScoreSeat, kSeatCount> ScoreSeats{};
-  std::array<std::array<bool, kMaxMarkedRounds + 1>, kSeatCount> RoundMarks{};
+
+  // Hover flags of the table, play and show-hand buttons.
+  std::array<bool, 9> AnNiuHover{};
+  std::array<bool, 6> OperationHover{};
+  std::array<int, 2> TanpaiHover{};
+  // The marks of each screen position per hand of the round, for the settlement's round record.
+  std::array<std::array<int, 201>, kSeatCount> RoundMarks{};
 };
 
 }  // namespace table

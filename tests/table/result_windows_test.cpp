@@ -84,6 +84,18 @@ TEST(ResultWindows, CloseButtonsFollowThePointerOnceAndHide) {
   }
 }
 
+TEST(ResultWindows, PlacesOnTheirFirstUse) {
+  ResultScene s;
+  mainwindow::MainForm& table = s.c.mainForm();
+  table.Move(3000, 1500);
+  const ScoreForm& score = s.c.Score().Get();
+  EXPECT_DOUBLE_EQ(score.Left, (3000 + table.Pic1.Left + table.Pic1.Width - score.Width) / 2);
+  EXPECT_DOUBLE_EQ(score.Top, (1500 + table.Pic1.Top + table.Pic1.Height - score.Height) / 2);
+  const HeroForm& hero = s.c.Hero().Get();
+  EXPECT_DOUBLE_EQ(hero.Left, 3000 + (table.Width - hero.Width) / 2);
+  EXPECT_DOUBLE_EQ(hero.Top, 1500 + (table.Height - hero.Height) / 2);
+}
+
 TEST(ResultWindows, OnlyALeftPressDragsTheScoreWindow) {
   for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
     ResultScene s;

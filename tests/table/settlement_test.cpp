@@ -185,10 +185,19 @@ TEST(Settlement, SeatsLevelsAndHeldCards) {
     protocol::SettlementPart part = SettlementScene::PartAt(p, kSeatLost, 75);
     part.remainingCards = {0x01000301u + p, 0x02000401u};
     if (p == 2) part.seatMark = 1;
+    if (p == 1) part.levelNumber = 12;
+    if (p == 3) part.levelNumber = 41;
+    if (p == 3) part.moneyWord = 2;
     s.Send(part);
   }
   c.table.Seats[0].count = 7;
+  SeatControls& seats = c.mainForm().seats;
+  seats.Level[3].Caption = QStringLiteral("old");
   s.Send(SettlementScene::PartAt(4, kSeatWon, 300));
+  EXPECT_EQ(seats.Level[1].Caption.value(), "第十二级");
+  EXPECT_EQ(seats.Level[3].Caption.value(), "old") << "a level above 40 keeps the label";
+  EXPECT_EQ(seats.Cash[4].Caption.value(), "1300金币");
+  EXPECT_EQ(seats.Cash[3].Caption.value(), "925金条");
   EXPECT_EQ(c.table.Seats[2].count, 2);
   EXPECT_EQ(c.table.Seats[2].Cards[0].value, 0x01000303u);
   EXPECT_EQ(c.table.Seats[0].count, 7) << "the own hand is never touched";

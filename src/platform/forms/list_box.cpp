@@ -14,6 +14,8 @@ ListBox::ListBox(Container& parent)
   ListenTo(list()->viewport());
   // TopIndex counts lines, so the list scrolls by whole lines.
   list()->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  // A line wider than the list is cut at its right edge, as the old lists did.
+  list()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 int ListBox::GetListIndex() const {

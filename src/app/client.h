@@ -24,7 +24,9 @@
 #include "resources/sound_player.h"
 #include "session/command_routes.h"
 #include "session/session.h"
+#include "table/hero_window.h"
 #include "table/refused_play_notice.h"
+#include "table/score_window.h"
 #include "table/table_state.h"
 #include "video/video_state.h"
 
@@ -49,6 +51,9 @@ class Client {
   // The rules and settings windows, each created on first use.
   forms::Window<mainwindow::RulesForm>& rule() { return rule_; }
   forms::Window<mainwindow::SettingsForm>& VosSet() { return VosSet_; }
+  // The score sheet of a hand and the scoreboard of the stay, each created on first use.
+  forms::Window<table::ScoreForm>& Score() { return Score_; }
+  forms::Window<table::HeroForm>& Hero() { return Hero_; }
   // Where the dispatcher sends the commands the session does not handle itself.
   const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
   // The notice of a refused play or call, created on its first use.
@@ -108,4 +113,6 @@ class Client {
       [this] { return mainwindow::CreateSettingsForm(settingsContext_); }};
   session::CommandRoutes commandRoutes_;
   forms::Window<table::ChuPaiForm> ChuPai_{[this] { return table::CreateChuPaiForm(*this); }};
+  forms::Window<table::ScoreForm> Score_{[this] { return table::CreateScoreForm(*this); }};
+  forms::Window<table::HeroForm> Hero_{[this] { return table::CreateHeroForm(*this); }};
 };

@@ -1,6 +1,5 @@
 #include "app/leave.h"
 
-#include <QFile>
 #include <QString>
 
 #include "app/client.h"
@@ -12,6 +11,7 @@
 #include "resources/waits.h"
 #include "session/hall_link.h"
 #include "table/seat_clearing.h"
+#include "table/round_results_reset.h"
 #include "table/table_reset.h"
 
 namespace app {
@@ -56,8 +56,7 @@ void ClearSeats(Client& c) {
 void ClearScores(Client& c) {
   c.table.sunScore.fill(0);
   c.table.hoverCallButton = true;
-  // The record of the hands played at this table; a missing file is no error.
-  QFile::remove(QString::fromStdString(c.programFolder + "/info.mv"));
+  table::ForgetRoundResults(c);
 }
 
 }  // namespace

@@ -53,10 +53,29 @@ bool classIniFile::WriteIniKey(std::string_view strSection, std::string_view str
 }
 
 std::string classIniFile::GetIniKey(std::string_view strSection, std::string_view strKey) const {
-  if (iniFileName_.empty()) return "";
+  return GetIniKeys(strSection, {std::string(strKey)}).front();
+}
+
+bool classIniFile::WriteIniKeys(std::string_view strSection,
+                                const std::vector<std::pair<std::string, std::string>>& entries) {
+  for (const auto& [key, value] : entries) {
+    if (!IniDocument::ReadsBack(strSection, key, value)) return false;
+  }
+  return Edit(iniFileName_, [&](IniDocument& doc) {
+    for (const auto& [key, value] : entries) doc.Set(strSection, key, value);
+    return !entries.empty();
+  });
+}
+
+std::vector<std::string> classIniFile::GetIniKeys(std::string_view strSection,
+                                                  const std::vector<std::string>& keys) const {
+  std::vector<std::string> values(keys.size());
+  if (iniFileName_.empty()) return values;
   const auto text = ReadText(iniFileName_);
-  if (!text) return "";
-  return ReadIniValue(IniDocument::Parse(*text), strSection, strKey);
+  if (!text) return values;
+  const IniDocument doc = IniDocument::Parse(*text);
+  for (std::size_t i = 0; i < keys.size(); ++i) values[i] = ReadIniValue(doc, strSection, keys[i]);
+  return values;
 }
 
 bool classIniFile::DelIniKey(std::string_view SectionName, std::string_view KeyWord) {

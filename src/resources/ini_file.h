@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace resources {
 
@@ -20,6 +21,13 @@ class classIniFile {
   bool WriteIniKey(std::string_view strSection, std::string_view strKey, std::string_view strValue);
   // At most 1023 bytes; "" when the file, the section or the key is missing or unreadable.
   std::string GetIniKey(std::string_view strSection, std::string_view strKey) const;
+  // Many keys of one section in one read and one write: the file changes only when every entry
+  // would read back.
+  bool WriteIniKeys(std::string_view strSection,
+                    const std::vector<std::pair<std::string, std::string>>& entries);
+  // The values of many keys of one section, read as GetIniKey reads each.
+  std::vector<std::string> GetIniKeys(std::string_view strSection,
+                                      const std::vector<std::string>& keys) const;
   bool DelIniKey(std::string_view SectionName, std::string_view KeyWord);
   bool DelIniSec(std::string_view SectionName);
 

@@ -1,8 +1,61 @@
 #include "table/settlement.h"
 
-namespace table {
+#include "app/client.h"
+#include "platform/text/gbk_codec.h"
+#include "props/goods_commands.h"
+#include "protocol/goods_messages.h"
+#include "protocol/settlement_messages.h"
+#include "table/round_settlement.h"
+#include "table/score_window.h"
 
-void HandleSettlementPart(Client&, const protocol::CommandFrame&) {}
+namespace table {
+namespace {
+
+// The plug-in settles the hand later: the part that completes it is parked for the main loop.
+void ParkForPlugin(Client& c, const protocol::CommandFrame& frame) {
+  props::PropState& props = c.props;
+  props.Prop_SettleState = 1;
+  props.Prop_RoundEnd = true;
+  props.Prop_ScoreInfo2.clear();
+  props.Prop_ScoreLines.clear();
+  props.Prop_ScoreInfo3.clear();
+  c.propsPlugin().InitShowEnd();
+  props.Prop_SettleFrame = frame;
+}
+
+}  // namespace
+
+void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
+  const protocol::SettlementPart part = protocol::ReadSettlementPart(frame);
+  c.data.holdNextFrameA = true;
+  c.data.holdNextFrameB = true;
+  c.data.HeldFrameA = protocol::CommandFrame();
+  c.data.HeldFrameB = protocol::CommandFrame();
+  c.data.deferLeave = true;
+
+  mainwindow::MainForm& form = c.mainForm();
+  form.play.Time_Img.Visible = false;
+  form.play.Number.Visible = false;
+  c.table.playCountdownOn = false;
+  c.rewards.handRunningBuy = false;
+
+  ScoreForm& score = c.Score().Get();
+  for (int i = 0; i < 2 * kSeatCount; ++i) score.State[i].Clear();
+  c.table.settleText = QString::fromStdString(platform::text::DecodeGbk(part.partTextGbk));
+
+  if (c.props.Prop_State > 0 && c.table.settlementParts.CompletesWith(part)) {
+    ParkForPlugin(c, frame);
+  } else {
+    HandleRoundSettlement(c, frame);
+  }
+
+  if (c.rewards.buySmokePending) {
+    props::SendGoodsCommand(c, protocol::kGoodsPurchase, protocol::kCigarettes, c.rewards.g_buy_smoke_num);
+    c.rewards.buySmokePending = false;
+    c.rewards.g_buy_smoke_num = 0;
+  }
+  c.table.playerCount = 0;
+}
 
 void HandleTableAnimation(Client&, const protocol::CommandFrame&) {}
 

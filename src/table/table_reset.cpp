@@ -17,6 +17,7 @@ void ResetTableForNewRound(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   form.play.Time_Img.Visible = false;
   form.play.Number.Visible = false;
+  c.table.settlementParts.Clear();
 }
 
 }  // namespace table

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,8 +8,19 @@
 #include "cards/card_value.h"
 #include "cards/play_hints.h"
 #include "table/seat_record.h"
+#include "table/settlement_parts.h"
 
 namespace table {
+
+// The hands whose round marks are kept: 1..200.
+inline constexpr int kMaxMarkedRounds = 200;
+
+// The name and avatar number (decimal text, empty when not set) of a seated player for the Score
+// window and the round record file.
+struct ScoreSeat {
+  std::string name;  // GBK bytes
+  std::string PicIndex;
+};
 
 // The table-play state that the session reads, sets or clears: seats, turn and countdown switches,
 // and the per-hand flags of the table display. The table subsystem owns its meaning.
@@ -64,7 +76,7 @@ struct TableState {
   int shuffleStep = 0;
 
   std::array<std::int32_t, kSeatCount> SeatWealth{};  // each seat's gold as the table shows it
-  std::array<int, kSeatCount> sunScore{};             // each seat's score summed over the hands here
+  std::array<double, kSeatCount> sunScore{};          // each seat's score summed over the hands here
 
   // VIP badges per screen position.
   bool vipBadgeAnimOn = false;
@@ -89,15 +101,17 @@ struct TableState {
   std::string strWealthMutiple;      // the wealth label's caption at hand start
   int seatEventCount = 0;            // arrivals since the seat records were last reset
 
+  // The settlement: the hand's parts, the text of the last one and the players of the score sheet.
+  SettlementParts settlementParts;
+  QString settleText;
+  std::array<ScoreSeat, kSeatCount> ScoreSeats{};
+
   // Hover flags of the table, play and show-hand buttons.
   std::array<bool, 9> AnNiuHover{};
   std::array<bool, 6> OperationHover{};
   std::array<int, 2> TanpaiHover{};
   // The marks of each screen position per hand of the round, for the settlement's round record.
   std::array<std::array<int, 201>, kSeatCount> RoundMarks{};
-
-  // Seats leaving and the table between hands.
-  std::int32_t isWealthMutiple = 0;  // the table's wealth multiple; 0: the table has none
 };
 
 }  // namespace table

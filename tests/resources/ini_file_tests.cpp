@@ -98,6 +98,18 @@ TEST_F(IniFileTest, KeyThatWouldNotReadBackIsRefusedAndTheFileKept) {
   EXPECT_EQ(ini_.GetIniKey("user", "chip[1]"), "[5]");
 }
 
+TEST_F(IniFileTest, ManyKeysAreWrittenTogetherOrNotAtAll) {
+  const std::string before = "[s]\r\na=0\r\n";
+  Put(before);
+  EXPECT_FALSE(ini_.WriteIniKeys("s", {{"a", "1"}, {"[evil]", "2"}}));
+  EXPECT_EQ(Contents(), before) << "one refused entry keeps the file as it was";
+
+  ASSERT_TRUE(ini_.WriteIniKeys("s", {{"b", "2"}, {"A", " 1 "}, {"c", "x\r\n[t]\r\nd=3"}}));
+  EXPECT_EQ(ini_.GetIniKeys("s", {"a", "b", "c", "d", "missing"}),
+            (std::vector<std::string>{"1", "2", "x  [t]  d=3", "", ""}));
+  EXPECT_EQ(ini_.GetIniKey("t", "d"), "") << "a value never opens a section of its own";
+}
+
 TEST_F(IniFileTest, FileThatCannotBeReadIsNeverWritten) {
   std::filesystem::create_directory(Path());
   EXPECT_FALSE(ini_.WriteIniKey("s", "k", "v"));

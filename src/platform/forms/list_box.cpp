@@ -1,5 +1,8 @@
 #include "platform/forms/list_box.h"
 
+#include <QScrollBar>
+#include <algorithm>
+
 #include "platform/forms/container.h"
 #include "platform/forms/kept_keys.h"
 
@@ -9,6 +12,8 @@ ListBox::ListBox(Container& parent)
     : Control(&parent, new KeptKeys<QListWidget>(parent.Surface()), Input::PassedOn),
       TextStyle(widget(), QPalette::Text) {
   ListenTo(list()->viewport());
+  // TopIndex counts lines, so the list scrolls by whole lines.
+  list()->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   // A line wider than the list is cut at its right edge, as the old lists did.
   list()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -20,8 +25,19 @@ void ListBox::SetListIndex(const int& index) {
   list()->setCurrentRow(index);
 }
 
+int ListBox::GetTopIndex() const {
+  return std::max(0, list()->verticalScrollBar()->value());
+}
+void ListBox::SetTopIndex(const int& index) {
+  QListWidgetItem* item = list()->item(index);
+  if (item) list()->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
 void ListBox::AddItem(const QString& item) {
   list()->addItem(item);
+}
+void ListBox::RemoveItem(int index) {
+  delete list()->takeItem(index);
 }
 void ListBox::Clear() {
   list()->clear();

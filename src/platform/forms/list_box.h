@@ -14,13 +14,18 @@ class Container;
 class ListBox : public Control, public TextStyle {
   int GetListIndex() const;
   void SetListIndex(const int& index);
+  int GetTopIndex() const;
+  void SetTopIndex(const int& index);
 
  public:
   explicit ListBox(Container& parent);
 
   Property<ListBox, int, &ListBox::GetListIndex, &ListBox::SetListIndex> ListIndex{*this};
+  // The line shown at the top; 0 for an empty list.
+  Property<ListBox, int, &ListBox::GetTopIndex, &ListBox::SetTopIndex> TopIndex{*this};
 
   void AddItem(const QString& item);
+  void RemoveItem(int index);
   void Clear();
   int ListCount() const;
   // The line at index; empty for an index outside the list.

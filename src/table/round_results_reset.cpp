@@ -1,0 +1,34 @@
+#include "table/round_results_reset.h"
+
+#include <QFile>
+#include <QPixmap>
+
+#include "app/client.h"
+#include "table/round_record.h"
+
+namespace table {
+
+void ForgetRoundResults(Client& c) {
+  if (HeroForm* hero = c.Hero().IfLoaded()) {
+    for (int i = 0; i < kSeatCount; ++i) {
+      hero->Tou[i].Picture = QPixmap();
+      hero->ID[i].Caption = QString();
+      hero->Grade[i].Clear();
+      hero->sunScore[i].Caption = QString();
+    }
+    hero->Num.Clear();
+    hero->Visible = false;
+  }
+  if (ScoreForm* score = c.Score().IfLoaded()) {
+    for (int i = 0; i < kSeatCount; ++i) {
+      score->Tou[i].Picture = QPixmap();
+      score->ID[i].Caption = QString();
+    }
+    for (int i = 0; i < 2 * kSeatCount; ++i) score->State[i].Clear();
+    score->Visible = false;
+  }
+  for (auto& marks : c.table.RoundMarks) marks.fill(false);
+  QFile::remove(QString::fromStdString(c.programFolder + "/" + kRoundRecordFile));
+}
+
+}  // namespace table

@@ -1,0 +1,127 @@
+#include "table/round_settlement.h"
+
+#include "app/client.h"
+#include "platform/text/gbk_codec.h"
+#include "resources/seat_bits.h"
+#include "table/hero_window.h"
+#include "table/result_window_parts.h"
+#include "table/score_sheet.h"
+#include "table/score_window.h"
+#include "table/settlement_end.h"
+#include "table/settlement_results.h"
+
+namespace table {
+namespace {
+
+constexpr std::uint8_t kSeatBitMask = 31;
+constexpr std::uint8_t kMarkedSeat = 1;
+constexpr int kHandNumberColumns = 11;
+
+int PositionOf(const Client& c, std::uint8_t seatBit) {
+  const int seat = resources::SeatBitToIndex(seatBit & kSeatBitMask);
+  const int own = resources::SeatBitToIndex(c.table.Seats[0].SeatBit & kSeatBitMask);
+  return (seat + kSeatCount - own) % kSeatCount;
+}
+
+QString Decoded(const std::string& gbk) {
+  return QString::fromStdString(platform::text::DecodeGbk(gbk));
+}
+
+ScoreSheetInput SheetInput(Client& c, const std::vector<PlacedPart>& parts) {
+  ScoreSheetInput in;
+  in.parts = parts;
+  for (int p = 0; p < kSeatCount; ++p) {
+    in.openingGold[p] = static_cast<double>(c.data.Detail[p].gold);
+    const auto& lines = c.props.Prop_ScoreLines;
+    const auto& amounts = c.props.Prop_ScoreInfo2;
+    if (p < static_cast<int>(lines.size())) in.propLines[p] = lines[p];
+    if (p < static_cast<int>(amounts.size())) in.propAmounts[p] = amounts[p];
+  }
+  in.isWealthMutiple = c.table.isWealthMutiple != 0;
+  in.strWealthMutiple = QString::fromStdString(c.table.strWealthMutiple);
+  in.settleText = c.table.settleText;
+  return in;
+}
+
+void ShowScoreSheet(ScoreForm& f, const ScoreSheet& sheet, const std::vector<PlacedPart>& parts) {
+  for (int i = 0; i < 2 * kSeatCount; ++i) {
+    for (const QString& line : sheet.lists[i]) f.State[i].AddItem(line);
+  }
+  for (const PlacedPart& placed : parts) f.State[placed.position].ForeColor = sheet.colors[placed.position];
+}
+
+// The plug-in's line and amount of a seat count once.
+void UsePropScores(props::PropState& props, const ScoreSheet& sheet) {
+  for (int p = 0; p < kSeatCount; ++p) {
+    if (!sheet.propsUsed[p]) continue;
+    props.Prop_ScoreLines[p].clear();
+    if (p < static_cast<int>(props.Prop_ScoreInfo2.size())) props.Prop_ScoreInfo2[p] = 0;
+    props.Prop_ScoreInfo3.clear();
+  }
+}
+
+// The cards another seat still held, kept in its record.
+void KeepHeldCards(SeatRecord& seat, const protocol::SettlementPart& part) {
+  seat.count = static_cast<int>(part.remainingCards.size());
+  for (int k = 0; k < seat.count; ++k) seat.Cards[k].value = part.remainingCards[k];
+}
+
+void ShowResult(Client& c, const PlacedPart& placed, double amount) {
+  const auto& [p, part] = placed;
+  HeroForm& hero = c.Hero().Get();
+  hero.Grade[p].AddItem(HeroGradeText(part.outcome, part.finalAmount, amount));
+  c.table.sunScore[p] += RunningTotalChange(part.outcome, amount);
+  hero.sunScore[p].Caption = MoneyText(c.table.sunScore[p]);
+
+  ApplyPlayerResult(c.data.Detail[p], part.outcome, amount);
+
+  SeatControls& seats = c.mainForm().seats;
+  if (const std::optional<QString> title = LevelTitle(part.levelNumber)) {
+    seats.Level[p].Caption = *title;
+    seats.Level[p].ZOrder(0);
+  }
+  if (part.seatMark == kMarkedSeat) {
+    c.Score().Get().ID[p].ForeColor = kMarkedNameColor;
+    if (c.table.roundNum < kMaxMarkedRounds) c.table.RoundMarks[p][c.table.roundNum + 1] = true;
+  }
+  seats.Cash[p].Caption = CashText(c.data.Detail[p].gold, part.moneyWord);
+}
+
+void ShowSeatHeads(Client& c, ScoreForm& f) {
+  for (int i = 0; i < kSeatCount; ++i) {
+    const ScoreSeat& seat = c.table.ScoreSeats[i];
+    f.ID[i].Caption = Decoded(seat.name);
+    if (!seat.PicIndex.empty()) ShowAvatar(c, f.Tou[i], seat.PicIndex);
+  }
+}
+
+void Settle(Client& c) {
+  std::vector<PlacedPart> parts;
+  for (const auto& part : c.table.settlementParts.Parts())
+    parts.push_back({PositionOf(c, part.seatBit), part});
+
+  ScoreForm& score = c.Score().Get();
+  for (int i = 0; i < kSeatCount; ++i) score.ID[i].ForeColor = kNameColor;
+  const ScoreSheet sheet = BuildScoreSheet(SheetInput(c, parts));
+  ShowScoreSheet(score, sheet, parts);
+  UsePropScores(c.props, sheet);
+
+  for (const PlacedPart& placed : parts) {
+    if (placed.position != 0) KeepHeldCards(c.table.Seats[placed.position], placed.part);
+    ShowResult(c, placed, sheet.finalAmounts[placed.position]);
+  }
+
+  ++c.table.roundNum;
+  c.Hero().Get().Num.AddItem(QString::number(c.table.roundNum).leftJustified(kHandNumberColumns));
+  c.table.settlementParts.Clear();
+  ShowSeatHeads(c, score);
+  EndSettledHand(c);
+}
+
+}  // namespace
+
+void HandleRoundSettlement(Client& c, const protocol::CommandFrame& frame) {
+  if (c.table.settlementParts.Collect(protocol::ReadSettlementPart(frame))) Settle(c);
+}
+
+}  // namespace table

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "protocol/settlement_messages.h"
+
+namespace table {
+
+inline constexpr int kSettlementParts = 5;
+
+// The settlement parts of the current hand in arrival order, at most one per seat: a repeated part
+// from a seat replaces the earlier one and takes its place at the end. Its one count decides both
+// when the hand is complete and, with the plug-in, which part is held back; a new deal empties it,
+// so parts of two hands never mix.
+class SettlementParts {
+ public:
+  // Whether the part names one seat; others are never collected.
+  static bool NamesOneSeat(const protocol::SettlementPart& part);
+
+  // Whether collecting the part would complete the hand.
+  bool CompletesWith(const protocol::SettlementPart& part) const;
+  // Collects a part that names one seat; returns whether the hand is now complete.
+  bool Collect(const protocol::SettlementPart& part);
+  void Clear() { parts_.clear(); }
+
+  int Count() const { return static_cast<int>(parts_.size()); }
+  const std::vector<protocol::SettlementPart>& Parts() const { return parts_; }
+
+ private:
+  std::vector<protocol::SettlementPart> parts_;
+};
+
+}  // namespace table

@@ -1,0 +1,339 @@
+#include "table/settlement.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "platform/text/gbk_codec.h"
+#include "protocol/settlement_messages.h"
+#include "session/mock_props_plugin.h"
+#include "support/picture_check.h"
+#include "support/qt_printers.h"
+#include "support/scene.h"
+#include "table/round_record_file.h"
+#include "table/round_results_reset.h"
+#include "table/round_settlement.h"
+#include "table/table_reset.h"
+
+namespace table {
+namespace {
+
+using protocol::kSeatLost;
+using protocol::kSeatWon;
+
+// The own seat is 4, so the seats 4, 8, 16, 1, 2 sit at the screen positions 0..4.
+constexpr std::uint8_t kSeatAt[kSeatCount] = {4, 8, 16, 1, 2};
+
+// A client whose program folder is a folder of its own.
+struct SettlementScene : Scene {
+  SettlementScene() {
+    c.programFolder = folder.path().toStdString();
+    resources::InitPictureTables(c.pictures, 1.0f);
+    c.table.Seats[0].SeatBit = kOwnSeatBit;
+    for (int p = 0; p < kSeatCount; ++p) {
+      c.table.ScoreSeats[p] = {platform::text::EncodeGbk("玩家" + std::to_string(p)), std::to_string(p)};
+      c.data.Detail[p].gold = 1000;
+    }
+  }
+
+  void Send(const protocol::SettlementPart& part) {
+    HandleSettlementPart(c, protocol::MakeSettlementFrame(part));
+  }
+  // A hand in which position 0 wins 300 and the others lose, in the given seat order.
+  void SettleHand(std::uint64_t win = 300) {
+    for (int p = 0; p < kSeatCount; ++p) Send(PartAt(p, p == 0 ? kSeatWon : kSeatLost, p == 0 ? win : 75));
+  }
+
+  static protocol::SettlementPart PartAt(int position, std::uint8_t outcome, std::uint64_t amount) {
+    return {.seatBit = kSeatAt[position],
+            .roomBase = 100,
+            .moneyWord = 1,
+            .total = amount,
+            .outcome = outcome,
+            .finalAmount = amount,
+            .fanCount = 2};
+  }
+
+  int ScoreLines() {
+    int lines = 0;
+    for (int i = 0; i < 2 * kSeatCount; ++i) lines += c.Score().Get().State[i].ListCount();
+    return lines;
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST(Settlement, FourPartsShowNothingAndTheFifthSettlesTheHand) {
+  SettlementScene s;
+  Client& c = s.c;
+  c.table.playCountdownOn = true;
+  c.mainForm().play.Time_Img.Visible = true;
+  for (int p = 0; p < 4; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
+  EXPECT_EQ(s.ScoreLines(), 0);
+  EXPECT_TRUE(c.data.deferLeave) << "a departure waits for the settlement";
+  EXPECT_TRUE(c.data.holdNextFrameA && c.data.holdNextFrameB);
+  EXPECT_FALSE(c.table.playCountdownOn);
+  EXPECT_FALSE(c.mainForm().play.Time_Img.Visible);
+  EXPECT_EQ(c.Hero().Get().Num.ListCount(), 0);
+
+  s.Send(SettlementScene::PartAt(4, kSeatWon, 300));
+  ScoreForm& score = c.Score().Get();
+  for (int i = 0; i < 2 * kSeatCount; ++i) EXPECT_GT(score.State[i].ListCount(), 0) << i;
+  EXPECT_EQ(score.State[9].List(0), "最终分：300金币");
+  EXPECT_EQ(score.State[8].List(0), "总分：- 75金币");
+  EXPECT_EQ(score.ID[3].Caption.value(), "玩家3");
+  EXPECT_TRUE(ShowsPicture(c.pictures, score.Tou[3], 243));
+  EXPECT_EQ(c.table.settlementParts.Count(), 0);
+  EXPECT_EQ(c.table.roundNum, 1);
+  EXPECT_FALSE(c.data.deferLeave);
+  EXPECT_TRUE(c.table.readyCountdownOn);
+  EXPECT_EQ(c.table.countdownSecs, 15);
+  EXPECT_FALSE(score.Visible) << "the result display shows it later";
+
+  HeroForm& hero = c.Hero().Get();
+  EXPECT_EQ(hero.Num.List(0), "1          ");
+  EXPECT_EQ(hero.Grade[4].List(0), "300");
+  EXPECT_EQ(hero.Grade[0].List(0), "-75");
+  EXPECT_EQ(hero.sunScore[0].Caption.value(), "-75");
+  EXPECT_EQ(c.data.Detail[4].gold, 1300);
+  EXPECT_EQ(c.data.Detail[4].wins, 1);
+  EXPECT_EQ(c.data.Detail[0].losses, 1);
+  EXPECT_TRUE(std::filesystem::exists(c.programFolder + "/info.mv"));
+}
+
+TEST(Settlement, TheNextHandsPartsStartANewCollection) {
+  SettlementScene s;
+  s.SettleHand();
+  s.Send(SettlementScene::PartAt(0, kSeatWon, 10));
+  EXPECT_EQ(s.ScoreLines(), 0) << "every part empties the sheet";
+  EXPECT_EQ(s.c.table.settlementParts.Count(), 1);
+  EXPECT_EQ(s.c.table.roundNum, 1);
+}
+
+TEST(Settlement, ANewDealDropsTheLostHandsParts) {
+  SettlementScene s;
+  for (int p = 0; p < 3; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
+  ResetTableForNewRound(s.c);
+  for (int p = 3; p < kSeatCount; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
+  EXPECT_EQ(s.c.table.roundNum, 0) << "two parts of the old hand and two of the new never settle";
+  s.SettleHand();
+  EXPECT_EQ(s.c.table.roundNum, 1);
+  EXPECT_EQ(s.c.Hero().Get().Grade[0].ListCount(), 1);
+}
+
+TEST(Settlement, ARepeatedPartReplacesTheEarlierOne) {
+  SettlementScene s;
+  for (int p = 0; p < 4; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
+  s.Send(SettlementScene::PartAt(1, kSeatLost, 90));
+  EXPECT_EQ(s.c.table.roundNum, 0);
+  s.Send(SettlementScene::PartAt(4, kSeatWon, 300));
+  EXPECT_EQ(s.c.table.roundNum, 1);
+  EXPECT_EQ(s.c.Hero().Get().Grade[1].List(0), "-90");
+  EXPECT_EQ(s.c.Hero().Get().Grade[1].ListCount(), 1);
+}
+
+TEST(Settlement, PartsNamingNoSingleSeatAreNotCollected) {
+  SettlementScene s;
+  for (int p = 0; p < 4; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
+  protocol::SettlementPart odd = SettlementScene::PartAt(4, kSeatWon, 300);
+  odd.seatBit = 3;
+  s.Send(odd);
+  EXPECT_EQ(s.c.table.roundNum, 0);
+  EXPECT_TRUE(s.c.data.deferLeave);
+}
+
+TEST(Settlement, ThePartTextIsKeptAsPlainText) {
+  struct Case {
+    std::string gbk;
+    const char* text;
+  };
+  for (const Case& k :
+       {Case{platform::text::EncodeGbk("过关"), "过关"}, Case{"", ""}, Case{"<b>x</b>", "<b>x</b>"}}) {
+    SettlementScene s;
+    protocol::SettlementPart part = SettlementScene::PartAt(0, kSeatWon, 300);
+    part.partTextGbk = k.gbk;
+    s.Send(part);
+    EXPECT_EQ(s.c.table.settleText, QString::fromUtf8(k.text));
+  }
+}
+
+TEST(Settlement, ATextWhoseFirstByteIsZeroIsEmpty) {
+  SettlementScene s;
+  protocol::CommandFrame frame = protocol::MakeSettlementFrame(SettlementScene::PartAt(0, kSeatWon, 300));
+  frame.setU8(217, 'x');
+  frame.setU8(218, 'y');
+  HandleSettlementPart(s.c, frame);
+  EXPECT_EQ(s.c.table.settleText, "");
+}
+
+TEST(Settlement, TheLastPartsTextGoesIntoTheWinnersLines) {
+  SettlementScene s;
+  for (int p = 1; p < kSeatCount; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
+  protocol::SettlementPart winner = SettlementScene::PartAt(0, kSeatWon, 300);
+  winner.partTextGbk = platform::text::EncodeGbk("大胜");
+  s.Send(winner);
+  forms::ListBox& list = s.c.Score().Get().State[0];
+  EXPECT_EQ(list.List(list.ListCount() - 3), "大胜");
+}
+
+TEST(Settlement, SeatsLevelsAndHeldCards) {
+  SettlementScene s;
+  Client& c = s.c;
+  for (int p = 0; p < 4; ++p) {
+    protocol::SettlementPart part = SettlementScene::PartAt(p, kSeatLost, 75);
+    part.remainingCards = {0x01000301u + p, 0x02000401u};
+    if (p == 2) part.seatMark = 1;
+    if (p == 1) part.levelNumber = 12;
+    if (p == 3) part.levelNumber = 41;
+    if (p == 3) part.moneyWord = 2;
+    s.Send(part);
+  }
+  c.table.Seats[0].count = 7;
+  SeatControls& seats = c.mainForm().seats;
+  seats.Level[3].Caption = QStringLiteral("old");
+  s.Send(SettlementScene::PartAt(4, kSeatWon, 300));
+  EXPECT_EQ(seats.Level[1].Caption.value(), "第十二级");
+  EXPECT_EQ(seats.Level[3].Caption.value(), "old") << "a level above 40 keeps the label";
+  EXPECT_EQ(seats.Cash[4].Caption.value(), "1300金币");
+  EXPECT_EQ(seats.Cash[3].Caption.value(), "925金条");
+  EXPECT_EQ(c.table.Seats[2].count, 2);
+  EXPECT_EQ(c.table.Seats[2].Cards[0].value, 0x01000303u);
+  EXPECT_EQ(c.table.Seats[0].count, 7) << "the own hand is never touched";
+  EXPECT_EQ(c.table.Seats[4].count, 0);
+  EXPECT_EQ(c.Score().Get().ID[2].ForeColor.value(), 0xFF0000u);
+  EXPECT_EQ(c.Score().Get().ID[1].ForeColor.value(), 0x00FFFFu);
+  EXPECT_TRUE(c.table.RoundMarks[2][1]);
+  EXPECT_FALSE(c.table.RoundMarks[1][1]);
+}
+
+TEST(Settlement, TheTwoHundredthHandIsTheLastMarked) {
+  SettlementScene s;
+  for (const int before : {199, 200}) {
+    s.c.table.roundNum = before;
+    for (int p = 0; p < kSeatCount; ++p) {
+      protocol::SettlementPart part = SettlementScene::PartAt(p, kSeatLost, 1);
+      part.seatMark = 1;
+      s.Send(part);
+    }
+    EXPECT_EQ(s.c.table.roundNum, before + 1);
+  }
+  EXPECT_TRUE(s.c.table.RoundMarks[0][200]);
+}
+
+TEST(Settlement, WithThePluginTheCompletingPartWaitsForTheMainLoop) {
+  SettlementScene s;
+  Client& c = s.c;
+  auto plugin = std::make_unique<testing::NiceMock<MockPropsPlugin>>();
+  EXPECT_CALL(*plugin, InitShowEnd()).Times(1);
+  c.setPropsPlugin(std::move(plugin));
+  c.props.Prop_State = 2;
+  c.props.Prop_ScoreLines = {QStringLiteral("old")};
+
+  for (int p = 0; p < 4; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
+  const protocol::CommandFrame fifth =
+      protocol::MakeSettlementFrame(SettlementScene::PartAt(4, kSeatWon, 300));
+  HandleSettlementPart(c, fifth);
+  EXPECT_EQ(c.props.Prop_SettleState, 1);
+  EXPECT_TRUE(c.props.Prop_RoundEnd);
+  EXPECT_EQ(c.props.Prop_SettleFrame, fifth);
+  EXPECT_TRUE(c.props.Prop_ScoreLines.empty());
+  EXPECT_EQ(c.table.roundNum, 0);
+  EXPECT_EQ(c.table.settlementParts.Count(), 4);
+
+  c.props.Prop_ScoreLines = {"", "", "", "", QStringLiteral("道具00000255")};
+  c.props.Prop_ScoreInfo2 = {0, 0, 0, 0, 20};
+  c.props.Prop_ScoreInfo3 = {QStringLiteral("t")};
+  HandleRoundSettlement(c, c.props.Prop_SettleFrame);
+  EXPECT_EQ(c.table.roundNum, 1);
+  EXPECT_EQ(c.Score().Get().State[9].List(0), "最终分：320金币");
+  EXPECT_EQ(c.Score().Get().State[4].ForeColor.value(), 255u);
+  EXPECT_EQ(c.props.Prop_ScoreInfo2[4], 0);
+  EXPECT_TRUE(c.props.Prop_ScoreLines[4].isEmpty());
+  EXPECT_TRUE(c.props.Prop_ScoreInfo3.empty());
+  EXPECT_EQ(c.props.Prop_SettleState, 2);
+}
+
+TEST(Settlement, AQueuedPurchaseLeavesWithTheFirstPart) {
+  SettlementScene s;
+  Client& c = s.c;
+  c.rewards.buySmokePending = true;
+  c.rewards.g_buy_smoke_num = 4;
+  c.rewards.handRunningBuy = true;
+  s.Send(SettlementScene::PartAt(0, kSeatLost, 75));
+  ASSERT_EQ(c.data.SendRing.Size(), protocol::kFrameSize);
+  std::array<std::uint8_t, protocol::kFrameSize> bytes{};
+  c.data.SendRing.Peek(0, bytes);
+  const protocol::CommandFrame order(bytes);
+  EXPECT_EQ(order.u8(3), 93);
+  EXPECT_EQ(order.u8(16), 2);
+  EXPECT_EQ(order.u32le(17), 3u);
+  EXPECT_EQ(order.u32le(21), 4u);
+  EXPECT_FALSE(c.rewards.buySmokePending);
+  EXPECT_EQ(c.rewards.g_buy_smoke_num, 0);
+  EXPECT_FALSE(c.rewards.handRunningBuy);
+
+  s.Send(SettlementScene::PartAt(1, kSeatLost, 75));
+  EXPECT_EQ(c.data.SendRing.Size(), protocol::kFrameSize) << "the later parts queue nothing";
+}
+
+TEST(Settlement, AWatcherGetsNoReadyCountdownAndTheBossKeyAShortOne) {
+  SettlementScene watcher;
+  watcher.c.window.watchMode = true;
+  watcher.SettleHand();
+  EXPECT_FALSE(watcher.c.table.readyCountdownOn);
+
+  SettlementScene hidden;
+  hidden.c.window.bossKeyActive = true;
+  hidden.SettleHand();
+  EXPECT_EQ(hidden.c.table.countdownSecs, 1);
+}
+
+TEST(Settlement, AKeptHandIsShownAgainWithItsMarks) {
+  SettlementScene s;
+  Client& c = s.c;
+  for (int p = 0; p < kSeatCount; ++p) {
+    protocol::SettlementPart part = SettlementScene::PartAt(p, p == 0 ? kSeatWon : kSeatLost, 111);
+    part.seatMark = p == 1 || p == 3;
+    s.Send(part);
+  }
+  c.table.ScoreSeats[2].name = "other";
+  s.SettleHand(222);
+  ScoreForm& score = c.Score().Get();
+  EXPECT_EQ(score.State[5].List(0), "最终分：222金币");
+
+  LoadRoundRecord(c, 1);
+  EXPECT_EQ(score.State[5].List(0), "最终分：111金币");
+  EXPECT_EQ(score.ID[2].Caption.value(), "玩家2");
+  for (int p = 0; p < kSeatCount; ++p) {
+    EXPECT_EQ(score.ID[p].ForeColor.value(), p == 1 || p == 3 ? 0xFF0000u : 0x00FFFFu) << p;
+  }
+
+  const QString before = score.State[0].List(0);
+  LoadRoundRecord(c, 0);
+  EXPECT_EQ(score.State[0].List(0), before);
+  LoadRoundRecord(c, 9);
+  EXPECT_EQ(score.ID[0].Caption.value(), "") << "a hand not kept empties the names only";
+  EXPECT_EQ(score.State[5].List(0), "最终分：111金币");
+}
+
+TEST(Settlement, LeavingTheTableForgetsTheHandsPlayedThere) {
+  SettlementScene s;
+  Client& c = s.c;
+  for (int p = 0; p < kSeatCount; ++p) {
+    protocol::SettlementPart part = SettlementScene::PartAt(p, kSeatLost, 1);
+    part.seatMark = 1;
+    s.Send(part);
+  }
+  c.Hero().Get().Visible = true;
+  ForgetRoundResults(c);
+  EXPECT_FALSE(std::filesystem::exists(c.programFolder + "/info.mv"));
+  EXPECT_EQ(s.ScoreLines(), 0);
+  EXPECT_EQ(c.Hero().Get().Num.ListCount(), 0);
+  EXPECT_FALSE(c.Hero().Get().Visible);
+  EXPECT_FALSE(c.table.RoundMarks[0][1]);
+}
+
+}  // namespace
+}  // namespace table

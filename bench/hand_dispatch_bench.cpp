@@ -29,7 +29,7 @@ void BM_DispatchDeal(benchmark::State& state) {
   s.SeatFiveAtLaidOutTable();
   const protocol::CommandFrame deal = DealFrame(Scene::kOwnSeatBit, 1);
   for (auto _ : state) {
-    session::DispatchServerMessage(s.c, deal);
+    session::DispatchServerMessage(s.c.session, deal);
     RunPostedEvents(state);
   }
 }
@@ -38,7 +38,7 @@ BENCHMARK(BM_DispatchDeal)->Unit(benchmark::kMicrosecond);
 void BM_DispatchTurn(benchmark::State& state) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
-  session::DispatchServerMessage(s.c, DealFrame(Scene::kOwnSeatBit, 1));
+  session::DispatchServerMessage(s.c.session, DealFrame(Scene::kOwnSeatBit, 1));
   protocol::Turn turn;
   turn.actedSeatBit = 2;
   turn.optcheck = 9;
@@ -52,7 +52,7 @@ void BM_DispatchTurn(benchmark::State& state) {
   for (auto _ : state) {
     // Each play takes two of the seat's images; the count starts again so every frame draws.
     s.c.table.PlayLayoutN[table::SeatPosition(turn.actedSeatBit, Scene::kOwnSeatBit)] = 0;
-    session::DispatchServerMessage(s.c, frame);
+    session::DispatchServerMessage(s.c.session, frame);
     RunPostedEvents(state);
   }
 }

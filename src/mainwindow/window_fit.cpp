@@ -117,17 +117,18 @@ void DrawSkin(MainForm& form) {
   PaintSkinFrame(picture, form.frame.Skin.Picture.value(), form.Width.value(), form.Height.value());
   form.Picture = picture;
   WindowFrameControls& f = form.frame;
-  forms::Image& close = f.ImgClose[0];
+  TitleBar& bar = form.title;
+  forms::Image& close = bar.ImgClose[0];
   close.Left = form.Width.value() - close.Width.value() - 70;
   close.Top = 25;
-  close.Picture = f.ImgClose[1].Picture.value();
+  close.Picture = bar.ImgClose[1].Picture.value();
   close.ZOrder(0);
-  forms::Image& minimise = f.ImgMin[0];
+  forms::Image& minimise = bar.ImgMin[0];
   minimise.Left = close.Left.value() - minimise.Width.value() - 30;
   minimise.Top = 25;
-  minimise.Picture = f.ImgMin[1].Picture.value();
+  minimise.Picture = bar.ImgMin[1].Picture.value();
   minimise.ZOrder(0);
-  f.LbMove.Move(290, 0, minimise.Left.value() - 290, close.Height.value() + 50);
+  bar.LbMove.Move(290, 0, minimise.Left.value() - 290, close.Height.value() + 50);
   f.lcaption.Move(300, 25);
   f.lcaption.ForeColor = kWhite;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/client.h"
+#include "app/senders.h"
 #include "protocol/session_messages.h"
 #include "session/hall_link.h"
-#include "session/senders.h"
 #include "table/deal_display.h"
 #include "table/seat_position.h"
 #include "table/step_back.h"
@@ -41,7 +41,7 @@ void ShowWealthMultiple(Client& c) {
 void SendHeldFrame(Client& c, protocol::CommandFrame& held, bool awaited) {
   if (held.u8(protocol::kCommandCodeAt) == 0 || awaited) return;
   protocol::CommandFrame frame = held;
-  session::SendCommand(c, frame);
+  app::SendCommand(c, frame);
   held.setU8(protocol::kCommandCodeAt, 0);
 }
 

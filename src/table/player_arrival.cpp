@@ -11,6 +11,7 @@
 #include "table/seat_labels.h"
 #include "table/seat_position.h"
 #include "table/table_reset.h"
+#include "table/wealth_display.h"
 
 namespace table {
 namespace {

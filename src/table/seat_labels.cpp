@@ -42,13 +42,6 @@ bool NicknameColor(int vip, forms::Color& color) {
   return true;
 }
 
-std::int32_t MinPositiveWealth(const std::array<std::int32_t, 5>& SeatWealth) {
-  std::int32_t least = 0;
-  for (const std::int32_t w : SeatWealth) {
-    if (w > 0 && (least == 0 || w < least)) least = w;
-  }
-  return least;
-}
 
 void AssignSeatVoices(std::array<protocol::UserRecord, 5>& Detail, std::minstd_rand& random) {
   std::array<bool, kVoiceSlots> usedByMen{};

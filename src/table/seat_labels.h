@@ -22,8 +22,6 @@ int AvatarIndex(std::string_view code, int goldTier);
 // The nickname colour of a VIP level 0..6; none for any other level.
 bool NicknameColor(int vip, forms::Color& color);
 
-// The smallest wealth multiple above 0 among the seats, or 0.
-std::int32_t MinPositiveWealth(const std::array<std::int32_t, 5>& SeatWealth);
 
 // Gives each seated woman and each seated man a distinct variant of the voice set "27", the slot
 // drawn at random and moved to the first free one when taken.

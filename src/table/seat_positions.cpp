@@ -4,10 +4,6 @@
 
 namespace table {
 
-int SeatPosition(std::uint8_t seatBit, std::uint8_t ownSeatBit) {
-  return (resources::SeatBitToIndex(seatBit & 31) + kSeatCount - resources::SeatBitToIndex(ownSeatBit & 31)) %
-         kSeatCount;
-}
 
 std::vector<int> PositionsOfSeatBits(std::uint8_t seatBits, std::uint8_t ownSeatBit) {
   std::vector<int> positions;

@@ -4,13 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "table/seat_position.h"
 #include "table/seat_record.h"
 
 namespace table {
 
-// The screen position of a seat as the own seat sees it: 0 the own seat, 1..4 the others around
-// the table. Both bits are masked with 31.
-int SeatPosition(std::uint8_t seatBit, std::uint8_t ownSeatBit);
 // The positions of every seat bit set in seatBits, lowest bit first.
 std::vector<int> PositionsOfSeatBits(std::uint8_t seatBits, std::uint8_t ownSeatBit);
 // The positions from `from` to 4 seated under the login name; an empty name is nobody's.

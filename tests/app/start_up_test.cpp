@@ -67,7 +67,8 @@ TEST(StartUpTest, ADirectLineLogsInAtTheServerAndHooksTheHall) {
   EXPECT_TRUE(s.c.mainForm().TimerBong.Enabled);
   EXPECT_EQ(s.c.window.defaultCountdown, 15);
   EXPECT_EQ(s.c.data.hallTitle, app::kDefaultHallTitle);
-  EXPECT_THAT(s.CommandsTo(app::kDefaultHallTitle), ElementsAre(platform::kScRestore));
+  // The hall comes back for the start, then goes down as the table window first shows.
+  EXPECT_THAT(s.CommandsTo(app::kDefaultHallTitle), ElementsAre(platform::kScRestore, platform::kScMinimize));
   EXPECT_TRUE(s.c.mainForm().Visible);
   EXPECT_EQ(s.p.hallLink.ListeningTitle(), std::optional<std::string>(app::kDefaultTableCaption));
   ASSERT_EQ(s.c.mainForm().chat.Sysmsg[0].ListCount(), 1);
@@ -95,7 +96,7 @@ TEST(StartUpTest, TheCustomCaptionSwitchNamesBothWindowsAndShortensTheTurn) {
   ASSERT_FALSE(s.p.processEnd.endCode);
   EXPECT_EQ(s.c.mainForm().Caption.value(), QStringLiteral("自家牌桌"));
   EXPECT_EQ(s.c.window.defaultCountdown, 8);
-  EXPECT_THAT(s.CommandsTo(kOwnHall), ElementsAre(platform::kScRestore));
+  EXPECT_THAT(s.CommandsTo(kOwnHall), ElementsAre(platform::kScRestore, platform::kScMinimize));
   EXPECT_EQ(s.p.hallLink.ListeningTitle(), std::optional<std::string>("自家牌桌"));
 }
 

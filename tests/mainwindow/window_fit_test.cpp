@@ -57,13 +57,13 @@ TEST(WindowFitTest, TheWindowFitsTheScreenAndFramesWhatIsLeftOver) {
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.screen.width << " x " << k.screen.height);
     Window w;
-    const double designCloseLeft = w.form.frame.ImgClose[0].Left.value();
+    const double designCloseLeft = w.form.title.ImgClose[0].Left.value();
     mainwindow::FitTableWindow(w.form, w.flags, k.screen);
     ExpectRect(w.form, k.window, "window");
     ExpectRect(w.form.Pic1, k.pic1, "Pic1");
     EXPECT_EQ(w.flags.ScaleX, k.scale);
     EXPECT_EQ(w.flags.ScaleY, k.scale);
-    const forms::Image& close = w.form.frame.ImgClose[0];
+    const forms::Image& close = w.form.title.ImgClose[0];
     if (!k.framedWidth) {
       EXPECT_TRUE(w.form.Picture.value().isNull());
       EXPECT_DOUBLE_EQ(close.Left.value(), designCloseLeft);
@@ -71,9 +71,9 @@ TEST(WindowFitTest, TheWindowFitsTheScreenAndFramesWhatIsLeftOver) {
     }
     EXPECT_DOUBLE_EQ(close.Left.value(), *k.framedWidth - close.Width.value() - 70);
     EXPECT_DOUBLE_EQ(close.Top.value(), 25);
-    const forms::Image& minimise = w.form.frame.ImgMin[0];
+    const forms::Image& minimise = w.form.title.ImgMin[0];
     EXPECT_DOUBLE_EQ(minimise.Left.value(), close.Left.value() - minimise.Width.value() - 30);
-    ExpectRect(w.form.frame.LbMove, {290, 0, minimise.Left.value() - 290, close.Height.value() + 50},
+    ExpectRect(w.form.title.LbMove, {290, 0, minimise.Left.value() - 290, close.Height.value() + 50},
                "LbMove");
   }
 }
@@ -81,9 +81,9 @@ TEST(WindowFitTest, TheWindowFitsTheScreenAndFramesWhatIsLeftOver) {
 TEST(WindowFitTest, TheFullFrameMatchesTheDesignedTitleBarAndSkin) {
   Window w;
   mainwindow::FitTableWindow(w.form, w.flags, {1280, 1024});
-  EXPECT_DOUBLE_EQ(w.form.frame.ImgClose[0].Left.value(), 15290);
-  EXPECT_DOUBLE_EQ(w.form.frame.ImgMin[0].Left.value(), 15020);
-  ExpectRect(w.form.frame.LbMove, {290, 0, 14730, 290}, "LbMove");
+  EXPECT_DOUBLE_EQ(w.form.title.ImgClose[0].Left.value(), 15290);
+  EXPECT_DOUBLE_EQ(w.form.title.ImgMin[0].Left.value(), 15020);
+  ExpectRect(w.form.title.LbMove, {290, 0, 14730, 290}, "LbMove");
   EXPECT_EQ(w.form.frame.lcaption.ForeColor.value(), 0xFFFFFFu);
   const QImage painted = w.form.Picture.value().toImage();
   const QImage skin = w.form.frame.Skin.Picture.value().toImage();

@@ -29,7 +29,6 @@ struct FakePlatform {
   FakeScreen screen;
   FakeInstanceLock instanceLock;
   FakeWaveOutput waveOutput;
-  FakeCamera camera;
   platform::Platform platform = With(socket, hallLink);
 
   // These services with a real socket or hall link in place of the fake one.

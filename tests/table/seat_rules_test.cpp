@@ -9,6 +9,7 @@
 #include "table/partner_card.h"
 #include "table/seat_labels.h"
 #include "table/seat_position.h"
+#include "table/wealth_display.h"
 
 namespace {
 

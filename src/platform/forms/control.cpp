@@ -165,13 +165,6 @@ void Control::SetEnabled(bool enabled) {
   widget_->setEnabled(enabled);
 }
 
-QString Control::GetToolTipText() const {
-  return widget_->toolTip();
-}
-void Control::SetToolTipText(const QString& text) {
-  widget_->setToolTip(text);
-}
-
 void Control::Move(double left, double top, std::optional<double> width, std::optional<double> height) {
   SetLeft(left);
   SetTop(top);

@@ -18,7 +18,8 @@ QString TrimBlanks(const QString& text) {
 
 Client::Client(platform::Platform& platform)
     : session(platform, sessionEvents_), platform_(platform), mainForm_([this] {
-        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.socket);
+        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.socket, platform_.http,
+                                                           platform_.camera);
         mainwindow::WireMainForm(*this, *form);
         return form;
       }) {

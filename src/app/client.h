@@ -20,6 +20,7 @@
 #include "session/command_routes.h"
 #include "session/session.h"
 #include "table/table_state.h"
+#include "video/video_state.h"
 
 // The program: it owns the platform it runs on and, as they come, the state of every subsystem
 // and every window, each window created on first use. A test builds a fresh Client on fakes.
@@ -58,6 +59,7 @@ class Client {
   props::PropState props;
   props::RewardFlags rewards;
   resources::PictureState pictures;
+  video::VideoState video;
   // The folder of the executable, which holds the program's own files.
   std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
 

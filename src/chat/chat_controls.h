@@ -2,16 +2,28 @@
 
 #include "platform/forms/container.h"
 #include "platform/forms/control_array.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/text_box.h"
 
 namespace chat {
 
 // The table window's controls of the message area.
 struct ChatControls {
-  explicit ChatControls(forms::Container& window) : Sysmsg{window, 0, 1} {}
+  explicit ChatControls(forms::Container& window)
+      : Sysmsg{window, 0, 1}, Lbchat{window}, Chat{window}, imgword1{window}, imgword2{window} {
+    imgword1.Tag = QStringLiteral("0");
+    imgword2.Tag = QStringLiteral("0");
+  }
 
   // The two system message lists under the table ("Sysmsg": system messages).
   forms::ControlArray<forms::ListBox> Sysmsg;
+
+  forms::Label Lbchat;    // opens the chat history window
+  forms::TextBox Chat;    // the chat input line
+  forms::Image imgword1;  // the emoticon button
+  forms::Image imgword2;  // the quick-phrase button
 };
 
 }  // namespace chat

@@ -10,6 +10,10 @@ struct WindowFlags {
   bool bossKeyShown = false;
   bool bossKeyActive = false;
   bool bossKeyFlag = false;
+
+  // The layout scale of the table surface: 1.0, or 0.78125 on a screen smaller than the design.
+  float ScaleX = 1.0f;
+  float ScaleY = 1.0f;
 };
 
 }  // namespace mainwindow

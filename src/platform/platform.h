@@ -2,10 +2,12 @@
 
 #include "platform/clock.h"
 #include "platform/hall/hall_link.h"
+#include "platform/http/http_client.h"
 #include "platform/message_box.h"
 #include "platform/net/host_resolver.h"
 #include "platform/net/socket.h"
 #include "platform/process_end.h"
+#include "platform/video/camera.h"
 
 namespace platform {
 
@@ -18,6 +20,8 @@ struct Platform {
   Socket& socket;  // the game connection
   HallLink& hallLink;
   HostResolver& resolver;  // host names of the SOCKS5 CONNECT
+  HttpClient& http;        // the advert frames' pages
+  Camera& camera;          // the own camera's preview
 };
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/hall/local_hall_link.h"
+#include "platform/http/qt_http_client.h"
 #include "platform/net/qt_host_resolver.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
 #include "platform/real_clock.h"
 #include "platform/real_message_box.h"
 #include "platform/real_process_end.h"
+#include "platform/video/camera.h"
 
 namespace platform {
 
@@ -18,7 +20,9 @@ struct RealPlatform {
   TcpSocket socket;
   LocalHallLink hallLink;
   QtHostResolver resolver;
-  Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver};
+  QtHttpClient http;
+  NoCamera camera;
+  Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera};
 };
 
 }  // namespace platform

@@ -11,10 +11,7 @@ namespace table {
 
 // The table window's controls of the play area.
 struct PlayControls {
-  explicit PlayControls(forms::Container& window) : AnNiu{window, 0, 8}, Time_Img{window}, Number{window} {
-    Time_Img.Visible = false;
-    Number.Visible = false;
-  }
+  explicit PlayControls(forms::Container& window);
 
   // The nine table buttons ("AnNiu": buttons): 1 the chat button, 2 the start button
   // (AnNiuState(2) -1 = used).
@@ -24,6 +21,19 @@ struct PlayControls {
   // The clock picture and the seconds of the one visible countdown.
   forms::Image Time_Img;
   forms::Label Number;
+
+  // The play buttons: 0 play, 1 hint, 2 pass, 3 no action, 4 previous trick, 5 lower all.
+  forms::ControlArray<forms::Image> Operation;
+  forms::ControlArray<forms::Image> tanpai_Image;  // the two show-hand answers ("tanpai": show hand)
+  forms::Image btnJiaofen;                         // the call-card button ("jiaofen": call)
+  forms::Image imgBaopai;                          // the panel of the called card
+  forms::Image jiaopaoImage;                       // the called card
+  forms::Image imgBeishu;                          // the multiplier picture ("beishu": multiple)
+  forms::Label lblBeishu;                          // the multiplier figure
+  forms::Image Imgwealth;                          // the wealth-multiple picture
+  forms::Label lbwealth;                           // the wealth-multiple figure
+  forms::ControlArray<forms::Label> lbfont;        // the three hint labels
+  forms::Label Location;                           // the table title
 };
 
 }  // namespace table

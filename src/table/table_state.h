@@ -88,6 +88,13 @@ struct TableState {
   std::int32_t isWealthMutiple = 0;  // the table's wealth multiple; 0: not shown
   std::string strWealthMutiple;      // the wealth label's caption at hand start
   int seatEventCount = 0;            // arrivals since the seat records were last reset
+
+  // Hover flags of the table, play and show-hand buttons.
+  std::array<bool, 9> AnNiuHover{};
+  std::array<bool, 6> OperationHover{};
+  std::array<int, 2> TanpaiHover{};
+  // The marks of each screen position per hand of the round, for the settlement's round record.
+  std::array<std::array<int, 201>, kSeatCount> RoundMarks{};
 };
 
 }  // namespace table

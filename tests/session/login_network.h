@@ -8,6 +8,8 @@
 #include "platform/platform.h"
 #include "protocol/command_frame.h"
 #include "support/event_helpers.h"
+#include "support/fake_camera.h"
+#include "support/fake_http_client.h"
 #include "support/scripted_server.h"
 
 // The fake platform with the real socket: the network runs in Qt's event loop, while the main
@@ -19,7 +21,9 @@ struct NetworkPlatform {
   platform::TcpSocket socket;
   FakeHallLink hallLink;
   FakeHostResolver resolver;
-  platform::Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver};
+  FakeHttpClient http;
+  FakeCamera camera;
+  platform::Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera};
 };
 
 // A client aimed at a scripted game server on loopback.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "support/fake_camera.h"
 #include "support/fake_clock.h"
 #include "support/fake_hall.h"
 #include "support/fake_host_resolver.h"
+#include "support/fake_http_client.h"
 #include "support/fake_message_box.h"
 #include "support/fake_process_end.h"
 #include "support/fake_socket.h"
@@ -20,5 +22,7 @@ struct FakePlatform {
   FakeSocket socket;
   FakeHallLink hallLink;
   FakeHostResolver resolver;
-  platform::Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver};
+  FakeHttpClient http;
+  FakeCamera camera;
+  platform::Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera};
 };

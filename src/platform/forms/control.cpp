@@ -163,6 +163,13 @@ void Control::SetEnabled(bool enabled) {
   widget_->setEnabled(enabled);
 }
 
+QString Control::GetToolTipText() const {
+  return widget_->toolTip();
+}
+void Control::SetToolTipText(const QString& text) {
+  widget_->setToolTip(text);
+}
+
 void Control::Move(double left, double top, std::optional<double> width, std::optional<double> height) {
   SetLeft(left);
   SetTop(top);
@@ -185,6 +192,7 @@ void Control::CopyFrom(const Control& other) {
   Height = other.Height;
   Enabled = other.Enabled;
   Tag = other.Tag;
+  ToolTipText = other.ToolTipText;
 }
 
 }  // namespace forms

@@ -35,6 +35,8 @@ class Control {
   void SetEnabled(bool enabled);
   QString GetTag() const { return tag_; }
   void SetTag(const QString& tag) { tag_ = tag; }
+  QString GetToolTipText() const;
+  void SetToolTipText(const QString& text);
 
  public:
   Control(const Control&) = delete;
@@ -49,6 +51,8 @@ class Control {
   Property<Control, bool, &Control::GetEnabled, &Control::SetEnabled> Enabled{*this};
   // Free text for the program's own use.
   Property<Control, QString, &Control::GetTag, &Control::SetTag> Tag{*this};
+  // The text shown while the pointer rests on the control.
+  Property<Control, QString, &Control::GetToolTipText, &Control::SetToolTipText> ToolTipText{*this};
 
   // Sets Left and Top, and Width and Height where given; what is left out stays.
   void Move(double left, double top, std::optional<double> width = std::nullopt,

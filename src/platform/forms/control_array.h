@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace forms {
 
@@ -19,7 +20,11 @@ class ControlArray {
  public:
   // The design elements first..last.
   ControlArray(Container& parent, int first, int last)
-      : parent_(parent), designFirst_(first), designLast_(last) {
+      : ControlArray([&parent](int) -> Container& { return parent; }, first, last) {}
+  // The design elements first..last, each in the container parentOf gives for its index; an element
+  // loaded later goes where its index says.
+  ControlArray(std::function<Container&(int index)> parentOf, int first, int last)
+      : parentOf_(std::move(parentOf)), designFirst_(first), designLast_(last) {
     for (int index = first; index <= last; ++index) Create(index);
   }
   ControlArray(const ControlArray&) = delete;
@@ -73,7 +78,7 @@ class ControlArray {
   }
 
   T& Create(int index) {
-    T& element = *(elements_[index] = std::make_unique<T>(parent_));
+    T& element = *(elements_[index] = std::make_unique<T>(parentOf_(index)));
     Forward(index, element);
     return element;
   }
@@ -98,7 +103,7 @@ class ControlArray {
     if constexpr (requires { element.OnTimer; }) element.OnTimer = forward(&ControlArray::OnTimer);
   }
 
-  Container& parent_;
+  std::function<Container&(int)> parentOf_;
   int designFirst_;
   int designLast_;
   std::map<int, std::unique_ptr<T>> elements_;

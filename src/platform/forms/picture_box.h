@@ -36,4 +36,11 @@ class PictureBox : public Control, public Container, public PictureTarget {
   double unitsPerPixel_;
 };
 
+// A picture box that places its controls in pixels, as a control-array element (which is built from
+// its container alone).
+class PixelPictureBox : public PictureBox {
+ public:
+  explicit PixelPictureBox(Container& parent) : PictureBox(parent, kPixelUnits) {}
+};
+
 }  // namespace forms

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/forms/container.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+
+namespace mainwindow {
+
+// The frame pictures of the table surface: the top and bottom bars, the seat ornaments at the sides
+// that the seats are placed against, the side seats' name labels and the bar behind the chat icons.
+struct TableBars {
+  explicit TableBars(forms::Container& tableSurface)
+      : imgDinglan{tableSurface},
+        img_LDinglan{tableSurface},
+        img_MDinglan{tableSurface},
+        img_RDinglan{tableSurface},
+        img_old_RDinglan{tableSurface},
+        img_SP_RDinglan1024{tableSurface},
+        img_SP_RDinglan800{tableSurface},
+        imgDilan{tableSurface},
+        ImageML{tableSurface},
+        ImageMR{tableSurface},
+        name1{tableSurface},
+        name2{tableSurface},
+        imgLocation{tableSurface} {}
+
+  forms::Image imgDinglan;  // the top bar of the small layout
+  forms::Image img_LDinglan;
+  forms::Image img_MDinglan;
+  forms::Image img_RDinglan;
+  forms::Image img_old_RDinglan;
+  forms::Image img_SP_RDinglan1024;
+  forms::Image img_SP_RDinglan800;
+  forms::Image imgDilan;  // the bottom bar
+  forms::Image ImageML;   // the left seat ornament
+  forms::Image ImageMR;   // the right seat ornament
+  forms::Label name1;     // the name of screen position 1
+  forms::Label name2;     // the name of screen position 4
+  forms::Image imgLocation;
+};
+
+}  // namespace mainwindow

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/forms/container.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+
+namespace props {
+
+// The table window's controls of memberships, goods and jade tasks.
+struct RewardControls {
+  explicit RewardControls(forms::Container& tableSurface);
+
+  forms::ControlArray<forms::Image> img_vip;  // the VIP badges per screen position
+  forms::Image img_vipshow;                   // the membership panel
+  forms::Image img_buyvip;
+  forms::Image img_vipclose;
+  forms::Image ImgJadeExch;  // the jade exchange button
+  forms::Image ImgJadeTask;  // the jade task button
+  forms::Image Bank;         // opens the props store
+  forms::Label Proponeself;  // over the own seat head: catches the props plug-in's hover
+};
+
+}  // namespace props

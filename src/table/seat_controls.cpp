@@ -1,0 +1,51 @@
+#include "table/seat_controls.h"
+
+#include "platform/forms/color.h"
+
+namespace table {
+
+namespace {
+
+constexpr forms::Color kSeatLabelColor = forms::RGB(128, 255, 255);
+
+void DesignSeatLabel(forms::Label& label, double width, double height) {
+  label.Width = width;
+  label.Height = height;
+  label.ForeColor = kSeatLabelColor;
+}
+
+}  // namespace
+
+SeatControls::SeatControls(forms::Container& tableSurface)
+    : Tou{tableSurface, 0, 0},
+      Nid{tableSurface, 0, 0},
+      Cash{tableSurface, 0, 0},
+      Level{tableSurface, 0, 0},
+      OK{tableSurface, 0, 0},
+      tishi{tableSurface, 1, 1},
+      Speak{tableSurface, 1, 4},
+      shanImage{tableSurface, 1, 4},
+      imgDizhu{tableSurface},
+      words{tableSurface} {
+  Tou[0].Stretch = true;
+  DesignSeatLabel(Nid[0], 161, 25);
+  DesignSeatLabel(Cash[0], 161, 17);
+  DesignSeatLabel(Level[0], 161, 17);
+  Level[0].FontSize = 10.5;
+  OK[0].Stretch = true;
+  OK[0].Width = 70;
+  OK[0].Height = 29;
+  OK[0].Visible = false;
+  tishi[1].Width = 105;
+  tishi[1].Height = 41;
+  tishi[1].ForeColor = forms::RGB(255, 0, 0);
+  tishi[1].FontSize = 14.25;
+  for (int i = 1; i <= 4; ++i) {
+    Speak[i].Visible = false;
+    shanImage[i].Visible = false;
+  }
+  imgDizhu.Visible = false;
+  words.Visible = false;
+}
+
+}  // namespace table

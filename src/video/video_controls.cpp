@@ -1,0 +1,26 @@
+#include "video/video_controls.h"
+
+#include <array>
+
+namespace video {
+
+namespace {
+
+// The icons' places in a strip: 50, 480, 680 and 960 twips of the design, in pixels.
+constexpr std::array<double, 4> kIconLefts{50.0 / 15, 480.0 / 15, 680.0 / 15, 960.0 / 15};
+
+}  // namespace
+
+VideoControls::VideoControls(forms::Container& tableSurface, platform::Camera& camera)
+    : ImgKuang{tableSurface, 1, 4},
+      vshow1{tableSurface, 1, 4},
+      ImgShow{tableSurface, 1, 4},
+      PicLocal{tableSurface, 0, 4},
+      ImCmd{[this](int index) -> forms::Container& { return PicLocal[index / 4]; }, 0, 19},
+      vcap1{tableSurface, camera},
+      P2PSocket1{tableSurface} {
+  for (int i = 1; i <= 4; ++i) ImgShow[i].ToolTipText = QStringLiteral("打开视频");
+  for (int i = 0; i <= 19; ++i) ImCmd[i].Move(kIconLefts[i % 4], 0, 16, 14);
+}
+
+}  // namespace video

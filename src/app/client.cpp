@@ -17,7 +17,7 @@ QString TrimBlanks(const QString& text) {
 }  // namespace
 
 Client::Client(platform::Platform& platform)
-    : session(platform, sessionEvents_), platform_(platform), mainForm_([this] {
+    : session(platform, sessionEvents_), sound(platform.wave), platform_(platform), mainForm_([this] {
         auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.socket, platform_.http,
                                                            platform_.camera);
         mainwindow::WireMainForm(*this, *form);

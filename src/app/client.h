@@ -17,8 +17,10 @@
 #include "props/props_plugin.h"
 #include "props/reward_flags.h"
 #include "resources/picture_loader.h"
+#include "resources/sound_player.h"
 #include "session/command_routes.h"
 #include "session/session.h"
+#include "table/refused_notice.h"
 #include "table/table_state.h"
 #include "video/video_state.h"
 
@@ -39,6 +41,8 @@ class Client {
   forms::Window<app::OtherExitForm>& frmOtherExit() { return frmOtherExit_; }
   // The reconnect window, loaded hidden by the connection watchdog.
   forms::Window<app::FrmReconnect>& frmReconnect() { return frmReconnect_; }
+  // The notice of a play or call that is not allowed, created on first use.
+  forms::Window<table::ChuPaiForm>& ChuPai() { return ChuPai_; }
   // Where the dispatcher sends the commands the session does not handle itself.
   const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
 
@@ -59,6 +63,8 @@ class Client {
   props::PropState props;
   props::RewardFlags rewards;
   resources::PictureState pictures;
+  // The table's sounds on the platform's wave output.
+  resources::SoundState sound;
   video::VideoState video;
   // The folder of the executable, which holds the program's own files.
   std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
@@ -72,4 +78,5 @@ class Client {
   std::unique_ptr<props::PropsPlugin> propsPlugin_ = std::make_unique<props::NoPropsPlugin>();
   forms::Window<app::FrmReconnect> frmReconnect_{[this] { return app::CreateReconnectForm(*this); }};
   session::CommandRoutes commandRoutes_;
+  forms::Window<table::ChuPaiForm> ChuPai_{[this] { return table::CreateChuPaiForm(*this); }};
 };

@@ -7,6 +7,7 @@
 #include "platform/net/host_resolver.h"
 #include "platform/net/socket.h"
 #include "platform/process_end.h"
+#include "platform/sound/wave_output.h"
 #include "platform/video/camera.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ struct Platform {
   HostResolver& resolver;  // host names of the SOCKS5 CONNECT
   HttpClient& http;        // the advert frames' pages
   Camera& camera;          // the own camera's preview
+  WaveOutput& wave;        // the table's one-sound output
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/real_clock.h"
 #include "platform/real_message_box.h"
 #include "platform/real_process_end.h"
+#include "platform/sound/sdl_wave_output.h"
 #include "platform/video/camera.h"
 
 namespace platform {
@@ -22,7 +23,8 @@ struct RealPlatform {
   QtHostResolver resolver;
   QtHttpClient http;
   NoCamera camera;
-  Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera};
+  SdlWaveOutput wave;
+  Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera, wave};
 };
 
 }  // namespace platform

@@ -8,6 +8,10 @@ constexpr int kUncallableSuit = 8;
 
 }  // namespace
 
+bool SameCard(cards::CardValue a, cards::CardValue b) {
+  return cards::Rank(a) == cards::Rank(b) && cards::Suit(a) == cards::Suit(b);
+}
+
 CalledCard GetCalledCard(std::span<const HandCard> hand) {
   int raisedCount = 0;
   cards::CardValue card = 0;
@@ -19,7 +23,7 @@ CalledCard GetCalledCard(std::span<const HandCard> hand) {
   if (raisedCount != 1) return {};
   int copies = 0;
   for (const HandCard& entry : hand) {
-    copies += cards::Rank(entry.value) == cards::Rank(card) && cards::Suit(entry.value) == cards::Suit(card);
+    copies += SameCard(entry.value, card);
   }
   const int rank = cards::Rank(card);
   if (copies <= 1 || rank > cards::kHighestOrdinaryRank ||

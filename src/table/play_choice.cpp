@@ -5,13 +5,10 @@
 
 #include "cards/beat_rule.h"
 #include "cards/card_type.h"
+#include "table/called_card.h"
 
 namespace table {
 namespace {
-
-bool SameCard(cards::CardValue a, cards::CardValue b) {
-  return cards::Rank(a) == cards::Rank(b) && cards::Suit(a) == cards::Suit(b);
-}
 
 // One id per classified card: the first selected card of the same rank and suit not yet taken;
 // 0 when none is left.

@@ -53,8 +53,8 @@ class HallOverRealLink : public ::testing::Test {
   platform::LocalHallLink hall{500ms};
   platform::LocalHallLink tableLink{500ms};
   FakePlatform fakes;
-  platform::Platform services{fakes.clock, fakes.messageBox, fakes.processEnd, fakes.socket,
-                              tableLink,   fakes.resolver,   fakes.http,       fakes.camera};
+  platform::Platform services{fakes.clock,    fakes.messageBox, fakes.processEnd, fakes.socket, tableLink,
+                              fakes.resolver, fakes.http,       fakes.camera,     fakes.wave};
   Client client{services};
   std::vector<std::uint32_t> received;
 };

@@ -23,7 +23,8 @@ struct NetworkPlatform {
   FakeHostResolver resolver;
   FakeHttpClient http;
   FakeCamera camera;
-  platform::Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera};
+  FakeWaveOutput wave;
+  platform::Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera, wave};
 };
 
 // A client aimed at a scripted game server on loopback.

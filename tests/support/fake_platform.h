@@ -9,6 +9,7 @@
 #include "support/fake_message_box.h"
 #include "support/fake_process_end.h"
 #include "support/fake_socket.h"
+#include "support/fake_sound.h"
 
 // Every platform service as a fake, bundled as the Platform a Client takes.
 struct FakePlatform {
@@ -24,5 +25,6 @@ struct FakePlatform {
   FakeHostResolver resolver;
   FakeHttpClient http;
   FakeCamera camera;
-  platform::Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera};
+  FakeWaveOutput wave;
+  platform::Platform platform{clock, messageBox, processEnd, socket, hallLink, resolver, http, camera, wave};
 };

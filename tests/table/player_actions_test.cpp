@@ -7,6 +7,7 @@
 #include "play_scene.h"
 #include "protocol/hand_messages.h"
 #include "protocol/turn_messages.h"
+#include "table/card_selection.h"
 #include "table/refused_notice.h"
 
 namespace table {
@@ -107,6 +108,48 @@ TEST_F(PlayerActions, ARefusedPlayShowsTheNoticeAndSendsNothing) {
     EXPECT_TRUE(s.c.table.playCountdownOn);
     EXPECT_THAT(s.Sent(), ElementsAre());
   }
+}
+
+TEST_F(PlayerActions, RightPressesOnTheTableWaitForTheLoginButTheBackgroundDoesNot) {
+  struct Case {
+    const char* name;
+    bool background;
+    bool loggedIn;
+    bool wantSent;
+    int wantTimeouts;
+  };
+  const Case kCases[] = {
+      {"surface, logged in", false, true, true, 0},
+      {"surface before the login", false, false, false, 2},
+      {"background before the login", true, false, true, 2},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    PlayScene s;
+    s.DealOwnHand({MakeCard(1, 9, 1)});
+    s.OpenOwnTurn();
+    s.Raise(0);
+    s.c.table.timeoutCount = 2;
+    s.c.data.loggedIn = k.loggedIn;
+    forms::PictureBox& target = k.background ? s.c.mainForm().Pic2 : s.c.mainForm().Pic1;
+    target.MouseDown(kRight, 0, 0, 0);
+    EXPECT_EQ(s.c.table.timeoutCount, k.wantTimeouts);
+    EXPECT_EQ(s.c.table.canPlay, !k.wantSent);
+    s.c.data.loggedIn = true;
+    EXPECT_EQ(s.Sent().size(), k.wantSent ? 1u : 0u);
+  }
+}
+
+TEST_F(PlayerActions, APlayAfterTheTurnClosedClosesTheScreenButSendsNothing) {
+  DealOwnHand({MakeCard(1, 9, 1)});
+  OpenOwnTurn();
+  Raise(0);
+  c.table.canPlay = false;
+  PlaySelectedCards(c);
+  EXPECT_FALSE(c.table.turnActive);
+  EXPECT_FALSE(c.table.playCountdownOn);
+  EXPECT_FALSE(Operation()[0].Visible);
+  EXPECT_THAT(Sent(), ElementsAre());
 }
 
 TEST_F(PlayerActions, NothingRaisedPlaysNothing) {

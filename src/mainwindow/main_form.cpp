@@ -1,6 +1,35 @@
 #include "mainwindow/main_form.h"
 
+#include "mainwindow/table_design_pictures.h"
+
 namespace mainwindow {
+
+namespace {
+
+// The pictures stored with the window design, at their design sizes in pixels.
+void GiveDesignPictures(MainForm& f) {
+  f.Pic1.Picture = TableFelt(1024, 768);
+  f.Pic2.Picture = TableFelt(800, 600);
+  f.Pic2.Move(0, 0, 800 * forms::kTwipsPerPixel, 600 * forms::kTwipsPerPixel);
+  TableBars& bars = f.bars;
+  bars.imgDinglan.Picture = WoodBar(1024, 96);
+  bars.img_LDinglan.Picture = WoodBar(342, 96);
+  bars.img_MDinglan.Picture = WoodBar(342, 92);
+  bars.img_RDinglan.Picture = WoodBar(340, 96);
+  bars.imgDilan.Picture = WoodBar(1024, 117);
+  bars.ImageML.Picture = SeatOrnament(85, 86);
+  bars.ImageMR.Picture = SeatOrnament(85, 86);
+  bars.imgLocation.Picture = WoodBar(394, 39);
+  f.play.Time_Img.Picture = ClockFace(48, 48);
+  f.play.Time_Img.Move(0, 0, 48, 48);
+  f.play.Number.Move(0, 0, 60, 44);
+  const QString lottery[] = {QStringLiteral("好运"), QStringLiteral("连连"), QStringLiteral("中奖")};
+  for (int i = 0; i <= 2; ++i) f.animations.Picture_ani[i].Picture = CaptionCard(111, 133, lottery[i]);
+  f.seats.OK[0].Picture = CaptionCard(70, 29, QStringLiteral("准备"));
+  for (int k = 1; k <= 4; ++k) f.video.ImgKuang[k].Picture = VideoFrame(126, 105);
+}
+
+}  // namespace
 
 MainForm::MainForm(platform::Clock& clock, platform::Socket& socket, platform::HttpClient& http,
                    platform::Camera& camera)
@@ -13,6 +42,7 @@ MainForm::MainForm(platform::Clock& clock, platform::Socket& socket, platform::H
   TimerMusic.Enabled = false;
   TimerMusic.Interval = 500;
   Pic2.Visible = false;
+  GiveDesignPictures(*this);
 }
 
 }  // namespace mainwindow

@@ -26,7 +26,7 @@ PlayControls::PlayControls(forms::Container& window)
       lbfont{window, 0, 2},
       Location{window},
       Timerformer{window} {
-  AnNiu[0].Stretch = true;
+  for (int i = 0; i <= 8; ++i) AnNiu[i].Stretch = true;
   Time_Img.Stretch = true;
   Time_Img.Visible = false;
   Number.Caption = QStringLiteral("15");

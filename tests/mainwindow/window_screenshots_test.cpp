@@ -6,6 +6,8 @@
 #include "rules_fixture.h"
 #include "settings_fixture.h"
 #include "support/event_helpers.h"
+#include "mainwindow/layout_scale.h"
+#include "table_fixture.h"
 
 namespace mainwindow {
 namespace {
@@ -37,6 +39,55 @@ TEST(WindowScreenshots, RulesWindow) {
       "六、先出完手中所有牌的一方获胜，按剩余牌数与炸弹个数结算分数。\r\n"
       "七、逃跑或长时间不出牌将由系统托管并扣分。"));
   Save(s.rule.Get(), "rules_window");
+}
+
+// A hand in play on the laid-out table, so the picture shows what a player sees: the names, gold and
+// heads of the seats, the own hand with two cards raised, a play at the left seat, the clock and the
+// play buttons.
+void ShowAHandInPlay(LaidOutTable& t, float scale) {
+  const LayoutScale s{scale};
+  MainForm& f = t.f;
+  const char* names[] = {"我", "左边玩家", "李四", "王五", "右边玩家"};
+  for (int i = 0; i <= 4; ++i) {
+    resources::LoadResPicture(t.pictures, resources::PictureId(t.pictures.AvatarPics[i * 3]), "GIF", f.seats.Tou[i]);
+    f.seats.Nid[i].Caption = QString::fromUtf8(names[i]);
+    f.seats.Cash[i].Caption = QStringLiteral("金币: %1").arg(12000 + 850 * i);
+    f.seats.Level[i].Caption = QStringLiteral("等级: 农民");
+  }
+  f.bars.name1.Caption = QString::fromUtf8(names[1]);
+  f.bars.name2.Caption = QString::fromUtf8(names[4]);
+  f.play.Location.Caption = QStringLiteral("休闲一区 3号桌");
+  for (int i = 0; i < 12; ++i) {
+    forms::Image& card = f.cards.cardImage0[i];
+    resources::LoadResPicture(t.pictures, resources::PictureId(t.pictures.HandCardPics[16 * (i % 4) + 3 + i]),
+                              "GIF", card);
+    card.Move(s(260 + 26 * i), s(i == 4 || i == 5 ? 548 : 568), s(90), s(120));
+    card.Visible = true;
+  }
+  for (int i = 0; i < 3; ++i) {
+    forms::Image& card = f.cards.cardImage1[37 - i];
+    card.Stretch = true;
+    resources::LoadResPicture(t.pictures, resources::PictureId(t.pictures.SmallCardPics[16 * i + 9]), "GIF", card);
+    card.Move(s(120 + 18 * i), s(330));
+    card.Visible = true;
+  }
+  for (int i = 0; i <= 2; ++i) {
+    f.play.Operation[i].Visible = true;
+    f.play.Operation[i].Enabled = true;
+  }
+  f.play.Time_Img.Visible = true;
+  f.play.Number.Visible = true;
+}
+
+TEST(WindowScreenshots, TableAtBothScales) {
+  for (float scale : {kLarge, kSmall}) {
+    LaidOutTable t(scale);
+    MainForm& f = t.f;
+    f.Move(0, 0, f.Pic1.Width, f.Pic1.Height);
+    t.LayOutCards(scale);
+    ShowAHandInPlay(t, scale);
+    Save(f, scale == kLarge ? "table_1024x768" : "table_800x600");
+  }
 }
 
 }  // namespace

@@ -4,10 +4,21 @@
 #include <span>
 
 #include "app/hall_window_proc.h"
+#include "mainwindow/table_layout.h"
 #include "resources/picture_loader.h"
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
 #include "session/login_frame.h"
+#include "support/table_anchors.h"
+
+void Scene::LayOut(Client& c, FakeCamera& camera) {
+  mainwindow::MainForm& f = c.mainForm();
+  resources::InitPictureTables(c.pictures, 1.0f);
+  PlaceTableAnchors(f, 1.0f);
+  camera.present = true;
+  mainwindow::LayoutTable(f, 1.0f, c.pictures, c.table, c.props);
+  mainwindow::LayoutTableCards(f, 1.0f, c.pictures, c.table, c.video);
+}
 
 void Scene::SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName) {
   c.mainForm();

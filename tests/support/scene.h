@@ -20,11 +20,14 @@ class Scene {
   static constexpr std::uint8_t kOwnSeatBit = 4;
   inline static const std::string kHallTitle = "Morvane山庄";
 
-  Scene() { c.mainForm(); }
+  // The table window laid out in the large layout, on a machine with a camera.
+  Scene() { LayOut(c, p.camera); }
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   // The steps, each usable on a client of any platform.
+  // The table window loaded and laid out as start-up leaves it, in the large layout.
+  static void LayOut(Client& c, FakeCamera& camera);
   // The own seat (kOwnSeatBit) under the GBK name, the picture tables of the large layout, and the
   // hall window under kHallTitle, answering every send.
   static void SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName);

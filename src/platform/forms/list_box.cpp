@@ -9,6 +9,8 @@ ListBox::ListBox(Container& parent)
     : Control(&parent, new KeptKeys<QListWidget>(parent.Surface()), Input::PassedOn),
       TextStyle(widget(), QPalette::Text) {
   ListenTo(list()->viewport());
+  // A line wider than the list is cut at its right edge, as the old lists did.
+  list()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 int ListBox::GetListIndex() const {

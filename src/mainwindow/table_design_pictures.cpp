@@ -1,0 +1,98 @@
+#include "mainwindow/table_design_pictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace mainwindow {
+
+namespace {
+
+const QColor kGold(0xf0, 0xc8, 0x50);
+const QColor kDarkWood(0x3e, 0x20, 0x0c);
+const QColor kLightWood(0x8a, 0x52, 0x22);
+
+}  // namespace
+
+QPixmap TableFelt(int width, int height) {
+  QPixmap felt(width, height);
+  QPainter p(&felt);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(felt.rect(), QColor(0x10, 0x2a, 0x1c));
+  const QRectF table(width * 0.12, height * 0.16, width * 0.76, height * 0.62);
+  p.setPen(QPen(kLightWood, height / 40.0));
+  QRadialGradient cloth(table.center(), table.width() / 2);
+  cloth.setColorAt(0, QColor(0x2e, 0x8a, 0x4e));
+  cloth.setColorAt(1, QColor(0x15, 0x55, 0x2c));
+  p.setBrush(cloth);
+  p.drawEllipse(table);
+  p.setPen(QPen(kGold, 1.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(table.adjusted(height / 60.0, height / 60.0, -height / 60.0, -height / 60.0));
+  return felt;
+}
+
+QPixmap WoodBar(int width, int height) {
+  QPixmap bar(width, height);
+  QPainter p(&bar);
+  QLinearGradient wood(0, 0, 0, height);
+  wood.setColorAt(0, kLightWood);
+  wood.setColorAt(0.5, kDarkWood);
+  wood.setColorAt(1, kLightWood.darker(130));
+  p.fillRect(bar.rect(), wood);
+  p.setPen(QPen(kGold, 1));
+  p.drawLine(0, height - 1, width, height - 1);
+  p.drawLine(0, 0, width, 0);
+  return bar;
+}
+
+QPixmap SeatOrnament(int width, int height) {
+  QPixmap plate(width, height);
+  plate.fill(Qt::transparent);
+  QPainter p(&plate);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient wood(width / 2.0, height / 2.0, width / 2.0);
+  wood.setColorAt(0, kLightWood);
+  wood.setColorAt(1, kDarkWood);
+  p.setBrush(wood);
+  p.setPen(QPen(kGold, 2));
+  p.drawEllipse(QRectF(1, 1, width - 2, height - 2));
+  return plate;
+}
+
+QPixmap ClockFace(int width, int height) {
+  QPixmap face(width, height);
+  face.fill(Qt::transparent);
+  QPainter p(&face);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0x20, 0x20, 0x28));
+  p.setPen(QPen(kGold, 3));
+  p.drawEllipse(QRectF(2, 2, width - 4, height - 4));
+  return face;
+}
+
+QPixmap CaptionCard(int width, int height, const QString& caption) {
+  QPixmap card(width, height);
+  QPainter p(&card);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(card.rect(), QColor(0x8a, 0x12, 0x12));
+  p.setPen(QPen(kGold, 2));
+  p.drawRect(QRectF(1, 1, width - 2, height - 2));
+  QFont font;
+  font.setPixelSize(height / 2 > 28 ? 28 : height / 2);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(card.rect(), Qt::AlignCenter, caption);
+  return card;
+}
+
+QPixmap VideoFrame(int width, int height) {
+  QPixmap frame(width, height);
+  frame.fill(Qt::transparent);
+  QPainter p(&frame);
+  p.setPen(QPen(kGold, 3));
+  p.drawRect(QRectF(1.5, 1.5, width - 3, height - 3));
+  return frame;
+}
+
+}  // namespace mainwindow

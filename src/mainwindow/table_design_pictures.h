@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace mainwindow {
+
+// The pictures the table window is designed with, painted rather than stored.
+
+// The felt of the table surface with the oval of the table, width x height.
+QPixmap TableFelt(int width, int height);
+// A wooden bar of the table's edge.
+QPixmap WoodBar(int width, int height);
+// The round plate a side seat sits on.
+QPixmap SeatOrnament(int width, int height);
+// The clock face of the countdown.
+QPixmap ClockFace(int width, int height);
+// A framed card with a caption: the lottery pictures and the ready mark.
+QPixmap CaptionCard(int width, int height, const QString& caption);
+// The frame around a seat's video view.
+QPixmap VideoFrame(int width, int height);
+
+}  // namespace mainwindow

@@ -1,0 +1,105 @@
+#include <array>
+
+#include "mainwindow/table_layout_steps.h"
+
+namespace mainwindow {
+
+namespace {
+
+// The views' setting made at start-up; what it switches is the view component's business.
+constexpr int kViewSetting = 0x68030001;
+
+void PlaceFrames(video::VideoControls& v, const TableBars& bars, LayoutScale s) {
+  forms::ControlArray<forms::Image>& frames = v.ImgKuang;
+  for (int k = 1; k <= 4; ++k) {
+    frames[k].Width = s(126);
+    frames[k].Height = s(105);
+  }
+  frames[1].Move(LeftOf(bars.ImageML), TopOf(bars.ImageML));
+  frames[2].Move(0, 3);
+  frames[3].Move(LeftOf(bars.img_RDinglan) + WidthOf(bars.img_RDinglan) - WidthOf(frames[3]), 3);
+  frames[4].Move(LeftOf(bars.ImageMR) + WidthOf(bars.ImageMR) - WidthOf(frames[4]), TopOf(bars.ImageMR));
+}
+
+void PlaceCommandStrips(video::VideoControls& v, const TableBars& bars, LayoutScale s) {
+  const forms::ControlArray<forms::Image>& frames = v.ImgKuang;
+  auto& strips = v.PicLocal;
+  const std::array<double, 5> widths{87, 126, 145, 145, 126};
+  for (int k = 0; k <= 4; ++k) {
+    strips[k].Width = s(widths[k]);
+    strips[k].Height = s(17);
+  }
+  strips[0].Move(s(9), s(742));
+  strips[1].Move(LeftOf(frames[1]), TopOf(frames[1]) + HeightOf(frames[1]));
+  strips[2].Move(LeftOf(frames[2]) + WidthOf(frames[2]), s(88));
+  strips[3].Move(LeftOf(frames[3]) - WidthOf(strips[3]), s(88));
+  strips[4].Move(LeftOf(bars.ImageMR) + WidthOf(bars.ImageMR) - WidthOf(strips[4]),
+                 TopOf(frames[4]) + HeightOf(frames[4]));
+}
+
+// Each view lies inside its frame, 5 in on every side.
+void PlaceViews(video::VideoControls& v, LayoutScale s) {
+  for (int k = 1; k <= 4; ++k) {
+    const forms::Image& frame = v.ImgKuang[k];
+    forms::VideoView& view = v.vshow1[k];
+    view.SetProperty(kViewSetting, 1);
+    view.Top = TopOf(frame) + s(5);
+    view.Left = LeftOf(frame) + s(5);
+    view.Width = WidthOf(frame) - s(10);
+    view.Height = HeightOf(frame) - s(10);
+  }
+}
+
+// The icons of positions 1 and 4 sit centred on the bottom edge of the seat ornament, that of 3
+// centred under the seat head.
+void PlaceOpenVideoIcons(video::VideoControls& v, const TableBars& bars, const table::SeatControls& seats,
+                         LayoutScale s) {
+  auto& icons = v.ImgShow;
+  for (int k = 1; k <= 4; ++k) {
+    icons[k].Width = s(16);
+    icons[k].Height = s(14);
+  }
+  const auto centredOn = [](const forms::Control& under, const forms::Control& icon) {
+    return LeftOf(under) + WidthOf(under) / 2 - WidthOf(icon) / 2;
+  };
+  const auto onBottomOf = [](const forms::Control& under, const forms::Control& icon) {
+    return TopOf(under) + HeightOf(under) - HeightOf(icon);
+  };
+  icons[2].Move(s(32), s(80));
+  icons[1].Move(centredOn(bars.ImageML, icons[1]), onBottomOf(bars.ImageML, icons[1]));
+  icons[3].Move(centredOn(seats.Tou[3], icons[3]), s(80));
+  icons[4].Move(centredOn(bars.ImageMR, icons[4]), onBottomOf(bars.ImageMR, icons[4]));
+}
+
+// The command icons keep their design places inside the strips in the large layout; in the small
+// one they stretch and shrink with the table.
+void ScaleCommandIcons(video::VideoControls& v, LayoutScale s) {
+  if (!s.Small()) return;
+  for (int i = 0; i <= 19; ++i) {
+    forms::Image& icon = v.ImCmd[i];
+    icon.Stretch = true;
+    icon.Width = s(WidthOf(icon));
+    icon.Height = s(HeightOf(icon));
+    icon.Left = s(LeftOf(icon));
+    icon.Top = s(TopOf(icon));
+  }
+}
+
+}  // namespace
+
+void LayoutSeatVideo(video::VideoControls& v, const TableBars& bars, const table::SeatControls& seats,
+                     LayoutScale s) {
+  PlaceFrames(v, bars, s);
+  PlaceCommandStrips(v, bars, s);
+  for (int k = 0; k <= 4; ++k) v.PicLocal[k].Visible = false;
+  for (int k = 1; k <= 4; ++k) {
+    v.ImgShow[k].Visible = false;
+    v.vshow1[k].Visible = false;
+    v.ImgKuang[k].Visible = false;
+  }
+  PlaceViews(v, s);
+  PlaceOpenVideoIcons(v, bars, seats, s);
+  ScaleCommandIcons(v, s);
+}
+
+}  // namespace mainwindow

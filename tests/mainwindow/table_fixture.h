@@ -1,0 +1,37 @@
+#pragma once
+
+#include "mainwindow/table_layout.h"
+#include "resources/picture_tables.h"
+#include "support/fake_camera.h"
+#include "support/fake_clock.h"
+#include "support/fake_http_client.h"
+#include "support/fake_socket.h"
+#include "support/table_anchors.h"
+
+namespace mainwindow {
+
+constexpr float kLarge = 1.0f;
+constexpr float kSmall = 0.78125f;
+
+// The table window alone, with the state the layout writes, laid out as start-up does it.
+struct LaidOutTable {
+  explicit LaidOutTable(float scale, bool withCamera = false) {
+    camera.present = withCamera;
+    resources::InitPictureTables(pictures, scale);
+    PlaceTableAnchors(f, scale);
+    LayoutTable(f, scale, pictures, table, props);
+  }
+  void LayOutCards(float scale) { LayoutTableCards(f, scale, pictures, table, video); }
+
+  FakeClock clock;
+  FakeSocket socket;
+  FakeHttpClient http;
+  FakeCamera camera;
+  MainForm f{clock, socket, http, camera};
+  resources::PictureState pictures;
+  table::TableState table;
+  props::PropState props;
+  video::VideoState video;
+};
+
+}  // namespace mainwindow

@@ -208,6 +208,7 @@ TEST_F(Countdown, TheReadyCountdownResetsTheTableOnceAndDeclaresReady) {
     s.c.table.tableResetDone = resetDone;
     s.c.table.readyCountdownOn = true;
     s.c.table.countdownSecs = 0;
+    s.c.mainForm().play.AnNiuState[2] = 0;
     s.Tick(20);
     EXPECT_FALSE(s.c.table.readyCountdownOn);
     EXPECT_TRUE(s.c.table.tableResetDone);

@@ -26,10 +26,15 @@ TEST(GetCalledCard, TakesOnlyOneRaisedCardHeldMoreThanOnce) {
       {"the special 8 held twice", {{kSpecial8, true}, {MakeCard(10, 8, 8, 1), false}}, {}},
       {"held twice", {{kKingOfSuit2, true}, {MakeCard(6, 13, 2), false}}, {kKingOfSuit2, 2}},
       {"held three times",
-       {{MakeCard(6, 13, 2), false}, {kKingOfSuit2, true}, {MakeCard(7, 13, 2), false}, {MakeCard(8, 12, 2), false}},
+       {{MakeCard(6, 13, 2), false},
+        {kKingOfSuit2, true},
+        {MakeCard(7, 13, 2), false},
+        {MakeCard(8, 12, 2), false}},
        {kKingOfSuit2, 3}},
       {"any 8 of suit 8", {{MakeCard(11, 8, 8), true}, {MakeCard(12, 8, 8), false}}, {}},
-      {"an 8 of another suit", {{MakeCard(11, 8, 4), true}, {MakeCard(12, 8, 4), false}}, {MakeCard(11, 8, 4), 2}},
+      {"an 8 of another suit",
+       {{MakeCard(11, 8, 4), true}, {MakeCard(12, 8, 4), false}},
+       {MakeCard(11, 8, 4), 2}},
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);

@@ -1,17 +1,75 @@
 #include "app/countdown_steps.h"
 
+#include "app/client.h"
+#include "platform/clock.h"
+#include "resources/picture_loader.h"
+#include "table/countdown_actions.h"
+#include "table/countdown_clock.h"
+#include "table/hand_answers.h"
+
 namespace app {
+namespace {
 
-void ChatBlinkStep(Client&) {}
+constexpr std::uint32_t kSecondMs = 1000;
+constexpr int kWarningFrom = 5;
+constexpr int kCountdownSound = 6;
+constexpr int kChatButtonPicture = 2;
+constexpr int kChatButtonLitPicture = 3;
 
-void ShowHandCountdownStep(Client&) {}
+// Whether a second has passed since the last step of a clock-timed countdown; then the step is now.
+bool SecondPassed(Client& c, std::uint32_t& lastSecond) {
+  const std::uint32_t now = c.platform().clock.Ticks();
+  if (platform::ElapsedMs(lastSecond, now) < kSecondMs) return false;
+  lastSecond = now;
+  return true;
+}
 
-void CallCardCountdownStep(Client&) {}
+}  // namespace
 
-void PlayCountdownStep(Client&) {}
+void ChatBlinkStep(Client& c) {
+  session::SessionData& d = c.data;
+  int picture = kChatButtonPicture;
+  if (d.chatBlinkLeft > 0) {
+    if (d.chatBlinkLeft % 2 == 0) picture = kChatButtonLitPicture;
+    --d.chatBlinkLeft;
+  } else {
+    d.chatBlinkOn = false;
+    d.blinkTicks = 0;
+  }
+  resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[picture]), "GIF",
+                            c.mainForm().play.AnNiu[1]);
+}
 
-void ReadyCountdownStep(Client&) {}
+void ShowHandCountdownStep(Client& c) {
+  if (!table::CountdownSecond(c.table, c.mainForm().play)) table::ShowHandTimedOut(c);
+}
 
-void SpeechBubbleStep(Client&) {}
+void CallCardCountdownStep(Client& c) {
+  if (!table::CountdownSecond(c.table, c.mainForm().play)) table::CallCardTimedOut(c);
+}
+
+void PlayCountdownStep(Client& c) {
+  if (!SecondPassed(c, c.table.playLastSecond)) return;
+  if (!table::CountdownSecond(c.table, c.mainForm().play)) {
+    table::TurnTimedOut(c);
+    return;
+  }
+  if (c.table.countdownSecs > kWarningFrom || !c.sound.FunctionSoundOn) return;
+  resources::PlayWave(c.sound, c.sound.SoundFiles[kCountdownSound], false);
+  resources::SetWaveVolume(c.sound, resources::kFullWaveVolume);
+}
+
+void ReadyCountdownStep(Client& c) {
+  if (!SecondPassed(c, c.table.readyLastSecond)) return;
+  if (!table::CountdownSecond(c.table, c.mainForm().play)) table::ReadyTimedOut(c);
+}
+
+void SpeechBubbleStep(Client& c) {
+  table::SeatControls& seats = c.mainForm().seats;
+  const int seat = c.table.speakBubbleSeat;
+  if (seat >= 1 && seat <= 4 && seats.Speak.Exists(seat)) seats.Speak[seat].Visible = false;
+  seats.words.Visible = false;
+  c.data.bubbleTicks = 0;
+}
 
 }  // namespace app

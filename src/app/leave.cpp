@@ -109,6 +109,7 @@ void ResetTableOnLeave(Client& c) {
   c.rewards.g_buy_smoke_num = 0;
   props::InitStakeAndPrizePanels(c);
   props::InitJadeTask(c);
+  for (int i = 0; i < 2; ++i) form.play.tanpai_Image[i].Visible = false;
   c.table.SeatWealth.fill(0);
   if (c.props.Prop_State > 0) props::ExitPropPlugin(c, 0);
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/title_bar.h"
 #include "mainwindow/window_state.h"
 #include "session/keep_alive.h"
+#include "table/play_events.h"
 #include "table/table_animations.h"
 
 namespace mainwindow {
@@ -19,6 +20,7 @@ void WireMainForm(Client& c, MainForm& form) {
   WireTitleBar(c, form.title);
   form.animations.Timer_ani.OnTimer = [&c, &form] { table::Timer_ani_Timer(form.animations, c.table); };
   form.animations.TimerShuffle.OnTimer = [&c, &form] { table::TimerShuffle_Timer(form.animations, c.table); };
+  table::WirePlayControls(c, form);
 }
 
 }  // namespace mainwindow

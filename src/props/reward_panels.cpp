@@ -4,6 +4,8 @@ namespace props {
 
 void InitStakeAndPrizePanels(Client&) {}
 
+void SyncStakeBox(Client&, bool) {}
+
 void InitJadeTask(Client&) {}
 
 }  // namespace props

@@ -22,6 +22,8 @@ struct SoundState : SoundPaths {
   bool SystemSoundOn = true;
   // The device works and function sounds are wanted; a device error switches it off.
   bool FunctionSoundOn = true;
+  // The last table sound started.
+  std::string wavPath;
   // The delayed second sound of a play, played by TimerMusic_Timer.
   std::string nextWavPath;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "protocol/hand_messages.h"
-#include "table/table_state.h"
+#include "protocol/command_frame.h"
+#include "table/seat_record.h"
 
 namespace table {
 
-// The call-card answer at the end of the call-card countdown (BuildPartnerCardCommand): the highest
-// neighbouring identical pair of the own hand, jokers and every card of rank 8 left out; card 0 and
-// no copies when there is none.
-protocol::CalledCardAnswer BuildPartnerCardCommand(const TableState& t);
+// BuildPartnerCardCommand: the call made for the player when the call-card countdown runs out.
+// The card is the first of two neighbouring identical cards (same rank and suit) of the own hand
+// below the jokers and not of rank 8; 0 without one. The frame goes out all the same.
+protocol::CommandFrame BuildPartnerCardCommand(const SeatRecord& own);
 
 }  // namespace table

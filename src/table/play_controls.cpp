@@ -24,7 +24,8 @@ PlayControls::PlayControls(forms::Container& window)
       Imgwealth{window},
       lbwealth{window},
       lbfont{window, 0, 2},
-      Location{window} {
+      Location{window},
+      Timerformer{window} {
   for (int i = 0; i <= 8; ++i) AnNiu[i].Stretch = true;
   Time_Img.Stretch = true;
   Time_Img.Visible = false;
@@ -60,6 +61,8 @@ PlayControls::PlayControls(forms::Container& window)
   Location.Height = 25;
   Location.ForeColor = kGreen;
   Location.FontSize = 12;
+  Timerformer.Enabled = false;
+  Timerformer.Interval = 3000;
 }
 
 }  // namespace table

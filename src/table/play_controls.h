@@ -6,6 +6,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/timer.h"
 
 namespace table {
 
@@ -34,6 +35,9 @@ struct PlayControls {
   forms::Label lbwealth;                           // the wealth-multiple figure
   forms::ControlArray<forms::Label> lbfont;        // the three hint labels
   forms::Label Location;                           // the table title
+
+  // The previous-trick view: shown for the 3000 ms of one tick of this timer.
+  forms::Timer Timerformer;
 };
 
 }  // namespace table

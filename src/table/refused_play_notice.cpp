@@ -29,8 +29,14 @@ std::unique_ptr<ChuPaiForm> CreateChuPaiForm(Client& c) {
   return form;
 }
 
-void ShowRefusedPlayNotice(Client& c) {
-  c.ChuPai().Get().Show();
+void ShowRefusedPlayNotice(Client& c, bool toFront) {
+  ChuPaiForm& notice = c.ChuPai().Get();
+  notice.Show();
+  if (toFront) notice.ZOrder(0);
+}
+
+void HideRefusedPlayNotice(Client& c) {
+  if (ChuPaiForm* notice = c.ChuPai().IfLoaded()) notice->Hide();
 }
 
 namespace ChuPai {

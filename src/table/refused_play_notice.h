@@ -26,7 +26,9 @@ std::unique_ptr<ChuPaiForm> CreateChuPaiForm(Client& c);
 
 // Shows the notice: placed over the middle of the table window when it loads, where it was when it
 // is still loaded.
-void ShowRefusedPlayNotice(Client& c);
+void ShowRefusedPlayNotice(Client& c, bool toFront = false);
+// Hides the notice when it is loaded; a notice never shown is not created for it.
+void HideRefusedPlayNotice(Client& c);
 
 namespace ChuPai {
 

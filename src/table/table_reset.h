@@ -4,15 +4,18 @@ class Client;
 
 namespace table {
 
-// Clears the five seats' hands (every card's picture index -1, counts 0) and inGame; the seats'
-// login names and seat bits stay.
+// Clears the five seats' hands (every card's picture index -1, counts 0; the card values stay),
+// the count of seat arrivals and inGame; the seats' login names and seat bits stay.
 void ResetSeatRecords(Client& c);
 // The second name of the same routine, kept by some callers.
 inline void ResetSeatRecords2(Client& c) {
   ResetSeatRecords(c);
 }
 
-// Clears the table for a new hand: no clock of the previous hand stays visible.
+// Clears the table for a new hand: every card, bubble, turn button, the clock, the landlord marker,
+// the called card and the hint labels are hidden; the own cards get their size, the play areas
+// their anchors and the raised cards their resting line for the scale; the multiplier shows "1"
+// and the per-hand counters start again. The show-hand and call buttons stay as they are.
 void ResetTableForNewRound(Client& c);
 
 }  // namespace table

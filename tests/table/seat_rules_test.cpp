@@ -148,7 +148,8 @@ TEST(PartnerCardTest, CallsTheHighestIdenticalPairBelowTheJokersAndNotRankEight)
       {"empty hand", HandOf({}), 0, 0},
   };
   for (const Case& k : kCases) {
-    const protocol::CalledCardAnswer answer = table::BuildPartnerCardCommand(k.hand);
+    const protocol::CalledCardAnswer answer =
+        protocol::ReadCalledCardAnswer(table::BuildPartnerCardCommand(k.hand.Seats[0]));
     EXPECT_EQ(answer.calledCard, static_cast<std::uint32_t>(k.want)) << k.name;
     EXPECT_EQ(answer.copies, k.copies) << k.name;
     EXPECT_EQ(answer.seatBit, 4) << k.name;

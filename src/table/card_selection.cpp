@@ -1,0 +1,83 @@
+#include "table/card_selection.h"
+
+#include "app/client.h"
+#include "session/senders.h"
+#include "table/countdown_clock.h"
+#include "table/play_choice.h"
+#include "table/play_sounds.h"
+#include "table/refused_play_notice.h"
+#include "table/turn_buttons.h"
+
+namespace table {
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+bool OwnTurnOpen(const TableState& t) {
+  return t.turnActive && t.canPlay;
+}
+
+}  // namespace
+
+OwnHandCards OwnHandOf(Client& c) {
+  return OwnHandCards(c.table.Seats[0], c.mainForm().cards.cardImage0, c.table.cardBaseTop);
+}
+
+void cardImage0_MouseDown(Client& c, int Index, int Button) {
+  if (Button == kRightButton) {
+    if (!OwnTurnOpen(c.table) || !c.data.loggedIn) return;
+    c.table.timeoutCount = 0;
+    PlaySelectedCards(c);
+    return;
+  }
+  if (Button != kLeftButton) return;
+  const OwnHandCards::Toggle toggled = OwnHandOf(c).ToggleImage(Index);
+  if (toggled == OwnHandCards::Toggle::NotInHand) return;
+  PlayTableSound(
+      c.sound, c.sound.PkSoundDir + (toggled == OwnHandCards::Toggle::Raised ? "sys020.wav" : "sys030.wav"));
+}
+
+void Pic1_MouseDown(Client& c, int Button) {
+  if (Button != kRightButton || !OwnTurnOpen(c.table) || !c.data.loggedIn) return;
+  c.table.timeoutCount = 0;
+  PlaySelectedCards(c);
+}
+
+void Pic2_MouseDown(Client& c, int Button) {
+  if (Button == kRightButton && OwnTurnOpen(c.table)) PlaySelectedCards(c);
+}
+
+void PlaySelectedCards(Client& c) {
+  TableState& t = c.table;
+  PlayControls& play = c.mainForm().play;
+  const int formerCount = std::clamp(t.formerCount, 0, kMaxHandCards);
+  const PlayChoice choice = ChoosePlay(OwnHandOf(c).RaisedCards(), static_cast<cards::PlayType>(t.formerType),
+                                       std::span(t.FormerCards).first(formerCount));
+  switch (choice.verdict) {
+    case PlayVerdict::NothingRaised:
+      return;
+    case PlayVerdict::NotAPlay:
+      ShowRefusedPlayNotice(c, true);
+      return;
+    case PlayVerdict::TooWeak:
+      ShowRefusedPlayNotice(c, false);
+      return;
+    case PlayVerdict::Play:
+      break;
+  }
+  t.countdownSecs = c.window.defaultCountdown;
+  t.turnActive = false;
+  t.playCountdownOn = false;
+  HideClock(play);
+  HideTurnButtons(play, true);
+  if (!t.canPlay) return;
+  t.canPlay = false;
+  protocol::PlayOrPass answer = choice.play;
+  answer.seatBit = t.Seats[0].SeatBit;
+  protocol::CommandFrame frame = protocol::MakePlayOrPassFrame(answer);
+  session::SendCommand(c, frame);
+  HideRefusedPlayNotice(c);
+}
+
+}  // namespace table

@@ -1,0 +1,89 @@
+#include "table/countdown_actions.h"
+
+#include "app/client.h"
+#include "props/reward_panels.h"
+#include "protocol/session_messages.h"
+#include "resources/picture_loader.h"
+#include "session/senders.h"
+#include "table/card_selection.h"
+#include "table/countdown_clock.h"
+#include "table/seat_change_notice.h"
+#include "table/table_reset.h"
+#include "table/turn_buttons.h"
+
+namespace table {
+namespace {
+
+constexpr int kBossKey = 112;
+constexpr int kUsedStartButtonPicture = 6;
+
+void CountTimedOutTurn(Client& c) {
+  TableState& t = c.table;
+  if (c.window.bossKeyFlag) return;
+  ++t.timeoutCount;
+  if (t.timeoutLimit <= 0 || t.timeoutCount < t.timeoutLimit) return;
+  // The table surface's key handler owns the boss key.
+  const auto Pic1_KeyDown = c.mainForm().Pic1.KeyDown;
+  if (Pic1_KeyDown) Pic1_KeyDown(kBossKey, 0);
+  if (c.props.Prop_State > 0) c.propsPlugin().SetKeyDown(kBossKey);
+}
+
+// Lowers every raised card and plays the last card of the hand alone, when it has a picture.
+void PlayLastCard(Client& c) {
+  OwnHandCards hand = OwnHandOf(c);
+  const int last = hand.CardCount() - 1;
+  if (last < 0) return;
+  hand.LowerAll();
+  if (!hand.Picture(last)) return;
+  hand.LiftCard(last);
+  PlaySelectedCards(c);
+}
+
+}  // namespace
+
+void TurnTimedOut(Client& c) {
+  TableState& t = c.table;
+  PlayControls& play = c.mainForm().play;
+  HideTurnButtons(play, false);
+  if (t.turnTimeoutArmed) {
+    CountTimedOutTurn(c);
+    if (!t.mustPlay) {
+      SendPass(c);
+    } else {
+      PlayLastCard(c);
+    }
+  }
+  t.canPlay = false;
+  HideClock(play);
+  t.countdownSecs = c.window.defaultCountdown;
+  t.playCountdownOn = false;
+}
+
+void ReadyTimedOut(Client& c) {
+  TableState& t = c.table;
+  mainwindow::MainForm& form = c.mainForm();
+  HideClock(form.play);
+  if (!t.tableResetDone) {
+    resources::LoadResPicture(c.pictures,
+                              resources::PictureId(c.pictures.TableButtonPics[kUsedStartButtonPicture]),
+                              "GIF", form.play.AnNiu[2]);
+    form.play.AnNiuState[2] = -1;
+    ResetTableForNewRound(c);
+    ResetSeatRecords(c);
+    t.tableResetDone = true;
+  }
+  if (c.rewards.stakeSyncDone) {
+    c.rewards.stakeSyncDone = false;
+  } else {
+    props::SyncStakeBox(c, true);
+  }
+  protocol::CommandFrame ready = protocol::MakeReadyFrame(t.Seats[0].SeatBit);
+  session::SendCommand(c, ready);
+  if (t.seatChangePending && t.seatChangeAnnounced) {
+    StartSeatChangeNotice(form.animations, t);
+    t.seatChangePending = false;
+  }
+  t.readyCountdownOn = false;
+}
+
+}  // namespace table

@@ -1,0 +1,255 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "platform/forms/color.h"
+#include "play_scene.h"
+#include "protocol/hand_messages.h"
+#include "protocol/session_messages.h"
+#include "protocol/turn_messages.h"
+
+namespace table {
+namespace {
+
+using cards::MakeCard;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+constexpr forms::Color kGreen = forms::RGB(0, 255, 0);
+constexpr forms::Color kRed = forms::RGB(255, 0, 0);
+
+class Countdown : public ::testing::Test, public PlayScene {
+ protected:
+  // What Number showed after each second, as "7g" (green) or "5r" (red).
+  std::vector<std::string> ShownEachSecond(int seconds) {
+    std::vector<std::string> shown;
+    for (int s = 0; s < seconds; ++s) {
+      Tick(20);
+      const forms::Label& number = c.mainForm().play.Number;
+      shown.push_back(QString(number.Caption).toStdString() + (number.ForeColor == kRed ? "r" : "g"));
+    }
+    return shown;
+  }
+
+  void AskShowHand(int seconds) {
+    c.data.secondTicks = 0;
+    c.table.showHandAsked = true;
+    c.table.countdownSecs = seconds;
+    for (int i = 0; i < 2; ++i) {
+      c.mainForm().play.tanpai_Image[i].Visible = true;
+      c.mainForm().play.tanpai_Image[i].Enabled = true;
+    }
+    ShowClock();
+  }
+
+  void ShowClock() {
+    c.mainForm().play.Time_Img.Visible = true;
+    c.mainForm().play.Number.Visible = true;
+  }
+
+  bool ClockShown() { return c.mainForm().play.Time_Img.Visible || c.mainForm().play.Number.Visible; }
+
+  int CountdownSounds() {
+    int n = 0;
+    for (const std::string& file : p.waveOutput.started) n += file == c.sound.SoundFiles[6];
+    return n;
+  }
+};
+
+TEST_F(Countdown, TheShowHandQuestionCountsDownAndAnswersNotShown) {
+  AskShowHand(8);
+  EXPECT_THAT(ShownEachSecond(8), ElementsAre("7g", "6g", "5r", "4r", "3r", "2r", "1r", "0r"));
+  EXPECT_TRUE(c.table.showHandAsked);
+  EXPECT_THAT(Sent(), ElementsAre());
+  Tick(20);
+  EXPECT_FALSE(c.table.showHandAsked);
+  EXPECT_FALSE(ClockShown());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(c.mainForm().play.tanpai_Image[i].Visible);
+    EXPECT_FALSE(c.mainForm().play.tanpai_Image[i].Enabled);
+  }
+  const std::vector<protocol::CommandFrame> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  protocol::CommandFrame want = protocol::MakeShowHandAnswerFrame({kOwnSeatBit, false});
+  want.setToken(c.data.SessionToken);
+  EXPECT_EQ(sent[0], want);
+  EXPECT_EQ(sent[0].u8(11), 3);
+  EXPECT_EQ(sent[0].u8(12), 2);
+}
+
+TEST_F(Countdown, NoCountdownCountsBeforeTheLogin) {
+  c.data.loggedIn = false;
+  AskShowHand(2);
+  Tick(100);
+  EXPECT_TRUE(c.table.showHandAsked);
+  EXPECT_EQ(c.table.countdownSecs, 2);
+  EXPECT_THAT(Sent(), ElementsAre());
+}
+
+TEST_F(Countdown, TheCallCardCountdownCallsTheDefaultCard) {
+  DealOwnHand({MakeCard(1, 17, 1), MakeCard(2, 17, 1), MakeCard(3, 12, 4), MakeCard(4, 12, 4)});
+  c.data.secondTicks = 0;
+  c.table.callCardCountdownOn = true;
+  c.table.countdownSecs = 1;
+  c.mainForm().play.btnJiaofen.Visible = true;
+  c.mainForm().play.btnJiaofen.Enabled = true;
+  ShowClock();
+  Tick(40);
+  EXPECT_FALSE(c.table.callCardCountdownOn);
+  EXPECT_FALSE(c.mainForm().play.btnJiaofen.Visible);
+  EXPECT_FALSE(c.mainForm().play.btnJiaofen.Enabled);
+  EXPECT_FALSE(ClockShown());
+  const std::vector<protocol::CommandFrame> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  const protocol::CalledCardAnswer answer = protocol::ReadCalledCardAnswer(sent[0]);
+  EXPECT_EQ(answer.seatBit, kOwnSeatBit);
+  EXPECT_FALSE(answer.fromButton);
+  EXPECT_EQ(answer.copies, 2);
+  EXPECT_EQ(answer.calledCard, static_cast<std::uint32_t>(MakeCard(3, 12, 4)));
+}
+
+TEST_F(Countdown, TheLastSecondsOfTheOwnTurnAreRedWithTheWarningSound) {
+  OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 5, 1)}, 3);
+  EXPECT_THAT(ShownEachSecond(3), ElementsAre("2r", "1r", "0r"));
+  EXPECT_EQ(CountdownSounds(), 3);
+  EXPECT_TRUE(c.table.playCountdownOn);
+
+  c.sound.FunctionSoundOn = false;
+  OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 5, 1)}, 7);
+  EXPECT_THAT(ShownEachSecond(2), ElementsAre("6g", "5r"));
+  EXPECT_EQ(CountdownSounds(), 3);
+}
+
+TEST_F(Countdown, AnExpiredFollowingTurnPassesWithTheTurnsCheckByte) {
+  DealOwnHand({MakeCard(1, 4, 1)});
+  OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 5, 1)}, 1);
+  Tick(40);
+  EXPECT_FALSE(c.table.playCountdownOn);
+  EXPECT_FALSE(c.table.canPlay);
+  EXPECT_EQ(c.table.countdownSecs, c.window.defaultCountdown);
+  EXPECT_FALSE(ClockShown());
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(c.mainForm().play.Operation[i].Visible);
+  const std::vector<protocol::CommandFrame> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  const protocol::PlayOrPass pass = protocol::ReadPlayOrPass(sent[0]);
+  EXPECT_EQ(pass.answer, protocol::kPassAnswer);
+  EXPECT_EQ(pass.seatBit, kOwnSeatBit);
+  EXPECT_EQ(sent[0].optcheck(), kOptcheck);
+}
+
+TEST_F(Countdown, AnExpiredLeadLowersTheRaisedCardsAndPlaysTheLastCard) {
+  DealOwnHand({MakeCard(1, 14, 1), MakeCard(2, 14, 2), MakeCard(3, 9, 1), MakeCard(4, 6, 8)});
+  OpenOwnTurn(1);
+  for (int entry : {0, 1, 2}) Raise(entry);
+  Tick(40);
+  const std::vector<protocol::CommandFrame> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  const protocol::PlayOrPass play = protocol::ReadPlayOrPass(sent[0]);
+  EXPECT_EQ(play.answer, protocol::kPlayAnswer);
+  EXPECT_THAT(play.cardIds, ElementsAre(4));
+  EXPECT_EQ(play.playType, cards::Code(cards::PlayType::Single));
+  for (int entry : {0, 1, 2}) EXPECT_FALSE(IsRaised(entry));
+  EXPECT_TRUE(IsRaised(3));
+}
+
+TEST_F(Countdown, AnUnarmedTurnRunsOutWithoutActing) {
+  DealOwnHand({MakeCard(1, 4, 1)});
+  OpenOwnTurn(1);
+  c.table.turnTimeoutArmed = false;
+  Tick(40);
+  EXPECT_FALSE(c.table.playCountdownOn);
+  EXPECT_THAT(Sent(), ElementsAre());
+  EXPECT_EQ(c.table.timeoutCount, 0);
+}
+
+TEST_F(Countdown, TheBossKeyFiresAfterTheLimitOfExpiredTurns) {
+  struct Case {
+    const char* name;
+    int limit;
+    bool bossKeyFlag;
+    int wantCount;
+    std::vector<int> wantBossKeysAfterEachTurn;
+  };
+  const Case kCases[] = {
+      {"limit 2", 2, false, 2, {0, 1}},
+      {"limit 0 never fires", 0, false, 2, {0, 0}},
+      {"turns under the boss key do not count", 2, true, 0, {0, 0}},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    PlayScene s;
+    std::vector<int> keys;
+    s.c.mainForm().Pic1.KeyDown = [&keys](int KeyCode, int) { keys.push_back(KeyCode); };
+    s.DealOwnHand({MakeCard(1, 4, 1)});
+    s.c.table.timeoutLimit = k.limit;
+    s.c.window.bossKeyFlag = k.bossKeyFlag;
+    std::vector<int> bossKeys;
+    for (int turn = 0; turn < 2; ++turn) {
+      s.OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 5, 1)}, 0);
+      s.Tick(40);
+      bossKeys.push_back(static_cast<int>(keys.size()));
+      // The boss key comes before the pass goes out.
+      EXPECT_EQ(s.Sent().size(), 1u);
+    }
+    EXPECT_EQ(s.c.table.timeoutCount, k.wantCount);
+    EXPECT_EQ(bossKeys, k.wantBossKeysAfterEachTurn);
+    for (int key : keys) EXPECT_EQ(key, 112);
+  }
+}
+
+TEST_F(Countdown, TheReadyCountdownResetsTheTableOnceAndDeclaresReady) {
+  for (const bool resetDone : {false, true}) {
+    SCOPED_TRACE(resetDone ? "already reset" : "not yet reset");
+    PlayScene s;
+    s.DealOwnHand({MakeCard(1, 4, 1), MakeCard(2, 5, 1)});
+    s.c.table.tableResetDone = resetDone;
+    s.c.table.readyCountdownOn = true;
+    s.c.table.countdownSecs = 0;
+    s.c.mainForm().play.AnNiuState[2] = 0;
+    s.Tick(20);
+    EXPECT_FALSE(s.c.table.readyCountdownOn);
+    EXPECT_TRUE(s.c.table.tableResetDone);
+    EXPECT_EQ(s.c.table.Seats[0].count, resetDone ? 2 : 0);
+    EXPECT_EQ(s.c.mainForm().play.AnNiuState[2], resetDone ? 0 : -1);
+    EXPECT_EQ(s.ShowsPicture(s.c.mainForm().play.AnNiu[2], s.TablePicture(6)), !resetDone);
+    const std::vector<protocol::CommandFrame> sent = s.Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(protocol::IsReadyFrame(sent[0]));
+    EXPECT_EQ(sent[0].seatBits(), kOwnSeatBit);
+  }
+}
+
+TEST_F(Countdown, TheChatButtonBlinksFourTimesAndEndsOnItsNormalPicture) {
+  c.data.blinkTicks = 0;
+  c.data.chatBlinkOn = true;
+  c.data.chatBlinkLeft = 8;
+  std::string shown;
+  for (int step = 0; step < 9; ++step) {
+    Tick(8);
+    shown += ShowsPicture(c.mainForm().play.AnNiu[1], TablePicture(3)) ? "L" : "n";
+  }
+  EXPECT_EQ(shown, "LnLnLnLnn");
+  EXPECT_FALSE(c.data.chatBlinkOn);
+  EXPECT_TRUE(ShowsPicture(c.mainForm().play.AnNiu[1], TablePicture(2)));
+}
+
+TEST_F(Countdown, TheSpeechBubbleHidesAtTheNextWholeSecond) {
+  forms::Image& bubble = c.mainForm().seats.Speak[2];
+  bubble.Visible = true;
+  c.mainForm().seats.words.Visible = true;
+  c.table.speakBubbleOn = true;
+  c.table.speakBubbleSeat = 2;
+  c.data.bubbleTicks = 0;
+  Tick(19);
+  EXPECT_TRUE(bubble.Visible);
+  Tick();
+  EXPECT_FALSE(bubble.Visible);
+  EXPECT_FALSE(c.mainForm().seats.words.Visible);
+  EXPECT_TRUE(c.table.speakBubbleOn);
+}
+
+}  // namespace
+}  // namespace table

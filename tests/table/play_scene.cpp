@@ -1,0 +1,88 @@
+#include "play_scene.h"
+
+#include "resources/sound_player.h"
+#include "table/table_reset.h"
+
+namespace {
+
+constexpr int kDealLeft = 130;
+constexpr double kDealStep = 19.8;
+
+}  // namespace
+
+PlayScene::PlayScene() {
+  SeatBesideHall(c, p.hallLink, "me");
+  // The elements the layout creates at start-up, where the scene did not lay the table out.
+  mainwindow::MainForm& form = c.mainForm();
+  const auto create = [](forms::ControlArray<forms::Image>& array, int last) {
+    for (int i = 1; i <= last; ++i) {
+      if (!array.Exists(i)) array.Load(i);
+    }
+  };
+  for (int position = 0; position < table::kSeatCount; ++position) {
+    create(form.cards.cardImage(position), table::kMaxHandCards - 1);
+  }
+  create(form.play.Operation, 5);
+  resources::StartSound(c.sound, "/game");
+  c.data.loggedIn = true;
+  Connect();
+  StartLoop();
+  table::ResetTableForNewRound(c);
+}
+
+void PlayScene::DealOwnHand(std::initializer_list<cards::CardValue> hand) {
+  table::SeatRecord& own = c.table.Seats[0];
+  own.count = 0;
+  for (const cards::CardValue value : hand) {
+    const int i = own.count++;
+    own.Cards[i] = {value, i};
+    forms::Image& image = c.mainForm().cards.cardImage0[i];
+    image.Move(kDealLeft + i * kDealStep, c.table.cardBaseTop);
+    image.Visible = true;
+  }
+}
+
+void PlayScene::OpenOwnTurn(int seconds) {
+  OpenOwnTurnAfter(cards::PlayType::Invalid, {}, seconds);
+}
+
+void PlayScene::OpenOwnTurnAfter(cards::PlayType type, std::initializer_list<cards::CardValue> played,
+                                 int seconds) {
+  table::TableState& t = c.table;
+  t.optcheck = kOptcheck;
+  t.formerType = cards::Code(type);
+  t.formerCount = static_cast<int>(played.size());
+  int j = 0;
+  for (const cards::CardValue v : played) t.FormerCards[j++] = cards::Rank(v) * 256 + cards::Suit(v);
+  t.mustPlay = type == cards::PlayType::Invalid;
+  t.hints = {};
+  for (int i = 0; i < 3; ++i) {
+    forms::Image& button = c.mainForm().play.Operation[i];
+    button.Visible = !(t.mustPlay && i == 2);
+    button.Enabled = button.Visible;
+  }
+  t.turnActive = t.canPlay = t.turnTimeoutArmed = true;
+  t.countdownSecs = seconds;
+  t.playCountdownOn = true;
+  c.mainForm().play.Time_Img.Visible = true;
+  c.mainForm().play.Number.Visible = true;
+}
+
+void PlayScene::Raise(int entry) {
+  const int ind = c.table.Seats[0].Cards[entry].ind;
+  if (!IsRaised(entry)) c.mainForm().cards.cardImage0.MouseDown(ind, 1, 0, 0, 0);
+}
+
+bool PlayScene::IsRaised(int entry) {
+  const int ind = c.table.Seats[0].Cards[entry].ind;
+  return c.mainForm().cards.cardImage0[ind].Top < c.table.cardBaseTop;
+}
+
+std::vector<protocol::CommandFrame> PlayScene::Sent() {
+  std::vector<protocol::CommandFrame> frames = SentFrames();
+  while (!c.data.SendRing.Empty()) {
+    Tick();
+    for (const protocol::CommandFrame& f : SentFrames()) frames.push_back(f);
+  }
+  return frames;
+}

@@ -1,0 +1,56 @@
+#include "table/play_sounds.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "play_scene.h"
+
+namespace table {
+namespace {
+
+using ::testing::ElementsAre;
+
+class PlaySounds : public ::testing::Test, public PlayScene {
+ protected:
+  PlaySounds() {
+    p.waveOutput.started.clear();
+    c.data.Detail[3].voiceSet = "a";
+    c.data.Detail[3].voiceVariant = "b";
+    c.data.Detail[3].sex = 0;
+    c.data.Detail[3].voiceNo = 2;
+  }
+};
+
+TEST_F(PlaySounds, ABombGivesTheSeatsVoiceAndAnEffectHalfASecondLater) {
+  PlayCardsSound(c, 3, cards::Code(cards::PlayType::Bomb4));
+  EXPECT_THAT(p.waveOutput.started, ElementsAre(c.sound.PkSoundDir + "vab0205.wav"));
+  EXPECT_EQ(c.sound.wavPath, c.sound.PkSoundDir + "vab0205.wav");
+  p.clock.Advance(499);
+  EXPECT_EQ(p.waveOutput.started.size(), 1u);
+  p.clock.Advance(1);
+  ASSERT_EQ(p.waveOutput.started.size(), 2u);
+  EXPECT_TRUE(p.waveOutput.started[1] == c.sound.PkSoundDir + "sys050.wav" ||
+              p.waveOutput.started[1] == c.sound.PkSoundDir + "sys060.wav");
+  EXPECT_FALSE(c.mainForm().TimerMusic.Enabled);
+  p.clock.Advance(2000);
+  EXPECT_EQ(p.waveOutput.started.size(), 2u);
+}
+
+TEST_F(PlaySounds, ASingleCardPlaysTheCardSoundAlone) {
+  PlayCardsSound(c, 3, cards::Code(cards::PlayType::Single));
+  EXPECT_THAT(p.waveOutput.started, ElementsAre(c.sound.PkSoundDir + "sys070.wav"));
+  EXPECT_FALSE(c.mainForm().TimerMusic.Enabled);
+}
+
+TEST_F(PlaySounds, SilentWithoutGameSoundsOrWithAnUnsafeVoiceName) {
+  c.sound.SystemSoundOn = false;
+  PlayCardsSound(c, 3, cards::Code(cards::PlayType::SixJokers));
+  c.sound.SystemSoundOn = true;
+  c.data.Detail[3].voiceSet = "../../../etc/x";
+  PlayCardsSound(c, 3, cards::Code(cards::PlayType::SixJokers));
+  EXPECT_THAT(p.waveOutput.started, ElementsAre());
+  EXPECT_FALSE(c.mainForm().TimerMusic.Enabled);
+}
+
+}  // namespace
+}  // namespace table

@@ -1,0 +1,106 @@
+#include "table/table_reset.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/leave.h"
+#include "play_scene.h"
+
+namespace table {
+namespace {
+
+using cards::MakeCard;
+
+TEST(TableReset, AnchorsAndRestingLineFollowTheScale) {
+  struct Case {
+    float scale;
+    std::array<std::pair<int, int>, kSeatCount> anchors;
+    int cardBaseTop;
+    double cardWidth;
+  };
+  const Case kCases[] = {
+      {1.0f, {{{570, 440}, {400, 400}, {400, 190}, {800, 190}, {800, 400}}}, 546, 90},
+      {0.78125f, {{{445, 344}, {312, 312}, {312, 148}, {625, 148}, {625, 312}}}, 427, 70.3125},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.scale);
+    PlayScene s;
+    s.c.window.ScaleX = s.c.window.ScaleY = k.scale;
+    ResetTableForNewRound(s.c);
+    for (int p = 0; p < kSeatCount; ++p) {
+      EXPECT_EQ(s.c.table.Seats[p].anchorX, k.anchors[p].first) << p;
+      EXPECT_EQ(s.c.table.Seats[p].anchorY, k.anchors[p].second) << p;
+    }
+    EXPECT_EQ(s.c.table.cardBaseTop, k.cardBaseTop);
+    EXPECT_DOUBLE_EQ(s.c.mainForm().cards.cardImage0[37].Width, k.cardWidth);
+  }
+}
+
+TEST(TableReset, HidesTheHandsDisplayButLeavesTheAnswerButtons) {
+  PlayScene s;
+  mainwindow::MainForm& form = s.c.mainForm();
+  s.DealOwnHand({MakeCard(1, 9, 1), MakeCard(2, 8, 1)});
+  s.Raise(0);
+  const double raisedTop = form.cards.cardImage0[0].Top;
+  form.cards.cardImage2[30].Visible = true;
+  form.play.Operation[4].Visible = true;
+  form.play.Operation[4].Enabled = true;
+  form.play.tanpai_Image[0].Visible = true;
+  form.play.btnJiaofen.Visible = true;
+  s.c.table.PlayShown[2] = {{30}, 1};
+  s.c.table.turnPromptCount = 4;
+  s.c.table.callCardCountdownOn = true;
+
+  ResetTableForNewRound(s.c);
+  ResetTableForNewRound(s.c);
+  EXPECT_FALSE(form.cards.cardImage0[0].Visible);
+  EXPECT_DOUBLE_EQ(form.cards.cardImage0[0].Top, raisedTop);
+  EXPECT_FALSE(form.cards.cardImage2[30].Visible);
+  EXPECT_FALSE(form.play.Operation[4].Visible);
+  EXPECT_TRUE(form.play.Operation[4].Enabled);
+  EXPECT_TRUE(form.play.tanpai_Image[0].Visible);
+  EXPECT_TRUE(form.play.btnJiaofen.Visible);
+  EXPECT_EQ(s.c.table.PlayShown[2].count, 0);
+  EXPECT_EQ(s.c.table.turnPromptCount, 0);
+  EXPECT_FALSE(s.c.table.callCardCountdownOn);
+  EXPECT_EQ(s.c.table.Seats[0].count, 0);
+  EXPECT_EQ(QString(form.play.lblBeishu.Caption), QStringLiteral("1"));
+}
+
+TEST(TableReset, TheWealthDisplayStaysWithAWealthMultiple) {
+  for (const int multiple : {0, 10}) {
+    SCOPED_TRACE(multiple);
+    PlayScene s;
+    forms::Label& figure = s.c.mainForm().play.lbwealth;
+    figure.Caption = QStringLiteral("10");
+    figure.Visible = true;
+    s.c.table.isWealthMutiple = multiple;
+    ResetTableForNewRound(s.c);
+    EXPECT_EQ(QString(figure.Caption), multiple == 0 ? QStringLiteral("1") : QStringLiteral("10"));
+    EXPECT_EQ(figure.Visible, multiple != 0);
+  }
+}
+
+TEST(TableReset, SeatRecordsLoseTheirPicturesAndCountsButKeepValuesAndNames) {
+  PlayScene s;
+  s.DealOwnHand({MakeCard(1, 9, 1)});
+  s.c.table.inGame = true;
+  s.c.table.seatEventCount = 5;
+  ResetSeatRecords(s.c);
+  EXPECT_EQ(s.c.table.Seats[0].Cards[0].value, MakeCard(1, 9, 1));
+  EXPECT_EQ(s.c.table.Seats[0].Cards[0].ind, -1);
+  EXPECT_EQ(s.c.table.Seats[0].count, 0);
+  EXPECT_EQ(s.c.table.Seats[0].SeatBit, Scene::kOwnSeatBit);
+  EXPECT_EQ(s.c.table.seatEventCount, 0);
+  EXPECT_FALSE(s.c.table.inGame);
+}
+
+TEST(TableReset, LeavingTheTableHidesTheShowHandButtons) {
+  PlayScene s;
+  for (int i = 0; i < 2; ++i) s.c.mainForm().play.tanpai_Image[i].Visible = true;
+  app::ResetTableOnLeave(s.c);
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(s.c.mainForm().play.tanpai_Image[i].Visible);
+}
+
+}  // namespace
+}  // namespace table

@@ -1,7 +1,7 @@
 #include "table/card_selection.h"
 
 #include "app/client.h"
-#include "session/senders.h"
+#include "app/senders.h"
 #include "table/countdown_clock.h"
 #include "table/play_choice.h"
 #include "table/play_sounds.h"
@@ -76,7 +76,7 @@ void PlaySelectedCards(Client& c) {
   protocol::PlayOrPass answer = choice.play;
   answer.seatBit = t.Seats[0].SeatBit;
   protocol::CommandFrame frame = protocol::MakePlayOrPassFrame(answer);
-  session::SendCommand(c, frame);
+  app::SendCommand(c, frame);
   HideRefusedPlayNotice(c);
 }
 

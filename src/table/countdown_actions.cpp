@@ -1,10 +1,10 @@
 #include "table/countdown_actions.h"
 
 #include "app/client.h"
+#include "app/senders.h"
 #include "props/reward_panels.h"
 #include "protocol/session_messages.h"
 #include "resources/picture_loader.h"
-#include "session/senders.h"
 #include "table/card_selection.h"
 #include "table/countdown_clock.h"
 #include "table/seat_change_notice.h"
@@ -78,7 +78,7 @@ void ReadyTimedOut(Client& c) {
     props::SyncStakeBox(c, true);
   }
   protocol::CommandFrame ready = protocol::MakeReadyFrame(t.Seats[0].SeatBit);
-  session::SendCommand(c, ready);
+  app::SendCommand(c, ready);
   if (t.seatChangePending && t.seatChangeAnnounced) {
     StartSeatChangeNotice(form.animations, t);
     t.seatChangePending = false;

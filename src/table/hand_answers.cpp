@@ -1,9 +1,9 @@
 #include "table/hand_answers.h"
 
 #include "app/client.h"
+#include "app/senders.h"
 #include "protocol/hand_messages.h"
 #include "resources/picture_loader.h"
-#include "session/senders.h"
 #include "table/called_card.h"
 #include "table/card_selection.h"
 #include "table/countdown_clock.h"
@@ -20,7 +20,7 @@ void AnswerShowHand(Client& c, bool shown) {
   c.table.showHandAsked = false;
   HideClock(play);
   protocol::CommandFrame frame = protocol::MakeShowHandAnswerFrame({c.table.Seats[0].SeatBit, shown});
-  session::SendCommand(c, frame);
+  app::SendCommand(c, frame);
   for (int i = 0; i < 2; ++i) play.tanpai_Image[i].Visible = false;
   for (int i = 0; i < 2; ++i) play.tanpai_Image[i].Enabled = false;
 }
@@ -67,7 +67,7 @@ void btnJiaofen_Click(Client& c) {
   answer.copies = static_cast<std::uint8_t>(card.copies);
   answer.calledCard = static_cast<std::uint32_t>(card.value);
   protocol::CommandFrame frame = protocol::MakeCalledCardAnswerFrame(answer);
-  session::SendCommand(c, frame);
+  app::SendCommand(c, frame);
   CloseCall(c);
 }
 
@@ -85,7 +85,7 @@ void ShowHandTimedOut(Client& c) {
 
 void CallCardTimedOut(Client& c) {
   protocol::CommandFrame frame = BuildPartnerCardCommand(c.table.Seats[0]);
-  session::SendCommand(c, frame);
+  app::SendCommand(c, frame);
   CloseCall(c);
 }
 

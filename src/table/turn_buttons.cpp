@@ -1,15 +1,15 @@
 #include "table/turn_buttons.h"
 
 #include "app/client.h"
+#include "app/senders.h"
 #include "cards/hand_queries.h"
 #include "protocol/turn_messages.h"
 #include "resources/picture_loader.h"
-#include "session/senders.h"
 #include "table/card_selection.h"
 #include "table/control_arrays.h"
 #include "table/countdown_clock.h"
 #include "table/play_sounds.h"
-#include "table/refused_notice.h"
+#include "table/refused_play_notice.h"
 
 namespace table {
 namespace {
@@ -63,7 +63,7 @@ void Hint(Client& c) {
   if (t.hints.HintCount == 0) {
     CloseTurnAfterPass(c);
     SendPass(c);
-    HideRefusedNotice(c);
+    HideRefusedPlayNotice(c);
     return;
   }
   for (const std::int32_t position : cards::NextHint(t.hints)) hand.LiftCard(position);
@@ -113,7 +113,7 @@ void SendPass(Client& c) {
   pass.seatBit = c.table.Seats[0].SeatBit;
   pass.answer = protocol::kPassAnswer;
   protocol::CommandFrame frame = protocol::MakePlayOrPassFrame(pass);
-  session::SendCommand(c, frame);
+  app::SendCommand(c, frame);
 }
 
 void Operation_Click(Client& c, int Index) {
@@ -124,7 +124,7 @@ void Operation_Click(Client& c, int Index) {
     t.playCountdownOn = false;
     HideClock(c.mainForm().play);
   }
-  HideRefusedNotice(c);
+  HideRefusedPlayNotice(c);
   if (Index <= kPass) {
     if (!t.canPlay) return;
     t.timeoutCount = 0;

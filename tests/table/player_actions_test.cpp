@@ -8,7 +8,7 @@
 #include "protocol/hand_messages.h"
 #include "protocol/turn_messages.h"
 #include "table/card_selection.h"
-#include "table/refused_notice.h"
+#include "table/refused_play_notice.h"
 
 namespace table {
 namespace {

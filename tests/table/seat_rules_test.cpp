@@ -4,11 +4,13 @@
 #include <set>
 
 #include "cards/card_value.h"
+#include "protocol/hand_messages.h"
 #include "table/card_faces.h"
 #include "table/hand_order.h"
 #include "table/partner_card.h"
 #include "table/seat_labels.h"
 #include "table/seat_position.h"
+#include "table/table_state.h"
 #include "table/wealth_display.h"
 
 namespace {

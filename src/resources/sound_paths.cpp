@@ -16,6 +16,7 @@ void InitSoundPaths(SoundPaths& paths, std::string_view programFolder) {
   }
   paths.PkSoundDir = common + "pk/";
   paths.RegionSoundDir = common + "tianjin/";
+  paths.VoiceSoundDir = common + "voices/";
 }
 
 std::string SoundFileIn(std::string_view folder, std::string_view name) {

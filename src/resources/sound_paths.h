@@ -15,6 +15,8 @@ struct SoundPaths {
   std::string PkSoundDir;
   // Voices of received quick phrases.
   std::string RegionSoundDir;
+  // The table's own announcements, the deal among them.
+  std::string VoiceSoundDir;
 };
 
 void InitSoundPaths(SoundPaths& paths, std::string_view programFolder);

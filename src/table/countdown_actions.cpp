@@ -7,7 +7,7 @@
 #include "resources/picture_loader.h"
 #include "table/card_selection.h"
 #include "table/countdown_clock.h"
-#include "table/seat_change_notice.h"
+#include "table/table_animations.h"
 #include "table/table_reset.h"
 #include "table/turn_buttons.h"
 
@@ -80,7 +80,7 @@ void ReadyTimedOut(Client& c) {
   protocol::CommandFrame ready = protocol::MakeReadyFrame(t.Seats[0].SeatBit);
   app::SendCommand(c, ready);
   if (t.seatChangePending && t.seatChangeAnnounced) {
-    StartSeatChangeNotice(form.animations, t);
+    StartSeatChangeAnimation(form.animations, t);
     t.seatChangePending = false;
   }
   t.readyCountdownOn = false;

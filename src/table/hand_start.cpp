@@ -7,6 +7,7 @@
 #include "protocol/session_messages.h"
 #include "session/hall_link.h"
 #include "table/deal_display.h"
+#include "table/play_sounds.h"
 #include "table/seat_position.h"
 #include "table/step_back.h"
 #include "table/table_markers.h"
@@ -108,7 +109,10 @@ void StartHand(Client& c, const protocol::HandStart& start) {
     if (form.seats.OK.Exists(p)) form.seats.OK[p].Visible = false;
   }
   t.landlordPos = SeatPosition(start.landlordSeatBit, t.Seats[0].SeatBit);
-  if (deal) DrawOrStepBack(c, [&] { return DealOwnHand(t, form, c.pictures, c.window.ScaleX, start.cards); });
+  if (deal) {
+    PlayTableSound(c.sound, c.sound.VoiceSoundDir + "sys010.wav");
+    DrawOrStepBack(c, [&] { return DealOwnHand(t, form, c.pictures, c.window.ScaleX, start.cards); });
+  }
   for (int p = 1; p < kSeatCount; ++p) {
     t.SeatImageBase[p] = p == t.landlordPos ? kLandlordImageBase : kSeatImageBase;
   }

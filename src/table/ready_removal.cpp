@@ -11,6 +11,7 @@
 #include "table/seat_change.h"
 #include "table/seat_clearing.h"
 #include "table/seat_positions.h"
+#include "table/table_animations.h"
 #include "table/wealth_display.h"
 
 namespace table {
@@ -53,7 +54,7 @@ void PrepareTable(Client& c, const protocol::TableNotice& notice) {
       if (notice.seatChangeAnnounced) t.seatChangeAnnounced = true;
       PlaceReadyClock(form.play, form.animations, c.window.ScaleX, c.window.ScaleY);
       t.seatChangePending = true;
-      if (notice.shuffleShown) StartSeatChangeNotice(t, form.animations);
+      if (notice.shuffleShown) StartSeatChangeAnimation(form.animations, t);
       form.play.lblBeishu.Visible = false;
     }
   }

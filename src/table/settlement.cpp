@@ -5,8 +5,10 @@
 #include "props/goods_commands.h"
 #include "protocol/goods_messages.h"
 #include "protocol/settlement_messages.h"
+#include "protocol/table_messages.h"
 #include "table/round_settlement.h"
 #include "table/score_window.h"
+#include "table/table_animations.h"
 
 namespace table {
 namespace {
@@ -57,6 +59,8 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
   c.table.playerCount = 0;
 }
 
-void HandleTableAnimation(Client&, const protocol::CommandFrame&) {}
+void HandleTableAnimation(Client& c, const protocol::CommandFrame& frame) {
+  if (protocol::ReadTableAnimation(frame).starts()) StartLotteryAnimation(c.mainForm().animations, c.table);
+}
 
 }  // namespace table

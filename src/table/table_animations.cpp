@@ -9,15 +9,16 @@ namespace {
 
 constexpr int kLotteryPictureMs = 1500;
 constexpr int kShuffleStepMs = 300;
-const std::array<QString, 4> kShuffleTexts{
-    QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
-    QStringLiteral("正在随机换座中...."), QStringLiteral("正在随机换座中.....")};
 
 void HideLotteryPictures(AnimationControls& a) {
   for (int i = 0; i <= 2; ++i) a.Picture_ani[i].Visible = false;
 }
 
 }  // namespace
+
+const std::array<QString, 4> ShuffleTexts{
+    QStringLiteral("正在随机换座中.."), QStringLiteral("正在随机换座中..."),
+    QStringLiteral("正在随机换座中...."), QStringLiteral("正在随机换座中.....")};
 
 void StartLotteryAnimation(AnimationControls& a, TableState& table) {
   a.Picture_ani[0].ZOrder(0);
@@ -55,8 +56,9 @@ void StartSeatChangeAnimation(AnimationControls& a, TableState& table) {
   a.LblShuffle.ZOrder(0);
   a.TimerShuffle.Interval = kShuffleStepMs;
   a.TimerShuffle.Enabled = true;
-  a.LblShuffle.Caption = kShuffleTexts[0];
+  a.LblShuffle.Caption = ShuffleTexts[0];
   table.shuffleStep = 0;
+  table.shuffleShown = true;
 }
 
 void StopSeatChangeAnimation(AnimationControls& a, bool hide) {
@@ -70,7 +72,7 @@ void StopSeatChangeAnimation(AnimationControls& a, bool hide) {
 void TimerShuffle_Timer(AnimationControls& a, TableState& table) {
   // Kept within the texts whatever a caller left in the step.
   if (table.shuffleStep < 0 || table.shuffleStep > 3) table.shuffleStep = 0;
-  a.LblShuffle.Caption = kShuffleTexts[table.shuffleStep];
+  a.LblShuffle.Caption = ShuffleTexts[table.shuffleStep];
   table.shuffleStep = table.shuffleStep + 1 > 3 ? 0 : table.shuffleStep + 1;
 }
 

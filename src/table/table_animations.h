@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QString>
+#include <array>
+
 #include "table/animation_controls.h"
 #include "table/table_state.h"
 
 namespace table {
+
+// The captions the seat-change notice cycles through while the server changes the seats.
+extern const std::array<QString, 4> ShuffleTexts;
 
 // The picture animation of command 13: three pictures in the middle of the table, 1.5 s each.
 // A start while it runs begins again from the first picture.

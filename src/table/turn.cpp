@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "protocol/turn_messages.h"
+#include "table/play_sounds.h"
 #include "table/played_cards.h"
 #include "table/seat_position.h"
 #include "table/step_back.h"
@@ -129,6 +130,7 @@ void HandleTurn(Client& c, const protocol::CommandFrame& frame) {
   if (turn.turnSeatBit == own && !OpenOwnTurn(c, turn)) return;
   MoveClock(c, SeatPosition(turn.turnSeatBit, own));
   if (!turn.playedCards.empty()) {
+    PlayCardsSound(c, p, turn.playType);
     DrawOrStepBack(c,
                    [&] { return ShowPlay(t, form, c.pictures, c.window.ScaleX, c.window.ScaleY, p, turn); });
   }

@@ -5,7 +5,9 @@
 #include <QString>
 #include <vector>
 
+#include "protocol/table_messages.h"
 #include "support/scene.h"
+#include "table/settlement.h"
 
 namespace table {
 namespace {
@@ -37,6 +39,17 @@ TEST(LotteryAnimation, ShowsEachPictureForOneAndAHalfSecondsThenEnds) {
     EXPECT_EQ(ShownPicture(a), step.picture) << step.atMs;
     EXPECT_EQ(s.c.table.lotteryAnimOn, step.running) << step.atMs;
     EXPECT_EQ(a.Timer_ani.Enabled.value(), step.running) << step.atMs;
+  }
+}
+
+// Only the lottery selector of the server's command starts the pictures.
+TEST(LotteryAnimation, TheServersCommandStartsItOnlyForItsSelector) {
+  for (const std::uint8_t selector : {0, 1, 2, 3, 255}) {
+    Scene s;
+    HandleTableAnimation(s.c, protocol::MakeTableAnimationFrame({.selector = selector}));
+    const bool starts = selector == protocol::kLotteryAnimation;
+    EXPECT_EQ(ShownPicture(s.c.mainForm().animations), starts ? 0 : -1) << int(selector);
+    EXPECT_EQ(s.c.table.lotteryAnimOn, starts) << int(selector);
   }
 }
 

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "play_scene.h"
+#include "protocol/turn_messages.h"
+#include "support/hand_frames.h"
+#include "table/hand_start.h"
+#include "table/turn.h"
 
 namespace table {
 namespace {
@@ -20,6 +24,21 @@ class PlaySounds : public ::testing::Test, public PlayScene {
     c.data.Detail[3].voiceNo = 2;
   }
 };
+
+// The handlers are heard: the deal, then a single played by the seat at bit 8.
+TEST_F(PlaySounds, TheDealAndEveryShownPlayAreHeard) {
+  HandleHandStart(c, DealFrame(kOwnSeatBit, 1));
+  EXPECT_THAT(p.waveOutput.started, ElementsAre(c.sound.VoiceSoundDir + "sys010.wav"));
+  protocol::Turn turn;
+  turn.actedSeatBit = 8;
+  turn.turnSeatBit = 16;
+  turn.playType = cards::Code(cards::PlayType::Single);
+  turn.playedCards = Values({cards::MakeCard(1, 9, 2)});
+  turn.turnSeconds = 15;
+  HandleTurn(c, protocol::MakeTurnFrame(turn));
+  EXPECT_THAT(p.waveOutput.started,
+              ElementsAre(c.sound.VoiceSoundDir + "sys010.wav", c.sound.PkSoundDir + "sys070.wav"));
+}
 
 TEST_F(PlaySounds, ABombGivesTheSeatsVoiceAndAnEffectHalfASecondLater) {
   PlayCardsSound(c, 3, cards::Code(cards::PlayType::Bomb4));

@@ -7,6 +7,7 @@
 #include "session/mock_props_plugin.h"
 #include "table/seat_change.h"
 #include "table/seat_positions.h"
+#include "table/table_animations.h"
 
 namespace table {
 namespace {

@@ -11,6 +11,11 @@ void GiveDesignPictures(MainForm& f) {
   f.Pic1.Picture = TableFelt(1024, 768);
   f.Pic2.Picture = TableFelt(800, 600);
   f.Pic2.Move(0, 0, 800 * forms::kTwipsPerPixel, 600 * forms::kTwipsPerPixel);
+  // The two full-size backgrounds the settings window chooses between.
+  f.pic3.Picture = TableFelt(1024, 768, Cloth::Green);
+  f.pic4.Picture = TableFelt(1024, 768, Cloth::Blue);
+  f.pic3.Move(0, 0, 1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel);
+  f.pic4.Move(0, 0, 1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel);
   TableBars& bars = f.bars;
   bars.imgDinglan.Picture = WoodBar(1024, 96);
   bars.img_LDinglan.Picture = WoodBar(342, 96);

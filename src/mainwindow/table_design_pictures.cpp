@@ -14,17 +14,18 @@ const QColor kLightWood(0x8a, 0x52, 0x22);
 
 }  // namespace
 
-QPixmap TableFelt(int width, int height) {
+QPixmap TableFelt(int width, int height, Cloth cloth) {
   QPixmap felt(width, height);
   QPainter p(&felt);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(felt.rect(), QColor(0x10, 0x2a, 0x1c));
   const QRectF table(width * 0.12, height * 0.16, width * 0.76, height * 0.62);
   p.setPen(QPen(kLightWood, height / 40.0));
-  QRadialGradient cloth(table.center(), table.width() / 2);
-  cloth.setColorAt(0, QColor(0x2e, 0x8a, 0x4e));
-  cloth.setColorAt(1, QColor(0x15, 0x55, 0x2c));
-  p.setBrush(cloth);
+  QRadialGradient shade(table.center(), table.width() / 2);
+  const bool blue = cloth == Cloth::Blue;
+  shade.setColorAt(0, blue ? QColor(0x2e, 0x5e, 0x9a) : QColor(0x2e, 0x8a, 0x4e));
+  shade.setColorAt(1, blue ? QColor(0x15, 0x30, 0x60) : QColor(0x15, 0x55, 0x2c));
+  p.setBrush(shade);
   p.drawEllipse(table);
   p.setPen(QPen(kGold, 1.5));
   p.setBrush(Qt::NoBrush);

@@ -7,8 +7,9 @@ namespace mainwindow {
 
 // The pictures the table window is designed with, painted rather than stored.
 
-// The felt of the table surface with the oval of the table, width x height.
-QPixmap TableFelt(int width, int height);
+// The felt of the table surface with the oval of the table, width x height, in green or blue cloth.
+enum class Cloth { Green, Blue };
+QPixmap TableFelt(int width, int height, Cloth cloth = Cloth::Green);
 // A wooden bar of the table's edge.
 QPixmap WoodBar(int width, int height);
 // The round plate a side seat sits on.

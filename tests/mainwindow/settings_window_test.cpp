@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
+#include "mainwindow/main_form.h"
 #include "settings_fixture.h"
 #include "support/event_helpers.h"
+#include "support/scene.h"
 
 namespace mainwindow {
 namespace {
@@ -254,6 +258,17 @@ TEST_F(SettingsWindowTest, SoundOptionsHoverInTheLabelOfTheirStateAndTheColourBu
   EXPECT_TRUE(ShowsPicture(f.Command2[1], kOff));
   EXPECT_TRUE(ShowsPicture(f.Command2[2], kOn));
   EXPECT_EQ(f.Command2[2].Tag.value(), "2");
+}
+
+// The table window carries both cloths the colour choice paints the table with.
+TEST(TableColour, TheTableWindowPaintsTheGreenOrTheBlueCloth) {
+  Scene s;
+  MainForm& f = s.c.mainForm();
+  for (const bool blue : {true, false}) {
+    PaintTableColour({f.Pic1, f.pic3, f.pic4}, blue);
+    const QColor middle = f.Pic1.Picture.value().toImage().pixelColor(512, 384);
+    EXPECT_EQ(middle.blue() > middle.green(), blue) << middle.name().toStdString();
+  }
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "login_fixture.h"
+#include "login_frames.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
 #include "protocol/command_frame.h"
+#include "session/net_steps.h"
+#include "session/session.h"
 #include "support/event_helpers.h"
 #include "support/fake_platform.h"
+#include "support/frame_bytes.h"
+#include "support/recorded_events.h"
 #include "support/scripted_server.h"
 
 // The fake platform with the real socket: the network runs in Qt's event loop, while the main
@@ -18,19 +23,21 @@ struct NetworkPlatform : FakePlatform {
   platform::Platform platform = With(socket, hallLink);
 };
 
+// Runs events until the server holds a whole frame, and takes it.
+inline protocol::CommandFrame NextFrameAt(ScriptedServer& server) {
+  if (!RunEventsUntil([&] { return server.ReceivedSize() >= protocol::kFrameSize; })) {
+    ADD_FAILURE() << "no frame reached the server";
+    return {};
+  }
+  return FramesIn(server.TakeReceived(protocol::kFrameSize)).at(0);
+}
+
 // A client aimed at a scripted game server on loopback.
 class NetworkTest : public ::testing::Test {
  protected:
   NetworkTest() { connection_test::PrepareClient(c, p.hallLink, "127.0.0.1", server.Port()); }
 
-  // Runs events until the server holds a whole frame from the client, and takes it.
-  protocol::CommandFrame NextFrameAtServer() {
-    if (!RunEventsUntil([&] { return server.ReceivedSize() >= protocol::kFrameSize; })) {
-      ADD_FAILURE() << "no frame reached the server";
-      return {};
-    }
-    return FramesIn(server.TakeReceived(protocol::kFrameSize)).at(0);
-  }
+  protocol::CommandFrame NextFrameAtServer() { return NextFrameAt(server); }
 
   // The server sends the frame; once it has arrived the main loop dispatches it.
   void ServerSends(const protocol::CommandFrame& frame) {
@@ -43,4 +50,30 @@ class NetworkTest : public ::testing::Test {
   NetworkPlatform p;
   ScriptedServer server;
   Client c{p.platform};
+};
+
+// A session alone aimed at a scripted game server on loopback; the test runs the session's steps
+// itself, in place of the main loop.
+class SessionNetworkTest : public ::testing::Test {
+ protected:
+  SessionNetworkTest() { connection_test::PrepareSession(s, p.hallLink, "127.0.0.1", server.Port()); }
+
+  protocol::CommandFrame NextFrameAtServer() { return NextFrameAt(server); }
+
+  // Runs events until count bytes wait in the RecvRing.
+  bool Received(std::size_t count) {
+    return RunEventsUntil([&] { return s.data.RecvRing.Size() == count; });
+  }
+
+  // The server sends the frame; once it has arrived the session takes it.
+  void ServerSends(const protocol::CommandFrame& frame) {
+    server.Send(BytesOf(frame));
+    EXPECT_TRUE(Received(protocol::kFrameSize));
+    session::ReceiveStep(s);
+  }
+
+  NetworkPlatform p;
+  ScriptedServer server;
+  RecordedEvents events;
+  session::Session s{p.platform, events};
 };

@@ -1,69 +1,91 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <vector>
 
-#include "app/senders.h"
 #include "login_network.h"
 #include "protocol/session_messages.h"
-#include "support/fake_process_end.h"
+#include "session/keep_alive.h"
+#include "session/login.h"
+#include "session/reconnect.h"
+#include "session/send_queue.h"
+#include "session/watchdog.h"
 
 namespace session {
 namespace {
 
 using connection_test::ExpectedLogin;
-using connection_test::HallConnect;
-using connection_test::kOwnSeatBit;
+using connection_test::kSessionSeatBit;
 using connection_test::kToken;
 using connection_test::ServerFrame;
+using ::testing::ElementsAre;
 
-class LoginServer : public NetworkTest {
+class LoginServer : public SessionNetworkTest {
  protected:
+  bool SocketConnected() {
+    return RunEventsUntil([&] { return p.socket.State() == platform::kSocketConnected; });
+  }
+
   void LogIn() {
-    HallConnect(c);
-    p.clock.Advance(200);  // the login step waits for the connect
+    StartDirectConnect(s);
+    ASSERT_TRUE(SocketConnected());
+    LoginStep(s);
     EXPECT_EQ(NextFrameAtServer(), ExpectedLogin(18, {0, 0}, 0));
+    EXPECT_EQ(events.logins, 1);
     ServerSends(ServerFrame(18, 1));
-    ASSERT_TRUE(c.data.loggedIn);
+    ASSERT_TRUE(s.data.loggedIn);
+    EXPECT_THAT(events.loginAnswers, ElementsAre(true));
+  }
+
+  // The keep-alive timer's frame, sent by the send step.
+  void ExpectKeepAliveReachesTheServer() {
+    SendKeepAlive(s.data, kSessionSeatBit);
+    SendStep(s);
+    const protocol::CommandFrame keepAlive = NextFrameAtServer();
+    EXPECT_EQ(keepAlive.u8(3), 24);
+    EXPECT_EQ(keepAlive.u8(6), kSessionSeatBit);
+    EXPECT_EQ(keepAlive.token(), kToken);
+  }
+
+  // The server hangs up; the watchdog reports the loss and the first attempt logs in with 28.
+  void DropAndReconnect() {
+    server.Drop();
+    ASSERT_TRUE(RunEventsUntil([&] { return p.socket.State() != platform::kSocketConnected; }));
+    WatchdogStep(s);
+    EXPECT_EQ(events.drops, 1);
+    ASSERT_EQ(NextReconnectAttempt(s), ReconnectTurn::Attempted);
+    ASSERT_TRUE(SocketConnected());
+    LoginStep(s);
   }
 };
 
 TEST_F(LoginServer, LogsInAndKeepsTheConnectionAlive) {
   LogIn();
-  p.clock.Advance(5000);
-  const protocol::CommandFrame keepAlive = NextFrameAtServer();
-  EXPECT_EQ(keepAlive.u8(3), 24);
-  EXPECT_EQ(keepAlive.u8(6), kOwnSeatBit);
-  EXPECT_EQ(keepAlive.token(), kToken);
-  p.clock.Advance(5000);
-  EXPECT_EQ(NextFrameAtServer().u8(3), 24);
+  ExpectKeepAliveReachesTheServer();
+  ExpectKeepAliveReachesTheServer();
 }
 
 TEST_F(LoginServer, ReconnectsWith28AfterTheServerDrops) {
   LogIn();
-  c.data.SessionNumber = 0x00010380;
-  server.Drop();
-  ASSERT_TRUE(RunEventsUntil([&] { return p.socket.State() != platform::kSocketConnected; }));
-  p.clock.Advance(50);
-  ASSERT_TRUE(c.frmReconnect().Loaded());
-
-  p.clock.Advance(3001 + 200);  // the first attempt, then the login step
+  s.data.SessionNumber = 0x00010380;
+  DropAndReconnect();
   EXPECT_EQ(NextFrameAtServer(), ExpectedLogin(28, kToken, 0x00010380));
   EXPECT_EQ(server.Connections(), 2);
   ServerSends(ServerFrame(29, 1));
-  EXPECT_TRUE(c.data.loggedIn);
-  EXPECT_TRUE(c.data.longLeaveWait);
-  p.clock.Advance(3000);
-  EXPECT_FALSE(c.frmReconnect().Loaded());
+  EXPECT_TRUE(s.data.loggedIn);
+  EXPECT_TRUE(s.data.longLeaveWait);
+  EXPECT_THAT(events.reconnectAnswers, ElementsAre(true));
+  EXPECT_EQ(NextReconnectAttempt(s), ReconnectTurn::Over);
 
-  p.clock.Advance(5000);
-  EXPECT_EQ(NextFrameAtServer().u8(3), 24) << "the keep-alive runs on over the new connection";
+  SCOPED_TRACE("the keep-alive runs on over the new connection");
+  ExpectKeepAliveReachesTheServer();
 }
 
-// A hand start that marks itself by its SessionNumber.
-std::vector<std::uint8_t> HandStartBytes(std::uint32_t number) {
+// A hand start that marks itself by its token.
+std::vector<std::uint8_t> HandStartBytes(std::uint8_t mark) {
   protocol::CommandFrame frame = ServerFrame(1);
-  frame.setResumeNumber(number);
+  frame.setToken({mark, 0});
   return BytesOf(frame);
 }
 
@@ -77,50 +99,48 @@ TEST_F(LoginServer, FramesCutAcrossReadsOrSharingOneAreDispatchedWholeAndInOrder
   LogIn();
   const std::vector<std::uint8_t> first = HandStartBytes(1);
   server.Send({first.begin(), first.begin() + 100});
-  ASSERT_TRUE(RunEventsUntil([&] { return c.data.RecvRing.Size() == 100; }));
-  p.clock.Advance(200);
-  EXPECT_EQ(c.data.SessionNumber, 0u) << "nothing goes before the last byte of the frame";
+  ASSERT_TRUE(Received(100));
+  ReceiveStep(s);
+  EXPECT_THAT(events.frames, testing::IsEmpty()) << "nothing goes before the last byte of the frame";
 
   server.Send(Joined({{first.begin() + 100, first.end()}, HandStartBytes(2), HandStartBytes(3)}));
-  ASSERT_TRUE(RunEventsUntil([&] { return c.data.RecvRing.Size() == 3 * protocol::kFrameSize; }));
-  std::vector<std::uint32_t> numbers;
-  for (std::uint32_t ms : {100, 50, 50}) {  // the first after two ticks, then one a tick
-    p.clock.Advance(ms);
-    numbers.push_back(c.data.SessionNumber);
+  ASSERT_TRUE(Received(3 * protocol::kFrameSize));
+  std::vector<std::uint8_t> marks;
+  for (int i = 0; i < 3; ++i) {
+    ReceiveStep(s);
+    marks.push_back(s.data.SessionToken[0]);
   }
-  EXPECT_EQ(numbers, (std::vector<std::uint32_t>{1, 2, 3}));
+  EXPECT_EQ(marks, (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_THAT(events.frames,
+              ElementsAre(protocol::CommandCode{1}, protocol::CommandCode{1}, protocol::CommandCode{1}));
 }
 
 TEST_F(LoginServer, ADropInTheMiddleOfAFrameLeavesNothingBehindForTheReconnect) {
   LogIn();
   const std::vector<std::uint8_t> cut = HandStartBytes(1);
   server.Send({cut.begin(), cut.begin() + 100});
-  ASSERT_TRUE(RunEventsUntil([&] { return c.data.RecvRing.Size() == 100; }));
-  server.Drop();
-  ASSERT_TRUE(RunEventsUntil([&] { return p.socket.State() != platform::kSocketConnected; }));
-  p.clock.Advance(50);
-  ASSERT_TRUE(c.frmReconnect().Loaded());
-
-  p.clock.Advance(3001 + 200);
+  ASSERT_TRUE(Received(100));
+  DropAndReconnect();
   EXPECT_EQ(NextFrameAtServer().commandCode(), protocol::CommandCode::ReconnectLogin);
   ServerSends(ServerFrame(29, 1));
-  EXPECT_TRUE(c.data.loggedIn);
+  EXPECT_TRUE(s.data.loggedIn);
   server.Send(HandStartBytes(7));
-  ASSERT_TRUE(RunEventsUntil([&] { return c.data.RecvRing.Size() == protocol::kFrameSize; }));
-  p.clock.Advance(150);
-  EXPECT_EQ(c.data.SessionNumber, 7u);
+  ASSERT_TRUE(Received(protocol::kFrameSize));
+  ReceiveStep(s);
+  EXPECT_EQ(s.data.SessionToken[0], 7);
+  EXPECT_THAT(events.frames, ElementsAre(protocol::CommandCode{1}));
 }
 
-TEST_F(LoginServer, TheLeaveFrameReachesTheServerThoughTheProcessEndsRightAfterIt) {
+TEST_F(LoginServer, TheLeaveFrameReachesTheServerWithoutAnotherTurnOfTheEventLoop) {
   LogIn();
-  p.hallLink.RemoveWindow(connection_test::kHallTitle);
-  protocol::CommandFrame leave = protocol::MakeLeaveFrame(kOwnSeatBit, kToken);
-  app::SendCommand(c, leave);
-  EXPECT_THROW(p.clock.Advance(50), ProcessEnded);
-  // No event loop runs after a process end: only what reached the kernel arrives.
+  protocol::CommandFrame leave = protocol::MakeLeaveFrame(kSessionSeatBit, kToken);
+  QueueFrame(s.data, leave);
+  SendStep(s);
+  EXPECT_EQ(events.leaves, 1);
+  // The program may end the process right after the leave: only what reached the kernel arrives.
   ASSERT_TRUE(server.WaitForReceivedWithoutEvents(protocol::kFrameSize, 2000));
   EXPECT_EQ(FramesIn(server.TakeReceived(protocol::kFrameSize)).at(0),
-            protocol::MakeLeaveFrame(kOwnSeatBit, kToken));
+            protocol::MakeLeaveFrame(kSessionSeatBit, kToken));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "support/scene.h"
 
 #include <QImage>
-#include <span>
 
 #include "app/hall_window_proc.h"
 #include "mainwindow/table_layout.h"
@@ -9,9 +8,8 @@
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
 #include "session/login_frame.h"
-#include "support/table_anchors.h"
-
 #include "support/hand_frames.h"
+#include "support/table_anchors.h"
 #include "table/player_arrival.h"
 
 void Scene::LayOut(Client& c, FakeCamera& camera, float scale) {
@@ -92,17 +90,4 @@ bool Scene::ShowsPicture(const forms::PictureTarget& target, int id) {
 
 int Scene::TablePicture(int element) const {
   return resources::PictureId(c.pictures.TableButtonPics[element]);
-}
-
-std::vector<protocol::CommandFrame> FramesIn(const std::vector<std::uint8_t>& bytes) {
-  std::vector<protocol::CommandFrame> frames;
-  for (std::size_t at = 0; at + protocol::kFrameSize <= bytes.size(); at += protocol::kFrameSize) {
-    frames.emplace_back(
-        std::span<const std::uint8_t, protocol::kFrameSize>(bytes.data() + at, protocol::kFrameSize));
-  }
-  return frames;
-}
-
-std::vector<std::uint8_t> BytesOf(const protocol::CommandFrame& frame) {
-  return {frame.data().begin(), frame.data().end()};
 }

@@ -10,6 +10,7 @@
 #include "protocol/command_frame.h"
 #include "support/fake_hall.h"
 #include "support/fake_platform.h"
+#include "support/frame_bytes.h"
 
 // The one way tests build a client: a Client on the fake platform with its table window loaded,
 // brought step by step to the state a test starts from. A test extends this builder with the step
@@ -64,7 +65,3 @@ class Scene {
   FakePlatform p;
   Client c{p.platform};
 };
-
-// Whole frames in a run of bytes, and the bytes of a frame.
-std::vector<protocol::CommandFrame> FramesIn(const std::vector<std::uint8_t>& bytes);
-std::vector<std::uint8_t> BytesOf(const protocol::CommandFrame& frame);

@@ -40,10 +40,10 @@ void ShowWealthMultiple(Client& c) {
 
 // A held plug-in frame goes out once it is no longer awaited.
 void SendHeldFrame(Client& c, protocol::CommandFrame& held, bool awaited) {
-  if (held.u8(protocol::kCommandCodeAt) == 0 || awaited) return;
+  if (held.commandCode() == protocol::CommandCode{} || awaited) return;
   protocol::CommandFrame frame = held;
   app::SendCommand(c, frame);
-  held.setU8(protocol::kCommandCodeAt, 0);
+  held = protocol::CommandFrame();
 }
 
 void PlaceLandlordMarker(Client& c) {

@@ -11,6 +11,21 @@ using cards::MakeCard;
 
 constexpr std::uint8_t kOwn = Scene::kOwnSeatBit;  // seat 2; positions: bit 8 → 1, 16 → 2, 1 → 3, 2 → 4
 
+// A plug-in frame held back during the hand goes out at the deal, unless the plug-in still awaits it.
+TEST(HandStartTest, TheDealSendsAHeldFrameThatIsNoLongerAwaited) {
+  for (const bool awaited : {false, true}) {
+    Scene s;
+    s.SeatFiveAtLaidOutTable();
+    protocol::CommandFrame held;
+    held.setCommandCode(protocol::CommandCode{45});
+    s.c.data.HeldFrameA = held;
+    s.c.data.holdNextFrameA = awaited;
+    table::HandleHandStart(s.c, DealFrame(kOwn, 1));
+    EXPECT_EQ(s.c.data.HeldFrameA, awaited ? held : protocol::CommandFrame()) << awaited;
+    EXPECT_EQ(s.c.data.sendPending, !awaited) << awaited;
+  }
+}
+
 TEST(HandStartTest, TheDealSortsTheOwnHandAndCountsHiddenCards) {
   for (const float scale : {1.0f, 0.78125f}) {
     for (const std::uint8_t landlord : {kOwn, std::uint8_t{1}}) {

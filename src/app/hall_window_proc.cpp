@@ -11,13 +11,13 @@
 namespace app {
 namespace {
 
-bool SocketConnected(Client& c) {
-  return c.mainForm().Winsock1.State() == platform::kSocketConnected;
+bool SocketConnected(const session::Session& s) {
+  return s.socket.State() == platform::kSocketConnected;
 }
 
 // The hall's leave: the server is told first, while the socket is still open.
 void LeaveTable(Client& c) {
-  if (SocketConnected(c)) ResetSeatsAndLeave(c);
+  if (SocketConnected(c.session)) ResetSeatsAndLeave(c);
   ResetTableOnLeave(c);
 }
 
@@ -41,14 +41,14 @@ void AnswerLeaveQuery(Client& c) {
 
 // The hall's connection replaces any session still up: closing its socket is no drop of the
 // connection, so the watchdog must not answer it with a reconnect.
-void EndSessionWatch(Client& c) {
-  c.data.sessionUp = false;
-  c.data.watchdogTicks = 0;
+void EndSessionWatch(session::SessionData& d) {
+  d.sessionUp = false;
+  d.watchdogTicks = 0;
 }
 
 void ConnectDirect(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
-  EndSessionWatch(c);
+  EndSessionWatch(c.data);
   session::StartDirectConnect(c.session);
   if (!c.table.tableResetDone) {
     table::ResetSeatRecords2(c);
@@ -67,7 +67,7 @@ void Connect(Client& c) {
   } else if (c.data.proxyType == session::kProxySocks5) {
     // The main loop starts once the tunnel stands.
     c.data.loginPending = false;
-    EndSessionWatch(c);
+    EndSessionWatch(c.data);
     session::ConnectViaProxy(c.session);
   }
   mainwindow::MainForm& form = c.mainForm();

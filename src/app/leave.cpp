@@ -9,9 +9,10 @@
 #include "protocol/session_messages.h"
 #include "resources/picture_tables.h"
 #include "resources/waits.h"
+#include "session/connect_wait.h"
 #include "session/hall_link.h"
-#include "table/seat_clearing.h"
 #include "table/round_results_reset.h"
+#include "table/seat_clearing.h"
 #include "table/table_reset.h"
 
 namespace app {
@@ -84,8 +85,7 @@ void ResetTableOnLeave(Client& c) {
   form.chat.Sysmsg[1].Clear();
 
   // The socket stand-in reports closed as soon as Close returns, so nothing is left to wait for.
-  c.session.connectWait.Stop();
-  form.Winsock1.Close();
+  session::CloseConnection(c.session);
   EndReconnectFlow(c);
   c.data.loginSent = false;
   c.window.bossKeyActive = false;
@@ -117,7 +117,7 @@ void ResetTableOnLeave(Client& c) {
 void ResetSeatsAndLeave(Client& c) {
   const protocol::CommandFrame leave = BuildLeaveFrame(c);
   StopSession(c);
-  platform::Socket& socket = c.mainForm().Winsock1;
+  platform::Socket& socket = c.session.socket;
   if (socket.State() == platform::kSocketConnected) socket.SendData(leave.data());
   // Taken whether or not the frame went out; hall messages and socket events run meanwhile.
   resources::WaitSeconds(c.platform().clock,

@@ -22,9 +22,13 @@ void ConnectWait::Stop() {
   purpose_.reset();
 }
 
-void ConnectFailed(Session& s) {
+void CloseConnection(Session& s) {
   s.connectWait.Stop();
   s.socket.Close();
+}
+
+void ConnectFailed(Session& s) {
+  CloseConnection(s);
   s.data.loginPending = false;
   // Inside the reconnect flow the next attempt follows.
   if (s.data.reconnectFlow) return;

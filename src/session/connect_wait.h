@@ -36,6 +36,8 @@ class ConnectWait {
   std::optional<Purpose> purpose_;
 };
 
+// Closes the socket on purpose: a wait for its connect ends without a failure.
+void CloseConnection(Session& s);
 // A connect that failed, was refused or timed out: the socket is closed and the pending login
 // dropped. Inside the reconnect flow the next attempt follows; at any other login the system
 // message list says so and the client waits for the hall to ask for a connection.

@@ -1,6 +1,7 @@
 #include "session/reconnect.h"
 
 #include "protocol/login_messages.h"
+#include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/login.h"
 #include "session/program_title.h"
@@ -30,8 +31,7 @@ void ReconnectServer(Session& s, protocol::CommandFrame& frame) {
   ShowOnly(s, QStringLiteral("正在重新连接服务器..."));
   protocol::MakeReconnectLogin(frame, d.SessionToken, d.SessionNumber);
   d.proxyStageDone = true;
-  s.connectWait.Stop();
-  s.socket.Close();
+  CloseConnection(s);
   if (d.proxyType == kProxyDirect) {
     StartDirectConnect(s);
   } else if (d.proxyType == kProxySocks5) {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "mock_props_plugin.h"
 #include "session/dispatcher.h"
 #include "session_fixture.h"
+#include "support/mock_props_plugin.h"
 
 namespace session {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "hall_fixture.h"
-#include "mock_props_plugin.h"
 #include "session/hall_link.h"
+#include "support/mock_props_plugin.h"
 
 namespace session {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/senders.h"
-#include "mock_props_plugin.h"
 #include "session_fixture.h"
+#include "support/mock_props_plugin.h"
 
 namespace session {
 namespace {

@@ -8,10 +8,10 @@
 #include "app/leave.h"
 #include "app/reconnect_form.h"
 #include "login_fixture.h"
-#include "mock_props_plugin.h"
 #include "session/dispatcher.h"
 #include "session/program_title.h"
 #include "support/fake_process_end.h"
+#include "support/mock_props_plugin.h"
 
 namespace session {
 namespace {

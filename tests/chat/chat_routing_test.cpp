@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/chat_messages.h"
-#include "session/mock_props_plugin.h"
+#include "support/mock_props_plugin.h"
 #include "support/scene.h"
 
 namespace chat {

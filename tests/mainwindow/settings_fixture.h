@@ -5,9 +5,9 @@
 #include "mainwindow/settings_window.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/window.h"
-#include "session/mock_props_plugin.h"
 #include "support/fake_clock.h"
 #include "support/fake_sound.h"
+#include "support/mock_props_plugin.h"
 
 namespace mainwindow {
 

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "mock_props_plugin.h"
 #include "platform/forms/form.h"
 #include "platform/forms/window.h"
 #include "support/fake_process_end.h"
+#include "support/mock_props_plugin.h"
 #include "support/scene.h"
 
 namespace mainwindow {

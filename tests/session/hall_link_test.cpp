@@ -6,18 +6,18 @@
 #include <functional>
 #include <optional>
 
-#include "app/hall_window_proc.h"
-#include "hall_fixture.h"
+#include "session_scene.h"
 
 namespace session {
 namespace {
 
+using connection_test::kSessionHallTitle;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-using HallLink = HallTest;
+class HallLink : public ::testing::Test, public SessionScene {};
 
-TEST_F(HallLink, WindowCommandsWaitForTheHallAndEndTheProcessWithoutIt) {
+TEST(HallWindowCommands, WaitForTheHallAndEndTheProcessWithoutIt) {
   struct Case {
     const char* name;
     std::function<void(Session&)> command;
@@ -27,62 +27,39 @@ TEST_F(HallLink, WindowCommandsWaitForTheHallAndEndTheProcessWithoutIt) {
                          {"minimise", MinimizeHallWindow, platform::kScMinimize}};
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
-    FakePlatform fresh;
-    Client client(fresh.platform);
-    client.data.hallTitle = kHallTitle;
-    fresh.hallLink.AddWindow(kHallTitle);
-    k.command(client.session);
-    EXPECT_THAT(fresh.hallLink.Sent(kHallTitle), ElementsAre(platform::WindowMessage{0x112, k.sent, 0}));
-    EXPECT_FALSE(fresh.processEnd.endCode);
+    SessionScene scene;
+    FakeHallLink& hall = scene.p.hallLink;
+    k.command(scene.s);
+    EXPECT_THAT(hall.Sent(kSessionHallTitle), ElementsAre(platform::WindowMessage{0x112, k.sent, 0}));
+    EXPECT_FALSE(scene.p.processEnd.endCode);
 
-    fresh.hallLink.AddWindow(kHallTitle, std::nullopt);  // there, but it does not answer in time
-    EXPECT_THROW(k.command(client.session), ProcessEnded);
-    fresh.hallLink.RemoveWindow(kHallTitle);
-    client.data.hallTitle = "  ";  // a blank title: nothing is looked up, nothing ends
-    k.command(client.session);
-    client.data.hallTitle = "gone";
-    EXPECT_THROW(k.command(client.session), ProcessEnded);
+    hall.AddWindow(kSessionHallTitle, std::nullopt);  // there, but it does not answer in time
+    EXPECT_THROW(k.command(scene.s), ProcessEnded);
+    hall.RemoveWindow(kSessionHallTitle);
+    scene.s.data.hallTitle = "  ";  // a blank title: nothing is looked up, nothing ends
+    k.command(scene.s);
+    scene.s.data.hallTitle = "gone";
+    EXPECT_THROW(k.command(scene.s), ProcessEnded);
   }
 }
 
 TEST_F(HallLink, PostsReachOnlyTheHallWindowByItsTitle) {
-  PostToHall(c.session, kHallHandStarted);
+  PostToHall(s, kHallHandStarted);
   EXPECT_THAT(PostedToHall(), ElementsAre(kHallHandStarted));
-  EXPECT_TRUE(FindHallWindow(c.session));
+  EXPECT_TRUE(FindHallWindow(s));
 
   // A window whose title is blank is no hall window.
   for (const char* blank : {"", "   "}) {
     p.hallLink.AddWindow(blank);
-    c.data.hallTitle = blank;
-    PostToHall(c.session, kHallLeave);
-    EXPECT_FALSE(FindHallWindow(c.session));
+    s.data.hallTitle = blank;
+    PostToHall(s, kHallLeave);
+    EXPECT_FALSE(FindHallWindow(s));
     EXPECT_THAT(p.hallLink.Posted(blank), IsEmpty());
   }
 
-  c.data.hallTitle = "gone";
-  PostToHall(c.session, kHallLeave);  // a missing hall: nothing happens
+  s.data.hallTitle = "gone";
+  PostToHall(s, kHallLeave);  // a missing hall: nothing happens
   EXPECT_FALSE(p.processEnd.endCode);
-}
-
-TEST_F(HallLink, TheTableListensOnItsCaptionUntilStopped) {
-  EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), std::nullopt);  // not listening yet
-
-  ASSERT_TRUE(app::StartHallListener(c));
-  EXPECT_EQ(p.hallLink.ListeningTitle(), "Pelsa逮Tolvek");
-  EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), 0);
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallLeave));
-
-  app::StopHallListener(c);
-  EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), std::nullopt);
-
-  c.mainForm().Caption = QStringLiteral("自定义桌");  // the custom caption of the command line
-  ASSERT_TRUE(app::StartHallListener(c));
-  EXPECT_EQ(p.hallLink.ListeningTitle(), "自定义桌");
-}
-
-TEST_F(HallLink, ACaptionAnotherWindowHoldsIsNotTaken) {
-  p.hallLink.AddWindow("Pelsa逮Tolvek");
-  EXPECT_FALSE(app::StartHallListener(c));
 }
 
 }  // namespace

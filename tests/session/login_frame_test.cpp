@@ -5,27 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "login_fixture.h"
-#include "platform/text/gbk_codec.h"
+#include "protocol/command_frame.h"
 #include "session/launch_passwords.h"
 
 namespace session {
 namespace {
 
 TEST(BuildLoginFrame, WipesThePasswordWhetherOrNotTheFrameWasBuilt) {
-  FakePlatform p;
-  Client c{p.platform};
-  c.table.Seats[0].name = "player";
+  protocol::CommandFrame loginFrame;
   std::string password = "secret";
-  EXPECT_TRUE(BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, password));
+  EXPECT_TRUE(BuildLoginFrame(loginFrame, "player", password));
   EXPECT_TRUE(password.empty());
-  EXPECT_EQ(c.data.LoginFrame.gbkText(32, 228), "secret");
+  EXPECT_EQ(loginFrame.gbkText(32, 228), "secret");
 
-  c.table.Seats[0].name = std::string(17, 'n');
   password = "other";
-  EXPECT_FALSE(BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, password));
+  EXPECT_FALSE(BuildLoginFrame(loginFrame, std::string(17, 'n'), password));
   EXPECT_TRUE(password.empty());
-  EXPECT_EQ(c.data.LoginFrame.gbkText(32, 228), "secret") << "the frame keeps its last good content";
+  EXPECT_EQ(loginFrame.gbkText(32, 228), "secret") << "the frame keeps its last good content";
 }
 
 TEST(BlankPasswordArguments, OverwritesOnlyFieldsTwoAndTen) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <vector>
 
-#include "login_fixture.h"
 #include "login_frames.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
@@ -16,40 +17,11 @@
 #include "support/recorded_events.h"
 #include "support/scripted_server.h"
 
-// The fake platform with the real socket: the network runs in Qt's event loop, while the main
-// loop and the form timers still move only with the fake clock.
+// The fake platform with the real socket: the network runs in Qt's event loop, while the session's
+// timers still move only with the fake clock.
 struct NetworkPlatform : FakePlatform {
   platform::TcpSocket socket;  // in place of the fake one
   platform::Platform platform = With(socket, hallLink);
-};
-
-// Runs events until the server holds a whole frame, and takes it.
-inline protocol::CommandFrame NextFrameAt(ScriptedServer& server) {
-  if (!RunEventsUntil([&] { return server.ReceivedSize() >= protocol::kFrameSize; })) {
-    ADD_FAILURE() << "no frame reached the server";
-    return {};
-  }
-  return FramesIn(server.TakeReceived(protocol::kFrameSize)).at(0);
-}
-
-// A client aimed at a scripted game server on loopback.
-class NetworkTest : public ::testing::Test {
- protected:
-  NetworkTest() { connection_test::PrepareClient(c, p.hallLink, "127.0.0.1", server.Port()); }
-
-  protocol::CommandFrame NextFrameAtServer() { return NextFrameAt(server); }
-
-  // The server sends the frame; once it has arrived the main loop dispatches it.
-  void ServerSends(const protocol::CommandFrame& frame) {
-    const std::size_t before = c.data.RecvRing.Size();
-    server.Send(BytesOf(frame));
-    EXPECT_TRUE(RunEventsUntil([&] { return c.data.RecvRing.Size() >= before + protocol::kFrameSize; }));
-    p.clock.Advance(150);
-  }
-
-  NetworkPlatform p;
-  ScriptedServer server;
-  Client c{p.platform};
 };
 
 // A session alone aimed at a scripted game server on loopback; the test runs the session's steps
@@ -58,7 +30,14 @@ class SessionNetworkTest : public ::testing::Test {
  protected:
   SessionNetworkTest() { connection_test::PrepareSession(s, p.hallLink, "127.0.0.1", server.Port()); }
 
-  protocol::CommandFrame NextFrameAtServer() { return NextFrameAt(server); }
+  // Runs events until the server holds a whole frame, and takes it.
+  protocol::CommandFrame NextFrameAtServer() {
+    if (!RunEventsUntil([&] { return server.ReceivedSize() >= protocol::kFrameSize; })) {
+      ADD_FAILURE() << "no frame reached the server";
+      return {};
+    }
+    return FramesIn(server.TakeReceived(protocol::kFrameSize)).at(0);
+  }
 
   // Runs events until count bytes wait in the RecvRing.
   bool Received(std::size_t count) {

@@ -2,119 +2,110 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
-#include "login_fixture.h"
-#include "mock_props_plugin.h"
+#include "session/connect_wait.h"
+#include "session/hall_link.h"
+#include "session/login.h"
+#include "session_scene.h"
 
 namespace session {
 namespace {
 
 using connection_test::ExpectedLogin;
-using connection_test::HallConnect;
 using connection_test::kToken;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const QString kConnectFailed = QStringLiteral("连接服务器失败，请检查您的网络！");
 
-class LoginStep : public ConnectionTest {
- protected:
-  LoginStep() { c.data.SessionToken = kToken; }
-};
+class LoginStepAlone : public ::testing::Test, public SessionScene {};
 
-TEST_F(LoginStep, SendsTheLoginFrameOnTheFourthTickAfterTheHallAsks) {
-  HallConnect(c);
+TEST_F(LoginStepAlone, SendsTheLoginFrameOnceTheSocketStands) {
+  StartDirectConnect(s);
   EXPECT_THAT(p.socket.Connects(), ElementsAre(FakeSocket::Target{"10.0.0.7", 8000}));
   p.socket.FinishConnect(platform::ConnectResult::Connected);
-  Tick(3);
-  EXPECT_THAT(SentFrames(), IsEmpty());
-  EXPECT_THAT(PostedToHall(), IsEmpty());
+  EXPECT_THAT(SentFrames(), IsEmpty()) << "a connect before the step is taken up by the step";
+  EXPECT_EQ(events.logins, 0);
 
-  Tick();
+  LoginStep(s);
   EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(18, kToken, 0)));
   EXPECT_THAT(PostedToHall(), ElementsAre(kHallConnect, kHallQueryLeave));
-  EXPECT_TRUE(c.data.loginSent);
-  EXPECT_TRUE(c.data.sessionUp);
-  EXPECT_FALSE(c.data.loginPending);
+  EXPECT_EQ(events.logins, 1);
+  EXPECT_TRUE(s.data.loginSent);
+  EXPECT_TRUE(s.data.sessionUp);
+  EXPECT_FALSE(s.data.loginPending);
 }
 
-TEST_F(LoginStep, WaitsForThePendingConnectWithoutRunningAgain) {
-  HallConnect(c);
-  Tick(4);
+TEST_F(LoginStepAlone, WaitsForThePendingConnectWithoutRunningAgain) {
+  StartDirectConnect(s);
+  LoginStep(s);
   EXPECT_THAT(PostedToHall(), ElementsAre(kHallConnect));
-  Tick(20);
+  LoginStep(s);
   EXPECT_THAT(PostedToHall(), ElementsAre(kHallConnect))
-      << "the step does not run while the connect is pending";
+      << "the step does nothing while the connect is pending";
   EXPECT_THAT(SentFrames(), IsEmpty());
-  EXPECT_TRUE(c.mainForm().TimerBong.Enabled) << "the main loop keeps running meanwhile";
 
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(18, kToken, 0)));
   EXPECT_THAT(PostedToHall(), ElementsAre(kHallConnect, kHallQueryLeave));
-  EXPECT_TRUE(c.data.sessionUp);
+  EXPECT_EQ(events.logins, 1);
+  EXPECT_TRUE(s.data.sessionUp);
 }
 
-TEST_F(LoginStep, IsNotSentWhileTheReceiveRingHoldsAnyByte) {
-  HallConnect(c);
-  p.socket.FinishConnect(platform::ConnectResult::Connected);
-  p.socket.PushServerBytes({0x01});
-  Tick(12);
-  EXPECT_THAT(SentFrames(), IsEmpty());
-  EXPECT_TRUE(c.data.loginPending);
-}
-
-TEST_F(LoginStep, TellsTheLoadedPlugInThatTheLoginWentOut) {
-  auto plugin = std::make_unique<MockPropsPlugin>();
-  EXPECT_CALL(*plugin, rec_state(3, true));
-  c.setPropsPlugin(std::move(plugin));
-  c.props.Prop_State = 1;
-  HallConnect(c);
-  p.socket.FinishConnect(platform::ConnectResult::Connected);
-  Tick(4);
-}
-
-TEST_F(LoginStep, GivesTheConnectTenSecondsFromTheStep) {
-  HallConnect(c);
-  Tick(4);
+TEST_F(LoginStepAlone, GivesTheConnectTenSecondsFromTheStep) {
+  StartDirectConnect(s);
+  LoginStep(s);
   p.clock.Advance(9999);
-  EXPECT_TRUE(c.data.loginPending);
-  EXPECT_THAT(Sysmsg(0), IsEmpty());
+  EXPECT_TRUE(s.data.loginPending);
+  EXPECT_THAT(events.lines[0], IsEmpty());
   p.clock.Advance(1);
-  EXPECT_FALSE(c.data.loginPending);
-  EXPECT_THAT(Sysmsg(0), ElementsAre(kConnectFailed));
+  EXPECT_FALSE(s.data.loginPending);
+  EXPECT_THAT(events.lines[0], ElementsAre(kConnectFailed));
 }
 
-// The wait of an earlier connect never fails a newer one: a new connect or a leave stops it.
+// The wait of an earlier connect never fails a newer one: a new connect stops it.
 TEST(LoginConnectWait, AStaleTimeOutLeavesANewerConnectAlone) {
   struct Case {
     const char* name;
-    std::function<void(ConnectionScene&)> between;
+    std::function<void(SessionScene&)> between;
   };
   const Case kCases[] = {
-      {"the hall's leave, then its connection",
-       [](ConnectionScene& s) {
-         s.p.clock.Advance(7800);
-         app::HallWindowProc(s.c, {kHallLeave, 0, 0});
-         s.p.clock.Advance(200);
-         HallConnect(s.c);
+      {"the connection closed on purpose, then a new connect",
+       [](SessionScene& scene) {
+         scene.p.clock.Advance(7800);
+         CloseConnection(scene.s);
+         scene.p.clock.Advance(200);
+         StartDirectConnect(scene.s);
        }},
-      {"two connections of the hall within ten seconds",
-       [](ConnectionScene& s) {
-         s.p.clock.Advance(8000);
-         HallConnect(s.c);
+      {"two connects within ten seconds",
+       [](SessionScene& scene) {
+         scene.p.clock.Advance(8000);
+         StartDirectConnect(scene.s);
        }},
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
-    ConnectionScene s;
-    HallConnect(s.c);
-    s.Tick(4);  // the login step starts waiting for the connect
-    k.between(s);
-    s.p.clock.Advance(2100);
-    EXPECT_TRUE(s.p.socket.ConnectPending());
-    EXPECT_THAT(s.Sysmsg(0), IsEmpty());
-    EXPECT_TRUE(s.c.data.loginPending);
+    SessionScene scene;
+    StartDirectConnect(scene.s);
+    LoginStep(scene.s);  // starts waiting for the connect
+    k.between(scene);
+    scene.p.clock.Advance(2100);
+    EXPECT_TRUE(scene.p.socket.ConnectPending());
+    EXPECT_THAT(scene.events.lines[0], IsEmpty());
+    EXPECT_TRUE(scene.s.data.loginPending);
+  }
+}
+
+TEST(LoginConnectWait, ASocketClosedOnPurposeFailsNothing) {
+  const std::function<void(Session&)> kCloses[] = {CloseConnection, [](Session& s) { s.socket.Close(); }};
+  for (const auto& close : kCloses) {
+    SessionScene scene;
+    StartDirectConnect(scene.s);
+    LoginStep(scene.s);
+    close(scene.s);
+    scene.p.clock.Advance(10000);
+    EXPECT_THAT(scene.events.lines[0], IsEmpty());
+    EXPECT_TRUE(scene.s.data.loginPending) << "only the hall's next connection follows";
   }
 }
 
@@ -122,45 +113,50 @@ TEST(LoginConnectWait, AStaleTimeOutLeavesANewerConnectAlone) {
 TEST(LoginConnectFailure, ClosesTheSocketAndWaitsForTheHall) {
   struct Case {
     const char* name;
-    std::function<void(ConnectionScene&)> fail;
+    std::function<void(SessionScene&)> fail;
   };
   const Case kCases[] = {
-      {"time-out", [](ConnectionScene& s) { s.p.clock.Advance(200 + 10000); }},
+      {"time-out",
+       [](SessionScene& scene) {
+         LoginStep(scene.s);
+         scene.p.clock.Advance(10000);
+       }},
       {"time-out made shorter",
-       [](ConnectionScene& s) {
-         s.c.session.connectWait.timeoutMs = 300;
-         s.p.clock.Advance(200 + 300);
+       [](SessionScene& scene) {
+         scene.s.connectWait.timeoutMs = 300;
+         LoginStep(scene.s);
+         scene.p.clock.Advance(300);
        }},
       {"refused before the login step",
-       [](ConnectionScene& s) { s.p.socket.FinishConnect(platform::ConnectResult::Refused); }},
+       [](SessionScene& scene) { scene.p.socket.FinishConnect(platform::ConnectResult::Refused); }},
       {"refused while the step waits",
-       [](ConnectionScene& s) {
-         s.Tick(4);
-         s.p.socket.FinishConnect(platform::ConnectResult::Refused);
+       [](SessionScene& scene) {
+         LoginStep(scene.s);
+         scene.p.socket.FinishConnect(platform::ConnectResult::Refused);
        }},
       {"failed otherwise while the step waits",
-       [](ConnectionScene& s) {
-         s.Tick(4);
-         s.p.socket.FinishConnect(platform::ConnectResult::Failed);
+       [](SessionScene& scene) {
+         LoginStep(scene.s);
+         scene.p.socket.FinishConnect(platform::ConnectResult::Failed);
        }},
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
-    ConnectionScene s;
-    HallConnect(s.c);
-    k.fail(s);
-    EXPECT_EQ(s.p.socket.State(), platform::kSocketClosed);
-    EXPECT_FALSE(s.c.data.loginPending);
-    EXPECT_FALSE(s.c.data.sessionUp);
-    EXPECT_THAT(s.Sysmsg(0), ElementsAre(kConnectFailed));
-    s.Tick(40);
-    EXPECT_THAT(s.SentFrames(), IsEmpty());
-    EXPECT_THAT(s.Sysmsg(0), ElementsAre(kConnectFailed)) << "one line, no retry of its own";
+    SessionScene scene;
+    StartDirectConnect(scene.s);
+    k.fail(scene);
+    EXPECT_EQ(scene.p.socket.State(), platform::kSocketClosed);
+    EXPECT_FALSE(scene.s.data.loginPending);
+    EXPECT_FALSE(scene.s.data.sessionUp);
+    EXPECT_THAT(scene.events.lines[0], ElementsAre(kConnectFailed));
+    scene.p.clock.Advance(20000);
+    EXPECT_EQ(scene.p.socket.Connects().size(), 1u) << "no retry of its own";
+    EXPECT_THAT(scene.events.lines[0], ElementsAre(kConnectFailed));
 
-    HallConnect(s.c);
-    s.p.socket.FinishConnect(platform::ConnectResult::Connected);
-    s.Tick(4);
-    EXPECT_EQ(s.SentFrames().size(), 1u) << "the hall's next 0x16 logs in";
+    StartDirectConnect(scene.s);  // the hall's next 0x16
+    scene.p.socket.FinishConnect(platform::ConnectResult::Connected);
+    LoginStep(scene.s);
+    EXPECT_EQ(scene.SentFrames().size(), 1u) << "the next connect logs in";
   }
 }
 

@@ -9,13 +9,14 @@
 
 #include "login_network.h"
 #include "session/program_title.h"
+#include "session/proxy.h"
 
 namespace session {
 namespace {
 
 using connection_test::ExpectedLogin;
-using connection_test::HallConnect;
 using connection_test::ServerFrame;
+using ::testing::ElementsAre;
 
 // A loopback port nothing listens on right now.
 quint16 FreePort() {
@@ -56,23 +57,24 @@ class Microsocks {
   QProcess process_;
 };
 
-class ProxyMicrosocks : public NetworkTest {
+class ProxyMicrosocks : public SessionNetworkTest {
  protected:
   void SetUp() override {
     if (Microsocks::Program().isEmpty())
       GTEST_SKIP() << "microsocks is not installed (Debian package microsocks)";
-    c.data.proxyType = 5;
-    c.data.proxyHost = "127.0.0.1";
-    c.data.proxyPort = proxy.Port();
+    s.data.proxyType = kProxySocks5;
+    s.data.proxyHost = "127.0.0.1";
+    s.data.proxyPort = proxy.Port();
   }
 
   void ExpectLoginThroughTheTunnel() {
-    HallConnect(c);
+    ConnectViaProxy(s);
     EXPECT_EQ(NextFrameAtServer(), ExpectedLogin(18, {0, 0}, 0));
-    EXPECT_TRUE(c.data.proxyStageDone);
-    EXPECT_TRUE(c.mainForm().TimerBong.Enabled);
+    EXPECT_EQ(events.tunnels, 1);
+    EXPECT_TRUE(s.data.proxyStageDone);
     ServerSends(ServerFrame(18, 1));
-    EXPECT_TRUE(c.data.loggedIn) << "the answer came back through the tunnel";
+    EXPECT_THAT(events.loginAnswers, ElementsAre(true)) << "the answer came back through the tunnel";
+    EXPECT_TRUE(s.data.loggedIn);
   }
 
   Microsocks proxy;
@@ -85,29 +87,29 @@ TEST_F(ProxyMicrosocks, LogsInWithoutAuthentication) {
 
 TEST_F(ProxyMicrosocks, LogsInWithTheRightPassword) {
   ASSERT_TRUE(proxy.Start({"-u", "user", "-P", "pass"}));
-  c.data.proxyUser = "user";
-  c.data.proxyPassword = "pass";
+  s.data.proxyUser = "user";
+  s.data.proxyPassword = "pass";
   ExpectLoginThroughTheTunnel();
 }
 
 TEST_F(ProxyMicrosocks, RefusesAWrongPassword) {
   ASSERT_TRUE(proxy.Start({"-u", "user", "-P", "pass"}));
-  c.data.proxyUser = "user";
-  c.data.proxyPassword = "wrong";
-  HallConnect(c);
+  s.data.proxyUser = "user";
+  s.data.proxyPassword = "wrong";
+  ConnectViaProxy(s);
   ASSERT_TRUE(RunEventsUntil([&] { return !p.messageBox.shown.empty(); }));
   RunEventsFor(100);
-  EXPECT_THAT(p.messageBox.shown, ::testing::ElementsAre(FakeMessageBox::Shown{
-                                      kProgramTitle, QStringLiteral("代理服务器用户验证失败！")}));
+  EXPECT_THAT(p.messageBox.shown,
+              ElementsAre(FakeMessageBox::Shown{kProgramTitle, QStringLiteral("代理服务器用户验证失败！")}));
   EXPECT_EQ(server.Connections(), 0);
-  EXPECT_FALSE(c.data.proxyStageDone);
+  EXPECT_EQ(events.tunnels, 0);
+  EXPECT_FALSE(s.data.proxyStageDone);
 }
 
 TEST_F(ProxyMicrosocks, SaysSoWhenTheProxyIsDown) {
-  HallConnect(c);
-  const QString failed = QStringLiteral("连接服务器失败，请检查您的网络！");
-  EXPECT_TRUE(RunEventsUntil([&] { return c.mainForm().chat.Sysmsg[0].ListCount() > 0; }));
-  EXPECT_EQ(c.mainForm().chat.Sysmsg[0].List(0), failed);
+  ConnectViaProxy(s);
+  EXPECT_TRUE(RunEventsUntil([&] { return !events.lines[0].empty(); }));
+  EXPECT_THAT(events.lines[0], ElementsAre(QStringLiteral("连接服务器失败，请检查您的网络！")));
   EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
   EXPECT_TRUE(p.messageBox.shown.empty());
 }

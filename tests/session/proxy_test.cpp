@@ -7,45 +7,45 @@
 #include <string>
 #include <vector>
 
-#include "login_fixture.h"
-#include "protocol/socks5.h"
+#include "proxy_exchange.h"
+#include "session/hall_link.h"
 #include "session/keep_alive.h"
+#include "session/net_steps.h"
 #include "session/program_title.h"
 #include "session/reconnect.h"
+#include "session_scene.h"
 
 namespace session {
 namespace {
 
+using connection_test::ByteList;
 using connection_test::ExpectedLogin;
-using connection_test::HallConnect;
+using connection_test::kConnect;
+using connection_test::kConnectDone;
+using connection_test::kGreeting;
+using connection_test::kSessionSeatBit;
 using connection_test::kToken;
 using connection_test::ServerFrame;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-using ByteList = std::vector<std::uint8_t>;
-
-const ByteList kGreeting = {0x05, 0x02, 0x00, 0x02};
-const ByteList kConnect = {0x05, 0x01, 0x00, 0x01, 0x0A, 0x00, 0x00, 0x07, 0x1F, 0x40};  // 10.0.0.7:8000
-const ByteList kConnectDone = {0x05, 0x00, 0x00, 0x01, 127, 0, 0, 1, 0x9C, 0x40};
 const QString kMethodFailed = QStringLiteral("请求代理失败！");
 const QString kAuthFailed = QStringLiteral("代理服务器用户验证失败！");
 const QString kConnectFailed = QStringLiteral("通过代理连接主站失败！");
 
-// A client set to connect through a SOCKS5 proxy at 127.0.0.2:1080; the test plays the proxy.
-class ProxyScene : public ConnectionScene {
+// A session set to connect through a SOCKS5 proxy at 127.0.0.2:1080; the test plays the proxy.
+class ProxyScene : public SessionScene {
  public:
   ProxyScene() {
-    c.data.proxyType = 5;
-    c.data.proxyHost = "127.0.0.2";
-    c.data.proxyPort = 1080;
-    c.data.SessionToken = kToken;
+    s.data.proxyType = kProxySocks5;
+    s.data.proxyHost = "127.0.0.2";
+    s.data.proxyPort = 1080;
   }
 
   // The hall asks for a connection and the proxy accepts it.
   void Reach() {
-    HallConnect(c);
+    ConnectViaProxy(s);
     p.socket.FinishConnect(platform::ConnectResult::Connected);
   }
   // Reached, with the greeting taken.
@@ -55,7 +55,8 @@ class ProxyScene : public ConnectionScene {
   }
   void Answer(const ByteList& bytes) { p.socket.PushServerBytes(bytes); }
   ByteList Sent() { return p.socket.TakeSent(); }
-  bool TunnelUp() const { return c.data.proxyStageDone; }
+  // The session reported the tunnel, which starts the main loop.
+  bool TunnelUp() const { return events.tunnels > 0; }
 };
 
 class Proxy : public ::testing::Test, public ProxyScene {};
@@ -64,26 +65,24 @@ TEST_F(Proxy, WithoutAuthenticationAsksForTheConnectAtOnce) {
   Reach();
   EXPECT_THAT(p.socket.Connects(), ElementsAre(FakeSocket::Target{"127.0.0.2", 1080}));
   EXPECT_THAT(Sent(), ElementsAreArray(kGreeting));
-  EXPECT_TRUE(c.data.loginSent);
-  EXPECT_TRUE(c.data.sessionUp);
-  EXPECT_FALSE(c.mainForm().TimerBong.Enabled) << "the main loop waits for the tunnel";
+  EXPECT_TRUE(s.data.loginSent);
+  EXPECT_TRUE(s.data.sessionUp);
 
   Answer({0x05, 0x00});
   EXPECT_THAT(Sent(), ElementsAreArray(kConnect));
   EXPECT_FALSE(TunnelUp());
 
   Answer(kConnectDone);
-  EXPECT_TRUE(TunnelUp());
+  EXPECT_EQ(events.tunnels, 1);
   EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(18, kToken, 0)));
   EXPECT_THAT(PostedToHall(), ElementsAre(kHallQueryLeave));
-  EXPECT_THAT(Sysmsg(0), ElementsAre(QStringLiteral("连接代理服务器成功！")));
-  EXPECT_TRUE(c.mainForm().TimerBong.Enabled);
-  EXPECT_EQ(c.data.ProxyStep, 6);
+  EXPECT_THAT(events.lines[0], ElementsAre(QStringLiteral("连接代理服务器成功！")));
+  EXPECT_EQ(s.data.ProxyStep, 6);
 }
 
 TEST_F(Proxy, AuthenticatesWhenTheProxyChoosesUserAndPassword) {
-  c.data.proxyUser = "usr";
-  c.data.proxyPassword = "pw";
+  s.data.proxyUser = "usr";
+  s.data.proxyPassword = "pw";
   Greeted();
   Answer({0x05, 0x02});
   EXPECT_THAT(Sent(), ElementsAre(0x01, 0x03, 'u', 's', 'r', 0x02, 'p', 'w'));
@@ -94,7 +93,7 @@ TEST_F(Proxy, AuthenticatesWhenTheProxyChoosesUserAndPassword) {
 }
 
 TEST_F(Proxy, LongCredentialsDoNotMatterWithoutAuthentication) {
-  c.data.proxyUser = std::string(300, 'u');
+  s.data.proxyUser = std::string(300, 'u');
   Greeted();
   Answer({0x05, 0x00});
   EXPECT_THAT(Sent(), ElementsAreArray(kConnect));
@@ -138,24 +137,26 @@ TEST_F(Proxy, BytesBehindTheConnectReplyAreTheGameServers) {
   reply.insert(reply.end(), answer.data().begin(), answer.data().end());
   Answer(reply);
   ASSERT_TRUE(TunnelUp());
-  EXPECT_EQ(c.data.RecvRing.Size(), protocol::kFrameSize);
-  Tick(2);
-  EXPECT_TRUE(c.data.loggedIn) << "the login answer was dispatched";
+  EXPECT_EQ(s.data.RecvRing.Size(), protocol::kFrameSize);
+  EXPECT_TRUE(s.data.recvArrived);
+  ReceiveStep(s);
+  EXPECT_THAT(events.loginAnswers, ElementsAre(true)) << "the login answer was taken";
+  EXPECT_TRUE(s.data.loggedIn);
 }
 
 TEST_F(Proxy, BytesNobodyAwaitsChangeNothing) {
-  c.data.serverHost = "game.example";  // the CONNECT waits for the lookup
+  s.data.serverHost = "game.example";  // the CONNECT waits for the lookup
   Greeted();
   Answer({0x05, 0x00});
-  EXPECT_EQ(c.data.ProxyStep, 5);
+  EXPECT_EQ(s.data.ProxyStep, 5);
   Answer({0x05, 0x00, 0x00, 0x01});
-  EXPECT_EQ(c.data.ProxyStep, 5);
+  EXPECT_EQ(s.data.ProxyStep, 5);
   EXPECT_THAT(Sent(), IsEmpty());
   EXPECT_THAT(p.messageBox.shown, IsEmpty());
 }
 
 TEST_F(Proxy, LooksAHostNameUpForTheIPv4Connect) {
-  c.data.serverHost = "game.example";
+  s.data.serverHost = "game.example";
   p.resolver.hosts["game.example"] = {192, 168, 1, 9};
   Greeted();
   Answer({0x05, 0x00});
@@ -165,10 +166,9 @@ TEST_F(Proxy, LooksAHostNameUpForTheIPv4Connect) {
 }
 
 TEST_F(Proxy, ReconnectsThroughTheProxyWithCommand28) {
-  c.data.loggedIn = c.data.reconnectAllowed = true;
-  c.data.SessionNumber = 0x01020304;
-  c.frmReconnect().Get();
-  ReconnectServer(c.session, c.data.LoginFrame);
+  s.data.loggedIn = s.data.reconnectAllowed = true;
+  s.data.SessionNumber = 0x01020304;
+  ReconnectServer(s, s.data.LoginFrame);
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   EXPECT_THAT(Sent(), ElementsAreArray(kGreeting));
   Answer({0x05, 0x00});
@@ -177,15 +177,13 @@ TEST_F(Proxy, ReconnectsThroughTheProxyWithCommand28) {
   EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(28, kToken, 0x01020304)));
 }
 
-// The watchdog loaded the reconnect window of a logged-in client; the flow's first attempt reaches
-// the proxy and the CONNECT goes out.
+// The first attempt of a logged-in session's reconnect flow reached the proxy and the CONNECT went out.
 class ProxyReconnect : public ::testing::Test, public ProxyScene {
  protected:
   ProxyReconnect() {
-    c.data.loggedIn = c.data.reconnectAllowed = true;
-    c.data.SessionNumber = 0x01020304;
-    c.frmReconnect().Get();
-    p.clock.Advance(3001);
+    s.data.loggedIn = s.data.reconnectAllowed = true;
+    s.data.SessionNumber = 0x01020304;
+    EXPECT_EQ(NextReconnectAttempt(s), ReconnectTurn::Attempted);
     p.socket.FinishConnect(platform::ConnectResult::Connected);
     EXPECT_THAT(Sent(), ElementsAreArray(kGreeting));
     Answer({0x05, 0x00});
@@ -194,34 +192,36 @@ class ProxyReconnect : public ::testing::Test, public ProxyScene {
 };
 
 TEST_F(ProxyReconnect, ASlowTunnelStillLogsInWith28) {
-  p.clock.Advance(3000);  // the next attempt tick finds the socket connected, to the proxy only
+  EXPECT_EQ(NextReconnectAttempt(s), ReconnectTurn::Waiting) << "connected to the proxy only";
   Answer(kConnectDone);
   EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(28, kToken, 0x01020304)));
+  EXPECT_EQ(NextReconnectAttempt(s), ReconnectTurn::Over);
 }
 
 TEST_F(ProxyReconnect, ATunnelThatFailsLateLeavesTheAttemptsCounting) {
-  p.clock.Advance(3000);
+  EXPECT_EQ(NextReconnectAttempt(s), ReconnectTurn::Waiting);
   Answer({0x05, 0x05, 0x00, 0x01, 0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(c.data.reconnectTries, 1);
-  p.clock.Advance(3000);
-  EXPECT_EQ(c.data.reconnectTries, 2);
+  EXPECT_EQ(s.data.reconnectTries, 1);
+  EXPECT_EQ(NextReconnectAttempt(s), ReconnectTurn::Attempted);
+  EXPECT_EQ(s.data.reconnectTries, 2);
   EXPECT_EQ(p.socket.Connects().back(), (FakeSocket::Target{"127.0.0.2", 1080}));
 }
 
 TEST_F(Proxy, QueuedFramesWaitInTheSendRingUntilTheTunnelIsUp) {
-  c.data.loggedIn = c.data.reconnectAllowed = true;
-  ReconnectServer(c.session, c.data.LoginFrame);
-  c.mainForm().TimerBong.Enabled = true;
+  s.data.loggedIn = s.data.reconnectAllowed = true;
+  ReconnectServer(s, s.data.LoginFrame);
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   EXPECT_THAT(Sent(), ElementsAreArray(kGreeting));
-  SendKeepAlive(c.data, c.table.Seats[0].SeatBit);
-  p.clock.Advance(100);
+  SendKeepAlive(s.data, kSessionSeatBit);
+  SendStep(s);
+  SendStep(s);
   EXPECT_THAT(Sent(), IsEmpty()) << "the proxy would take a frame for its next request";
 
   Answer({0x05, 0x00});
   EXPECT_THAT(Sent(), ElementsAreArray(kConnect));
   Answer(kConnectDone);
-  p.clock.Advance(100);
+  SendStep(s);
+  SendStep(s);
   const std::vector<protocol::CommandFrame> frames = SentFrames();
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0].commandCode(), protocol::CommandCode::ReconnectLogin);
@@ -231,14 +231,14 @@ TEST_F(Proxy, QueuedFramesWaitInTheSendRingUntilTheTunnelIsUp) {
 TEST_F(Proxy, TheHallHearsOfTheTunnelBeforeTheLineIsWritten) {
   bool lineWhenPosted = true;
   p.hallLink.onPost = [&](const platform::WindowMessage& m) {
-    if (m.message == kHallQueryLeave) lineWhenPosted = !Sysmsg(0).empty();
+    if (m.message == kHallQueryLeave) lineWhenPosted = !events.lines[0].empty();
   };
   Greeted();
   Answer({0x05, 0x00});
   Answer(kConnectDone);
   EXPECT_THAT(PostedToHall(), ElementsAre(kHallQueryLeave));
   EXPECT_FALSE(lineWhenPosted);
-  EXPECT_THAT(Sysmsg(0), ElementsAre(QStringLiteral("连接代理服务器成功！")));
+  EXPECT_THAT(events.lines[0], ElementsAre(QStringLiteral("连接代理服务器成功！")));
 }
 
 // Each failure of the exchange shows its box and closes the socket; nothing more follows.
@@ -248,116 +248,117 @@ TEST(ProxyFailure, ShowsTheStepsMessageAndClosesTheSocket) {
     std::function<void(ProxyScene&)> run;
     QString text;
   };
-  const auto toConnect = [](ProxyScene& s) {
-    s.Greeted();
-    s.Answer({0x05, 0x00});
-    s.Sent();
+  const auto toConnect = [](ProxyScene& scene) {
+    scene.Greeted();
+    scene.Answer({0x05, 0x00});
+    scene.Sent();
   };
   const Case kCases[] = {
       {"no acceptable method",
-       [](ProxyScene& s) {
-         s.Greeted();
-         s.Answer({0x05, 0xFF});
+       [](ProxyScene& scene) {
+         scene.Greeted();
+         scene.Answer({0x05, 0xFF});
        },
        kMethodFailed},
       {"not a SOCKS5 proxy",
-       [](ProxyScene& s) {
-         s.Greeted();
-         s.Answer({0x04, 0x00});
+       [](ProxyScene& scene) {
+         scene.Greeted();
+         scene.Answer({0x04, 0x00});
        },
        kMethodFailed},
       {"proxy hangs up inside the method reply",
-       [](ProxyScene& s) {
-         s.Greeted();
-         s.Answer({0x05});
-         s.p.socket.CloseFromServer();
+       [](ProxyScene& scene) {
+         scene.Greeted();
+         scene.Answer({0x05});
+         scene.p.socket.CloseFromServer();
        },
        kMethodFailed},
       {"wrong password",
-       [](ProxyScene& s) {
-         s.c.data.proxyUser = "usr";
-         s.Greeted();
-         s.Answer({0x05, 0x02});
-         s.Sent();
-         s.Answer({0x01, 0x01});
+       [](ProxyScene& scene) {
+         scene.s.data.proxyUser = "usr";
+         scene.Greeted();
+         scene.Answer({0x05, 0x02});
+         scene.Sent();
+         scene.Answer({0x01, 0x01});
        },
        kAuthFailed},
       {"user name over 255 bytes",
-       [](ProxyScene& s) {
-         s.c.data.proxyUser = std::string(256, 'u');
-         s.Greeted();
-         s.Answer({0x05, 0x02});
+       [](ProxyScene& scene) {
+         scene.s.data.proxyUser = std::string(256, 'u');
+         scene.Greeted();
+         scene.Answer({0x05, 0x02});
        },
        kAuthFailed},
       {"password over 255 bytes",
-       [](ProxyScene& s) {
-         s.c.data.proxyPassword = std::string(300, 'p');
-         s.Greeted();
-         s.Answer({0x05, 0x02});
+       [](ProxyScene& scene) {
+         scene.s.data.proxyPassword = std::string(300, 'p');
+         scene.Greeted();
+         scene.Answer({0x05, 0x02});
        },
        kAuthFailed},
       {"proxy hangs up instead of the authentication reply",
-       [](ProxyScene& s) {
-         s.Greeted();
-         s.Answer({0x05, 0x02});
-         s.Sent();
-         s.p.socket.CloseFromServer();
+       [](ProxyScene& scene) {
+         scene.Greeted();
+         scene.Answer({0x05, 0x02});
+         scene.Sent();
+         scene.p.socket.CloseFromServer();
        },
        kAuthFailed},
       {"connect refused",
-       [&](ProxyScene& s) {
-         toConnect(s);
-         s.Answer({0x05, 0x05, 0, 1, 0, 0, 0, 0, 0, 0});
+       [&](ProxyScene& scene) {
+         toConnect(scene);
+         scene.Answer({0x05, 0x05, 0, 1, 0, 0, 0, 0, 0, 0});
        },
        kConnectFailed},
       {"unknown bound address type",
-       [&](ProxyScene& s) {
-         toConnect(s);
-         s.Answer({0x05, 0x00, 0x00, 0x09});
+       [&](ProxyScene& scene) {
+         toConnect(scene);
+         scene.Answer({0x05, 0x00, 0x00, 0x09});
        },
        kConnectFailed},
       {"proxy hangs up inside the connect reply",
-       [&](ProxyScene& s) {
-         toConnect(s);
-         s.Answer({0x05, 0x00, 0x00});
-         s.p.socket.CloseFromServer();
+       [&](ProxyScene& scene) {
+         toConnect(scene);
+         scene.Answer({0x05, 0x00, 0x00});
+         scene.p.socket.CloseFromServer();
        },
        kConnectFailed},
       {"server name that does not resolve",
-       [](ProxyScene& s) {
-         s.c.data.serverHost = "nowhere.example";
-         s.Greeted();
-         s.Answer({0x05, 0x00});
-         s.p.resolver.AnswerLookups();
+       [](ProxyScene& scene) {
+         scene.s.data.serverHost = "nowhere.example";
+         scene.Greeted();
+         scene.Answer({0x05, 0x00});
+         scene.p.resolver.AnswerLookups();
        },
        kConnectFailed},
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
-    ProxyScene s;
-    k.run(s);
-    EXPECT_THAT(s.p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{kProgramTitle, k.text}));
-    EXPECT_EQ(s.p.socket.State(), platform::kSocketClosed);
-    EXPECT_FALSE(s.TunnelUp());
-    EXPECT_THAT(s.Sent(), IsEmpty()) << "no further message of the exchange";
-    EXPECT_FALSE(s.c.mainForm().TimerBong.Enabled);
+    ProxyScene scene;
+    k.run(scene);
+    EXPECT_THAT(scene.p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{kProgramTitle, k.text}));
+    EXPECT_EQ(scene.p.socket.State(), platform::kSocketClosed);
+    EXPECT_FALSE(scene.TunnelUp());
+    EXPECT_FALSE(scene.s.data.proxyStageDone);
+    EXPECT_THAT(scene.Sent(), IsEmpty()) << "no further message of the exchange";
   }
 }
 
 TEST(ProxyFailure, AProxyOutOfReachFailsTheLoginLikeADirectConnect) {
   const std::function<void(ProxyScene&)> kWays[] = {
-      [](ProxyScene& s) { s.p.socket.FinishConnect(platform::ConnectResult::Refused); },
-      [](ProxyScene& s) { s.p.clock.Advance(10000); },
+      [](ProxyScene& scene) { scene.p.socket.FinishConnect(platform::ConnectResult::Refused); },
+      [](ProxyScene& scene) { scene.p.clock.Advance(1); },
   };
   for (const auto& fail : kWays) {
-    ProxyScene s;
-    HallConnect(s.c);
-    s.p.clock.Advance(9999);
-    EXPECT_THAT(s.Sysmsg(0), IsEmpty());
-    fail(s);
-    EXPECT_EQ(s.p.socket.State(), platform::kSocketClosed);
-    EXPECT_THAT(s.Sysmsg(0), ElementsAre(QStringLiteral("连接服务器失败，请检查您的网络！")));
-    EXPECT_THAT(s.p.messageBox.shown, IsEmpty());
+    ProxyScene scene;
+    ConnectViaProxy(scene.s);
+    scene.p.clock.Advance(9999);
+    EXPECT_THAT(scene.events.lines[0], IsEmpty());
+    fail(scene);
+    EXPECT_EQ(scene.p.socket.State(), platform::kSocketClosed);
+    EXPECT_THAT(scene.events.lines[0], ElementsAre(QStringLiteral("连接服务器失败，请检查您的网络！")));
+    EXPECT_THAT(scene.p.messageBox.shown, IsEmpty());
+    EXPECT_FALSE(scene.TunnelUp());
   }
 }
 

@@ -6,10 +6,8 @@
 #include "protocol/command_frame.h"
 #include "session/net_steps.h"
 #include "session/proxy.h"
-#include "session/session.h"
 #include "session/watchdog.h"
-#include "support/fake_platform.h"
-#include "support/recorded_events.h"
+#include "session_scene.h"
 
 namespace session {
 namespace {
@@ -17,18 +15,11 @@ namespace {
 using ::testing::ElementsAre;
 
 // A session on the fake platform alone: no Client and no window.
-class SessionAlone : public ::testing::Test {
- protected:
-  FakePlatform p;
-  RecordedEvents events;
-  Session s{p.platform, events};
-};
+class SessionAlone : public ::testing::Test, public SessionScene {};
 
 TEST_F(SessionAlone, RunsTheProxyExchangeOnItsOwnSocketAndReportsTheTunnel) {
   s.data.proxyHost = "proxy.example";
   s.data.proxyPort = 1080;
-  s.data.serverHost = "10.0.0.7";
-  s.data.serverPort = 8000;
   ConnectViaProxy(s);
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   EXPECT_THAT(p.socket.TakeSent(), ElementsAre(5, 2, 0, 2));
@@ -50,8 +41,6 @@ TEST_F(SessionAlone, HandsWholeReceivedFramesToTheProgramAndReportsALostConnecti
   ReceiveStep(s);
   EXPECT_THAT(events.frames, ElementsAre(protocol::CommandCode{6}));
 
-  s.data.hallTitle = "hall";
-  p.hallLink.AddWindow("hall");
   s.data.reconnectAllowed = true;
   p.socket.CloseFromServer();
   WatchdogStep(s);

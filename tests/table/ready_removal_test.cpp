@@ -4,7 +4,7 @@
 
 #include "props/prop_state.h"
 #include "seat_fixture.h"
-#include "session/mock_props_plugin.h"
+#include "support/mock_props_plugin.h"
 #include "table/seat_change.h"
 #include "table/seat_positions.h"
 #include "table/table_animations.h"

@@ -8,7 +8,7 @@
 
 #include "platform/text/gbk_codec.h"
 #include "protocol/settlement_messages.h"
-#include "session/mock_props_plugin.h"
+#include "support/mock_props_plugin.h"
 #include "support/picture_check.h"
 #include "support/qt_printers.h"
 #include "support/scene.h"

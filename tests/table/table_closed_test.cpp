@@ -4,7 +4,7 @@
 #include "protocol/session_messages.h"
 #include "protocol/table_messages.h"
 #include "seat_fixture.h"
-#include "session/mock_props_plugin.h"
+#include "support/mock_props_plugin.h"
 #include "table/table_notices.h"
 
 namespace table {

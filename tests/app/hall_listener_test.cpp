@@ -1,49 +1,57 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QTemporaryDir>
 #include <chrono>
+#include <optional>
 #include <vector>
 
-#include "app/client.h"
 #include "app/hall_window_proc.h"
+#include "hall_fixture.h"
 #include "platform/hall/local_hall_link.h"
 #include "session/hall_link.h"
 #include "support/event_helpers.h"
-#include "support/fake_platform.h"
+#include "support/runtime_folder.h"
 
-namespace session {
+namespace app {
 namespace {
 
 using namespace std::chrono_literals;
+using session::kHallLeave;
+using session::kHallQueryHand;
 using ::testing::ElementsAre;
 
-const std::string kHallTitle = "Morvane山庄";
+using HallListener = HallTest;
 
-// A fresh runtime folder for the window sockets while it lives.
-class RuntimeFolder {
- public:
-  RuntimeFolder() : saved_(qgetenv("XDG_RUNTIME_DIR")) {
-    qputenv("XDG_RUNTIME_DIR", folder_.path().toUtf8());
-  }
-  ~RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", saved_); }
-  bool Valid() const { return folder_.isValid(); }
+TEST_F(HallListener, TheTableListensOnItsCaptionUntilStopped) {
+  EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), std::nullopt);  // not listening yet
 
- private:
-  QTemporaryDir folder_;
-  QByteArray saved_;
-};
+  ASSERT_TRUE(StartHallListener(c));
+  EXPECT_EQ(p.hallLink.ListeningTitle(), "Pelsa逮Tolvek");
+  EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), 0);
+  EXPECT_THAT(PostedToHall(), ElementsAre(kHallLeave));
+
+  StopHallListener(c);
+  EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), std::nullopt);
+
+  c.mainForm().Caption = QStringLiteral("自定义桌");  // the custom caption of the command line
+  ASSERT_TRUE(StartHallListener(c));
+  EXPECT_EQ(p.hallLink.ListeningTitle(), "自定义桌");
+}
+
+TEST_F(HallListener, ACaptionAnotherWindowHoldsIsNotTaken) {
+  p.hallLink.AddWindow("Pelsa逮Tolvek");
+  EXPECT_FALSE(StartHallListener(c));
+}
 
 // Two windows over the real hall link: a hall that records what it receives, and the table
 // window of a client on otherwise fake services.
 class HallOverRealLink : public ::testing::Test {
  protected:
-  HallOverRealLink() { client.data.hallTitle = kHallTitle; }
+  HallOverRealLink() { client.data.hallTitle = Scene::kHallTitle; }
 
   void SetUp() override {
     ASSERT_TRUE(runtime.Valid());
-    ASSERT_TRUE(hall.Listen(kHallTitle, [this](const platform::WindowMessage& message) {
+    ASSERT_TRUE(hall.Listen(Scene::kHallTitle, [this](const platform::WindowMessage& message) {
       received.push_back(message.message);
       return 0;
     }));
@@ -59,7 +67,7 @@ class HallOverRealLink : public ::testing::Test {
 };
 
 TEST_F(HallOverRealLink, AHandQueryOfTheHallIsAnsweredThroughTheTableWindow) {
-  ASSERT_TRUE(app::StartHallListener(client));
+  ASSERT_TRUE(StartHallListener(client));
   ASSERT_TRUE(hall.PostMessage("Pelsa逮Tolvek", {kHallQueryHand, 0, 0}));
   ASSERT_TRUE(RunEventsUntil([&] { return !received.empty(); }));
   EXPECT_THAT(received, ElementsAre(kHallLeave));
@@ -69,9 +77,9 @@ TEST_F(HallOverRealLink, AHandQueryOfTheHallIsAnsweredThroughTheTableWindow) {
   ASSERT_TRUE(RunEventsUntil([&] { return received.size() == 2; }));
   EXPECT_THAT(received, ElementsAre(kHallLeave, kHallQueryHand));
 
-  app::StopHallListener(client);
+  StopHallListener(client);
   EXPECT_FALSE(hall.FindWindow("Pelsa逮Tolvek"));
 }
 
 }  // namespace
-}  // namespace session
+}  // namespace app

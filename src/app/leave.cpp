@@ -11,8 +11,8 @@
 #include "resources/waits.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
-#include "table/round_results_reset.h"
 #include "table/seat_clearing.h"
+#include "table/round_results_reset.h"
 #include "table/table_reset.h"
 
 namespace app {

@@ -4,6 +4,13 @@
 
 namespace props {
 
+bool InitPropPlugin(Client& c) {
+  if (c.props.Prop_State > 0) return true;
+  if (!c.data.loggedIn) return false;
+  c.props.Prop_State = -1;
+  return false;
+}
+
 void ExitPropPlugin(Client& c, int flag) {
   if (c.props.Prop_State < 1) return;
   c.propsPlugin().InitExit(flag);

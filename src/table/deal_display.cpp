@@ -12,18 +12,15 @@ namespace {
 
 constexpr int kDealtCards = 31;
 
-// Puts the face of the card into its own-hand image and shows it at the resting line.
-bool PlaceOwnCard(const TableState& t, forms::ControlArray<forms::Image>& images,
-                  resources::PictureState& pictures, const CardEntry& entry, double left, SpecialTest test) {
-  if (!images.Exists(entry.ind)) return true;
+// Puts the card's image at the resting line. The hand display that follows draws every face in the
+// hand order, raises the images and shows them; drawing here first would only be painted over.
+void PlaceOwnCard(const TableState& t, forms::ControlArray<forms::Image>& images, const CardEntry& entry,
+                  double left) {
+  if (!images.Exists(entry.ind)) return;
   forms::Image& image = images[entry.ind];
   image.Stretch = true;
   image.Left = left;
-  const bool drawn = ShowCardFace(pictures, images, entry.ind, entry.value, FaceSize::Hand, test);
   image.Top = t.cardBaseTop;
-  image.Visible = true;
-  image.ZOrder(0);
-  return drawn;
 }
 
 }  // namespace
@@ -33,16 +30,13 @@ bool DealOwnHand(TableState& t, mainwindow::MainForm& form, resources::PictureSt
   SeatRecord& own = t.Seats[0];
   auto& images = form.cards.cardImage0;
   const bool ownLandlord = t.landlordPos == 0;
-  bool drawn = true;
   for (std::size_t i = 0; i < dealt.size() && own.count < kMaxHandCards; ++i) {
     CardEntry& entry = own.Cards[own.count];
     entry = {static_cast<cards::CardValue>(dealt[i]), static_cast<int>(i)};
     ++own.count;
-    drawn = PlaceOwnCard(t, images, pictures, entry, OwnRowLeft(static_cast<int>(i), ScaleX, ownLandlord),
-                         SpecialTest::WholeCard) &&
-            drawn;
+    PlaceOwnCard(t, images, entry, OwnRowLeft(static_cast<int>(i), ScaleX, ownLandlord));
   }
-  drawn = ShowOwnHand(t, form, pictures) && drawn;
+  const bool drawn = ShowOwnHand(t, form, pictures);
   const int hidden = static_cast<int>(std::min<std::size_t>(dealt.size(), kMaxHandCards));
   for (int p = 1; p < kSeatCount; ++p) {
     t.Seats[p].count = kDealtCards;
@@ -56,16 +50,13 @@ bool AddOwnExtraCards(TableState& t, mainwindow::MainForm& form, resources::Pict
                       float ScaleX, std::span<const std::uint32_t> extra) {
   SeatRecord& own = t.Seats[0];
   own.count = kMaxHandCards;
-  bool drawn = true;
   for (std::size_t i = 0; i < extra.size() && kDealtCards + i < kMaxHandCards; ++i) {
     const int k = kDealtCards + static_cast<int>(i);
     CardEntry& entry = own.Cards[k];
     entry = {static_cast<cards::CardValue>(extra[i]), k};
-    drawn = PlaceOwnCard(t, form.cards.cardImage0, pictures, entry, OwnRowLeft(k, ScaleX, true),
-                         SpecialTest::FlagOnly) &&
-            drawn;
+    PlaceOwnCard(t, form.cards.cardImage0, entry, OwnRowLeft(k, ScaleX, true));
   }
-  drawn = ShowOwnHand(t, form, pictures) && drawn;
+  const bool drawn = ShowOwnHand(t, form, pictures);
   t.inGame = true;
   return drawn;
 }

@@ -8,6 +8,8 @@
 #include "props/prop_plugin_life.h"
 #include "protocol/seat_messages.h"
 #include "session/hall_link.h"
+#include "table/hero_window.h"
+#include "table/score_window.h"
 #include "table/seat_labels.h"
 #include "table/seat_position.h"
 #include "table/table_reset.h"
@@ -49,7 +51,11 @@ void ResetForComingHand(Client& c) {
 
 // The props plug-in may start at this table or is marked unavailable; a player it refuses shuts it.
 void TellPlugin(Client& c, int p, const protocol::PlayerArrival& arrival, int avatar) {
-  if (!arrival.propsAllowed || c.props.Prop_Enabled != 1) c.props.Prop_State = -1;
+  if (arrival.propsAllowed && c.props.Prop_Enabled == 1) {
+    if (c.props.Prop_State == 0) props::InitPropPlugin(c);
+  } else {
+    c.props.Prop_State = -1;
+  }
   const protocol::UserRecord& r = c.data.Detail[p];
   if (r.gold <= 0 || c.props.Prop_State <= 0) return;
   const bool accepted = c.propsPlugin().SetUserinfo(
@@ -109,6 +115,21 @@ void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
   if (seats.Nid.Exists(p)) seats.Nid[p].ZOrder(0);
 }
 
+// The arriving player's name and avatar in the score sheet, the scoreboard and the record of the seat.
+void FillResultSeat(Client& c, int p, int avatar) {
+  const std::string& username = c.data.Detail[p].username;
+  const QString name = Text(username);
+  const int picture = resources::PictureId(c.pictures.AvatarPics[avatar]);
+  ScoreForm& score = c.Score().Get();
+  score.Tou[p].Tag = QString::number(avatar);
+  score.ID[p].Caption = name;
+  resources::LoadResPicture(c.pictures, picture, "GIF", score.Tou[p]);
+  HeroForm& hero = c.Hero().Get();
+  hero.ID[p].Caption = name;
+  resources::LoadResPicture(c.pictures, picture, "GIF", hero.Tou[p]);
+  c.table.ScoreSeats[p] = {username, std::to_string(avatar)};
+}
+
 void LayOutWealthLabel(Client& c) {
   table::PlayControls& play = c.mainForm().play;
   const std::int32_t n = MinPositiveWealth(c.table.SeatWealth);
@@ -159,6 +180,7 @@ void HandlePlayerArrival(Client& c, const protocol::CommandFrame& frame) {
   const int avatar = AvatarIndex(arrival.record.code, goldTier);
   TellPlugin(c, p, arrival, avatar);
   DrawSeat(c, p, avatar, goldTier, arrival.ready);
+  FillResultSeat(c, p, avatar);
   if (t.playerCount == kFullTable && !t.tableResetDone) {
     ResetForComingHand(c);
     form.chat.Sysmsg[0].Clear();

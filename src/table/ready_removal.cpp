@@ -80,6 +80,7 @@ void ForgetRemovedSeat(Client& c, int i) {
   form.rewards.img_vip[i].Visible = false;
   c.table.VipBadgeTicks[i] = 0;
   c.table.VipBadgeFrame[i] = 0;
+  ClearResultSeat(c, i);
   if (c.props.Prop_State > 0) c.propsPlugin().ClearUser(i);
 }
 

@@ -4,11 +4,13 @@
 #include "platform/text/gbk_codec.h"
 #include "resources/seat_bits.h"
 #include "table/hero_window.h"
+#include "table/open_hands.h"
 #include "table/result_window_parts.h"
 #include "table/score_sheet.h"
 #include "table/score_window.h"
 #include "table/settlement_end.h"
 #include "table/settlement_results.h"
+#include "table/step_back.h"
 
 namespace table {
 namespace {
@@ -60,10 +62,17 @@ void UsePropScores(props::PropState& props, const ScoreSheet& sheet) {
   }
 }
 
-// The cards another seat still held, kept in its record.
-void KeepHeldCards(SeatRecord& seat, const protocol::SettlementPart& part) {
+// The cards another seat still held, kept in its record and turned face up at the seat unless it
+// showed its hand during the hand. Entry k keeps image k, as at every other seat.
+void RevealHeldCards(Client& c, int p, const protocol::SettlementPart& part) {
+  SeatRecord& seat = c.table.Seats[p];
   seat.count = static_cast<int>(part.remainingCards.size());
-  for (int k = 0; k < seat.count; ++k) seat.Cards[k].value = part.remainingCards[k];
+  for (int k = 0; k < seat.count; ++k)
+    seat.Cards[k] = {static_cast<cards::CardValue>(part.remainingCards[k]), k};
+  if (seat.count == 0 || c.table.SeatShowsCards[p]) return;
+  DrawOrStepBack(c, [&] {
+    return ShowOpenHand(c.table, c.mainForm(), c.pictures, p, c.window.ScaleX, c.window.ScaleY);
+  });
 }
 
 void ShowResult(Client& c, const PlacedPart& placed, double amount) {
@@ -107,7 +116,7 @@ void Settle(Client& c) {
   UsePropScores(c.props, sheet);
 
   for (const PlacedPart& placed : parts) {
-    if (placed.position != 0) KeepHeldCards(c.table.Seats[placed.position], placed.part);
+    if (placed.position != 0) RevealHeldCards(c, placed.position, placed.part);
     ShowResult(c, placed, sheet.finalAmounts[placed.position]);
   }
 

@@ -2,6 +2,10 @@
 
 #include <QPixmap>
 
+#include "app/client.h"
+#include "table/hero_window.h"
+#include "table/score_window.h"
+
 namespace table {
 
 void ClearArrivalFields(protocol::UserRecord& record) {
@@ -21,6 +25,17 @@ void ClearSeatLabels(SeatControls& seats, int i) {
   seats.Nid[i].Caption = QString();
   seats.Cash[i].Caption = QString();
   seats.Level[i].Caption = QString();
+}
+
+void ClearResultSeat(Client& c, int i) {
+  if (HeroForm* hero = c.Hero().IfLoaded()) {
+    hero->Tou[i].Picture = QPixmap();
+    hero->ID[i].Caption = QString();
+  }
+  if (ScoreForm* score = c.Score().IfLoaded()) {
+    score->Tou[i].Picture = QPixmap();
+    score->ID[i].Caption = QString();
+  }
 }
 
 }  // namespace table

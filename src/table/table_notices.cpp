@@ -5,6 +5,7 @@
 #include "platform/text/gbk_codec.h"
 #include "props/prop_plugin_life.h"
 #include "resources/waits.h"
+#include "table/hero_window.h"
 #include "table/seat_positions.h"
 #include "table/table_reset.h"
 
@@ -17,6 +18,7 @@ constexpr float kClosedWaitSeconds = 2;
 
 void HandleTableClosed(Client& c, const protocol::CommandFrame& frame) {
   c.table.inGame = false;
+  if (!c.window.bossKeyActive) c.Hero().Get().Show();
   resources::SleepSeconds(c.platform().clock, kClosedWaitSeconds);
   const protocol::TableClosed closed = protocol::ReadTableClosed(frame);
   props::ExitPropPluginAfterHeldSettlement(c);

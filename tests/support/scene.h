@@ -2,10 +2,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/client.h"
+#include "cards/card_value.h"
+#include "cards/play_type.h"
 #include "platform/forms/picture_target.h"
 #include "protocol/command_frame.h"
 #include "support/fake_hall.h"
@@ -41,6 +44,21 @@ class Scene {
   // 1, 2 under the login names "p4", "p8"...).
   void SeatFiveAtLaidOutTable();
 
+  // SeatBesideHall under "me", the sounds started, the login confirmed, the socket connected, the
+  // main loop running and the table reset for a new hand: the table a hand is played at.
+  void SitAtRunningTable();
+
+  // The steps of a hand the player's side needs, on that table; a turn opens with kOptcheck.
+  static constexpr std::uint8_t kOptcheck = 0x5A;
+  // The own hand in hand order, dealt as the deal leaves it: entry i shows picture i, at rest.
+  void DealOwnHand(std::initializer_list<cards::CardValue> hand);
+  // Command 6 opens the own turn: leading (must play) or following the play of another seat.
+  void OpenOwnTurn(int seconds = 15);
+  void OpenOwnTurnAfter(cards::PlayType type, std::initializer_list<cards::CardValue> played,
+                        int seconds = 15);
+  void Raise(int entry);
+  bool IsRaised(int entry);
+
   // The socket connects at once, as if the server accepted.
   void Connect();
   // Switches the main loop on; the first tick comes 50 ms later.
@@ -53,6 +71,8 @@ class Scene {
 
   // Whole frames the client wrote to the socket since the last call.
   std::vector<protocol::CommandFrame> SentFrames();
+  // The same, ticking until the queued frames are written too.
+  std::vector<protocol::CommandFrame> SentOnceWritten();
   // Message numbers posted to the hall, and the window commands sent to it, oldest first.
   std::vector<std::uint32_t> PostedToHall() const;
   std::vector<std::uint32_t> CommandsToHall() const;

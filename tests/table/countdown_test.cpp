@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/forms/color.h"
-#include "play_scene.h"
 #include "protocol/hand_messages.h"
 #include "protocol/session_messages.h"
 #include "protocol/turn_messages.h"
+#include "support/scene.h"
 
 namespace table {
 namespace {
@@ -21,8 +21,10 @@ using ::testing::ElementsAreArray;
 constexpr forms::Color kGreen = forms::RGB(0, 255, 0);
 constexpr forms::Color kRed = forms::RGB(255, 0, 0);
 
-class Countdown : public ::testing::Test, public PlayScene {
+class Countdown : public ::testing::Test, public Scene {
  protected:
+  Countdown() { SitAtRunningTable(); }
+
   // What Number showed after each second, as "7g" (green) or "5r" (red).
   std::vector<std::string> ShownEachSecond(int seconds) {
     std::vector<std::string> shown;
@@ -63,7 +65,7 @@ TEST_F(Countdown, TheShowHandQuestionCountsDownAndAnswersNotShown) {
   AskShowHand(8);
   EXPECT_THAT(ShownEachSecond(8), ElementsAre("7g", "6g", "5r", "4r", "3r", "2r", "1r", "0r"));
   EXPECT_TRUE(c.table.showHandAsked);
-  EXPECT_THAT(Sent(), ElementsAre());
+  EXPECT_THAT(SentOnceWritten(), ElementsAre());
   Tick(20);
   EXPECT_FALSE(c.table.showHandAsked);
   EXPECT_FALSE(ClockShown());
@@ -71,7 +73,7 @@ TEST_F(Countdown, TheShowHandQuestionCountsDownAndAnswersNotShown) {
     EXPECT_FALSE(c.mainForm().play.tanpai_Image[i].Visible);
     EXPECT_FALSE(c.mainForm().play.tanpai_Image[i].Enabled);
   }
-  const std::vector<protocol::CommandFrame> sent = Sent();
+  const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
   protocol::CommandFrame want = protocol::MakeShowHandAnswerFrame({kOwnSeatBit, false});
   want.setToken(c.data.SessionToken);
@@ -86,7 +88,7 @@ TEST_F(Countdown, NoCountdownCountsBeforeTheLogin) {
   Tick(100);
   EXPECT_TRUE(c.table.showHandAsked);
   EXPECT_EQ(c.table.countdownSecs, 2);
-  EXPECT_THAT(Sent(), ElementsAre());
+  EXPECT_THAT(SentOnceWritten(), ElementsAre());
 }
 
 TEST_F(Countdown, TheCallCardCountdownCallsTheDefaultCard) {
@@ -102,7 +104,7 @@ TEST_F(Countdown, TheCallCardCountdownCallsTheDefaultCard) {
   EXPECT_FALSE(c.mainForm().play.btnJiaofen.Visible);
   EXPECT_FALSE(c.mainForm().play.btnJiaofen.Enabled);
   EXPECT_FALSE(ClockShown());
-  const std::vector<protocol::CommandFrame> sent = Sent();
+  const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
   const protocol::CalledCardAnswer answer = protocol::ReadCalledCardAnswer(sent[0]);
   EXPECT_EQ(answer.seatBit, kOwnSeatBit);
@@ -132,7 +134,7 @@ TEST_F(Countdown, AnExpiredFollowingTurnPassesWithTheTurnsCheckByte) {
   EXPECT_EQ(c.table.countdownSecs, c.window.defaultCountdown);
   EXPECT_FALSE(ClockShown());
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(c.mainForm().play.Operation[i].Visible);
-  const std::vector<protocol::CommandFrame> sent = Sent();
+  const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
   const protocol::PlayOrPass pass = protocol::ReadPlayOrPass(sent[0]);
   EXPECT_EQ(pass.answer, protocol::kPassAnswer);
@@ -145,7 +147,7 @@ TEST_F(Countdown, AnExpiredLeadLowersTheRaisedCardsAndPlaysTheLastCard) {
   OpenOwnTurn(1);
   for (int entry : {0, 1, 2}) Raise(entry);
   Tick(40);
-  const std::vector<protocol::CommandFrame> sent = Sent();
+  const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
   const protocol::PlayOrPass play = protocol::ReadPlayOrPass(sent[0]);
   EXPECT_EQ(play.answer, protocol::kPlayAnswer);
@@ -161,7 +163,7 @@ TEST_F(Countdown, AnUnarmedTurnRunsOutWithoutActing) {
   c.table.turnTimeoutArmed = false;
   Tick(40);
   EXPECT_FALSE(c.table.playCountdownOn);
-  EXPECT_THAT(Sent(), ElementsAre());
+  EXPECT_THAT(SentOnceWritten(), ElementsAre());
   EXPECT_EQ(c.table.timeoutCount, 0);
 }
 
@@ -180,7 +182,8 @@ TEST_F(Countdown, TheBossKeyFiresAfterTheLimitOfExpiredTurns) {
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
-    PlayScene s;
+    Scene s;
+    s.SitAtRunningTable();
     std::vector<int> keys;
     s.c.mainForm().Pic1.KeyDown = [&keys](int KeyCode, int) { keys.push_back(KeyCode); };
     s.DealOwnHand({MakeCard(1, 4, 1)});
@@ -192,7 +195,7 @@ TEST_F(Countdown, TheBossKeyFiresAfterTheLimitOfExpiredTurns) {
       s.Tick(40);
       bossKeys.push_back(static_cast<int>(keys.size()));
       // The boss key comes before the pass goes out.
-      EXPECT_EQ(s.Sent().size(), 1u);
+      EXPECT_EQ(s.SentOnceWritten().size(), 1u);
     }
     EXPECT_EQ(s.c.table.timeoutCount, k.wantCount);
     EXPECT_EQ(bossKeys, k.wantBossKeysAfterEachTurn);
@@ -203,7 +206,8 @@ TEST_F(Countdown, TheBossKeyFiresAfterTheLimitOfExpiredTurns) {
 TEST_F(Countdown, TheReadyCountdownResetsTheTableOnceAndDeclaresReady) {
   for (const bool resetDone : {false, true}) {
     SCOPED_TRACE(resetDone ? "already reset" : "not yet reset");
-    PlayScene s;
+    Scene s;
+    s.SitAtRunningTable();
     s.DealOwnHand({MakeCard(1, 4, 1), MakeCard(2, 5, 1)});
     s.c.table.tableResetDone = resetDone;
     s.c.table.readyCountdownOn = true;
@@ -215,7 +219,7 @@ TEST_F(Countdown, TheReadyCountdownResetsTheTableOnceAndDeclaresReady) {
     EXPECT_EQ(s.c.table.Seats[0].count, resetDone ? 2 : 0);
     EXPECT_EQ(s.c.mainForm().play.AnNiuState[2], resetDone ? 0 : -1);
     EXPECT_EQ(s.ShowsPicture(s.c.mainForm().play.AnNiu[2], s.TablePicture(6)), !resetDone);
-    const std::vector<protocol::CommandFrame> sent = s.Sent();
+    const std::vector<protocol::CommandFrame> sent = s.SentOnceWritten();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(protocol::IsReadyFrame(sent[0]));
     EXPECT_EQ(sent[0].seatBits(), kOwnSeatBit);

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "play_scene.h"
 #include "protocol/turn_messages.h"
 #include "support/hand_frames.h"
+#include "support/scene.h"
 #include "table/hand_start.h"
 #include "table/turn.h"
 
@@ -14,9 +14,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class PlaySounds : public ::testing::Test, public PlayScene {
+class PlaySounds : public ::testing::Test, public Scene {
  protected:
   PlaySounds() {
+    SitAtRunningTable();
     p.waveOutput.started.clear();
     c.data.Detail[3].voiceSet = "a";
     c.data.Detail[3].voiceVariant = "b";

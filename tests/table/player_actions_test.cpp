@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "play_scene.h"
 #include "protocol/hand_messages.h"
 #include "protocol/turn_messages.h"
+#include "support/scene.h"
 #include "table/card_selection.h"
 #include "table/refused_play_notice.h"
 
@@ -19,8 +19,10 @@ using ::testing::ElementsAre;
 constexpr int kLeft = 1;
 constexpr int kRight = 2;
 
-class PlayerActions : public ::testing::Test, public PlayScene {
+class PlayerActions : public ::testing::Test, public Scene {
  protected:
+  PlayerActions() { SitAtRunningTable(); }
+
   forms::ControlArray<forms::Image>& Operation() { return c.mainForm().play.Operation; }
   void Click(int button) { Operation().Click(button); }
   void PressCard(int entry, int button) {
@@ -37,7 +39,9 @@ class PlayerActions : public ::testing::Test, public PlayScene {
     const ChuPaiForm* notice = c.ChuPai().IfLoaded();
     return notice && notice->Visible;
   }
-  std::vector<std::string> SoundsAfterStart() { return {p.waveOutput.started.begin() + 1, p.waveOutput.started.end()}; }
+  std::vector<std::string> SoundsAfterStart() {
+    return {p.waveOutput.started.begin() + 1, p.waveOutput.started.end()};
+  }
 };
 
 TEST_F(PlayerActions, ALeftPressRaisesAndLowersACardOfTheHandWithItsSound) {
@@ -77,7 +81,7 @@ TEST_F(PlayerActions, ARightPressPlaysTheRaisedCardsInPlayOrder) {
   }
   // The hand changes only when the server reports the play.
   EXPECT_THAT(RaisedEntries(), ElementsAre(0, 1, 2, 3, 4));
-  const std::vector<protocol::CommandFrame> sent = Sent();
+  const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
   protocol::PlayOrPass want;
   want.seatBit = kOwnSeatBit;
@@ -98,7 +102,8 @@ TEST_F(PlayerActions, ARefusedPlayShowsTheNoticeAndSendsNothing) {
   const Case kCases[] = {{"no play", {0, 2}}, {"too weak", {2}}};
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
-    PlayScene s;
+    Scene s;
+    s.SitAtRunningTable();
     s.DealOwnHand({MakeCard(1, 9, 1), MakeCard(2, 8, 1), MakeCard(3, 4, 1)});
     s.OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 5, 1)});
     for (int entry : k.raise) s.Raise(entry);
@@ -106,7 +111,7 @@ TEST_F(PlayerActions, ARefusedPlayShowsTheNoticeAndSendsNothing) {
     EXPECT_TRUE(s.c.ChuPai().Get().Visible);
     EXPECT_TRUE(s.c.table.canPlay);
     EXPECT_TRUE(s.c.table.playCountdownOn);
-    EXPECT_THAT(s.Sent(), ElementsAre());
+    EXPECT_THAT(s.SentOnceWritten(), ElementsAre());
   }
 }
 
@@ -125,7 +130,8 @@ TEST_F(PlayerActions, RightPressesOnTheTableWaitForTheLoginButTheBackgroundDoesN
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
-    PlayScene s;
+    Scene s;
+    s.SitAtRunningTable();
     s.DealOwnHand({MakeCard(1, 9, 1)});
     s.OpenOwnTurn();
     s.Raise(0);
@@ -136,7 +142,7 @@ TEST_F(PlayerActions, RightPressesOnTheTableWaitForTheLoginButTheBackgroundDoesN
     EXPECT_EQ(s.c.table.timeoutCount, k.wantTimeouts);
     EXPECT_EQ(s.c.table.canPlay, !k.wantSent);
     s.c.data.loggedIn = true;
-    EXPECT_EQ(s.Sent().size(), k.wantSent ? 1u : 0u);
+    EXPECT_EQ(s.SentOnceWritten().size(), k.wantSent ? 1u : 0u);
   }
 }
 
@@ -149,7 +155,7 @@ TEST_F(PlayerActions, APlayAfterTheTurnClosedClosesTheScreenButSendsNothing) {
   EXPECT_FALSE(c.table.turnActive);
   EXPECT_FALSE(c.table.playCountdownOn);
   EXPECT_FALSE(Operation()[0].Visible);
-  EXPECT_THAT(Sent(), ElementsAre());
+  EXPECT_THAT(SentOnceWritten(), ElementsAre());
 }
 
 TEST_F(PlayerActions, NothingRaisedPlaysNothing) {
@@ -158,7 +164,7 @@ TEST_F(PlayerActions, NothingRaisedPlaysNothing) {
   c.mainForm().Pic1.MouseDown(kRight, 0, 0, 0);
   EXPECT_FALSE(NoticeShown());
   EXPECT_TRUE(c.table.playCountdownOn);
-  EXPECT_THAT(Sent(), ElementsAre());
+  EXPECT_THAT(SentOnceWritten(), ElementsAre());
 }
 
 TEST_F(PlayerActions, TheHintCyclesThroughTheHintsAndPassesWithoutOne) {
@@ -173,14 +179,14 @@ TEST_F(PlayerActions, TheHintCyclesThroughTheHintsAndPassesWithoutOne) {
   EXPECT_NE(raisedPerPress[0], raisedPerPress[1]);
   EXPECT_NE(raisedPerPress[1], raisedPerPress[2]);
   for (const auto& raised : raisedPerPress) EXPECT_EQ(raised.size(), 1u);
-  EXPECT_THAT(Sent(), ElementsAre());
+  EXPECT_THAT(SentOnceWritten(), ElementsAre());
 
   OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 17, 1)});
   Click(1);
   EXPECT_FALSE(c.table.turnActive);
   EXPECT_FALSE(c.table.playCountdownOn);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(Operation()[i].Visible);
-  const std::vector<protocol::CommandFrame> sent = Sent();
+  const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(protocol::ReadPlayOrPass(sent[0]).answer, protocol::kPassAnswer);
   EXPECT_EQ(sent[0].optcheck(), kOptcheck);
@@ -201,7 +207,7 @@ TEST_F(PlayerActions, ThePassButtonStopsTheClockAndPassesOnlyDuringTheTurn) {
   Click(2);
   EXPECT_FALSE(c.table.playCountdownOn);
   EXPECT_FALSE(c.mainForm().play.Time_Img.Visible);
-  EXPECT_THAT(Sent(), ElementsAre());
+  EXPECT_THAT(SentOnceWritten(), ElementsAre());
 
   OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 7, 1)});
   Raise(0);
@@ -214,7 +220,7 @@ TEST_F(PlayerActions, ThePassButtonStopsTheClockAndPassesOnlyDuringTheTurn) {
     EXPECT_TRUE(ShowsPicture(Operation()[i], 178 + 3 * i));
   }
   EXPECT_EQ(SoundsAfterStart().back(), c.sound.PkSoundDir + "sys080.wav");
-  const std::vector<protocol::CommandFrame> sent = Sent();
+  const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(protocol::ReadPlayOrPass(sent[0]).answer, protocol::kPassAnswer);
 }
@@ -227,7 +233,7 @@ TEST_F(PlayerActions, ButtonsDoNothingBeforeTheLogin) {
   EXPECT_TRUE(c.table.playCountdownOn);
   EXPECT_TRUE(c.table.canPlay);
   c.data.loggedIn = true;
-  EXPECT_THAT(Sent(), ElementsAre());
+  EXPECT_THAT(SentOnceWritten(), ElementsAre());
 }
 
 TEST_F(PlayerActions, ThePreviousTrickShowsForThreeSecondsOnce) {
@@ -254,14 +260,15 @@ TEST_F(PlayerActions, ThePreviousTrickShowsForThreeSecondsOnce) {
 TEST_F(PlayerActions, TheShowHandButtonsAnswerOnce) {
   for (const int button : {0, 1}) {
     SCOPED_TRACE(button);
-    PlayScene s;
+    Scene s;
+    s.SitAtRunningTable();
     s.c.table.showHandAsked = true;
     s.c.mainForm().play.tanpai_Image.Click(button);
     s.c.mainForm().play.tanpai_Image.Click(button);
     EXPECT_FALSE(s.c.table.showHandAsked);
     EXPECT_FALSE(s.c.mainForm().play.tanpai_Image[0].Visible);
     EXPECT_FALSE(s.c.mainForm().play.tanpai_Image[1].Enabled);
-    const std::vector<protocol::CommandFrame> sent = s.Sent();
+    const std::vector<protocol::CommandFrame> sent = s.SentOnceWritten();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].u8(3), 3);
     EXPECT_EQ(sent[0].u8(6), kOwnSeatBit);
@@ -280,7 +287,7 @@ TEST_F(PlayerActions, TheCallButtonSendsTheOneRaisedCardOrShowsTheNotice) {
   EXPECT_TRUE(NoticeShown());
   EXPECT_TRUE(c.table.callCardCountdownOn);
   EXPECT_THAT(RaisedEntries(), ElementsAre());
-  EXPECT_THAT(Sent(), ElementsAre());
+  EXPECT_THAT(SentOnceWritten(), ElementsAre());
 
   Raise(1);
   c.mainForm().play.btnJiaofen.Click();
@@ -288,7 +295,7 @@ TEST_F(PlayerActions, TheCallButtonSendsTheOneRaisedCardOrShowsTheNotice) {
   EXPECT_FALSE(c.table.callCardCountdownOn);
   EXPECT_FALSE(c.mainForm().play.btnJiaofen.Visible);
   EXPECT_THAT(RaisedEntries(), ElementsAre());
-  const std::vector<protocol::CommandFrame> sent = Sent();
+  const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].u8(3), 4);
   EXPECT_EQ(sent[0].u8(6), kOwnSeatBit);

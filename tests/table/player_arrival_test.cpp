@@ -1,11 +1,15 @@
 #include "table/player_arrival.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/text/gbk_codec.h"
 #include "protocol/seat_messages.h"
+#include "session/mock_props_plugin.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
+#include "table/hero_window.h"
+#include "table/score_window.h"
 
 namespace {
 
@@ -117,6 +121,71 @@ TEST(PlayerArrivalTest, TheFifthArrivalSinceTheLastResetAssignsTheVoices) {
   }
   EXPECT_EQ(f.t.seatEventCount, 6);
   for (const protocol::UserRecord& r : f.s.c.data.Detail) EXPECT_EQ(r.voiceSet, "27");
+}
+
+TEST(PlayerArrivalTest, TheScoreAndHeroWindowsAndTheSeatRecordGetNameAndAvatar) {
+  FreshTable f;
+  protocol::PlayerArrival a = Arrival(4, 16);
+  a.record.code = "w10";
+  table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(a));
+  table::ScoreForm& score = f.s.c.Score().Get();
+  table::HeroForm& hero = f.s.c.Hero().Get();
+  EXPECT_EQ(score.ID[2].Caption.value(), QStringLiteral("玩家"));
+  EXPECT_EQ(hero.ID[2].Caption.value(), QStringLiteral("玩家"));
+  EXPECT_EQ(score.Tou[2].Tag.value(), "19");
+  EXPECT_TRUE(f.s.ShowsPicture(score.Tou[2], 259));
+  EXPECT_TRUE(f.s.ShowsPicture(hero.Tou[2], 259));
+  EXPECT_EQ(f.t.ScoreSeats[2].name, platform::text::EncodeGbk("玩家"));
+  EXPECT_EQ(f.t.ScoreSeats[2].PicIndex, "19");
+  EXPECT_FALSE(score.Visible) << "the windows are filled, not shown";
+  EXPECT_FALSE(hero.Visible);
+}
+
+// Byte 255 and the command-line switch decide whether the plug-in may start; a started plug-in is
+// told of each player with gold and shut down when it refuses one.
+TEST(PlayerArrivalTest, ThePluginStartsOrIsMarkedUnavailable) {
+  struct Case {
+    bool allowed;
+    int enabled;
+    bool loggedIn;
+    int stateBefore;
+    int stateAfter;
+  };
+  const Case kCases[] = {
+      {true, 1, true, 0, -1},   // no plug-in file in this build: unavailable
+      {true, 1, false, 0, 0},   // not logged in: nothing starts
+      {true, 0, true, 0, -1},   // the switch is off
+      {false, 1, true, 2, -1},  // byte 255 makes a running plug-in unavailable
+      {true, 1, true, -1, -1},  // once unavailable, left alone
+  };
+  for (const Case& k : kCases) {
+    FreshTable f;
+    f.s.c.data.loggedIn = k.loggedIn;
+    f.s.c.props.Prop_Enabled = k.enabled;
+    f.s.c.props.Prop_State = k.stateBefore;
+    protocol::PlayerArrival a = Arrival(4, 8);
+    a.propsAllowed = k.allowed;
+    table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(a));
+    EXPECT_EQ(f.s.c.props.Prop_State, k.stateAfter) << k.allowed << k.enabled << k.loggedIn << k.stateBefore;
+  }
+
+  for (const bool accepted : {true, false}) {
+    FreshTable f;
+    auto plugin = std::make_unique<MockPropsPlugin>();
+    EXPECT_CALL(*plugin, ClearUser(1));
+    EXPECT_CALL(*plugin, SetUserinfo(platform::text::EncodeGbk("玩家"), "u8", 8, 1, true, 1,
+                                     platform::text::EncodeGbk("新手"), 2))
+        .WillOnce(::testing::Return(accepted));
+    EXPECT_CALL(*plugin, InitExit(0)).Times(accepted ? 0 : 1);
+    f.s.c.setPropsPlugin(std::move(plugin));
+    f.s.c.props.Prop_Enabled = 1;
+    f.s.c.props.Prop_State = 1;
+    protocol::PlayerArrival a = Arrival(4, 8);
+    a.propsAllowed = true;
+    a.record.level = 3;
+    table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(a));
+    EXPECT_EQ(f.s.c.props.Prop_State, accepted ? 1 : -1);
+  }
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPixmap>
+
 #include "props/prop_state.h"
 #include "seat_fixture.h"
 #include "support/mock_props_plugin.h"
+#include "table/hero_window.h"
+#include "table/score_window.h"
 #include "table/seat_change.h"
 #include "table/seat_positions.h"
 #include "table/table_animations.h"
@@ -81,6 +85,32 @@ TEST(SeatRemoval, TheOwnSeatClosesTheSessionAndSaysWhy) {
       EXPECT_TRUE(s.c.mainForm().seats.Nid[i].Caption.value().isEmpty()) << k.name;
     }
     EXPECT_GE(s.p.clock.Ticks(), 2000u) << k.name << ": the session close waits 2 s";
+  }
+}
+
+// The Score and Hero windows forget each named other seat when the own seat goes; another seat's
+// removal leaves them.
+TEST(SeatRemoval, TheOwnSeatEmptiesTheOtherNamedSeatsOfScoreAndHero) {
+  for (const int removed : {0, 2}) {
+    SeatedTable s;
+    s.c.table.Seats[3].name.clear();
+    ScoreForm& score = s.c.Score().Get();
+    HeroForm& hero = s.c.Hero().Get();
+    const QPixmap avatar(8, 8);
+    for (int i = 0; i < kSeatCount; ++i) {
+      score.ID[i].Caption = QStringLiteral("nick%1").arg(i);
+      hero.ID[i].Caption = QStringLiteral("nick%1").arg(i);
+      score.Tou[i].Picture = avatar;
+      hero.Tou[i].Picture = avatar;
+    }
+    HandleReadyOrRemoval(s.c, SeatedTable::Notice(3, SeatedTable::SeatBitAt(removed)));
+    for (int i = 0; i < kSeatCount; ++i) {
+      const bool cleared = removed == 0 && i != 0 && i != 3;
+      EXPECT_EQ(score.ID[i].Caption.value().isEmpty(), cleared) << removed << i;
+      EXPECT_EQ(hero.ID[i].Caption.value().isEmpty(), cleared) << removed << i;
+      EXPECT_EQ(score.Tou[i].Picture.value().isNull(), cleared) << removed << i;
+      EXPECT_EQ(hero.Tou[i].Picture.value().isNull(), cleared) << removed << i;
+    }
   }
 }
 

@@ -162,7 +162,8 @@ TEST(ScoreSheet, WealthMultipleLines) {
     ScoreSheetInput in = Table({part, Quiet(), Quiet(), Quiet(), Quiet()});
     in.isWealthMutiple = true;
     in.strWealthMutiple = QStringLiteral("3");
-    const QStringList& list = BuildScoreSheet(in).lists[0];
+    const ScoreSheet sheet = BuildScoreSheet(in);
+    const QStringList& list = sheet.lists[0];
     const int at = list.indexOf(QString::fromUtf8(c.line));
     ASSERT_GT(at, 0) << c.line;
     EXPECT_EQ(list[at - 1], "");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/text/gbk_codec.h"
@@ -28,9 +29,9 @@ constexpr std::uint8_t kSeatAt[kSeatCount] = {4, 8, 16, 1, 2};
 
 // A client whose program folder is a folder of its own.
 struct SettlementScene : Scene {
-  SettlementScene() {
+  explicit SettlementScene(float scale = 1.0f) : Scene(scale) {
     c.programFolder = folder.path().toStdString();
-    resources::InitPictureTables(c.pictures, 1.0f);
+    resources::InitPictureTables(c.pictures, scale);
     c.table.Seats[0].SeatBit = kOwnSeatBit;
     for (int p = 0; p < kSeatCount; ++p) {
       c.table.ScoreSeats[p] = {platform::text::EncodeGbk("玩家" + std::to_string(p)), std::to_string(p)};
@@ -199,13 +200,77 @@ TEST(Settlement, SeatsLevelsAndHeldCards) {
   EXPECT_EQ(seats.Cash[4].Caption.value(), "1300金币");
   EXPECT_EQ(seats.Cash[3].Caption.value(), "925金条");
   EXPECT_EQ(c.table.Seats[2].count, 2);
-  EXPECT_EQ(c.table.Seats[2].Cards[0].value, 0x01000303u);
+  EXPECT_EQ(c.table.Seats[2].Cards[0].value, 0x02000401u) << "turned face up in the hand order";
+  EXPECT_EQ(c.table.Seats[2].Cards[1].value, 0x01000303u);
   EXPECT_EQ(c.table.Seats[0].count, 7) << "the own hand is never touched";
   EXPECT_EQ(c.table.Seats[4].count, 0);
   EXPECT_EQ(c.Score().Get().ID[2].ForeColor.value(), 0xFF0000u);
   EXPECT_EQ(c.Score().Get().ID[1].ForeColor.value(), 0x00FFFFu);
   EXPECT_TRUE(c.table.RoundMarks[2][1]);
   EXPECT_FALSE(c.table.RoundMarks[1][1]);
+}
+
+// Cards 0..n-1 of one suit, highest rank first, so the hand order keeps them where they are.
+std::vector<std::uint32_t> HeldCards(int n) {
+  std::vector<std::uint32_t> held;
+  for (int k = 0; k < n; ++k) held.push_back(static_cast<std::uint32_t>(cards::MakeCard(k, 15 - k % 13, 2)));
+  return held;
+}
+
+// The held cards of the other seats are turned face up in rows of 13 at each seat, at both scales.
+TEST(Settlement, TheOtherSeatsHeldCardsAreTurnedFaceUp) {
+  struct Case {
+    float scale;
+    double left1, top1Row0, top1Row1;  // position 1: its rows' left and the tops of rows 0 and 1
+    double top2Row2;                   // position 2: the top of row 2
+    double left4;                      // position 4: the left of its rows
+  };
+  const Case kCases[] = {{1.0f, 10, 390, 420, 175, 770}, {0.78125f, 8, 315, 339, 137, 601}};
+  for (const Case& k : kCases) {
+    SettlementScene s(k.scale);
+    const int held[kSeatCount] = {5, 14, 38, 0, 13};
+    for (int p = 0; p < kSeatCount; ++p) {
+      protocol::SettlementPart part = SettlementScene::PartAt(p, p == 0 ? kSeatWon : kSeatLost, 75);
+      part.remainingCards = HeldCards(held[p]);
+      s.Send(part);
+    }
+    mainwindow::MainForm& form = s.c.mainForm();
+    const auto image = [&](int p, int i) -> forms::Image& { return form.cards.cardImage(p)[i]; };
+    const double step = 15 * k.scale;
+    EXPECT_DOUBLE_EQ(image(1, 0).Left, k.left1) << k.scale;
+    EXPECT_DOUBLE_EQ(image(1, 0).Top, k.top1Row0) << k.scale;
+    EXPECT_DOUBLE_EQ(image(1, 12).Left, k.left1 + 12 * step) << k.scale;
+    EXPECT_DOUBLE_EQ(image(1, 13).Left, k.left1) << k.scale << ": entry 13 starts row 1";
+    EXPECT_DOUBLE_EQ(image(1, 13).Top, k.top1Row1) << k.scale;
+    EXPECT_DOUBLE_EQ(image(2, 26).Top, k.top2Row2) << k.scale;
+    EXPECT_DOUBLE_EQ(image(2, 37).Left, k.left1 + 11 * step) << k.scale << ": row 2 holds 12 cards";
+    EXPECT_DOUBLE_EQ(image(4, 0).Left, k.left4) << k.scale;
+    for (const int p : {1, 2, 4}) {
+      for (int i = 0; i < held[p]; ++i) {
+        EXPECT_TRUE(image(p, i).Visible) << k.scale << " " << p << " " << i;
+        EXPECT_DOUBLE_EQ(image(p, i).Width, 46 * k.scale);
+        EXPECT_DOUBLE_EQ(image(p, i).Height, 61 * k.scale);
+      }
+    }
+    EXPECT_TRUE(s.ShowsPicture(image(4, 0), resources::PictureId(s.c.pictures.SmallCardPics[16 + 15])));
+    EXPECT_FALSE(image(3, 0).Visible) << "a seat with no cards left shows none";
+    EXPECT_FALSE(image(1, 14).Visible);
+  }
+}
+
+TEST(Settlement, ASeatThatShowedItsHandIsNotDrawnAgain) {
+  SettlementScene s;
+  forms::Image& first = s.c.mainForm().cards.cardImage(2)[0];
+  first.Move(500, 500);
+  s.c.table.SeatShowsCards[2] = true;
+  for (int p = 0; p < kSeatCount; ++p) {
+    protocol::SettlementPart part = SettlementScene::PartAt(p, p == 0 ? kSeatWon : kSeatLost, 75);
+    part.remainingCards = {static_cast<std::uint32_t>(cards::MakeCard(7, 8, 8, 1))};
+    s.Send(part);
+  }
+  EXPECT_DOUBLE_EQ(first.Left, 500);
+  EXPECT_EQ(s.c.table.Seats[2].Cards[0].value, cards::MakeCard(7, 8, 8, 1)) << "the values are kept";
+  EXPECT_TRUE(s.ShowsPicture(s.c.mainForm().cards.cardImage(1)[0], 664)) << "the special card's small face";
 }
 
 TEST(Settlement, TheTwoHundredthHandIsTheLastMarked) {

@@ -5,6 +5,7 @@
 #include "protocol/table_messages.h"
 #include "seat_fixture.h"
 #include "support/mock_props_plugin.h"
+#include "table/hero_window.h"
 #include "table/table_notices.h"
 
 namespace table {
@@ -28,6 +29,16 @@ TEST(TableClosed, ShowsTheNoticeAndLeavesTheTable) {
   const std::vector<protocol::CommandFrame> sent = s.SentFrames();
   ASSERT_FALSE(sent.empty());
   EXPECT_TRUE(protocol::IsLeaveFrame(sent.back())) << "the server is told";
+}
+
+TEST(TableClosed, ShowsTheScoreboardUnlessTheBossKeyHidesTheTable) {
+  for (const bool bossKey : {false, true}) {
+    SeatedTable s;
+    s.c.window.bossKeyActive = bossKey;
+    HandleTableClosed(s.c, protocol::MakeTableClosedFrame({}));
+    HeroForm* hero = s.c.Hero().IfLoaded();
+    EXPECT_EQ(hero != nullptr && hero->Visible, !bossKey);
+  }
 }
 
 TEST(TableClosed, AHeldSettlementKeepsThePluginUntilItHasRun) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/leave.h"
-#include "play_scene.h"
+#include "support/scene.h"
 
 namespace table {
 namespace {
@@ -24,7 +24,8 @@ TEST(TableReset, AnchorsAndRestingLineFollowTheScale) {
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.scale);
-    PlayScene s;
+    Scene s;
+    s.SitAtRunningTable();
     s.c.window.ScaleX = s.c.window.ScaleY = k.scale;
     ResetTableForNewRound(s.c);
     for (int p = 0; p < kSeatCount; ++p) {
@@ -37,7 +38,8 @@ TEST(TableReset, AnchorsAndRestingLineFollowTheScale) {
 }
 
 TEST(TableReset, HidesTheHandsDisplayButLeavesTheAnswerButtons) {
-  PlayScene s;
+  Scene s;
+  s.SitAtRunningTable();
   mainwindow::MainForm& form = s.c.mainForm();
   s.DealOwnHand({MakeCard(1, 9, 1), MakeCard(2, 8, 1)});
   s.Raise(0);
@@ -70,7 +72,8 @@ TEST(TableReset, HidesTheHandsDisplayButLeavesTheAnswerButtons) {
 TEST(TableReset, TheWealthDisplayStaysWithAWealthMultiple) {
   for (const int multiple : {0, 10}) {
     SCOPED_TRACE(multiple);
-    PlayScene s;
+    Scene s;
+    s.SitAtRunningTable();
     forms::Label& figure = s.c.mainForm().play.lbwealth;
     figure.Caption = QStringLiteral("10");
     figure.Visible = true;
@@ -82,7 +85,8 @@ TEST(TableReset, TheWealthDisplayStaysWithAWealthMultiple) {
 }
 
 TEST(TableReset, SeatRecordsLoseTheirPicturesAndCountsButKeepValuesAndNames) {
-  PlayScene s;
+  Scene s;
+  s.SitAtRunningTable();
   s.DealOwnHand({MakeCard(1, 9, 1)});
   s.c.table.inGame = true;
   s.c.table.seatEventCount = 5;
@@ -96,7 +100,8 @@ TEST(TableReset, SeatRecordsLoseTheirPicturesAndCountsButKeepValuesAndNames) {
 }
 
 TEST(TableReset, LeavingTheTableHidesTheShowHandButtons) {
-  PlayScene s;
+  Scene s;
+  s.SitAtRunningTable();
   for (int i = 0; i < 2; ++i) s.c.mainForm().play.tanpai_Image[i].Visible = true;
   app::ResetTableOnLeave(s.c);
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(s.c.mainForm().play.tanpai_Image[i].Visible);

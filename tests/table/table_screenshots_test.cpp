@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include "protocol/hand_messages.h"
+#include "protocol/settlement_messages.h"
 #include "protocol/turn_messages.h"
 #include "support/event_helpers.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
 #include "table/call_card.h"
 #include "table/hand_start.h"
+#include "table/settlement.h"
 #include "table/show_hand.h"
 #include "table/turn.h"
 
@@ -29,37 +32,68 @@ protocol::CommandFrame Play(std::uint8_t acted, std::uint8_t next, std::vector<s
   return protocol::MakeTurnFrame(turn);
 }
 
-// The table mid-hand as a player sees it, saved into the build folder for people to look at: the
-// own hand, a seat showing its hand, plays at three seats, the called card and the own turn.
+// The table mid-hand as a player sees it: the own hand, a seat showing its hand, plays at three seats,
+// the called card and the own turn.
+void PlayMidHand(Scene& s, float scale) {
+  s.SeatFiveAtLaidOutTable();
+  Client& c = s.c;
+  // The resting line of the own cards, as the new-hand reset sets it.
+  c.table.cardBaseTop = static_cast<int>(546 * scale);
+  table::HandleHandStart(c, DealFrame(Scene::kOwnSeatBit, 1));
+  protocol::ShowHand shown;
+  shown.step = protocol::kShowHandRelay;
+  shown.seatBit = 16;
+  shown.answer = protocol::kHandShown;
+  shown.cards = DealtCards();
+  table::HandleShowHand(c, protocol::MakeShowHandFrame(shown));
+  protocol::CallCard call;
+  call.form = protocol::CallCardForm::CardRevealed;
+  call.calledCard = static_cast<std::uint32_t>(MakeCard(3, 12, 4));
+  table::HandleCallCard(c, protocol::MakeCallCardFrame(call));
+  table::HandleTurn(c, Play(8, 16, Values({MakeCard(90, 7, 2), MakeCard(91, 7, 8)}), 2));
+  table::HandleTurn(c, Play(16, 1, Values({MakeCard(13, 9, 1), MakeCard(14, 9, 4)}), 2));
+  table::HandleTurn(c, Play(1, Scene::kOwnSeatBit, Values({MakeCard(92, 12, 1), MakeCard(93, 12, 2)}), 2));
+}
+
+// Saves the table window into the build folder for people to look at.
+void SaveTable(Client& c, float scale, const char* name) {
+  mainwindow::MainForm& form = c.mainForm();
+  form.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
+  form.Pic1.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
+  form.Visible = true;
+  RunEventsFor(50);
+  const QString path =
+      QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1_%2.png").arg(name, scale == 1.0f ? "1024" : "800");
+  EXPECT_TRUE(form.widget()->grab().save(path)) << path.toStdString();
+}
+
 TEST(TableScreenshots, MidHandAtBothScales) {
   for (const float scale : {1.0f, 0.78125f}) {
     Scene s(scale);
-    s.SeatFiveAtLaidOutTable();
-    Client& c = s.c;
-    // The resting line of the own cards, as the new-hand reset sets it.
-    c.table.cardBaseTop = static_cast<int>(546 * scale);
-    table::HandleHandStart(c, DealFrame(Scene::kOwnSeatBit, 1));
-    protocol::ShowHand shown;
-    shown.step = protocol::kShowHandRelay;
-    shown.seatBit = 16;
-    shown.answer = protocol::kHandShown;
-    shown.cards = DealtCards();
-    table::HandleShowHand(c, protocol::MakeShowHandFrame(shown));
-    protocol::CallCard call;
-    call.form = protocol::CallCardForm::CardRevealed;
-    call.calledCard = static_cast<std::uint32_t>(MakeCard(3, 12, 4));
-    table::HandleCallCard(c, protocol::MakeCallCardFrame(call));
-    table::HandleTurn(c, Play(8, 16, Values({MakeCard(90, 7, 2), MakeCard(91, 7, 8)}), 2));
-    table::HandleTurn(c, Play(16, 1, Values({MakeCard(13, 9, 1), MakeCard(14, 9, 4)}), 2));
-    table::HandleTurn(c, Play(1, Scene::kOwnSeatBit, Values({MakeCard(92, 12, 1), MakeCard(93, 12, 2)}), 2));
-    mainwindow::MainForm& form = c.mainForm();
-    form.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
-    form.Pic1.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
-    form.Visible = true;
-    RunEventsFor(50);
-    const QString path =
-        QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/table_mid_hand_%1.png").arg(scale == 1.0f ? "1024" : "800");
-    EXPECT_TRUE(form.widget()->grab().save(path)) << path.toStdString();
+    PlayMidHand(s, scale);
+    SaveTable(s.c, scale, "table_mid_hand");
+  }
+}
+
+// After the settlement the seats that had not shown their hands lay their held cards face up.
+TEST(TableScreenshots, SettledAtBothScales) {
+  for (const float scale : {1.0f, 0.78125f}) {
+    Scene s(scale);
+    QTemporaryDir folder;
+    s.c.programFolder = folder.path().toStdString();
+    PlayMidHand(s, scale);
+    const std::vector<std::uint32_t> dealt = DealtCards();
+    const std::size_t held[table::kSeatCount] = {0, 29, 0, 38, 12};
+    int p = 0;
+    for (const std::uint8_t seat : {4, 8, 16, 1, 2}) {
+      protocol::SettlementPart part{.seatBit = seat, .roomBase = 100, .moneyWord = 1, .total = 75};
+      part.outcome = p == 0 ? protocol::kSeatWon : protocol::kSeatLost;
+      part.finalAmount = 75;
+      for (std::size_t k = 0; k < held[p]; ++k) part.remainingCards.push_back(dealt[k % dealt.size()]);
+      table::HandleSettlementPart(s.c, protocol::MakeSettlementFrame(part));
+      ++p;
+    }
+    SaveTable(s.c, scale, "table_settled");
   }
 }
 

@@ -1,6 +1,7 @@
-#include "play_scene.h"
+// The scene's steps of a hand on the player's side.
 
 #include "resources/sound_player.h"
+#include "support/scene.h"
 #include "table/table_reset.h"
 
 namespace {
@@ -10,19 +11,8 @@ constexpr double kDealStep = 19.8;
 
 }  // namespace
 
-PlayScene::PlayScene() {
+void Scene::SitAtRunningTable() {
   SeatBesideHall(c, p.hallLink, "me");
-  // The elements the layout creates at start-up, where the scene did not lay the table out.
-  mainwindow::MainForm& form = c.mainForm();
-  const auto create = [](forms::ControlArray<forms::Image>& array, int last) {
-    for (int i = 1; i <= last; ++i) {
-      if (!array.Exists(i)) array.Load(i);
-    }
-  };
-  for (int position = 0; position < table::kSeatCount; ++position) {
-    create(form.cards.cardImage(position), table::kMaxHandCards - 1);
-  }
-  create(form.play.Operation, 5);
   resources::StartSound(c.sound, "/game");
   c.data.loggedIn = true;
   Connect();
@@ -30,7 +20,7 @@ PlayScene::PlayScene() {
   table::ResetTableForNewRound(c);
 }
 
-void PlayScene::DealOwnHand(std::initializer_list<cards::CardValue> hand) {
+void Scene::DealOwnHand(std::initializer_list<cards::CardValue> hand) {
   table::SeatRecord& own = c.table.Seats[0];
   own.count = 0;
   for (const cards::CardValue value : hand) {
@@ -42,12 +32,12 @@ void PlayScene::DealOwnHand(std::initializer_list<cards::CardValue> hand) {
   }
 }
 
-void PlayScene::OpenOwnTurn(int seconds) {
+void Scene::OpenOwnTurn(int seconds) {
   OpenOwnTurnAfter(cards::PlayType::Invalid, {}, seconds);
 }
 
-void PlayScene::OpenOwnTurnAfter(cards::PlayType type, std::initializer_list<cards::CardValue> played,
-                                 int seconds) {
+void Scene::OpenOwnTurnAfter(cards::PlayType type, std::initializer_list<cards::CardValue> played,
+                             int seconds) {
   table::TableState& t = c.table;
   t.optcheck = kOptcheck;
   t.formerType = cards::Code(type);
@@ -68,17 +58,17 @@ void PlayScene::OpenOwnTurnAfter(cards::PlayType type, std::initializer_list<car
   c.mainForm().play.Number.Visible = true;
 }
 
-void PlayScene::Raise(int entry) {
+void Scene::Raise(int entry) {
   const int ind = c.table.Seats[0].Cards[entry].ind;
   if (!IsRaised(entry)) c.mainForm().cards.cardImage0.MouseDown(ind, 1, 0, 0, 0);
 }
 
-bool PlayScene::IsRaised(int entry) {
+bool Scene::IsRaised(int entry) {
   const int ind = c.table.Seats[0].Cards[entry].ind;
   return c.mainForm().cards.cardImage0[ind].Top < c.table.cardBaseTop;
 }
 
-std::vector<protocol::CommandFrame> PlayScene::Sent() {
+std::vector<protocol::CommandFrame> Scene::SentOnceWritten() {
   std::vector<protocol::CommandFrame> frames = SentFrames();
   while (!c.data.SendRing.Empty()) {
     Tick();

@@ -19,5 +19,8 @@ void Client::Start(std::string_view commandLine) {
 }
 
 mainwindow::ProgramWindows Client::programWindows() {
-  return {.frmExit = &frmExit_, .frmOtherExit = &frmOtherExit_, .frmReconnect = &frmReconnect_};
+  return {.frmExit = &frmExit_,
+          .Information = &Information_,
+          .frmOtherExit = &frmOtherExit_,
+          .frmReconnect = &frmReconnect_};
 }

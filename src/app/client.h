@@ -11,6 +11,7 @@
 #include "app/other_exit_form.h"
 #include "app/reconnect_form.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/player_card.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
 #include "mainwindow/window_flags.h"
@@ -62,6 +63,9 @@ class Client {
   // The props plug-in (Prop_Obj); NoPropsPlugin until one is started.
   props::PropsPlugin& propsPlugin() { return *propsPlugin_; }
   void setPropsPlugin(std::unique_ptr<props::PropsPlugin> plugin) { propsPlugin_ = std::move(plugin); }
+
+  // The player card popup, created on first use.
+  forms::Window<mainwindow::InformationForm>& Information() { return Information_; }
 
   // The program start, given the command line the hall passes ("$"-separated fields, UTF-8): the
   // table window's load step. Without one the program was not started by the hall: it says so and
@@ -115,4 +119,8 @@ class Client {
   forms::Window<table::ChuPaiForm> ChuPai_{[this] { return table::CreateChuPaiForm(*this); }};
   forms::Window<table::ScoreForm> Score_{[this] { return table::CreateScoreForm(*this); }};
   forms::Window<table::HeroForm> Hero_{[this] { return table::CreateHeroForm(*this); }};
+
+  // The player card popup.
+  forms::Window<mainwindow::InformationForm> Information_{
+      [this] { return mainwindow::CreateInformationForm(*this); }};
 };

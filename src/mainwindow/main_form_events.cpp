@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "app/main_loop.h"
 #include "app/shut_down.h"
+#include "mainwindow/pointer_events.h"
 #include "mainwindow/title_bar.h"
 #include "mainwindow/window_state.h"
 #include "session/keep_alive.h"
@@ -21,6 +22,7 @@ void WireMainForm(Client& c, MainForm& form) {
   form.animations.Timer_ani.OnTimer = [&c, &form] { table::Timer_ani_Timer(form.animations, c.table); };
   form.animations.TimerShuffle.OnTimer = [&c, &form] { table::TimerShuffle_Timer(form.animations, c.table); };
   table::WirePlayControls(c, form);
+  WirePointerEvents(c, form);
 }
 
 }  // namespace mainwindow

@@ -1,28 +1,37 @@
 #pragma once
 
+#include "controls/picture_button.h"
 #include "platform/forms/container.h"
 #include "platform/forms/control_array.h"
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 
 namespace match {
 
 // The tournament labels of the table window: score and rank per seat, and three information lines.
 struct MatchControls {
-  explicit MatchControls(forms::Container& tableSurface)
-      : lbl_score{tableSurface, 0, 0}, lbl_sort{tableSurface, 0, 0}, lbl_matchinfo{tableSurface, 0, 2} {
-    DesignSeatLabel(lbl_score[0], 688, 456);
-    DesignSeatLabel(lbl_sort[0], 760, 464);
-  }
+  explicit MatchControls(forms::Container& tableSurface);
 
   forms::ControlArray<forms::Label> lbl_score;  // the tournament score per screen position
   forms::ControlArray<forms::Label> lbl_sort;   // the tournament rank per screen position
   forms::ControlArray<forms::Label> lbl_matchinfo;
 
+  // The tournament list and ranking: the buttons that open them, their panels and the panels'
+  // buttons. A button's Tag is "0" while it shows its normal picture.
+  forms::Image ImgOpenMatchBtn;
+  controls::inode_pic ImgShowMatch;
+  controls::inode_pic ImgShowSort;
+  forms::ControlArray<forms::Image> ImgCloseList;  // 0 the list's, 1 the ranking's close button
+  forms::PictureBox Pic_matchDetail;               // the tournament list
+  forms::PictureBox Pic_sortDetail;                // the ranking
+  // Element 0 pages the tournament list, element 1 the ranking.
+  forms::ControlArray<forms::Image> ImgUppage;
+  forms::ControlArray<forms::Image> ImgDownpage;
+  forms::Image ImgRefresh;  // Tag "2" and disabled while a ranking request is pending
+
  private:
-  static void DesignSeatLabel(forms::Label& label, double left, double top) {
-    label.Move(left, top, 161, 17);
-    label.ForeColor = forms::RGB(128, 255, 255);
-  }
+  forms::Container& ListPanel(int index) { return index == 0 ? Pic_matchDetail : Pic_sortDetail; }
 };
 
 }  // namespace match

@@ -39,6 +39,10 @@ struct PropState {
   std::int16_t Prop_SendKind = -1;
   std::vector<std::int32_t> Prop_SendArgs;
   std::vector<std::int32_t> Prop_SendArgs2;
+
+  // The plug-in's seat video preview.
+  bool Prop_VideoHoverDone = false;  // a hover has asked for a preview since the last reset
+  int Prop_VideoSeat = 0;            // 0 none, else the previewed screen position + 1
 };
 
 }  // namespace props

@@ -39,6 +39,10 @@ class PropsPlugin {
   virtual void setbankstate() = 0;
   // The table window is shown in a non-minimised state.
   virtual void FixBuffPos() = 0;
+
+  // The seat video preview: show opens the preview of seat (the screen position; true when the
+  // plug-in opened it), false closes it.
+  virtual bool ShowMvVideo(int& seat, bool show, int extra) = 0;
 };
 
 // The client without a plug-in: no call reaches it while Prop_State stays at or below 0.
@@ -64,6 +68,7 @@ class NoPropsPlugin final : public PropsPlugin {
   void InitExit(int) override {}
   void setbankstate() override {}
   void FixBuffPos() override {}
+  bool ShowMvVideo(int&, bool, int) override { return false; }
 };
 
 }  // namespace props

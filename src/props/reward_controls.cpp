@@ -10,7 +10,10 @@ RewardControls::RewardControls(forms::Container& tableSurface)
       ImgJadeExch{tableSurface},
       ImgJadeTask{tableSurface},
       Bank{tableSurface},
-      Proponeself{tableSurface} {
+      Proponeself{tableSurface},
+      bt_prizesort{tableSurface},
+      Pic_prizesort{tableSurface, forms::kPixelUnits},
+      Pic_chipinfo{tableSurface, forms::kPixelUnits} {
   ImgJadeExch.Stretch = true;
   ImgJadeExch.Width = 93;
   ImgJadeExch.Height = 29;
@@ -22,6 +25,10 @@ RewardControls::RewardControls(forms::Container& tableSurface)
   Bank.Height = 28;
   Bank.ToolTipText = QStringLiteral("单击打开您的道具仓库");
   Bank.Visible = false;
+  bt_prizesort.Tag = QStringLiteral("0");
+  bt_prizesort.Visible = false;
+  Pic_prizesort.Visible = false;
+  Pic_chipinfo.Visible = false;
 }
 
 }  // namespace props

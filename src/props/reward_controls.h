@@ -4,6 +4,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 
 namespace props {
 
@@ -19,6 +20,12 @@ struct RewardControls {
   forms::Image ImgJadeTask;  // the jade task button
   forms::Image Bank;         // opens the props store
   forms::Label Proponeself;  // over the own seat head: catches the props plug-in's hover
+
+  // The prize ranking button and panel and the stake rules panel; the button's Tag is "0" while it
+  // shows its normal picture.
+  forms::Image bt_prizesort;
+  forms::PictureBox Pic_prizesort;
+  forms::PictureBox Pic_chipinfo;
 };
 
 }  // namespace props

@@ -17,6 +17,9 @@ struct RewardFlags {
   bool handRunningBuy = false;
   bool buySmokePending = false;
   int g_buy_smoke_num = 0;  // cigarettes of the deferred purchase
+
+  // The goods-window button Bank shows its hover picture.
+  bool bankHover = false;
 };
 
 }  // namespace props

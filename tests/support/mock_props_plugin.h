@@ -32,6 +32,7 @@ class MockPropsPlugin : public props::PropsPlugin {
   MOCK_METHOD(void, InitExit, (int flag), (override));
   MOCK_METHOD(void, setbankstate, (), (override));
   MOCK_METHOD(void, FixBuffPos, (), (override));
+  MOCK_METHOD(bool, ShowMvVideo, (int& seat, bool show, int extra), (override));
 };
 
 // Gives the client a mock plug-in, loaded (Prop_State 1).

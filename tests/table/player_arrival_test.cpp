@@ -5,7 +5,7 @@
 
 #include "platform/text/gbk_codec.h"
 #include "protocol/seat_messages.h"
-#include "session/mock_props_plugin.h"
+#include "support/mock_props_plugin.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
 #include "table/hero_window.h"

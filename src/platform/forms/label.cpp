@@ -16,11 +16,26 @@ QString Label::GetCaption() const {
 }
 void Label::SetCaption(const QString& caption) {
   label()->setText(caption);
+  FitToText();
+}
+
+void Label::SetAutoSize(const bool& autoSize) {
+  autoSize_ = autoSize;
+  label()->setWordWrap(!autoSize);
+  FitToText();
+}
+
+void Label::FitToText() {
+  if (!autoSize_) return;
+  const QSize size = label()->sizeHint();
+  Width = size.width() * OuterUnitsPerPixel();
+  Height = size.height() * OuterUnitsPerPixel();
 }
 
 void Label::CopyFrom(const Label& other) {
   Control::CopyFrom(other);
   TextStyle::CopyFrom(other);
+  AutoSize = other.AutoSize;
   Caption = other.Caption;
 }
 

@@ -1,0 +1,138 @@
+#include "mainwindow/hover_resets.h"
+
+#include <QRegularExpression>
+
+#include "app/client.h"
+#include "mainwindow/player_card.h"
+#include "props/seat_video_preview.h"
+#include "resources/picture_loader.h"
+
+namespace mainwindow {
+namespace {
+
+constexpr int kBankPicture = 450;
+constexpr int kEmoticonPicture = 992;
+constexpr int kPhrasePicture = 996;
+constexpr int kTurnButtons = 3;
+
+int TableButtonPicture(const resources::PictureTables& pictures, const table::TableState& t, int index,
+                       bool hover) {
+  int element = index < 2 ? 2 * index : 2 * index + 2;
+  if (index == 2 && t.roundNum < 1 && t.firstStart) element = 4;
+  return resources::PictureId(pictures.TableButtonPics[element + (hover ? 1 : 0)]);
+}
+
+// The number a text starts with, as the platform reads a number from text: "1", " 1.0" and "1x"
+// are 1; a text without a leading number is 0.
+double LeadingNumber(const QString& text) {
+  static const QRegularExpression kNumber(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
+  const QRegularExpressionMatch match = kNumber.match(text);
+  return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0;
+}
+
+// An emoticon or phrase button whose Tag says it is hovered gets its normal picture back.
+void ResetChatIcon(Client& c, forms::Image& icon, int picture) {
+  if (LeadingNumber(icon.Tag) != 1) return;
+  icon.Tag = QStringLiteral("0");
+  resources::LoadResPicture(c.pictures, picture, "GIF", icon);
+}
+
+template <class T>
+void HideCreating(forms::Window<T>& window) {
+  window.Get().Visible = false;
+}
+
+// What a click on either table background closes.
+void HidePopups(Client& c) {
+  HideCreating(c.Score());
+  HideCreating(c.Hero());
+  HideCreating(c.VosSet());
+  HideCreating(c.frmExit());
+  HideCreating(c.frmOtherExit());
+  HideCreating(c.Information());
+  HideCreating(c.rule());
+}
+
+void HideMembershipOffer(Client& c) {
+  props::RewardControls& rewards = c.mainForm().rewards;
+  rewards.img_vipshow.Visible = false;
+  rewards.img_buyvip.Visible = false;
+  rewards.img_vipclose.Visible = false;
+}
+
+}  // namespace
+
+void ResetTableButtons(Client& c) {
+  forms::ControlArray<forms::Image>& buttons = c.mainForm().play.AnNiu;
+  std::array<bool, 9>& hover = c.table.AnNiuHover;
+  for (int i = 0; i < static_cast<int>(hover.size()); ++i) {
+    if (!hover[i]) continue;
+    hover[i] = false;
+    if (buttons.Exists(i)) {
+      resources::LoadResPicture(c.pictures, TableButtonPicture(c.pictures, c.table, i, false), "GIF",
+                                buttons[i]);
+    }
+  }
+}
+
+void ResetPlayButtons(Client& c) {
+  forms::ControlArray<forms::Image>& buttons = c.mainForm().play.Operation;
+  std::array<bool, 6>& hover = c.table.OperationHover;
+  for (int i = 0; i < static_cast<int>(hover.size()); ++i) {
+    if (!hover[i]) continue;
+    hover[i] = false;
+    const int element = i < kTurnButtons ? 3 * i : 2 * i + 3;
+    if (buttons.Exists(i)) {
+      resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.PlayButtonPics[element]), "GIF",
+                                buttons[i]);
+    }
+  }
+}
+
+void ResetGoodsButton(Client& c) {
+  if (!c.rewards.bankHover) return;
+  c.rewards.bankHover = false;
+  resources::LoadResPicture(c.pictures, kBankPicture, "GIF", c.mainForm().rewards.Bank);
+}
+
+void CloseSeatPreview(Client& c) {
+  props::CloseSeatVideoPreview(c.props, c.propsPlugin());
+}
+
+void imgDilan_MouseMove(Client& c) {
+  ResetTableButtons(c);
+  ResetPlayButtons(c);
+  HidePlayerCard(c);
+  ResetGoodsButton(c);
+  CloseSeatPreview(c);
+}
+
+void imgDinglan_MouseMove(Client& c) {
+  HidePlayerCard(c);
+}
+
+void img_LDinglan_MouseMove(Client& c) {
+  CloseSeatPreview(c);
+}
+
+void imgLocation_MouseMove(Client& c) {
+  ResetGoodsButton(c);
+  chat::ChatControls& chat = c.mainForm().chat;
+  ResetChatIcon(c, chat.imgword1, kEmoticonPicture);
+  ResetChatIcon(c, chat.imgword2, kPhrasePicture);
+}
+
+void Pic1_Click(Client& c) {
+  HidePopups(c);
+  HideMembershipOffer(c);
+  props::RewardControls& rewards = c.mainForm().rewards;
+  if (rewards.Pic_prizesort.Visible) rewards.Pic_prizesort.Visible = false;
+  if (rewards.Pic_chipinfo.Visible) rewards.Pic_chipinfo.Visible = false;
+}
+
+void Pic2_Click(Client& c) {
+  HidePopups(c);
+  HideMembershipOffer(c);
+}
+
+}  // namespace mainwindow

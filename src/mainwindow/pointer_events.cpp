@@ -1,0 +1,40 @@
+#include "mainwindow/pointer_events.h"
+
+#include "app/client.h"
+#include "mainwindow/hover_resets.h"
+#include "mainwindow/player_card.h"
+#include "props/goods_button.h"
+#include "table/table_pointer.h"
+
+namespace mainwindow {
+namespace {
+
+constexpr int kName1Position = 1;
+constexpr int kName2Position = 4;
+
+}  // namespace
+
+void WirePointerEvents(Client& c, MainForm& form) {
+  form.Pic1.MouseMove = [&c](int, int, double, double) { table::Pic1_MouseMove(c); };
+  form.Pic1.Click = [&c] { Pic1_Click(c); };
+  form.Pic2.Click = [&c] { Pic2_Click(c); };
+  TableBars& bars = form.bars;
+  bars.imgDilan.MouseMove = [&c](int, int, double, double) { imgDilan_MouseMove(c); };
+  bars.imgDinglan.MouseMove = [&c](int, int, double, double) { imgDinglan_MouseMove(c); };
+  bars.img_LDinglan.MouseMove = [&c](int, int, double, double) { img_LDinglan_MouseMove(c); };
+  bars.img_RDinglan.MouseMove = [&c](int, int, double, double) { img_LDinglan_MouseMove(c); };
+  bars.imgLocation.MouseMove = [&c](int, int, double, double) { imgLocation_MouseMove(c); };
+  const auto openCard = [&c](int Index, int, int, double, double) { Tou_MouseMove(c, Index); };
+  form.seats.Tou.MouseMove = openCard;
+  form.seats.Cash.MouseMove = openCard;
+  form.seats.Level.MouseMove = openCard;
+  form.seats.Nid.MouseMove = openCard;
+  bars.name1.MouseMove = [&c](int, int, double, double) { Tou_MouseMove(c, kName1Position); };
+  bars.name2.MouseMove = [&c](int, int, double, double) { Tou_MouseMove(c, kName2Position); };
+  form.video.vshow1.MouseMove = [&c](int Index, int, int, double X, double Y) {
+    vshow1_MouseMove(c, Index, X, Y);
+  };
+  form.rewards.Bank.MouseMove = [&c](int, int, double, double) { props::Bank_MouseMove(c); };
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,13 @@
+#pragma once
+
+class Client;
+
+namespace mainwindow {
+
+class MainForm;
+
+// Hands the table window's pointer events to their handlers: the hover resets of the surface, the
+// bars and the strips, the clicks on the table background and the seats' player card.
+void WirePointerEvents(Client& c, MainForm& form);
+
+}  // namespace mainwindow

@@ -1,0 +1,10 @@
+#pragma once
+
+class Client;
+
+namespace props {
+
+// MainForm.Bank_MouseMove: the goods-window button shows its hover picture until a hover reset.
+void Bank_MouseMove(Client& c);
+
+}  // namespace props

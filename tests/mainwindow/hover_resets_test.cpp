@@ -1,0 +1,392 @@
+#include "mainwindow/hover_resets.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+#include <vector>
+
+#include "mock_props_plugin.h"
+#include "support/event_helpers.h"
+#include "support/scene.h"
+#include "table/table_pointer.h"
+
+namespace mainwindow {
+namespace {
+
+using ::testing::_;
+using ::testing::Eq;
+using ::testing::Return;
+
+// A picture no resource has: a control that still shows it got no picture loaded.
+QImage Marker() {
+  QImage marker(3, 3, QImage::Format_RGB32);
+  marker.fill(QColor(1, 2, 3));
+  return marker;
+}
+
+class HoverResetTest : public ::testing::Test, public Scene {
+ protected:
+  HoverResetTest() : plugin(LoadMockPropsPlugin(c)), form(c.mainForm()) { c.table.hoverCallButton = true; }
+
+  // Every control a reset can give a picture, each marked.
+  std::vector<forms::PictureTarget*> ResettableControls() {
+    match::MatchControls& m = form.match;
+    table::PlayControls& play = form.play;
+    std::vector<forms::PictureTarget*> all = {
+        &m.ImgOpenMatchBtn, &form.rewards.ImgJadeExch,  &m.ImgCloseList[0],    &m.ImgCloseList[1],
+        &m.ImgUppage[0],    &m.ImgDownpage[0],          &m.ImgUppage[1],       &m.ImgDownpage[1],
+        &m.ImgRefresh,      &form.rewards.bt_prizesort, &play.tanpai_Image[0], &play.tanpai_Image[1],
+        &play.btnJiaofen,   &form.rewards.Bank,         &form.chat.imgword1,   &form.chat.imgword2};
+    for (int i = 0; i <= 8; ++i) all.push_back(&play.AnNiu[i]);
+    for (int i = 0; i <= 5; ++i) all.push_back(&play.Operation[i]);
+    return all;
+  }
+  void MarkAll() {
+    for (forms::PictureTarget* target : ResettableControls()) target->Picture = QPixmap::fromImage(Marker());
+  }
+  int LoadedCount() {
+    int loaded = 0;
+    for (forms::PictureTarget* target : ResettableControls())
+      loaded += target->Picture.value().toImage() != Marker();
+    return loaded;
+  }
+  bool Shows(const forms::PictureTarget& target, int id) { return ShowsPicture(target, id); }
+
+  MockPropsPlugin& plugin;
+  MainForm& form;
+};
+
+TEST_F(HoverResetTest, UntouchedTableLoadsNothingAndCallsNoPlugin) {
+  form.match.Pic_matchDetail.Visible = true;
+  form.match.Pic_sortDetail.Visible = true;
+  form.match.ImgRefresh.Visible = true;
+  EXPECT_CALL(plugin, ShowMvVideo(_, _, _)).Times(0);
+  const std::vector<std::pair<const char*, std::function<void()>>> handlers = {
+      {"table surface", [&] { table::Pic1_MouseMove(c); }},
+      {"bottom bar", [&] { imgDilan_MouseMove(c); }},
+      {"top bar", [&] { imgDinglan_MouseMove(c); }},
+      {"top bar end", [&] { img_LDinglan_MouseMove(c); }},
+      {"chat strip", [&] { imgLocation_MouseMove(c); }}};
+  for (const auto& [name, handler] : handlers) {
+    MarkAll();
+    handler();
+    EXPECT_EQ(LoadedCount(), 0) << name;
+  }
+}
+
+TEST_F(HoverResetTest, SurfaceMoveSendsTheThreeStateButtonsOutOfTheirHover) {
+  for (controls::inode_pic* button : {&form.match.ImgShowMatch, &form.match.ImgShowSort}) {
+    button->MouseOriPic = QPixmap::fromImage(Marker());
+    button->iState = 1;
+  }
+  table::Pic1_MouseMove(c);
+  EXPECT_EQ(form.match.ImgShowMatch.iState.value(), 0);
+  EXPECT_EQ(form.match.ImgShowSort.iState.value(), 0);
+}
+
+TEST_F(HoverResetTest, FirstSurfaceMoveGivesTheCallButtonItsNormalPictureOnce) {
+  c.table.hoverCallButton = false;
+  table::Pic1_MouseMove(c);
+  EXPECT_TRUE(c.table.hoverCallButton);
+  EXPECT_TRUE(Shows(form.play.btnJiaofen, 212));
+  MarkAll();
+  table::Pic1_MouseMove(c);
+  EXPECT_EQ(LoadedCount(), 0);
+}
+
+// Tag resets of the surface: which buttons go back, and to which picture.
+TEST_F(HoverResetTest, SurfaceTagResets) {
+  struct Case {
+    const char* name;
+    std::function<forms::Image&()> button;
+    std::function<void()> arrange;
+    const char* tag;
+    bool reset;
+    int picture;
+  };
+  match::MatchControls& m = form.match;
+  const auto show = [](forms::Control& control) { control.Visible = true; };
+  const Case cases[] = {
+      {"list button, tournament button hidden", [&]() -> forms::Image& { return m.ImgOpenMatchBtn; }, [] {},
+       "1", true, 950},
+      {"list button, tournament button shown", [&]() -> forms::Image& { return m.ImgOpenMatchBtn; },
+       [&] { show(m.ImgShowMatch); }, "1", true, 952},
+      {"jade exchange", [&]() -> forms::Image& { return form.rewards.ImgJadeExch; }, [] {}, "1", true, 948},
+      {"ranking close", [&]() -> forms::Image& { return m.ImgCloseList[1]; }, [] {}, "1", true, 918},
+      {"prize ranking", [&]() -> forms::Image& { return form.rewards.bt_prizesort; }, [] {}, "1", true, 964},
+      {"list page up, list shown", [&]() -> forms::Image& { return m.ImgUppage[0]; },
+       [&] { show(m.Pic_matchDetail); }, "1", true, 934},
+      {"list page down, list shown", [&]() -> forms::Image& { return m.ImgDownpage[0]; },
+       [&] { show(m.Pic_matchDetail); }, "1", true, 937},
+      {"list page up, list hidden", [&]() -> forms::Image& { return m.ImgUppage[0]; }, [] {}, "1", false, 0},
+      {"list page, only the ranking shown", [&]() -> forms::Image& { return m.ImgUppage[0]; },
+       [&] { show(m.Pic_sortDetail); }, "1", false, 0},
+      {"ranking page up, ranking shown", [&]() -> forms::Image& { return m.ImgUppage[1]; },
+       [&] { show(m.Pic_sortDetail); }, "1", true, 928},
+      {"ranking page down, ranking shown", [&]() -> forms::Image& { return m.ImgDownpage[1]; },
+       [&] { show(m.Pic_sortDetail); }, "1", true, 931},
+      {"ranking page down, ranking hidden", [&]() -> forms::Image& { return m.ImgDownpage[1]; }, [] {}, "1",
+       false, 0},
+      {"page button hidden", [&]() -> forms::Image& { return m.ImgDownpage[1]; },
+       [&] {
+         show(m.Pic_sortDetail);
+         m.ImgDownpage[1].Visible = false;
+       },
+       "1", false, 0},
+      {"page button disabled", [&]() -> forms::Image& { return m.ImgUppage[0]; },
+       [&] {
+         show(m.Pic_matchDetail);
+         m.ImgUppage[0].Enabled = false;
+       },
+       "1", false, 0},
+      {"refresh shown", [&]() -> forms::Image& { return m.ImgRefresh; },
+       [&] {
+         show(m.Pic_sortDetail);
+         show(m.ImgRefresh);
+       },
+       "1", true, 945},
+      {"refresh pending a request", [&]() -> forms::Image& { return m.ImgRefresh; },
+       [&] {
+         show(m.Pic_sortDetail);
+         show(m.ImgRefresh);
+         m.ImgRefresh.Enabled = false;
+       },
+       "2", false, 0},
+  };
+  for (const Case& k : cases) {
+    for (forms::Control* control : std::initializer_list<forms::Control*>{&m.ImgShowMatch, &m.Pic_matchDetail,
+                                                                          &m.Pic_sortDetail, &m.ImgRefresh}) {
+      control->Visible = false;
+    }
+    for (int i = 0; i <= 1; ++i) {
+      m.ImgUppage[i].Visible = m.ImgDownpage[i].Visible = true;
+      m.ImgUppage[i].Enabled = m.ImgDownpage[i].Enabled = true;
+    }
+    m.ImgRefresh.Enabled = true;
+    k.arrange();
+    forms::Image& button = k.button();
+    button.Tag = QString::fromUtf8(k.tag);
+    button.Picture = QPixmap::fromImage(Marker());
+    table::Pic1_MouseMove(c);
+    if (k.reset) {
+      EXPECT_EQ(button.Tag.value(), QStringLiteral("0")) << k.name;
+      EXPECT_TRUE(Shows(button, k.picture)) << k.name;
+    } else {
+      EXPECT_EQ(button.Tag.value(), QString::fromUtf8(k.tag)) << k.name;
+      EXPECT_EQ(button.Picture.value().toImage(), Marker()) << k.name;
+    }
+    button.Tag = QStringLiteral("0");
+  }
+}
+
+// The hover flags: which handler puts which button back, and to which picture.
+TEST_F(HoverResetTest, FlagResets) {
+  struct Case {
+    const char* name;
+    std::function<void()> hover;
+    std::function<forms::PictureTarget&()> button;
+    std::function<int()> picture;
+    bool bottomBar;  // the bottom bar puts it back too
+  };
+  table::TableState& t = c.table;
+  table::PlayControls& play = form.play;
+  const auto tablePicture = [this](int element) { return [this, element] { return TablePicture(element); }; };
+  const auto playPicture = [this](int element) {
+    return [this, element] { return resources::PictureId(c.pictures.PlayButtonPics[element]); };
+  };
+  const Case cases[] = {
+      {"send button", [&] { t.AnNiuHover[0] = true; },
+       [&]() -> forms::PictureTarget& { return play.AnNiu[0]; }, tablePicture(0), true},
+      {"start button before the first hand",
+       [&] {
+         t.AnNiuHover[2] = true;
+         t.roundNum = 0;
+         t.firstStart = true;
+       },
+       [&]() -> forms::PictureTarget& { return play.AnNiu[2]; }, tablePicture(4), true},
+      {"start button after a settled hand",
+       [&] {
+         t.AnNiuHover[2] = true;
+         t.roundNum = 1;
+         t.firstStart = true;
+       },
+       [&]() -> forms::PictureTarget& { return play.AnNiu[2]; }, tablePicture(6), true},
+      {"start button after the first start",
+       [&] {
+         t.AnNiuHover[2] = true;
+         t.roundNum = 0;
+         t.firstStart = false;
+       },
+       [&]() -> forms::PictureTarget& { return play.AnNiu[2]; }, tablePicture(6), true},
+      {"rules button", [&] { t.AnNiuHover[7] = true; },
+       [&]() -> forms::PictureTarget& { return play.AnNiu[7]; }, tablePicture(16), true},
+      {"hint button", [&] { t.OperationHover[1] = true; },
+       [&]() -> forms::PictureTarget& { return play.Operation[1]; }, playPicture(3), true},
+      {"previous-trick button", [&] { t.OperationHover[4] = true; },
+       [&]() -> forms::PictureTarget& { return play.Operation[4]; }, playPicture(11), true},
+      {"show the hand", [&] { t.TanpaiHover[0] = 1; },
+       [&]() -> forms::PictureTarget& { return play.tanpai_Image[0]; }, [] { return 71; }, false},
+      {"do not show the hand", [&] { t.TanpaiHover[1] = 1; },
+       [&]() -> forms::PictureTarget& { return play.tanpai_Image[1]; }, [] { return 184; }, false},
+      {"goods button", [&] { c.rewards.bankHover = true; },
+       [&]() -> forms::PictureTarget& { return form.rewards.Bank; }, [] { return 450; }, true},
+  };
+  const std::pair<const char*, std::function<void()>> handlers[] = {
+      {"table surface", [&] { table::Pic1_MouseMove(c); }}, {"bottom bar", [&] { imgDilan_MouseMove(c); }}};
+  for (const Case& k : cases) {
+    for (const auto& [where, handler] : handlers) {
+      const bool bottomBar = std::string_view(where) == "bottom bar";
+      MarkAll();
+      k.hover();
+      handler();
+      if (bottomBar && !k.bottomBar) {
+        EXPECT_EQ(LoadedCount(), 0) << k.name << " / " << where;
+        t.TanpaiHover = {};
+        continue;
+      }
+      EXPECT_TRUE(Shows(k.button(), k.picture())) << k.name << " / " << where;
+      EXPECT_EQ(LoadedCount(), 1) << k.name << " / " << where;
+      EXPECT_EQ(t.AnNiuHover, (std::array<bool, 9>{})) << k.name;
+      EXPECT_EQ(t.OperationHover, (std::array<bool, 6>{})) << k.name;
+      EXPECT_EQ(t.TanpaiHover, (std::array<int, 2>{})) << k.name;
+      EXPECT_FALSE(c.rewards.bankHover) << k.name;
+    }
+  }
+}
+
+TEST_F(HoverResetTest, ChatStripPutsBackIconsWhoseTagReadsAsOne) {
+  struct Case {
+    const char* tag;
+    bool reset;
+  };
+  const Case cases[] = {{"1", true}, {"1.0", true}, {" 1", true}, {"2", false}, {"", false}, {"x1", false}};
+  for (const Case& k : cases) {
+    for (const auto& [icon, picture] : {std::pair{&form.chat.imgword1, 992}, {&form.chat.imgword2, 996}}) {
+      icon->Tag = QString::fromUtf8(k.tag);
+      icon->Picture = QPixmap::fromImage(Marker());
+      imgLocation_MouseMove(c);
+      if (k.reset) {
+        EXPECT_EQ(icon->Tag.value(), QStringLiteral("0")) << k.tag;
+        EXPECT_TRUE(Shows(*icon, picture)) << k.tag;
+      } else {
+        EXPECT_EQ(icon->Tag.value(), QString::fromUtf8(k.tag)) << k.tag;
+        EXPECT_EQ(icon->Picture.value().toImage(), Marker()) << k.tag;
+      }
+      icon->Tag = QStringLiteral("0");
+    }
+  }
+}
+
+TEST_F(HoverResetTest, PreviewCloseCallsThePluginOnceForAnOpenPreview) {
+  struct Case {
+    const char* name;
+    int propState;
+    int videoSeat;
+    int closedSeat;  // -1: no call
+  };
+  const Case cases[] = {{"open preview", 1, 3, 2},
+                        {"plug-in shut down since", 0, 5, 4},
+                        {"no preview", 1, 0, -1},
+                        {"seat out of range", 1, 6, -1}};
+  const std::pair<const char*, std::function<void()>> handlers[] = {
+      {"table surface", [&] { table::Pic1_MouseMove(c); }},
+      {"bottom bar", [&] { imgDilan_MouseMove(c); }},
+      {"left top bar",
+       [&] {
+         SendMouse(form.bars.img_LDinglan.widget(), QEvent::MouseMove, {2, 2});
+       }},
+      {"right top bar", [&] {
+         SendMouse(form.bars.img_RDinglan.widget(), QEvent::MouseMove, {2, 2});
+       }}};
+  for (const Case& k : cases) {
+    for (const auto& [where, handler] : handlers) {
+      c.props.Prop_State = k.propState;
+      c.props.Prop_VideoSeat = k.videoSeat;
+      c.props.Prop_VideoHoverDone = true;
+      if (k.closedSeat < 0) {
+        EXPECT_CALL(plugin, ShowMvVideo(_, _, _)).Times(0);
+      } else {
+        EXPECT_CALL(plugin, ShowMvVideo(Eq(k.closedSeat), false, 0)).WillOnce(Return(true));
+      }
+      handler();
+      handler();
+      ::testing::Mock::VerifyAndClearExpectations(&plugin);
+      EXPECT_FALSE(c.props.Prop_VideoHoverDone) << k.name << " / " << where;
+      EXPECT_EQ(c.props.Prop_VideoSeat, k.closedSeat < 0 ? k.videoSeat : 0) << k.name << " / " << where;
+    }
+  }
+}
+
+TEST_F(HoverResetTest, CardHidesOverTheSurfaceAndTheBarsButNotTheChatStrip) {
+  const std::pair<const char*, std::function<void()>> handlers[] = {
+      {"table surface", [&] { table::Pic1_MouseMove(c); }},
+      {"bottom bar", [&] { imgDilan_MouseMove(c); }},
+      {"top bar", [&] { imgDinglan_MouseMove(c); }},
+      {"chat strip", [&] { imgLocation_MouseMove(c); }}};
+  for (const auto& [where, handler] : handlers) {
+    c.Information().Get().Visible = true;
+    handler();
+    EXPECT_EQ(c.Information().Get().Visible.value(), std::string_view(where) == "chat strip") << where;
+  }
+}
+
+TEST_F(HoverResetTest, FirstSurfaceMoveCreatesTheHiddenCard) {
+  ASSERT_FALSE(c.Information().Loaded());
+  table::Pic1_MouseMove(c);
+  ASSERT_TRUE(c.Information().Loaded());
+  EXPECT_FALSE(c.Information().Get().Visible);
+}
+
+// Only moves over the bare surface reach its handler; a control on it takes its own moves.
+TEST_F(HoverResetTest, SurfaceHandlerRunsForMovesOverTheBareSurfaceOnly) {
+  c.table.AnNiuHover[3] = true;
+  SendMouse(form.play.AnNiu[3].widget(), QEvent::MouseMove, {2, 2});
+  EXPECT_TRUE(c.table.AnNiuHover[3]);
+  SendMouse(form.Pic1.widget(), QEvent::MouseMove, {500, 300});
+  EXPECT_FALSE(c.table.AnNiuHover[3]);
+  EXPECT_TRUE(Shows(form.play.AnNiu[3], TablePicture(8)));
+}
+
+TEST_F(HoverResetTest, ClickOnTheSurfaceClosesEveryPopupAndPanel) {
+  props::RewardControls& rewards = form.rewards;
+  for (forms::Control* shown : std::initializer_list<forms::Control*>{
+           &rewards.img_vipshow, &rewards.img_buyvip, &rewards.img_vipclose, &rewards.Pic_prizesort,
+           &rewards.Pic_chipinfo}) {
+    shown->Visible = true;
+  }
+  c.Hero().Get().Visible = true;
+  ClickAt(form.Pic1.widget(), {500, 300});
+  const std::vector<std::pair<const char*, forms::AnyWindow*>> windows = {{"Score", &c.Score()},
+                                                                          {"Hero", &c.Hero()},
+                                                                          {"VosSet", &c.VosSet()},
+                                                                          {"frmExit", &c.frmExit()},
+                                                                          {"frmOtherExit", &c.frmOtherExit()},
+                                                                          {"Information", &c.Information()},
+                                                                          {"rule", &c.rule()}};
+  for (const auto& [name, window] : windows) EXPECT_FALSE(window->Shown()) << name;
+  EXPECT_TRUE(c.Score().Loaded() && c.VosSet().Loaded() && c.frmExit().Loaded() &&
+              c.frmOtherExit().Loaded() && c.Information().Loaded() && c.rule().Loaded());
+  for (forms::Control* hidden : std::initializer_list<forms::Control*>{
+           &rewards.img_vipshow, &rewards.img_buyvip, &rewards.img_vipclose, &rewards.Pic_prizesort,
+           &rewards.Pic_chipinfo}) {
+    EXPECT_FALSE(hidden->Visible);
+  }
+}
+
+TEST_F(HoverResetTest, ClickOnTheSmallBackgroundLeavesThePrizeAndStakePanelsOpen) {
+  props::RewardControls& rewards = form.rewards;
+  rewards.Pic_prizesort.Visible = true;
+  rewards.Pic_chipinfo.Visible = true;
+  rewards.img_vipshow.Visible = true;
+  c.rule().Get().Visible = true;
+  form.Pic2.Visible = true;
+  ClickAt(form.Pic2.widget(), {5, 5});
+  EXPECT_FALSE(c.rule().Shown());
+  EXPECT_FALSE(rewards.img_vipshow.Visible);
+  EXPECT_TRUE(rewards.Pic_prizesort.Visible);
+  EXPECT_TRUE(rewards.Pic_chipinfo.Visible);
+}
+
+}  // namespace
+}  // namespace mainwindow

@@ -17,6 +17,10 @@ struct RewardFlags {
   bool handRunningBuy = false;
   bool buySmokePending = false;
   int g_buy_smoke_num = 0;  // cigarettes of the deferred purchase
+
+  // The ready chain and the result displays' clocks (monotonic ms).
+  std::uint32_t readyChainTick = 0;  // the start-button press or the chain's last step
+  std::uint32_t jadeAnimTick = 0;    // the start of the jade display
 };
 
 }  // namespace props

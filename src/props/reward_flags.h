@@ -20,6 +20,9 @@ struct RewardFlags {
 
   // The goods-window button Bank shows its hover picture.
   bool bankHover = false;
+  // The ready chain and the result displays' clocks (monotonic ms).
+  std::uint32_t readyChainTick = 0;  // the start-button press or the chain's last step
+  std::uint32_t jadeAnimTick = 0;    // the start of the jade display
 };
 
 }  // namespace props

@@ -53,6 +53,14 @@ CommandFrame MakeReadyFrame(std::uint8_t ownSeatBit) {
   return frame;
 }
 
+CommandRecord MakeReadyRecord(std::uint8_t ownSeatBit) {
+  CommandRecord record;
+  record.command = static_cast<std::int16_t>(CommandCode::ReadyOrLeave);
+  record.bytes[1] = ownSeatBit;
+  record.values[3] = kReady;
+  return record;
+}
+
 bool IsReadyFrame(const CommandFrame& frame) {
   return frame.commandCode() == CommandCode::ReadyOrLeave && frame.u8(kReadyOrLeaveAt) == kReady;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "protocol/chat_messages.h"
 #include "protocol/command_frame.h"
 
 // The frames of the session itself: the token every server frame may carry, the keep-alive, the
@@ -22,6 +23,8 @@ bool IsLeaveFrame(const CommandFrame& frame);
 // Command 16 with byte 15 = 1: the own seat is ready for the next hand.
 CommandFrame MakeReadyFrame(std::uint8_t ownSeatBit);
 bool IsReadyFrame(const CommandFrame& frame);
+// The ready command as a record: the own seat in byte 6 and 1 in the last value (byte 15).
+CommandRecord MakeReadyRecord(std::uint8_t ownSeatBit);
 
 // Command 1: the deal (cardCount 31) or the landlord's seven extra cards (cardCount 7).
 inline constexpr std::uint8_t kDealCardCount = 31;

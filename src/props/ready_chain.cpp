@@ -1,0 +1,34 @@
+#include "props/ready_chain.h"
+
+#include "app/client.h"
+#include "app/senders.h"
+#include "props/result_displays.h"
+#include "protocol/session_messages.h"
+
+namespace props {
+namespace {
+
+constexpr std::uint32_t kChainStepMs = 2000;
+
+}  // namespace
+
+void CloseResultAnimations(Client& c) {
+  c.rewards.readyPending = true;
+  c.rewards.readyChainTick = c.platform().clock.Ticks();
+}
+
+void ResultDisplayReadyTick(Client& c) {
+  RewardFlags& r = c.rewards;
+  const std::uint32_t now = c.platform().clock.Ticks();
+  if (platform::ElapsedMs(r.readyChainTick, now) < kChainStepMs) return;
+  if (r.resultShowPending) {
+    ShowScoreWindow(c);
+    r.resultShowPending = false;
+    r.readyChainTick = now;
+    return;
+  }
+  r.readyPending = false;
+  app::SendCommandRecord(c, protocol::MakeReadyRecord(c.table.Seats[0].SeatBit));
+}
+
+}  // namespace props

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "play_scene.h"
+#include "props/ready_chain.h"
+#include "protocol/session_messages.h"
+
+namespace table {
+namespace {
+
+class ResultSteps : public ::testing::Test, public PlayScene {
+ protected:
+  bool ScoreShown() { return c.Score().Loaded() && c.Score().Get().Visible; }
+  void SettleNow() {
+    c.rewards.resultShowPending = true;
+    c.rewards.resultShowTick = p.clock.Ticks();
+  }
+  protocol::CommandFrame ReadyFrame() {
+    protocol::CommandFrame want = protocol::MakeRecordFrame(protocol::MakeReadyRecord(kOwnSeatBit));
+    want.setToken(c.data.SessionToken);
+    return want;
+  }
+};
+
+TEST_F(ResultSteps, TheScoreWindowFollowsTheHandByMoreThanTwoSeconds) {
+  SettleNow();
+  p.clock.Advance(2000);
+  EXPECT_FALSE(ScoreShown());
+  Tick();
+  EXPECT_TRUE(ScoreShown());
+  EXPECT_FALSE(c.rewards.resultShowPending);
+}
+
+TEST_F(ResultSteps, TheStartButtonsChainQueuesTheReadyCommandTwoSecondsLater) {
+  props::CloseResultAnimations(c);
+  p.clock.Advance(1950);
+  EXPECT_THAT(Sent(), ::testing::IsEmpty());
+  EXPECT_TRUE(c.rewards.readyPending);
+  Tick();
+  EXPECT_FALSE(c.rewards.readyPending);
+  EXPECT_THAT(Sent(), ::testing::ElementsAre(ReadyFrame()));
+}
+
+TEST_F(ResultSteps, APendingResultIsShownByTheChainBeforeTheReady) {
+  SettleNow();
+  props::CloseResultAnimations(c);
+  Tick(41);
+  EXPECT_TRUE(ScoreShown()) << "the chain's own step, not the result display's";
+  EXPECT_TRUE(c.rewards.readyPending);
+  EXPECT_THAT(Sent(), ::testing::IsEmpty());
+  Tick(40);
+  EXPECT_THAT(Sent(), ::testing::ElementsAre(ReadyFrame()));
+}
+
+}  // namespace
+}  // namespace table

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "mock_props_plugin.h"
+#include "support/mock_props_plugin.h"
 #include "support/event_helpers.h"
 #include "support/scene.h"
 #include "table/table_pointer.h"

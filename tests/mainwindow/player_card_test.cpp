@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "mock_props_plugin.h"
+#include "support/mock_props_plugin.h"
 #include "platform/text/gbk_codec.h"
 #include "support/scene.h"
 

@@ -3,15 +3,16 @@
 
 #include <vector>
 
-#include "play_scene.h"
 #include "props/ready_chain.h"
 #include "protocol/session_messages.h"
+#include "support/scene.h"
 
 namespace table {
 namespace {
 
-class ResultSteps : public ::testing::Test, public PlayScene {
+class ResultSteps : public ::testing::Test, public Scene {
  protected:
+  ResultSteps() { SitAtRunningTable(); }
   bool ScoreShown() { return c.Score().Loaded() && c.Score().Get().Visible; }
   void SettleNow() {
     c.rewards.resultShowPending = true;
@@ -36,11 +37,11 @@ TEST_F(ResultSteps, TheScoreWindowFollowsTheHandByMoreThanTwoSeconds) {
 TEST_F(ResultSteps, TheStartButtonsChainQueuesTheReadyCommandTwoSecondsLater) {
   props::CloseResultAnimations(c);
   p.clock.Advance(1950);
-  EXPECT_THAT(Sent(), ::testing::IsEmpty());
+  EXPECT_THAT(SentOnceWritten(), ::testing::IsEmpty());
   EXPECT_TRUE(c.rewards.readyPending);
   Tick();
   EXPECT_FALSE(c.rewards.readyPending);
-  EXPECT_THAT(Sent(), ::testing::ElementsAre(ReadyFrame()));
+  EXPECT_THAT(SentOnceWritten(), ::testing::ElementsAre(ReadyFrame()));
 }
 
 TEST_F(ResultSteps, APendingResultIsShownByTheChainBeforeTheReady) {
@@ -49,9 +50,9 @@ TEST_F(ResultSteps, APendingResultIsShownByTheChainBeforeTheReady) {
   Tick(41);
   EXPECT_TRUE(ScoreShown()) << "the chain's own step, not the result display's";
   EXPECT_TRUE(c.rewards.readyPending);
-  EXPECT_THAT(Sent(), ::testing::IsEmpty());
+  EXPECT_THAT(SentOnceWritten(), ::testing::IsEmpty());
   Tick(40);
-  EXPECT_THAT(Sent(), ::testing::ElementsAre(ReadyFrame()));
+  EXPECT_THAT(SentOnceWritten(), ::testing::ElementsAre(ReadyFrame()));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "session/keep_alive.h"
 #include "table/play_events.h"
 #include "table/table_animations.h"
+#include "table/table_buttons.h"
+#include "table/table_keys.h"
 
 namespace mainwindow {
 
@@ -21,6 +23,8 @@ void WireMainForm(Client& c, MainForm& form) {
   form.animations.Timer_ani.OnTimer = [&c, &form] { table::Timer_ani_Timer(form.animations, c.table); };
   form.animations.TimerShuffle.OnTimer = [&c, &form] { table::TimerShuffle_Timer(form.animations, c.table); };
   table::WirePlayControls(c, form);
+  table::WireTableButtons(c, form);
+  table::WireTableKeys(c, form);
 }
 
 }  // namespace mainwindow

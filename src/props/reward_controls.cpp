@@ -10,7 +10,10 @@ RewardControls::RewardControls(forms::Container& tableSurface)
       ImgJadeExch{tableSurface},
       ImgJadeTask{tableSurface},
       Bank{tableSurface},
-      Proponeself{tableSurface} {
+      Proponeself{tableSurface},
+      Pic_buy{tableSurface},
+      Pic_chipinfo{tableSurface},
+      Pic_prizesort{tableSurface} {
   ImgJadeExch.Stretch = true;
   ImgJadeExch.Width = 93;
   ImgJadeExch.Height = 29;
@@ -22,6 +25,7 @@ RewardControls::RewardControls(forms::Container& tableSurface)
   Bank.Height = 28;
   Bank.ToolTipText = QStringLiteral("单击打开您的道具仓库");
   Bank.Visible = false;
+  for (forms::PictureBox* panel : {&Pic_buy, &Pic_chipinfo, &Pic_prizesort}) panel->Visible = false;
 }
 
 }  // namespace props

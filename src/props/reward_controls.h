@@ -4,6 +4,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 
 namespace props {
 
@@ -19,6 +20,11 @@ struct RewardControls {
   forms::Image ImgJadeTask;  // the jade task button
   forms::Image Bank;         // opens the props store
   forms::Label Proponeself;  // over the own seat head: catches the props plug-in's hover
+
+  // The stake and prize panels Esc closes; hidden until the stakes open them.
+  forms::PictureBox Pic_buy;        // the stake purchase
+  forms::PictureBox Pic_chipinfo;   // the stake information
+  forms::PictureBox Pic_prizesort;  // the prize ranking
 };
 
 }  // namespace props

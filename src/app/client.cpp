@@ -20,7 +20,12 @@ void Client::Start(std::string_view commandLine) {
 
 mainwindow::ProgramWindows Client::programWindows() {
   return {.frmExit = &frmExit_,
+          .Hero = &Hero_,
           .Information = &Information_,
+          .rule = &rule_,
+          .Score = &Score_,
+          .Talk = &Talk_,
+          .VosSet = &VosSet_,
           .frmOtherExit = &frmOtherExit_,
           .frmReconnect = &frmReconnect_};
 }

@@ -10,6 +10,8 @@
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
 #include "app/reconnect_form.h"
+#include "chat/chat_state.h"
+#include "chat/talk_window.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/player_card.h"
 #include "mainwindow/rules_window.h"
@@ -88,6 +90,10 @@ class Client {
   // The folder of the executable, which holds the program's own files.
   std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
 
+  // The chat input's state and the chat history window, created on first use.
+  chat::ChatState chat;
+  forms::Window<chat::TalkForm>& Talk() { return Talk_; }
+
  private:
   app::ClientSessionEvents sessionEvents_{*this};
   platform::Platform& platform_;
@@ -123,4 +129,6 @@ class Client {
   // The player card popup.
   forms::Window<mainwindow::InformationForm> Information_{
       [this] { return mainwindow::CreateInformationForm(*this); }};
+  // The chat history window.
+  forms::Window<chat::TalkForm> Talk_{[this] { return chat::CreateTalkForm(platform_.clock, chat); }};
 };

@@ -44,6 +44,7 @@ void HideCreating(forms::Window<T>& window) {
 
 // What a click on either table background closes.
 void HidePopups(Client& c) {
+  HideCreating(c.Talk());
   HideCreating(c.Score());
   HideCreating(c.Hero());
   HideCreating(c.VosSet());

@@ -9,6 +9,8 @@
 #include "session/keep_alive.h"
 #include "table/play_events.h"
 #include "table/table_animations.h"
+#include "table/table_buttons.h"
+#include "table/table_keys.h"
 
 namespace mainwindow {
 
@@ -23,6 +25,8 @@ void WireMainForm(Client& c, MainForm& form) {
   form.animations.TimerShuffle.OnTimer = [&c, &form] { table::TimerShuffle_Timer(form.animations, c.table); };
   table::WirePlayControls(c, form);
   WirePointerEvents(c, form);
+  table::WireTableButtons(c, form);
+  table::WireTableKeys(c, form);
 }
 
 }  // namespace mainwindow

@@ -13,7 +13,8 @@ RewardControls::RewardControls(forms::Container& tableSurface)
       Proponeself{tableSurface},
       bt_prizesort{tableSurface},
       Pic_prizesort{tableSurface, forms::kPixelUnits},
-      Pic_chipinfo{tableSurface, forms::kPixelUnits} {
+      Pic_chipinfo{tableSurface, forms::kPixelUnits},
+      Pic_buy{tableSurface, forms::kPixelUnits} {
   ImgJadeExch.Stretch = true;
   ImgJadeExch.Width = 93;
   ImgJadeExch.Height = 29;
@@ -27,8 +28,7 @@ RewardControls::RewardControls(forms::Container& tableSurface)
   Bank.Visible = false;
   bt_prizesort.Tag = QStringLiteral("0");
   bt_prizesort.Visible = false;
-  Pic_prizesort.Visible = false;
-  Pic_chipinfo.Visible = false;
+  for (forms::PictureBox* panel : {&Pic_prizesort, &Pic_chipinfo, &Pic_buy}) panel->Visible = false;
 }
 
 }  // namespace props

@@ -21,11 +21,12 @@ struct RewardControls {
   forms::Image Bank;         // opens the props store
   forms::Label Proponeself;  // over the own seat head: catches the props plug-in's hover
 
-  // The prize ranking button and panel and the stake rules panel; the button's Tag is "0" while it
-  // shows its normal picture.
+  // The prize ranking button and panel, and the stake panels; the button's Tag is "0" while it shows
+  // its normal picture. The panels stay hidden until the stakes and prizes open them.
   forms::Image bt_prizesort;
-  forms::PictureBox Pic_prizesort;
-  forms::PictureBox Pic_chipinfo;
+  forms::PictureBox Pic_prizesort;  // the prize ranking
+  forms::PictureBox Pic_chipinfo;   // the stake information
+  forms::PictureBox Pic_buy;        // the stake purchase
 };
 
 }  // namespace props

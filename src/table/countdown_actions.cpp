@@ -8,13 +8,13 @@
 #include "table/card_selection.h"
 #include "table/countdown_clock.h"
 #include "table/table_animations.h"
+#include "table/table_keys.h"
 #include "table/table_reset.h"
 #include "table/turn_buttons.h"
 
 namespace table {
 namespace {
 
-constexpr int kBossKey = 112;
 constexpr int kUsedStartButtonPicture = 6;
 
 void CountTimedOutTurn(Client& c) {
@@ -22,10 +22,9 @@ void CountTimedOutTurn(Client& c) {
   if (c.window.bossKeyFlag) return;
   ++t.timeoutCount;
   if (t.timeoutLimit <= 0 || t.timeoutCount < t.timeoutLimit) return;
-  // The table surface's key handler owns the boss key.
-  const auto Pic1_KeyDown = c.mainForm().Pic1.KeyDown;
-  if (Pic1_KeyDown) Pic1_KeyDown(kBossKey, 0);
-  if (c.props.Prop_State > 0) c.propsPlugin().SetKeyDown(kBossKey);
+  // Too many expired turns: the boss key, as the table surface's F1 gives it.
+  Pic1_KeyDown(c, mainwindow::kBossKey, 0);
+  if (c.props.Prop_State > 0) c.propsPlugin().SetKeyDown(mainwindow::kBossKey);
 }
 
 // Lowers every raised card and plays the last card of the hand alone, when it has a picture.

@@ -1,10 +1,17 @@
 #include "table/table_buttons.h"
 
 #include "app/client.h"
+#include "chat/chat_send.h"
 #include "mainwindow/window_state.h"
+#include "table/start_button.h"
+#include "table/table_button_pictures.h"
+#include "table/table_keys.h"
+#include "table/table_windows.h"
 
 namespace table {
 namespace {
+
+constexpr int kButtonCount = 9;
 
 void HideTable(Client& c) {
   c.mainForm().WindowState = forms::WindowState::Minimized;
@@ -12,7 +19,7 @@ void HideTable(Client& c) {
   for (forms::AnyWindow* popup : {windows.Hero, windows.Score, windows.Talk, windows.VosSet, windows.huifu}) {
     if (popup) popup->HideIfLoaded();
   }
-  mainwindow::BossKey(c, mainwindow::BossKeyVersion::TableWindow);
+  Form_KeyDown(c, mainwindow::kBossKey, 0);
 }
 
 void ToggleExitDialog(Client& c) {
@@ -21,15 +28,55 @@ void ToggleExitDialog(Client& c) {
   if (dialog.Visible) {
     dialog.Hide();
   } else {
-    dialog.Show();
+    OpenExitDialog(c);
   }
 }
 
 }  // namespace
 
 void AnNiu_Click(Client& c, int Index) {
-  if (Index == 4) HideTable(c);
-  if (Index == 8) ToggleExitDialog(c);
+  switch (Index) {
+    case 0:
+      chat::SendChatBox(c);
+      break;
+    case 1:
+      ToggleChatHistory(c);
+      break;
+    case 2:
+      PressStartButton(c);
+      break;
+    case 3:
+      ToggleSettings(c);
+      break;
+    case 4:
+      HideTable(c);
+      break;
+    case 5:
+      ToggleScore(c);
+      break;
+    case 6:
+      ToggleHero(c);
+      break;
+    case 7:
+      ToggleRules(c);
+      break;
+    case 8:
+      ToggleExitDialog(c);
+      break;
+    default:
+      break;
+  }
+}
+
+void AnNiu_MouseMove(Client& c, int Index) {
+  if (Index < 0 || Index >= kButtonCount || c.table.AnNiuHover[Index]) return;
+  c.table.AnNiuHover[Index] = true;
+  LoadTableButtonPicture(c, Index, true);
+}
+
+void WireTableButtons(Client& c, mainwindow::MainForm& form) {
+  form.play.AnNiu.Click = [&c](int Index) { AnNiu_Click(c, Index); };
+  form.play.AnNiu.MouseMove = [&c](int Index, int, int, double, double) { AnNiu_MouseMove(c, Index); };
 }
 
 }  // namespace table

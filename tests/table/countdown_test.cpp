@@ -184,8 +184,6 @@ TEST_F(Countdown, TheBossKeyFiresAfterTheLimitOfExpiredTurns) {
     SCOPED_TRACE(k.name);
     Scene s;
     s.SitAtRunningTable();
-    std::vector<int> keys;
-    s.c.mainForm().Pic1.KeyDown = [&keys](int KeyCode, int) { keys.push_back(KeyCode); };
     s.DealOwnHand({MakeCard(1, 4, 1)});
     s.c.table.timeoutLimit = k.limit;
     s.c.window.bossKeyFlag = k.bossKeyFlag;
@@ -193,13 +191,12 @@ TEST_F(Countdown, TheBossKeyFiresAfterTheLimitOfExpiredTurns) {
     for (int turn = 0; turn < 2; ++turn) {
       s.OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 5, 1)}, 0);
       s.Tick(40);
-      bossKeys.push_back(static_cast<int>(keys.size()));
+      bossKeys.push_back(s.c.window.bossKeyActive ? 1 : 0);
       // The boss key comes before the pass goes out.
       EXPECT_EQ(s.SentOnceWritten().size(), 1u);
     }
     EXPECT_EQ(s.c.table.timeoutCount, k.wantCount);
     EXPECT_EQ(bossKeys, k.wantBossKeysAfterEachTurn);
-    for (int key : keys) EXPECT_EQ(key, 112);
   }
 }
 

@@ -15,8 +15,8 @@ TEST(TableButtonPictures, EachButtonHasItsNormalAndHoverPair) {
     int normal;
   };
   const Case kCases[] = {
-      {0, true, 0, 0},  {1, true, 0, 2},  {2, true, 0, 4},   {2, false, 0, 6}, {2, true, 1, 6},
-      {3, true, 0, 8},  {5, true, 0, 12}, {8, false, 3, 18},
+      {0, true, 0, 0}, {1, true, 0, 2}, {2, true, 0, 4},  {2, false, 0, 6},
+      {2, true, 1, 6}, {3, true, 0, 8}, {5, true, 0, 12}, {8, false, 3, 18},
   };
   for (const Case& k : kCases) {
     EXPECT_EQ(TableButtonPictureEntry(k.index, false, k.firstStart, k.roundNum), k.normal) << k.index;

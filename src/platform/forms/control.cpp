@@ -67,6 +67,12 @@ class Control::InputBridge final : public QObject {
         Raise(&Control::KeyPress, keyAscii);
         return taken || keyAscii == 0;
       }
+      case QEvent::FocusIn:
+        Raise(&Control::GotFocus);
+        return false;
+      case QEvent::FocusOut:
+        Raise(&Control::LostFocus);
+        return false;
       default:
         return false;
     }

@@ -72,6 +72,8 @@ class Control {
   std::function<void(int KeyCode, int Shift)> KeyDown;
   // Setting KeyAscii to 0 swallows the key.
   std::function<void(int& KeyAscii)> KeyPress;
+  std::function<void()> GotFocus;
+  std::function<void()> LostFocus;
 
   QWidget* widget() const { return widget_; }
 

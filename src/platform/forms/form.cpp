@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include "platform/forms/key_preview.h"
 #include "platform/forms/timer.h"
 
 namespace forms {
@@ -44,6 +45,25 @@ void Form::Show() {
 }
 void Form::Hide() {
   widget()->hide();
+}
+
+void Form::MakeTopmost() {
+  if (Topmost()) return;
+  // Qt hides a window whose flags change; a shown one is shown again.
+  const bool shown = widget()->isVisible();
+  widget()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (shown) widget()->show();
+}
+
+bool Form::Topmost() const {
+  return widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void Form::PreviewKeys() {
+  new KeyPreview(widget(), [this](int KeyCode, int Shift) {
+    const auto handler = KeyDown;
+    if (handler) handler(KeyCode, Shift);
+  });
 }
 
 QPixmap Form::GetPicture() const {

@@ -38,6 +38,11 @@ class Form : public Control, public Container, public PictureTarget {
 
   void Show();
   void Hide();
+  // Keeps the window above every ordinary window (the platform's topmost), without moving it.
+  void MakeTopmost();
+  bool Topmost() const;
+  // KeyPreview: the window's KeyDown sees the keys of every control inside it, before the control.
+  void PreviewKeys();
 
   std::function<void()> Load;
   std::function<void()> Unload;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace chat {
+
+// The chat input's state that the table's buttons and keys read and write.
+struct ChatState {
+  // The private-chat prefix "你对" & target nickname & "说 ：", empty for a public line, and the
+  // target's SeatBit for byte 11 of the chat frame.
+  QString chatPrefix;
+  std::uint8_t chatTargetSeat = 0;
+  // While the chat box has the focus the plug-in does not hear F2..F6.
+  bool chatHasFocus = false;
+  // Alt (0) and C (1) seen one right after the other: 1 or 0 each. The table surface and the chat
+  // history window share them.
+  std::array<int, 2> AltCKeys{};
+};
+
+struct ChatControls;
+
+// Keeps chatHasFocus by the chat box's focus events.
+void WireChatFocus(ChatState& s, ChatControls& controls);
+
+// One key of the Alt-then-C chord: Alt or C marks its entry, any other key clears both. True when
+// both are marked; then both are cleared.
+bool AltCKeyDown(ChatState& s, int KeyCode);
+
+}  // namespace chat

@@ -1,0 +1,86 @@
+#include "table/start_button.h"
+
+#include "app/client.h"
+#include "app/leave.h"
+#include "props/ready_chain.h"
+#include "props/reward_panels.h"
+#include "session/hall_link.h"
+#include "table/countdown_clock.h"
+#include "table/table_animations.h"
+#include "table/table_button_pictures.h"
+#include "table/table_reset.h"
+
+namespace table {
+namespace {
+
+constexpr int kStartButton = 2;
+
+bool ConnectionGone(Client& c) {
+  if (c.mainForm().Winsock1.State() == platform::kSocketConnected) return false;
+  // A hand whose session never came up keeps the table: the press runs as usual.
+  return c.data.sessionUp || !c.table.inGame;
+}
+
+void LeaveForHall(Client& c) {
+  c.table.tableResetDone = false;
+  app::ResetTableOnLeave(c);
+  ResetSeatRecords2(c);
+  ResetTableForNewRound(c);
+  if (!session::FindHallWindow(c.session)) {
+    c.platform().processEnd.End(0);
+    return;
+  }
+  c.mainForm().WindowState = forms::WindowState::Minimized;
+  session::RestoreHallWindow(c.session);
+}
+
+void ShowOwnReadyMark(Client& c) {
+  forms::Image& mark = c.mainForm().seats.OK[0];
+  mark.Visible = true;
+  mark.ZOrder(0);
+}
+
+void ResetTableOnce(Client& c) {
+  if (c.table.tableResetDone) return;
+  ResetTableForNewRound(c);
+  ResetSeatRecords(c);
+  c.table.tableResetDone = true;
+}
+
+void SyncStakeUnlessDropped(Client& c) {
+  if (c.rewards.stakeSyncDone) {
+    c.rewards.stakeSyncDone = false;
+  } else {
+    props::SyncStakeBox(c, true);
+  }
+}
+
+}  // namespace
+
+void PressStartButton(Client& c) {
+  c.Hero().HideIfLoaded();
+  c.Score().HideIfLoaded();
+  if (ConnectionGone(c)) {
+    LeaveForHall(c);
+    return;
+  }
+  TableState& t = c.table;
+  PlayControls& play = c.mainForm().play;
+  t.firstStart = false;
+  if (play.AnNiuState[kStartButton] != 0) return;
+  LoadTableButtonPicture(c, kStartButton, false);
+  ShowOwnReadyMark(c);
+  t.readyCountdownOn = false;
+  HideClock(play);
+  play.AnNiuState[kStartButton] = -1;
+  ResetTableOnce(c);
+  SyncStakeUnlessDropped(c);
+  // The ready chain sends the ready command on a later tick; the press itself sends nothing.
+  props::CloseResultAnimations(c);
+  if (t.seatChangePending && t.seatChangeAnnounced) {
+    StartSeatChangeAnimation(c.mainForm().animations, t);
+    t.seatChangePending = false;
+  }
+}
+
+}  // namespace table

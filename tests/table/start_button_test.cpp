@@ -1,0 +1,135 @@
+#include "table/start_button.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fake_process_end.h"
+#include "support/scene.h"
+#include "table/table_buttons.h"
+
+namespace table {
+namespace {
+
+constexpr int kStart = 2;
+
+// The table after a settlement: the ready countdown runs, the start button waits for its press,
+// the result windows are up and the seats still hold the hand's cards.
+class StartButtonTest : public ::testing::Test, public Scene {
+ protected:
+  StartButtonTest() {
+    SitAtRunningTable();
+    c.data.sessionUp = true;
+    c.table.roundNum = 1;
+    c.table.readyCountdownOn = true;
+    c.table.tableResetDone = false;
+    play().Time_Img.Visible = true;
+    play().Number.Visible = true;
+    play().AnNiuState[kStart] = 0;
+    c.table.Seats[2].count = 12;
+    c.Score().Get().Show();
+    c.Hero().Get().Show();
+  }
+
+  PlayControls& play() { return c.mainForm().play; }
+  void Press() { AnNiu_Click(c, kStart); }
+};
+
+TEST_F(StartButtonTest, APressDeclaresReadyOncePerHand) {
+  Press();
+  EXPECT_FALSE(c.Score().Shown());
+  EXPECT_FALSE(c.Hero().Shown());
+  EXPECT_FALSE(c.table.firstStart);
+  EXPECT_TRUE(ShowsPicture(play().AnNiu[kStart], TablePicture(6))) << "the continue picture";
+  EXPECT_TRUE(c.mainForm().seats.OK[0].Visible);
+  EXPECT_FALSE(c.table.readyCountdownOn);
+  EXPECT_FALSE(play().Time_Img.Visible);
+  EXPECT_FALSE(play().Number.Visible);
+  EXPECT_EQ(play().AnNiuState[kStart], -1);
+  EXPECT_TRUE(c.table.tableResetDone);
+  EXPECT_EQ(c.table.Seats[2].count, 0) << "the seats reset for the coming hand";
+
+  // A second press in the same hand only hides the result windows.
+  c.Score().Get().Show();
+  c.table.Seats[2].count = 5;
+  c.table.tableResetDone = false;
+  c.rewards.stakeSyncDone = true;
+  Press();
+  EXPECT_FALSE(c.Score().Shown());
+  EXPECT_EQ(c.table.Seats[2].count, 5);
+  EXPECT_TRUE(c.rewards.stakeSyncDone);
+}
+
+// Command 16 for the own seat with byte 15 = 1, as the server reads it.
+bool IsReadyCommand(const protocol::CommandFrame& frame) {
+  const auto bytes = frame.data();
+  return bytes[2] == 0 && bytes[3] == 16 && bytes[6] == Scene::kOwnSeatBit && bytes[15] == 1;
+}
+
+TEST_F(StartButtonTest, TheReadyChainEndsInOneReadyCommand) {
+  Press();
+  Tick(60);
+  const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(IsReadyCommand(sent[0]));
+  Press();
+  Tick(60);
+  EXPECT_TRUE(SentOnceWritten().empty()) << "one ready per hand";
+}
+
+TEST_F(StartButtonTest, TheTableIsResetOnceAndADroppedStakeSkipsOneSync) {
+  c.table.tableResetDone = true;
+  c.rewards.stakeSyncDone = true;
+  Press();
+  EXPECT_EQ(c.table.Seats[2].count, 12) << "already reset for this hand";
+  EXPECT_FALSE(c.rewards.stakeSyncDone) << "the next press syncs again";
+  EXPECT_EQ(play().AnNiuState[kStart], -1);
+  EXPECT_TRUE(c.mainForm().seats.OK[0].Visible);
+}
+
+TEST_F(StartButtonTest, AnAnnouncedSeatChangeStartsItsAnimation) {
+  c.table.seatChangePending = true;
+  c.table.seatChangeAnnounced = true;
+  Press();
+  EXPECT_TRUE(c.mainForm().animations.ImgShuffle.Visible);
+  EXPECT_TRUE(c.mainForm().animations.TimerShuffle.Enabled);
+  EXPECT_FALSE(c.table.seatChangePending);
+  EXPECT_TRUE(c.table.shuffleShown);
+}
+
+TEST_F(StartButtonTest, WithTheConnectionGoneThePressLeavesForTheHall) {
+  p.socket.CloseFromServer();
+  c.table.inGame = false;
+  Press();
+  EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Minimized);
+  EXPECT_EQ(CommandsToHall().back(), platform::kScRestore);
+  EXPECT_FALSE(c.table.tableResetDone);
+  EXPECT_EQ(play().AnNiuState[kStart], -1) << "the hall's connect unlocks it";
+  EXPECT_FALSE(c.mainForm().seats.OK[0].Visible);
+}
+
+TEST_F(StartButtonTest, WithTheConnectionAndTheHallGoneTheProgramEnds) {
+  p.socket.CloseFromServer();
+  c.table.inGame = false;
+  p.hallLink.RemoveWindow(kHallTitle);
+  EXPECT_THROW(Press(), ProcessEnded);
+}
+
+TEST_F(StartButtonTest, AHandWhoseSessionNeverCameUpKeepsTheTable) {
+  p.socket.CloseFromServer();
+  c.data.sessionUp = false;
+  c.table.inGame = true;
+  Press();
+  EXPECT_EQ(play().AnNiuState[kStart], -1);
+  EXPECT_TRUE(c.mainForm().seats.OK[0].Visible) << "the usual press";
+  EXPECT_TRUE(CommandsToHall().empty());
+
+  play().AnNiuState[kStart] = -1;
+  c.table.inGame = true;  // the press's reset cleared it
+  c.table.firstStart = true;
+  c.mainForm().seats.OK[0].Visible = false;
+  Press();
+  EXPECT_FALSE(c.table.firstStart) << "cleared even when the press is refused";
+  EXPECT_FALSE(c.mainForm().seats.OK[0].Visible);
+}
+
+}  // namespace
+}  // namespace table

@@ -1,0 +1,151 @@
+#include "table/table_keys.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/event_helpers.h"
+#include "support/mock_props_plugin.h"
+#include "support/scene.h"
+
+namespace table {
+namespace {
+
+using ::testing::_;
+using ::testing::AnyNumber;
+
+constexpr int kEsc = 27, kAlt = 18, kShift = 16, kC = 67, kF1 = 112, kF3 = 114, kF7 = 118;
+
+class TableKeysTest : public ::testing::Test, public Scene {
+ protected:
+  TableKeysTest() { SitAtRunningTable(); }
+  mainwindow::MainForm& form() { return c.mainForm(); }
+  MockPropsPlugin& Plugin() {
+    MockPropsPlugin& plugin = LoadMockPropsPlugin(c);
+    EXPECT_CALL(plugin, FixBuffPos()).Times(AnyNumber());
+    return plugin;
+  }
+  void Keys(std::initializer_list<int> codes) {
+    for (int code : codes) Pic1_KeyDown(c, code, 0);
+  }
+};
+
+TEST_F(TableKeysTest, FunctionKeysReachThePluginUnlessTheChatBoxHasTheFocus) {
+  struct Case {
+    const char* name;
+    int key;
+    bool chatFocus;
+    bool heard;
+  };
+  const Case kCases[] = {
+      {"F3 on the table", kF3, false, true},
+      {"F3 in the chat box", kF3, true, false},
+      {"F6", 117, false, true},
+      {"F7", kF7, false, false},
+      {"Esc", kEsc, false, false},
+  };
+  for (const Case& k : kCases) {
+    MockPropsPlugin& plugin = Plugin();
+    EXPECT_CALL(plugin, SetKeyDown(_)).Times(0);
+    if (k.heard) EXPECT_CALL(plugin, SetKeyDown(k.key)).Times(1);
+    c.chat.chatHasFocus = k.chatFocus;
+    Form_KeyDown(c, k.key, 0);
+    EXPECT_FALSE(c.window.bossKeyActive) << k.name;
+    EXPECT_FALSE(c.frmExit().Shown()) << k.name;
+    ::testing::Mock::VerifyAndClearExpectations(&plugin);
+  }
+}
+
+TEST_F(TableKeysTest, F1IsTheBossKeyInBothHandlersAndThePluginHearsItEachTime) {
+  MockPropsPlugin& plugin = Plugin();
+  EXPECT_CALL(plugin, SetKeyDown(kF1)).Times(2);
+  c.chat.chatHasFocus = true;
+  form().Show();
+  Form_KeyDown(c, kF1, 0);
+  EXPECT_TRUE(c.window.bossKeyActive);
+  EXPECT_EQ(form().WindowState.value(), forms::WindowState::Minimized);
+  Pic1_KeyDown(c, kF1, 0);
+}
+
+TEST_F(TableKeysTest, EscClosesThePanelsThenTheFirstOfThreeElseOpensTheExitDialog) {
+  props::RewardControls& rewards = form().rewards;
+  match::MatchControls& match = form().match;
+  match.Pic_sortDetail.Visible = true;
+  match.Pic_matchDetail.Visible = true;
+  rewards.Pic_buy.Visible = true;
+  rewards.Pic_chipinfo.Visible = true;
+  rewards.Pic_prizesort.Visible = true;
+
+  Keys({kEsc});
+  EXPECT_FALSE(match.Pic_sortDetail.Visible);
+  EXPECT_FALSE(match.Pic_matchDetail.Visible);
+  EXPECT_FALSE(rewards.Pic_buy.Visible);
+  EXPECT_FALSE(rewards.Pic_chipinfo.Visible);
+  EXPECT_TRUE(rewards.Pic_prizesort.Visible) << "one of the three per press";
+  Keys({kEsc});
+  EXPECT_FALSE(rewards.Pic_prizesort.Visible);
+  EXPECT_FALSE(c.frmExit().Shown());
+
+  c.table.inGame = true;
+  Keys({kEsc});
+  ASSERT_TRUE(c.frmExit().Shown());
+  app::ExitForm& dialog = c.frmExit().Get();
+  EXPECT_TRUE(dialog.Image2.Visible) << "the warning while playing a hand";
+  const double top = dialog.Top;
+  Keys({kEsc});
+  EXPECT_FALSE(c.frmExit().Shown());
+  Keys({kEsc});
+  EXPECT_TRUE(c.frmExit().Shown());
+  EXPECT_DOUBLE_EQ(dialog.Top, top) << "the same middle position";
+}
+
+TEST_F(TableKeysTest, EscTellsTheLoadedPlugin) {
+  MockPropsPlugin& plugin = Plugin();
+  EXPECT_CALL(plugin, setbankstate()).Times(1);
+  Keys({kEsc});
+}
+
+TEST_F(TableKeysTest, AltAndCOneRightAfterTheOtherShowTheChatHistory) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> keys;
+    bool shown;
+  };
+  const Case kCases[] = {
+      {"Alt then C", {kAlt, kC}, true},
+      {"C then Alt", {kC, kAlt}, true},
+      {"Alt, Shift, C", {kAlt, kShift, kC}, false},
+      {"F7 between", {kAlt, kF7, kC}, false},
+      {"C alone", {kC}, false},
+  };
+  form().Move(1500, 900, 15360, 11520);
+  for (const Case& k : kCases) {
+    c.Talk().Unload();
+    c.chat.AltCKeys = {0, 0};
+    Keys(k.keys);
+    EXPECT_EQ(c.Talk().Shown(), k.shown) << k.name;
+    if (!k.shown) continue;
+    chat::TalkForm& talk = c.Talk().Get();
+    EXPECT_TRUE(talk.Topmost()) << k.name;
+    EXPECT_DOUBLE_EQ(talk.Top, 0.66 * 11520) << k.name;
+    EXPECT_DOUBLE_EQ(talk.Left, 0.3 * 15360) << k.name;
+    EXPECT_EQ(c.chat.AltCKeys, (std::array<int, 2>{0, 0})) << k.name;
+  }
+
+  // The chat history's own keys: the same chord hides it again.
+  chat::TalkForm& talk = c.Talk().Get();
+  talk.KeyDown(kAlt, 4);
+  talk.KeyDown(kC, 4);
+  EXPECT_FALSE(talk.Visible);
+}
+
+TEST_F(TableKeysTest, QtKeysReachTheTableWindowFirstThenTheTableSurface) {
+  MockPropsPlugin& plugin = Plugin();
+  EXPECT_CALL(plugin, SetKeyDown(kF3)).Times(1);
+  EXPECT_CALL(plugin, setbankstate()).Times(1);
+  SendKey(form().Pic1.widget(), Qt::Key_F3);
+  SendKey(form().Pic1.widget(), Qt::Key_Escape);
+  EXPECT_TRUE(c.frmExit().Shown());
+}
+
+}  // namespace
+}  // namespace table

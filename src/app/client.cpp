@@ -19,5 +19,6 @@ void Client::Start(std::string_view commandLine) {
 }
 
 mainwindow::ProgramWindows Client::programWindows() {
-  return {.frmExit = &frmExit_, .frmOtherExit = &frmOtherExit_, .frmReconnect = &frmReconnect_};
+  return {
+      .frmExit = &frmExit_, .Talk = &Talk_, .frmOtherExit = &frmOtherExit_, .frmReconnect = &frmReconnect_};
 }

@@ -10,6 +10,7 @@
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
 #include "app/reconnect_form.h"
+#include "chat/talk_window.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
@@ -58,6 +59,8 @@ class Client {
   const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
   // The notice of a refused play or call, created on its first use.
   forms::Window<table::ChuPaiForm>& ChuPai() { return ChuPai_; }
+  // The chat history, created on first use.
+  forms::Window<chat::TalkForm>& Talk() { return Talk_; }
 
   // The props plug-in (Prop_Obj); NoPropsPlugin until one is started.
   props::PropsPlugin& propsPlugin() { return *propsPlugin_; }
@@ -115,4 +118,5 @@ class Client {
   forms::Window<table::ChuPaiForm> ChuPai_{[this] { return table::CreateChuPaiForm(*this); }};
   forms::Window<table::ScoreForm> Score_{[this] { return table::CreateScoreForm(*this); }};
   forms::Window<table::HeroForm> Hero_{[this] { return table::CreateHeroForm(*this); }};
+  forms::Window<chat::TalkForm> Talk_{[this] { return chat::CreateTalkForm(*this); }};
 };

@@ -10,7 +10,9 @@ RewardControls::RewardControls(forms::Container& tableSurface)
       ImgJadeExch{tableSurface},
       ImgJadeTask{tableSurface},
       Bank{tableSurface},
-      Proponeself{tableSurface} {
+      Proponeself{tableSurface},
+      LbProp{tableSurface} {
+  LbProp.Visible = false;
   ImgJadeExch.Stretch = true;
   ImgJadeExch.Width = 93;
   ImgJadeExch.Height = 29;

@@ -19,6 +19,9 @@ struct RewardControls {
   forms::Image ImgJadeTask;  // the jade task button
   forms::Image Bank;         // opens the props store
   forms::Label Proponeself;  // over the own seat head: catches the props plug-in's hover
+
+  // The props plug-in's label and treasure-box countdown.
+  forms::Label LbProp;
 };
 
 }  // namespace props

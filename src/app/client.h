@@ -61,6 +61,8 @@ class Client {
   const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
   // The notice of a refused play or call, created on its first use.
   forms::Window<table::ChuPaiForm>& ChuPai() { return ChuPai_; }
+  // The chat history, created on first use.
+  forms::Window<chat::TalkForm>& Talk() { return Talk_; }
 
   // The props plug-in (Prop_Obj); NoPropsPlugin until one is started.
   props::PropsPlugin& propsPlugin() { return *propsPlugin_; }
@@ -130,5 +132,5 @@ class Client {
   forms::Window<mainwindow::InformationForm> Information_{
       [this] { return mainwindow::CreateInformationForm(*this); }};
   // The chat history window.
-  forms::Window<chat::TalkForm> Talk_{[this] { return chat::CreateTalkForm(platform_.clock, chat); }};
+  forms::Window<chat::TalkForm> Talk_{[this] { return chat::CreateTalkForm(*this); }};
 };

@@ -2,10 +2,24 @@
 
 #include "app/client.h"
 #include "match/match_messages.h"
+#include "props/deferred_settlement.h"
+#include "props/plugin_pump.h"
 #include "props/ready_chain.h"
 #include "props/result_displays.h"
+#include "props/treasure_boxes.h"
+#include "resources/picture_loader.h"
 
 namespace app {
+namespace {
+
+constexpr int kEmoticonTicks = 60;
+constexpr int kBadgeTicks = 10;
+constexpr int kBadgeFrames = 4;
+constexpr int kBadgePictureBase = 1032;
+constexpr int kLowestVip = 1;
+constexpr int kHighestVip = 6;
+
+}  // namespace
 
 void PerTickHooksStep(Client& c) {
   match::refreshLeftTime(c);
@@ -18,12 +32,43 @@ void PerTickHooksStep(Client& c) {
   if (r.prizePoolAnimOn) props::AnimatePrizePool(c);
 }
 
-TickFlow PropsPluginStep(Client&) {
+TickFlow PropsPluginStep(Client& c) {
+  props::PropState& s = c.props;
+  if (s.Prop_State > 0 && !props::PumpPluginRequests(c)) return TickFlow::SkipRest;
+  if (s.Prop_RoundEnd && !props::RunDeferredSettlement(c)) return TickFlow::SkipRest;
+  if (s.Prop_BoxCountdownOn) props::TreasureBoxCountdownStep(c);
   return TickFlow::Continue;
 }
 
-void EmoticonStep(Client&) {}
+void EmoticonStep(Client& c) {
+  session::SessionData& d = c.data;
+  if (d.DBQS_flag && d.DBQS_Num >= kEmoticonTicks) {
+    for (auto& player : c.mainForm().emoticons.ucAni_BBQS) player->AnimatedGIF = QByteArray();
+    d.DBQS_flag = false;
+    d.DBQS_Num = 0;
+  }
+  if (d.DBQS_Num >= kEmoticonTicks) d.DBQS_Num = 0;
+}
 
-void VipBadgeStep(Client&) {}
+void VipBadgeStep(Client& c) {
+  table::TableState& t = c.table;
+  if (!t.vipBadgeAnimOn) return;
+  auto& badges = c.mainForm().rewards.img_vip;
+  for (int i = 0; i < table::kSeatCount; ++i) {
+    forms::Image& badge = badges[i];
+    if (!badge.Visible) continue;
+    if (++t.VipBadgeTicks[i] != kBadgeTicks) continue;
+    t.VipBadgeFrame[i] = (t.VipBadgeFrame[i] + 1) % kBadgeFrames + 1;
+    const int level = c.data.Detail[i].vip;
+    if (level >= kLowestVip && level <= kHighestVip) {
+      resources::LoadResPicture(c.pictures, kBadgePictureBase + kBadgeFrames * level + t.VipBadgeFrame[i],
+                                "GIF", badge);
+      badge.ZOrder(0);
+    } else {
+      badge.Visible = false;
+    }
+    t.VipBadgeTicks[i] = 0;
+  }
+}
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "chat/chat_routing.h"
 
 #include "app/client.h"
+#include "chat/chat_receive.h"
 #include "protocol/chat_messages.h"
 #include "table/seat_positions.h"
 
@@ -32,14 +33,20 @@ void HandleChatMessage(Client& c, const protocol::CommandFrame& frame) {
   const protocol::ChatMessage line = protocol::ReadChatMessage(frame);
   const std::uint8_t ownSeatBit = c.table.Seats[0].SeatBit;
   const int position = table::SeatPosition(SenderSeatBit(c, line), ownSeatBit);
-  if (ownSeatBit == 0 || position == 0) return;
-  session::SessionData& d = c.data;
-  d.chatBlinkLeft = kBlinkSteps;
-  if (line.kind == protocol::kChatEmoticon) {
-    d.DBQS_flag = true;
-    d.DBQS_Num = 0;
+  if (ownSeatBit == 0 || position == 0) {
+    ShowOwnLine(c, line);
     return;
   }
+  session::SessionData& d = c.data;
+  if (line.kind == protocol::kChatEmoticon) {
+    if (!ShowOtherEmoticon(c, position, line)) return;
+    d.DBQS_flag = true;
+    d.DBQS_Num = 0;
+    d.chatBlinkLeft = kBlinkSteps;
+    return;
+  }
+  ShowOtherLine(c, position, line);
+  d.chatBlinkLeft = kBlinkSteps;
   d.chatBlinkOn = true;
   d.blinkTicks = 0;
 }

@@ -11,10 +11,12 @@ RewardControls::RewardControls(forms::Container& tableSurface)
       ImgJadeTask{tableSurface},
       Bank{tableSurface},
       Proponeself{tableSurface},
+      LbProp{tableSurface},
       bt_prizesort{tableSurface},
       Pic_prizesort{tableSurface, forms::kPixelUnits},
       Pic_chipinfo{tableSurface, forms::kPixelUnits},
       Pic_buy{tableSurface, forms::kPixelUnits} {
+  LbProp.Visible = false;
   ImgJadeExch.Stretch = true;
   ImgJadeExch.Width = 93;
   ImgJadeExch.Height = 29;

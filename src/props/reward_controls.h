@@ -21,6 +21,9 @@ struct RewardControls {
   forms::Image Bank;         // opens the props store
   forms::Label Proponeself;  // over the own seat head: catches the props plug-in's hover
 
+  // The props plug-in's label and treasure-box countdown.
+  forms::Label LbProp;
+
   // The prize ranking button and panel, and the stake panels; the button's Tag is "0" while it shows
   // its normal picture. The panels stay hidden until the stakes and prizes open them.
   forms::Image bt_prizesort;

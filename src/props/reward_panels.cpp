@@ -8,4 +8,6 @@ void SyncStakeBox(Client&, bool) {}
 
 void InitJadeTask(Client&) {}
 
+void HideJadeTaskPanel(Client&) {}
+
 }  // namespace props

@@ -12,5 +12,7 @@ void InitStakeAndPrizePanels(Client& c);
 void SyncStakeBox(Client& c, bool force);
 // Empties the jade tables and places the jade panel, hidden.
 void InitJadeTask(Client& c);
+// Hides the jade-task panel and empties its progress; the table has no such panel to show.
+void HideJadeTaskPanel(Client& c);
 
 }  // namespace props

@@ -12,6 +12,7 @@ constexpr std::size_t kRecordNameAt = 217;
 constexpr std::uint32_t kPluginSubCodes[] = {260, 272};
 constexpr std::size_t kPrivateTargetAt = 11;
 constexpr std::size_t kNumberAt = 15;
+constexpr std::size_t kPhraseLetterAt = 13;
 constexpr std::size_t kLoginNameBytes = 16;
 
 }  // namespace
@@ -32,7 +33,8 @@ ChatMessage ReadChatMessage(const CommandFrame& frame) {
           .privateTarget = frame.u8(kPrivateTargetAt),
           .number = frame.u8(kNumberAt),
           .senderLoginName = frame.gbkText(kRecordNameAt, kLoginNameBytes),
-          .textGbk = frame.gbkText(kChatTextAt, kRecordNameAt - kChatTextAt)};
+          .textGbk = frame.gbkText(kChatTextAt, kRecordNameAt - kChatTextAt),
+          .phraseLetter = frame.u8(kPhraseLetterAt)};
 }
 
 CommandFrame MakeChatMessageFrame(const ChatMessage& line) {
@@ -42,6 +44,7 @@ CommandFrame MakeChatMessageFrame(const ChatMessage& line) {
   frame.setU8(kChatKindAt, line.kind);
   frame.setU8(kPrivateTargetAt, line.privateTarget);
   frame.setU8(kNumberAt, line.number);
+  frame.setU8(kPhraseLetterAt, line.phraseLetter);
   frame.setGbkText(kChatTextAt, kRecordNameAt - kChatTextAt, line.textGbk);
   frame.setGbkText(kRecordNameAt, kLoginNameBytes, line.senderLoginName);
   return frame;

@@ -21,14 +21,16 @@ struct CommandRecord {
 CommandFrame MakeRecordFrame(const CommandRecord& record);
 
 // A chat line from the server (command 19 that is no plug-in frame).
-inline constexpr std::uint8_t kChatEmoticon = 3;  // ChatMessage::kind
+inline constexpr std::uint8_t kChatVoicedPhrase = 1;  // ChatMessage::kind
+inline constexpr std::uint8_t kChatEmoticon = 3;      // ChatMessage::kind
 struct ChatMessage {
-  std::uint8_t seatBit = 0;          // byte 6 as sent
-  std::uint8_t kind = 0;             // 0 typed, 1 voiced phrase, 2 plain phrase, 3 emoticon
-  std::uint8_t privateTarget = 0;    // the target's seat bit, 0 for everybody
-  std::uint8_t number = 0;           // phrase position or emoticon id
-  std::string senderLoginName;       // empty when the sender wrote none at 217
+  std::uint8_t seatBit = 0;        // byte 6 as sent
+  std::uint8_t kind = 0;           // 0 typed, 1 voiced phrase, 2 plain phrase, 3 emoticon
+  std::uint8_t privateTarget = 0;  // the target's seat bit, 0 for everybody
+  std::uint8_t number = 0;         // phrase position or emoticon id
+  std::string senderLoginName;     // empty when the sender wrote none at 217
   std::string textGbk;
+  std::uint8_t phraseLetter = 0;  // byte 13: the voiced phrase's letter
 };
 ChatMessage ReadChatMessage(const CommandFrame& frame);
 CommandFrame MakeChatMessageFrame(const ChatMessage& line);

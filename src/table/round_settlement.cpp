@@ -104,6 +104,14 @@ void ShowSeatHeads(Client& c, ScoreForm& f) {
   }
 }
 
+// The own seat won money in the hand: the settlement plays the win sound.
+bool OwnSeatWon(const std::vector<PlacedPart>& parts, const ScoreSheet& sheet) {
+  for (const PlacedPart& placed : parts) {
+    if (placed.position == 0) return placed.part.outcome == protocol::kSeatWon && sheet.finalAmounts[0] > 0;
+  }
+  return false;
+}
+
 void Settle(Client& c) {
   std::vector<PlacedPart> parts;
   for (const auto& part : c.table.settlementParts.Parts())
@@ -124,7 +132,7 @@ void Settle(Client& c) {
   c.Hero().Get().Num.AddItem(QString::number(c.table.roundNum).leftJustified(kHandNumberColumns));
   c.table.settlementParts.Clear();
   ShowSeatHeads(c, score);
-  EndSettledHand(c);
+  EndSettledHand(c, OwnSeatWon(parts, sheet));
 }
 
 }  // namespace

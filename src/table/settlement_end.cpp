@@ -1,6 +1,9 @@
 #include "table/settlement_end.h"
 
 #include "app/client.h"
+#include "props/prop_plugin_life.h"
+#include "props/reward_panels.h"
+#include "resources/sound_paths.h"
 #include "table/round_record_file.h"
 
 namespace table {
@@ -9,20 +12,67 @@ namespace {
 constexpr int kReadySeconds = 15;
 constexpr int kReadySecondsUnderBossKey = 1;
 constexpr int kSettledPluginState = 2;
+constexpr double kLargeLayoutDropTwips = 450;
+constexpr forms::Color kBlack = 0;
+
+// Centred on the table window (twips), a little lower on the large layout; shown later.
+void PlaceScoreWindow(Client& c) {
+  c.platform().clock.Wait(1);
+  const forms::Form& table = c.mainForm();
+  ScoreForm& score = c.Score().Get();
+  score.Left = table.Left + (table.Width - score.Width) / 2;
+  score.Top = table.Top + (table.Height - score.Height) / 2;
+  if (c.window.ScaleY >= 1.0f) score.Top = score.Top + kLargeLayoutDropTwips;
+  c.rewards.resultShowPending = true;
+  c.rewards.resultShowTick = c.platform().clock.Ticks();
+}
+
+void ShowStatus(forms::ListBox& list, const QString& text) {
+  list.Clear();
+  list.AddItem(text);
+}
+
+void ArmReadyCountdown(Client& c) {
+  TableState& t = c.table;
+  PlayControls& play = c.mainForm().play;
+  t.readyCountdownOn = true;
+  t.countdownSecs = c.window.bossKeyActive ? kReadySecondsUnderBossKey : kReadySeconds;
+  play.Number.Caption = QString::number(t.countdownSecs);
+  play.Number.ForeColor = kBlack;
+  play.Number.Visible = true;
+  play.Time_Img.Visible = true;
+  play.Time_Img.ZOrder(0);
+  play.Number.ZOrder(0);
+  play.lblBeishu.Visible = false;
+}
+
+void PlaySettlementSound(Client& c, bool ownSeatWon) {
+  if (!c.sound.SystemSoundOn) return;
+  c.sound.wavPath = resources::SoundFileIn(c.sound.PkSoundDir, ownSeatWon ? "sys121.wav" : "sys150.wav");
+  resources::PlayWave(c.sound, c.sound.wavPath, false);
+  resources::SetWaveVolume(c.sound, resources::kFullWaveVolume);
+}
 
 }  // namespace
 
-void EndSettledHand(Client& c) {
+void EndSettledHand(Client& c, bool ownSeatWon) {
+  if (!c.window.bossKeyActive) PlaceScoreWindow(c);
+  chat::ChatControls& chat = c.mainForm().chat;
+  ShowStatus(chat.Sysmsg[0], QStringLiteral("请点击【继续】按钮继续游戏！"));
   c.mainForm().play.AnNiuState[2] = 0;
   c.table.inGame = false;
   c.table.tableResetDone = false;
+  ShowStatus(chat.Sysmsg[1], QStringLiteral("游戏将在15秒内开始"));
+  props::HideJadeTaskPanel(c);
   c.data.deferLeave = false;
-  if (!c.window.watchMode) {
-    c.table.readyCountdownOn = true;
-    c.table.countdownSecs = c.window.bossKeyActive ? kReadySecondsUnderBossKey : kReadySeconds;
-  }
+  if (!c.window.watchMode) ArmReadyCountdown(c);
+  PlaySettlementSound(c, ownSeatWon);
   SaveRoundRecord(c, c.table.roundNum);
-  if (!c.props.Prop_ExitRequested) c.props.Prop_SettleState = kSettledPluginState;
+  if (c.props.Prop_ExitRequested) {
+    props::ExitPropPlugin(c, 0);
+  } else {
+    c.props.Prop_SettleState = kSettledPluginState;
+  }
 }
 
 }  // namespace table

@@ -1,7 +1,9 @@
 #include "chat/chat_routing.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/text/gbk_codec.h"
 #include "protocol/chat_messages.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
@@ -44,7 +46,16 @@ TEST(ChatRouting, ALineOfAnotherSeatMakesTheChatButtonBlink) {
       {"sub-code 273 is a chat line", {.seatBit = 2}, 273, true, false},
       {"own line", {.seatBit = Scene::kOwnSeatBit}, 0, false, false},
       {"own login name wins over byte 6", {.seatBit = 2, .senderLoginName = "me"}, 0, false, false},
-      {"emoticon of another seat", {.seatBit = 2, .kind = protocol::kChatEmoticon}, 0, false, true},
+      {"emoticon of another seat",
+       {.seatBit = 2, .kind = protocol::kChatEmoticon, .number = 5},
+       0,
+       false,
+       true},
+      {"emoticon id 19 shows nothing",
+       {.seatBit = 2, .kind = protocol::kChatEmoticon, .number = 19},
+       0,
+       false,
+       false},
   };
   for (const Case& k : kCases) {
     Scene s;
@@ -58,6 +69,43 @@ TEST(ChatRouting, ALineOfAnotherSeatMakesTheChatButtonBlink) {
     EXPECT_EQ(s.c.data.blinkTicks, k.blinks ? 0 : 5) << k.name;
     EXPECT_EQ(s.c.data.DBQS_flag, k.emoticon) << k.name;
   }
+}
+
+TEST(ChatDisplay, LinesGoIntoTheHistoryAndTheTickerAsTheirSeatAllows) {
+  struct Case {
+    const char* name;
+    std::uint8_t seatBit;
+    std::uint8_t privateTarget;
+    std::string text;
+    QString shown;
+  };
+  const Case kCases[] = {
+      {"own line unfiltered", Scene::kOwnSeatBit, 0, "我说他妈的", QStringLiteral("我说他妈的")},
+      {"a removal forms no new word", 2, 0, "他妈他妈的的", QStringLiteral("他妈的")},
+      {"capitals pass", 2, 0, "SHIT shit", QStringLiteral("SHIT ")},
+      {"private to me", 2, Scene::kOwnSeatBit, "甲对我说 ：hi", QStringLiteral("甲对你说 ：hi")},
+      {"private to another seat", 2, 8, "甲对我说 ：hi", QStringLiteral("甲对我说 ：hi")},
+      {"text stays plain", 2, 0, "<b>x</b>", QStringLiteral("<b>x</b>")},
+  };
+  for (const Case& k : kCases) {
+    Scene s;
+    s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+    s.c.data.Detail[0].username = platform::text::EncodeGbk("我");
+    RouteChatFrame(s.c, protocol::MakeChatMessageFrame({.seatBit = k.seatBit,
+                                                        .privateTarget = k.privateTarget,
+                                                        .textGbk = platform::text::EncodeGbk(k.text)}));
+    EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre(k.shown)) << k.name;
+    EXPECT_EQ(s.c.Talk().Get().Text1.List(0), " " + k.shown) << k.name;
+  }
+}
+
+TEST(ChatDisplay, ALongLineStandsWholeInTheHistoryAndCutInTheTicker) {
+  Scene s;
+  s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+  const std::string text(60, 'a');
+  RouteChatFrame(s.c, protocol::MakeChatMessageFrame({.seatBit = 2, .textGbk = text}));
+  EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre(QString(45, 'a')));
+  EXPECT_EQ(s.c.Talk().Get().Text1.ListCount(), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/text/gbk_codec.h"
 #include "protocol/settlement_messages.h"
+#include "resources/sound_player.h"
 #include "support/mock_props_plugin.h"
 #include "support/picture_check.h"
 #include "support/qt_printers.h"
@@ -398,6 +399,74 @@ TEST(Settlement, LeavingTheTableForgetsTheHandsPlayedThere) {
   EXPECT_EQ(c.Hero().Get().Num.ListCount(), 0);
   EXPECT_FALSE(c.Hero().Get().Visible);
   EXPECT_FALSE(c.table.RoundMarks[0][1]);
+}
+
+TEST(SettlementEnd, ClosesTheHandForSeatedWatchingAndHiddenPlayers) {
+  struct Case {
+    bool watch;
+    bool bossKey;
+    bool sound;
+    float scaleY;
+  };
+  for (const Case k : {Case{false, false, true, 1.0f}, Case{true, false, true, 1.0f},
+                       Case{false, true, false, 1.0f}, Case{false, false, false, 0.78125f}}) {
+    SCOPED_TRACE(::testing::Message() << k.watch << k.bossKey << k.sound << k.scaleY);
+    SettlementScene s;
+    Client& c = s.c;
+    resources::StartSound(c.sound, c.programFolder);
+    c.window.watchMode = k.watch;
+    c.window.bossKeyActive = k.bossKey;
+    c.window.ScaleY = k.scaleY;
+    c.sound.SystemSoundOn = k.sound;
+    c.sound.wavPath = "before";
+    s.SettleHand(300);
+
+    EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre(QStringLiteral("请点击【继续】按钮继续游戏！")));
+    EXPECT_THAT(s.Sysmsg(1), ::testing::ElementsAre(QStringLiteral("游戏将在15秒内开始")));
+    EXPECT_EQ(c.mainForm().play.AnNiuState[2], 0);
+    EXPECT_FALSE(c.table.inGame);
+    EXPECT_EQ(c.table.readyCountdownOn, !k.watch);
+    EXPECT_EQ(c.mainForm().play.Number.Visible, !k.watch);
+    if (!k.watch) EXPECT_EQ(c.table.countdownSecs, k.bossKey ? 1 : 15);
+    EXPECT_EQ(c.rewards.resultShowPending, !k.bossKey);
+    if (k.sound) {
+      EXPECT_THAT(s.p.waveOutput.started, ::testing::Contains(::testing::EndsWith("pk/sys121.wav")))
+          << "the own seat won";
+    } else {
+      EXPECT_EQ(c.sound.wavPath, "before");
+    }
+    if (k.bossKey) continue;
+    const forms::Form& table = c.mainForm();
+    ScoreForm& score = c.Score().Get();
+    const double drop = k.scaleY >= 1.0f ? 450 : 0;
+    EXPECT_NEAR(score.Left, table.Left + (table.Width - score.Width) / 2, 1);
+    EXPECT_NEAR(score.Top, table.Top + (table.Height - score.Height) / 2 + drop, 1);
+  }
+}
+
+TEST(SettlementEnd, ALostHandSoundsTheSettlementSound) {
+  SettlementScene s;
+  resources::StartSound(s.c.sound, s.c.programFolder);
+  for (int p = 0; p < kSeatCount; ++p) s.Send(SettlementScene::PartAt(p, p == 0 ? kSeatLost : kSeatWon, 75));
+  EXPECT_THAT(s.p.waveOutput.started, ::testing::Contains(::testing::EndsWith("pk/sys150.wav")));
+}
+
+TEST(SettlementEnd, APostponedPlugInExitIsCarriedOutOnlyWhileThePlugInRuns) {
+  SettlementScene loaded;
+  MockPropsPlugin& plugin = LoadMockPropsPlugin(loaded.c);
+  EXPECT_CALL(plugin, InitExit(0));
+  loaded.c.props.Prop_ExitRequested = true;
+  loaded.c.props.Prop_SettleState = 1;
+  for (int p = 0; p < kSeatCount; ++p)
+    HandleRoundSettlement(loaded.c, protocol::MakeSettlementFrame(SettlementScene::PartAt(p, kSeatLost, 1)));
+  EXPECT_EQ(loaded.c.props.Prop_State, 0);
+
+  SettlementScene gone;
+  gone.c.props.Prop_State = 0;
+  gone.c.props.Prop_ExitRequested = true;
+  gone.c.props.Prop_SettleState = 1;
+  gone.SettleHand();
+  EXPECT_EQ(gone.c.props.Prop_SettleState, 1);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "chat/chat_receive.h"
+
+#include <array>
+
+#include "app/client.h"
+#include "chat/notices.h"
+#include "chat/system_ticker.h"
+#include "platform/text/gbk_codec.h"
+#include "resources/picture_loader.h"
+#include "resources/sound_paths.h"
+#include "resources/sound_player.h"
+#include "table/seat_positions.h"
+
+namespace chat {
+namespace {
+
+constexpr int kTickerCharacters = 45;
+constexpr int kFirstEmoticon = 1;
+constexpr int kLastEmoticon = 18;
+constexpr int kEmoticonPictureBase = 999;
+constexpr double kEmoticonSide = 65;
+constexpr std::array<std::array<double, 2>, 5> kEmoticonAt{
+    {{0, 0}, {104, 312}, {8, 104}, {688, 104}, {840, 312}}};
+const QString kOwnEmoticonNotice = QStringLiteral("您使用动态表情，消耗50金币!");
+
+QString Decoded(const std::string& gbk) {
+  return QString::fromStdString(platform::text::DecodeGbk(gbk));
+}
+
+void ShowLine(Client& c, const QString& text) {
+  AddHistoryLines(c, text);
+  AddTickerLine(c.mainForm().chat, text.left(kTickerCharacters));
+}
+
+void PlayPhraseVoice(Client& c, const protocol::UserRecord& sender, const protocol::ChatMessage& line) {
+  const std::string name = "v" + sender.voiceSet + sender.voiceVariant + std::to_string(sender.sex) +
+                           std::to_string(sender.voiceNo) + static_cast<char>(line.phraseLetter) +
+                           std::to_string(line.number) + ".wav";
+  resources::StopWave(c.sound);
+  resources::PlayWave(c.sound, resources::SoundFileIn(c.sound.RegionSoundDir, name), false);
+  resources::SetWaveVolume(c.sound, resources::kFullWaveVolume);
+}
+
+}  // namespace
+
+QString FilterChatText(QString text) {
+  static const QStringList kWords = {
+      QStringLiteral("法轮功"), QStringLiteral("他妈的"),   QStringLiteral("她妈的"),
+      QStringLiteral("它妈的"), QStringLiteral("婊子养的"), QStringLiteral("婊子"),
+      QStringLiteral("淫"),     QStringLiteral("色情"),     QStringLiteral("黄色"),
+      QStringLiteral("shit"),   QStringLiteral("fuck")};
+  for (const QString& word : kWords) text.remove(word, Qt::CaseSensitive);
+  return text;
+}
+
+void ShowOwnLine(Client& c, const protocol::ChatMessage& line) {
+  if (line.kind == protocol::kChatEmoticon && c.table.Seats[0].SeatBit != 0) {
+    QString notice = kOwnEmoticonNotice;
+    ShowSysMsg(c, notice);
+  }
+  ShowLine(c, Decoded(line.textGbk));
+}
+
+void ShowOtherLine(Client& c, int position, const protocol::ChatMessage& line) {
+  const protocol::UserRecord& sender = c.data.Detail[position];
+  if (line.kind == protocol::kChatVoicedPhrase) PlayPhraseVoice(c, sender, line);
+  QString text = Decoded(line.textGbk);
+  const std::uint8_t ownSeatBit = c.table.Seats[0].SeatBit;
+  if (line.privateTarget != 0 && table::SeatPosition(line.privateTarget, ownSeatBit) == 0) {
+    const QString ownNickname = Decoded(c.data.Detail[0].username);
+    if (!ownNickname.isEmpty()) text.replace(ownNickname, QStringLiteral("你"), Qt::CaseSensitive);
+  }
+  ShowLine(c, FilterChatText(text));
+}
+
+bool ShowOtherEmoticon(Client& c, int position, const protocol::ChatMessage& line) {
+  auto& players = c.mainForm().emoticons.ucAni_BBQS;
+  for (int p = 1; p < table::kSeatCount; ++p) {
+    controls::ucAniGIF& player = *players[p];
+    player.Move(kEmoticonAt[p][0] * c.window.ScaleX, kEmoticonAt[p][1] * c.window.ScaleY,
+                kEmoticonSide * c.window.ScaleX, kEmoticonSide * c.window.ScaleY);
+  }
+  if (line.number < kFirstEmoticon || line.number > kLastEmoticon) return false;
+  controls::ucAniGIF& player = *players[position];
+  player.LoadAnimatedGIF_Array(resources::LoadResData(kEmoticonPictureBase + line.number, "GIF"));
+  player.Visible = true;
+  return true;
+}
+
+}  // namespace chat

@@ -1,0 +1,93 @@
+#include "props/plugin_pump.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/client.h"
+#include "app/senders.h"
+#include "props/prop_notices.h"
+
+namespace props {
+namespace {
+
+enum RequestKind : std::int16_t {
+  kSystemMessage = 0,
+  kLabel = 1,
+  kFrame = 2,
+  kSeatHeadClick = 3,
+  kKeyPress = 4,
+  kSeatHeadHover = 5,
+};
+
+constexpr std::size_t kLabelLayoutSize = 4;
+constexpr int kLastPosition = 4;
+
+// Only seats the table has: a position outside 0..4 is ignored.
+bool IsPosition(int v, int first) {
+  return v >= first && v <= kLastPosition;
+}
+
+void CarryOut(Client& c) {
+  PropState& s = c.props;
+  mainwindow::MainForm& form = c.mainForm();
+  switch (s.Prop_SendKind) {
+    case kSystemMessage:
+      if (s.Prop_SendText.isEmpty()) return;
+      ShowPropSysMessage(c, s.Prop_SendText);
+      s.Prop_SendText.clear();
+      return;
+    case kLabel:
+      if (s.Prop_SendText.isEmpty() || s.Prop_SendArgs.size() != kLabelLayoutSize) return;
+      ShowPropLabel(c, s.Prop_SendText, s.Prop_SendArgs, s.Prop_SendArgs2);
+      s.Prop_SendText.clear();
+      s.Prop_SendArgs.clear();
+      s.Prop_SendArgs2.clear();
+      return;
+    case kFrame: {
+      if (s.Prop_SendFrame.size() != protocol::kFrameSize) return;
+      protocol::CommandFrame frame(std::span<const std::uint8_t, protocol::kFrameSize>(s.Prop_SendFrame));
+      app::SendCommand(c, frame);
+      return;
+    }
+    default:
+      break;
+  }
+  const std::optional<std::int16_t> v = RequestNumber(s.Prop_SendText);
+  if (!v) return;
+  const auto& heads = form.seats.Tou;
+  if (s.Prop_SendKind == kSeatHeadClick && IsPosition(*v, 1) && heads.Click) heads.Click(*v);
+  if (s.Prop_SendKind == kKeyPress && form.Pic1.KeyDown) form.Pic1.KeyDown(*v, 0);
+  if (s.Prop_SendKind == kSeatHeadHover && IsPosition(*v, 0) && heads.MouseMove)
+    heads.MouseMove(*v, 0, 0, 0, 0);
+}
+
+}  // namespace
+
+std::optional<std::int16_t> RequestNumber(const QString& text) {
+  static const QRegularExpression kLeadingNumber(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+))"));
+  const QRegularExpressionMatch match = kLeadingNumber.match(text);
+  if (!match.hasMatch()) return 0;
+  const double rounded = std::nearbyint(match.captured(0).trimmed().toDouble());
+  if (rounded < std::numeric_limits<std::int16_t>::min() ||
+      rounded > std::numeric_limits<std::int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(rounded);
+}
+
+bool PumpPluginRequests(Client& c) {
+  PropState& s = c.props;
+  const int queued = static_cast<std::int16_t>(c.propsPlugin().CheckSendBuff());
+  for (int i = 1; i <= queued; ++i) {
+    if (s.Prop_State <= 0) return false;
+    s.Prop_SendKind = -1;
+    c.propsPlugin().GetSendBuff(s.Prop_SendText, s.Prop_SendFrame, s.Prop_SendKind, s.Prop_SendArgs,
+                                s.Prop_SendArgs2);
+    CarryOut(c);
+  }
+  return true;
+}
+
+}  // namespace props

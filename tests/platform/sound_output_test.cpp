@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/sound/sdl_wave_output.h"
+#include "support/event_helpers.h"
 
 namespace platform {
 namespace {
@@ -140,6 +141,23 @@ TEST_F(SdlWaveOutputTest, PlaysASoundOnceInFull) {
   const Capture c = Finish();
   EXPECT_EQ(c.FramesAt(8000), static_cast<size_t>(frames));
   EXPECT_EQ(c.Bursts(), 1);
+}
+
+TEST_F(SdlWaveOutputTest, TheDeviceClosesWhileSilentAndTheNextSoundOpensItAgain) {
+  ASSERT_TRUE(out->Play(Fixture("loop.wav", kRate, 1, Tone(kRate / 10, 8000, 1)), true));
+  // Longer than one check of the event loop: a looping sound keeps the device.
+  RunEventsFor(3000);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  ASSERT_TRUE(out->Stop());
+  EXPECT_TRUE(RunEventsUntil([] { return Mix_QuerySpec(nullptr, nullptr, nullptr) == 0; }, 20000))
+      << "the silent device is closed";
+
+  const int frames = kRate / 10;
+  ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(frames, 16000, 1)), false));
+  WaitForTheEnd();
+  // The disk driver starts its file afresh when the device opens again.
+  const Capture c = Finish();
+  EXPECT_EQ(c.FramesAt(16000), static_cast<size_t>(frames));
 }
 
 TEST_F(SdlWaveOutputTest, ANewSoundCutsTheOldOne) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "protocol/departure_messages.h"
@@ -351,6 +352,67 @@ TEST(TableGame, RefusesAnIllegalPlayAndOpensTheSameTurnAgain) {
   table.SendPlay({cards::PlayType::Single, {cards::MakeCard(99, 3, 1)}});
   EXPECT_EQ(protocol::ReadTurn(table.sent.back()).turnSeatBit, table.ownBit);
   EXPECT_EQ(table.game.seats()[table.game.clientSeat()].hand.size(), handBefore);
+}
+
+TEST(TableGame, ReportsEveryClientFrameAgainstTheRulesOrUnasked) {
+  struct Case {
+    const char* name;
+    std::function<void(TableDriver&)> send;
+    const char* fault;
+  };
+  const Case kCases[] = {
+      {"a play by the rules", [](TableDriver& t) { t.SendPlay(*ChooseRobotPlay(t.hand, {})); }, nullptr},
+      {"a keep-alive", [](TableDriver& t) { t.Send(protocol::MakeKeepAliveFrame(t.ownBit)); }, nullptr},
+      {"no play",
+       [](TableDriver& t) {
+         t.SendPlay({cards::PlayType::Pair, {t.hand.front(), t.hand.back()}});
+       },
+       "a play the table refuses"},
+      {"a pass when leading", [](TableDriver& t) { t.SendPass(); }, "a pass when the seat must lead"},
+      {"an earlier turn's check byte",
+       [](TableDriver& t) {
+         --t.optcheck;
+         t.SendPlay(*ChooseRobotPlay(t.hand, {}));
+       },
+       "an answer to an earlier turn"},
+      {"a ready in a hand", [](TableDriver& t) { t.Send(protocol::MakeReadyFrame(t.ownBit)); },
+       "a ready outside the pause between hands"},
+      {"a show-hand answer unasked",
+       [](TableDriver& t) { t.Send(protocol::MakeShowHandAnswerFrame({.seatBit = t.ownBit})); },
+       "a show-hand answer while no question is open"},
+      {"a called card unasked",
+       [](TableDriver& t) { t.Send(protocol::MakeCalledCardAnswerFrame({.seatBit = t.ownBit})); },
+       "a called card while the seat is not asked to call"},
+      {"a command the table does not take",
+       [](TableDriver& t) {
+         CommandFrame chat;
+         chat.setCommandCode(CommandCode::Chat);
+         t.Send(chat);
+       },
+       "a command the table does not take"},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    TableDriver table = AtOwnTurn(false);
+    EXPECT_TRUE(table.game.TakeFaults().empty()) << "the way to the turn keeps the rules";
+    k.send(table);
+    const std::vector<std::string> faults = table.game.TakeFaults();
+    if (k.fault) {
+      EXPECT_EQ(faults, std::vector<std::string>{k.fault});
+    } else {
+      EXPECT_TRUE(faults.empty());
+    }
+  }
+}
+
+TEST(TableGame, AClosedTableWaitsForTheLeave) {
+  TableDriver table(3, {.closeAfterHands = 1});
+  table.LogIn();
+  table.PlayHand();
+  ASSERT_EQ(table.game.phase(), TableGame::Phase::Closed);
+  table.Send(protocol::MakeLeaveFrame(table.ownBit, table.sent.back().token()));
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::Left);
+  EXPECT_TRUE(table.game.TakeFaults().empty());
 }
 
 TEST(TableGame, APassHandsTheTurnToTheNextSeat) {

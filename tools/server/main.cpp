@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <optional>
 #include <random>
+#include <string>
 #include <utility>
 
 #include "server/table_server.h"
@@ -24,7 +25,9 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption robotLeaves(
       "robot-leaves-every", "After every N hands a robot leaves and a new one sits down (0: never).", "hands",
       "0");
-  parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves});
+  const QCommandLineOption waitForClient("wait-for-client",
+                                         "Never act for a silent client; its own countdown must answer.");
+  parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient});
   parser.process(app);
 
   bool portOk = false;
@@ -39,6 +42,7 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
     return std::nullopt;
   }
   options.turnSeconds = static_cast<std::uint8_t>(seconds);
+  options.waitForClient = parser.isSet(waitForClient);
   for (const auto& [option, hands] : {std::pair{&closeAfter, &options.events.closeAfterHands},
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery}}) {
     bool handsOk = false;
@@ -66,7 +70,8 @@ int main(int argc, char* argv[]) {
     err << "tolvek-server: invalid option value (see --help)\n";
     return 2;
   }
-  server::TableServer tableServer(*options);
+  server::TableServer tableServer(
+      *options, [&out](const std::string& line) { out << QString::fromStdString(line) << Qt::endl; });
   if (!tableServer.Listen()) {
     err << "tolvek-server: cannot listen on port " << options->port << "\n";
     return 1;

@@ -1,6 +1,7 @@
 #include "server/table_game.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "protocol/departure_messages.h"
 #include "protocol/hand_messages.h"
@@ -60,31 +61,45 @@ Frames TableGame::Receive(const protocol::CommandFrame& frame) {
       return Stamped(Login(frame));
     case CommandCode::ReconnectLogin:
       return Reconnect(frame);
+    case CommandCode::KeepAlive:
+      return {};
     case CommandCode::ReadyOrLeave:
-      if (protocol::IsLeaveFrame(frame)) phase_ = Phase::Closed;
-      if (phase_ == Phase::WaitingReady && protocol::IsReadyFrame(frame)) {
+      if (protocol::IsLeaveFrame(frame)) {
+        phase_ = Phase::Left;
+        return {};
+      }
+      if (!protocol::IsReadyFrame(frame)) return Fault("a command 16 that is neither ready nor leave");
+      if (phase_ != Phase::WaitingReady) return Fault("a ready outside the pause between hands");
+      {
         Frames out{protocol::MakeReadyMarkFrame({.ready = true, .loginName = seats_[clientSeat_].uid})};
         Frames hand = StartHand();
         out.insert(out.end(), hand.begin(), hand.end());
         return Stamped(std::move(out));
       }
-      return {};
     case CommandCode::ShowHand:
-      if (phase_ != Phase::ShowHand) return {};
+      if (phase_ != Phase::ShowHand) return Fault("a show-hand answer while no question is open");
       return Stamped(ShowHandAnswered(clientSeat_, protocol::ReadShowHandAnswer(frame).shown));
     case CommandCode::CallCard: {
-      if (phase_ != Phase::CallCard) return {};
+      if (phase_ != Phase::CallCard || landlord_ != clientSeat_)
+        return Fault("a called card while the seat is not asked to call");
       const auto card = static_cast<cards::CardValue>(protocol::ReadCalledCardAnswer(frame).calledCard);
       const Hand& hand = seats_[clientSeat_].hand;
-      return Stamped(
-          CardCalled(clientSeat_, card == 0 || MayCallCard(hand, card) ? card : DefaultCalledCard(hand)));
+      if (card != 0 && !MayCallCard(hand, card)) {
+        Fault("a called card the seat may not call");
+        return Stamped(CardCalled(clientSeat_, DefaultCalledCard(hand)));
+      }
+      return Stamped(CardCalled(clientSeat_, card));
     }
     case CommandCode::PlayOrPass:
-      if (phase_ != Phase::Turns || toAct_ != clientSeat_) return {};
+      if (phase_ != Phase::Turns || toAct_ != clientSeat_) return Fault("a play or pass out of turn");
       return Stamped(ClientPlayed(frame));
     default:
-      return {};
+      return Fault("a command the table does not take");
   }
+}
+
+std::vector<std::string> TableGame::TakeFaults() {
+  return std::exchange(faults_, {});
 }
 
 bool TableGame::RobotToAct() const {
@@ -157,8 +172,8 @@ Frames TableGame::Login(const protocol::CommandFrame& frame) {
 
 Frames TableGame::Reconnect(const protocol::CommandFrame& frame) {
   const protocol::LoginRequest request = protocol::ReadLoginFrame(frame);
-  const bool resumes = phase_ != Phase::Login && phase_ != Phase::Closed && request.token == token_ &&
-                       request.sessionNumber == sessionNumber_;
+  const bool resumes = phase_ != Phase::Login && phase_ != Phase::Closed && phase_ != Phase::Left &&
+                       request.token == token_ && request.sessionNumber == sessionNumber_;
   Frames out{protocol::MakeReconnectAnswerFrame({resumes})};
   if (resumes && phase_ == Phase::Turns) out.push_back(protocol::MakeTurnFrame(lastPrompt_));
   return Stamped(std::move(out));
@@ -231,7 +246,7 @@ Frames TableGame::CardCalled(int seat, cards::CardValue card) {
 
 Frames TableGame::ClientPlayed(const protocol::CommandFrame& frame) {
   const protocol::PlayOrPass answer = protocol::ReadPlayOrPass(frame);
-  if (answer.optcheck != lastPrompt_.optcheck) return {};  // an answer to an earlier prompt
+  if (answer.optcheck != lastPrompt_.optcheck) return Fault("an answer to an earlier turn");
   const bool leads = table_.type == cards::PlayType::Invalid;
   if (answer.answer == protocol::kPassAnswer && !leads) return SeatActed(clientSeat_, std::nullopt);
 
@@ -254,6 +269,8 @@ Frames TableGame::ClientPlayed(const protocol::CommandFrame& frame) {
     if (!selection.empty()) play = ClassifyPlay(selection, table_);
   }
   if (play && cards::Code(play->type) == answer.playType) return SeatActed(clientSeat_, play);
+  Fault(answer.answer == protocol::kPassAnswer ? "a pass when the seat must lead"
+                                               : "a play the table refuses");
 
   // Refused: the same turn is opened again with a new check byte; the client's play to beat stays.
   return Prompt(clientSeat_, {}, clientSeat_, leads ? protocol::kTrickLead : protocol::kTrickFollow);
@@ -378,6 +395,11 @@ Frames TableGame::Stamped(Frames frames) const {
     if (protocol::ReadCarriedToken(frame)) frame.setToken(token_);
   }
   return frames;
+}
+
+Frames TableGame::Fault(std::string why) {
+  faults_.push_back(std::move(why));
+  return {};
 }
 
 std::uint8_t TableGame::NextOptcheck() {

@@ -35,11 +35,15 @@ struct TableEvents {
 // ActForRobot after the robots' think time and ActForClient when the client lets a wait run out.
 class TableGame {
  public:
-  enum class Phase { Login, WaitingReady, ShowHand, CallCard, Turns, Closed };
+  // Closed: the table closed and waits for the client's leave; Left: the client left.
+  enum class Phase { Login, WaitingReady, ShowHand, CallCard, Turns, Closed, Left };
 
   TableGame(std::uint32_t seed, std::uint8_t turnSeconds, TableEvents events = {});
 
   Frames Receive(const protocol::CommandFrame& frame);
+  // Why each client frame since the last call was against the rules or unexpected, oldest first.
+  // Such a frame changes nothing, except a refused play, which opens the same turn again.
+  std::vector<std::string> TakeFaults();
   bool RobotToAct() const;
   Frames ActForRobot();
   Frames ActForClient();
@@ -68,6 +72,7 @@ class TableGame {
   Frames RobotChange();
   Frames Stamped(Frames frames) const;
   std::uint8_t NextOptcheck();
+  Frames Fault(std::string why);
 
   std::mt19937 random_;
   std::uint8_t turnSeconds_;
@@ -89,6 +94,7 @@ class TableGame {
   Play table_;
   std::uint8_t optcheck_ = 0;
   protocol::Turn lastPrompt_;
+  std::vector<std::string> faults_;
 };
 
 }  // namespace server

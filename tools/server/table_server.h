@@ -6,6 +6,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <functional>
+#include <string>
 
 #include "server/table_game.h"
 
@@ -15,16 +17,21 @@ struct ServerOptions {
   quint16 port = 0;  // 0: any free port
   std::uint32_t seed = 0;
   std::uint8_t turnSeconds = 15;
-  int thinkMs = 800;  // how long a robot thinks before it plays
+  int thinkMs = 800;           // how long a robot thinks before it plays
+  bool waitForClient = false;  // never act for a silent client: its own countdown must answer
   TableEvents events;
 };
 
 // The network shell around one TableGame: a loopback listener, one client connection at a time (a
 // new one replaces the old, so a reconnect login finds the running hand), 272-byte frames both ways,
-// and the timers that let robots think and act for a client that stays silent.
+// and the timers that let robots think and act for a client that stays silent. Every client frame is
+// reported as one line: "client frame <code>", or "illegal frame <code>: <why>" when it breaks the
+// rules or comes unasked; "client left" when the client sent its leave.
 class TableServer : public QObject {
  public:
-  explicit TableServer(const ServerOptions& options);
+  using Report = std::function<void(const std::string& line)>;
+
+  TableServer(const ServerOptions& options, Report report);
 
   bool Listen();
   quint16 port() const { return listener_.serverPort(); }
@@ -33,6 +40,7 @@ class TableServer : public QObject {
   void Accept();
   void ReadFrames();
   void Deliver(const Frames& frames);
+  void ReportFrame(const protocol::CommandFrame& frame);
 
   QTcpServer listener_;
   QPointer<QTcpSocket> socket_;
@@ -40,8 +48,11 @@ class TableServer : public QObject {
   TableGame game_;
   quint16 requestedPort_;
   int thinkMs_;
+  bool waitForClient_;
+  Report report_;
   QTimer robotTimer_;
   QTimer clientTimer_;
+  QTimer leaveTimer_;
 };
 
 }  // namespace server

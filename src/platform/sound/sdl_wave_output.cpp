@@ -15,6 +15,7 @@ constexpr int kDeviceChannels = 2;
 constexpr int kChunkFrames = 1024;
 // The one mixer channel: a new sound always takes it over.
 constexpr int kChannel = 0;
+constexpr int kSilenceCheckMs = 2000;
 
 // Hundredths of a decibel (0 full, negative quieter) to the mixer's linear 0..MIX_MAX_VOLUME.
 int LinearVolume(int hundredthsOfDecibel) {
@@ -28,31 +29,47 @@ void SdlWaveOutput::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
   Mix_FreeChunk(chunk);
 }
 
-SdlWaveOutput::SdlWaveOutput() = default;
+SdlWaveOutput::SdlWaveOutput() {
+  silenceCheck_.setInterval(kSilenceCheckMs);
+  QObject::connect(&silenceCheck_, &QTimer::timeout, [this] { CloseDeviceWhenSilent(); });
+}
 
 SdlWaveOutput::~SdlWaveOutput() {
   Release();
-  if (open_) {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  if (deviceOpen_) Mix_CloseAudio();
+  if (open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlWaveOutput::Open() {
   if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kDeviceChannels, kChunkFrames) != 0) {
+  if (!OpenDevice()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(1);
   open_ = true;
   return true;
 }
 
+bool SdlWaveOutput::OpenDevice() {
+  if (deviceOpen_) return true;
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kDeviceChannels, kChunkFrames) != 0) return false;
+  Mix_AllocateChannels(1);
+  deviceOpen_ = true;
+  silenceCheck_.start();
+  return true;
+}
+
+void SdlWaveOutput::CloseDeviceWhenSilent() {
+  if (!deviceOpen_ || Mix_Playing(kChannel) > 0) return;
+  Mix_CloseAudio();
+  deviceOpen_ = false;
+  silenceCheck_.stop();
+}
+
 bool SdlWaveOutput::Release() {
   if (sound_) {
-    Mix_HaltChannel(kChannel);
+    if (deviceOpen_) Mix_HaltChannel(kChannel);
     sound_.reset();
   }
   return true;
@@ -60,7 +77,7 @@ bool SdlWaveOutput::Release() {
 
 bool SdlWaveOutput::Play(const std::string& file, bool looping) {
   Release();
-  if (!open_) return false;
+  if (!open_ || !OpenDevice()) return false;
   std::unique_ptr<Mix_Chunk, ChunkDeleter> sound(Mix_LoadWAV(file.c_str()));
   if (!sound) return false;
   if (Mix_PlayChannel(kChannel, sound.get(), looping ? -1 : 0) < 0) return false;
@@ -70,7 +87,7 @@ bool SdlWaveOutput::Play(const std::string& file, bool looping) {
 
 // A halted channel starts its next sound from the first sample, so halting is stop and rewind.
 bool SdlWaveOutput::Stop() {
-  if (sound_) Mix_HaltChannel(kChannel);
+  if (sound_ && deviceOpen_) Mix_HaltChannel(kChannel);
   return true;
 }
 

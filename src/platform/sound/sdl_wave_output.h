@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <memory>
 
 #include "platform/sound/wave_output.h"
@@ -10,6 +11,8 @@ namespace platform {
 
 // The wave output on SDL2_mixer. Sounds are converted to the device format when they load, so mono
 // and stereo files of any rate play. SDL's audio is process-wide: one instance is live at a time.
+// SDL mixes on a thread of its own for as long as the device is open, sound or none, so the device
+// is closed once a check of the event loop finds it silent, and the next sound opens it again.
 class SdlWaveOutput final : public WaveOutput {
  public:
   SdlWaveOutput();
@@ -29,8 +32,13 @@ class SdlWaveOutput final : public WaveOutput {
     void operator()(Mix_Chunk* chunk) const;
   };
 
-  bool open_ = false;
+  bool OpenDevice();
+  void CloseDeviceWhenSilent();
+
+  bool open_ = false;        // SDL's audio is set up and a device was found
+  bool deviceOpen_ = false;  // the mixer holds the device now
   std::unique_ptr<Mix_Chunk, ChunkDeleter> sound_;
+  QTimer silenceCheck_;
 };
 
 }  // namespace platform

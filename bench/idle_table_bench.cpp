@@ -1,0 +1,87 @@
+// The table program seated at a table and left alone: the share of one processor core it uses over
+// 10 s of its event loop, with nothing happening but its own timers and the keep-alive. tolvek-server
+// seats it beside four robots; this process plays the hall window.
+
+#include <benchmark/benchmark.h>
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "table_program.h"
+
+namespace {
+
+constexpr int kGiveUpMs = 30000;
+constexpr int kIdleMs = 10000;
+// The login's answers and the arrivals have been handled by then.
+constexpr int kSettleMs = 2000;
+
+// Runs events for ms, or until done holds; returns done(). The loop sleeps between events, so this
+// process leaves the processors to the table.
+bool RunEvents(int ms, const std::function<bool()>& done) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  poll.start(20);
+  loop.exec();
+  return done();
+}
+
+void BM_IdleAtTable(benchmark::State& state) {
+  BenchHall hall;
+  if (!hall.ready()) {
+    state.SkipWithError("the hall window cannot be taken");
+    return;
+  }
+  QProcess server;
+  const auto stopServer = qScopeGuard([&server] {
+    server.kill();
+    server.waitForFinished();
+  });
+  server.start(TOLVEK_SERVER_PROGRAM, {"--seed", "1"});
+  if (!RunEvents(kGiveUpMs, [&] { return server.canReadLine(); })) {
+    state.SkipWithError("the server did not start");
+    return;
+  }
+  const auto port = static_cast<quint16>(server.readLine().trimmed().toUInt());
+  QByteArray serverOutput;
+  QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] { serverOutput += server.readAll(); });
+
+  double fraction = 0;
+  for (auto _ : state) {
+    QProcess table;
+    table.setProcessEnvironment(BenchTableEnvironment());
+    table.start(TOLVEK_TABLE_PROGRAM, {BenchLaunchLine(port, hall.folder())});
+    const bool seated = RunEvents(kGiveUpMs, [&] { return serverOutput.contains("client frame 18"); });
+    RunEvents(kSettleMs, [] { return false; });
+    const std::optional<double> before = ProcessorMs(table.processId());
+    QElapsedTimer wall;
+    wall.start();
+    RunEvents(kIdleMs, [] { return false; });
+    const std::optional<double> after = ProcessorMs(table.processId());
+    if (!seated || !before || !after) {
+      state.SkipWithError("the table was not seated");
+      table.kill();
+      table.waitForFinished();
+      return;
+    }
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    state.SetIterationTime(seconds);
+    fraction = (*after - *before) / 1000.0 / seconds;
+    ::kill(static_cast<pid_t>(table.processId()), SIGTERM);
+    if (!table.waitForFinished(5000)) table.kill(), table.waitForFinished();
+  }
+  state.counters["core_fraction"] = fraction;
+}
+BENCHMARK(BM_IdleAtTable)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

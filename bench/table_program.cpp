@@ -1,0 +1,52 @@
+#include "table_program.h"
+
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include "app/launch_arguments.h"
+
+std::optional<double> PeakMegabytes(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return std::nullopt;
+  for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').at(0).toDouble() / 1024.0;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> ProcessorMs(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray line = stat.readAll();
+  // The fields after the command name, which is in parentheses and may hold blanks.
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13) return std::nullopt;
+  return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+QString BenchLaunchLine(quint16 port, const QString& folder) {
+  app::LaunchArguments line;
+  line.loginName = "bench";
+  line.launchPassword = "pw";
+  line.serverHost = "127.0.0.1";
+  line.serverPort = port;
+  line.siteNumber = 1;
+  line.hallBaseDir = folder.toStdString();
+  return QString::fromStdString(*app::BuildLaunchLine(line));
+}
+
+QProcessEnvironment BenchTableEnvironment() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("SDL_AUDIODRIVER", "dummy");
+  return environment;
+}
+
+BenchHall::BenchHall() {
+  ready_ = runtime_.isValid() && runtimeSet_ &&
+           link_.Listen(app::kDefaultHallTitle, [](const platform::WindowMessage&) { return 0; });
+}

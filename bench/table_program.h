@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <optional>
+
+#include "platform/hall/local_hall_link.h"
+
+// The table program run as a process by a benchmark, and what it has used so far, read from /proc
+// (nothing once it has gone).
+
+// Its peak resident memory (VmHWM) in megabytes.
+std::optional<double> PeakMegabytes(qint64 pid);
+// The processor time it has used (user and system) in milliseconds, so a busy machine shows in the
+// wall time but not here.
+std::optional<double> ProcessorMs(qint64 pid);
+
+// The table program's whole command line as the hall gives it: the login "bench" on 127.0.0.1:port,
+// the hall's folder in folder.
+QString BenchLaunchLine(quint16 port, const QString& folder);
+// The environment the table program runs in: offscreen, without sound.
+QProcessEnvironment BenchTableEnvironment();
+
+// A private runtime folder for this process and the programs it starts, and the hall window in it,
+// answering every message with 0.
+class BenchHall {
+ public:
+  BenchHall();
+  // False when the folder or the window could not be had.
+  bool ready() const { return ready_; }
+  QString folder() const { return runtime_.path(); }
+  platform::LocalHallLink& link() { return link_; }
+
+ private:
+  QTemporaryDir runtime_;
+  // Set before the link is made, whose window folder lies in it.
+  bool runtimeSet_ = qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+  platform::LocalHallLink link_;
+  bool ready_ = false;
+};

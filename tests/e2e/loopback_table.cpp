@@ -1,0 +1,77 @@
+#include "loopback_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <fstream>
+#include <iterator>
+
+#include "support/event_helpers.h"
+
+namespace {
+
+constexpr int kQuitWaitMs = 20000;
+
+QProcessEnvironment ProgramEnvironment() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("TOLVEK_PASSWORD", "pw");
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  return environment;
+}
+
+}  // namespace
+
+LoopbackTable::LoopbackTable() : hall_(ProgramEnvironment()) {
+  qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+LoopbackTable::~LoopbackTable() {
+  client_.reset();
+  platform_.reset();
+  hall_.Write("quit");
+  hall_.Finish(kQuitWaitMs);
+}
+
+bool LoopbackTable::Start(const QStringList& serverOptions) {
+  EXPECT_TRUE(runtime_.Valid() && folder_.isValid());
+  server_.Start(TOLVEK_SERVER_PROGRAM, serverOptions);
+  if (!WaitFor([this] { return !server_.lines().empty(); }, "the server's port")) return false;
+
+  // The hall's table program records the one argument it was given, then stays until the hall ends.
+  const QString table = folder_.filePath("table");
+  const std::string recorded = folder_.filePath("table.line").toStdString();
+  std::ofstream(table.toStdString()) << "#!/bin/sh\n"
+                                        "printf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" \"$0.line\"\n"
+                                        "exec sleep 600\n";
+  QFile::setPermissions(table, QFile::ReadOwner | QFile::ExeOwner);
+  hall_.Start(TOLVEK_HALL_PROGRAM, {"--table", table, "--user", "e2e", "--server-port",
+                                    QString::fromStdString(server_.lines().front()), "--site", "2"});
+  if (!WaitFor([&] { return QFile::exists(QString::fromStdString(recorded)); }, "the hall's table start"))
+    return false;
+  std::ifstream in(recorded, std::ios::binary);
+  const std::string commandLine{std::istreambuf_iterator<char>(in), {}};
+
+  platform_ = std::make_unique<LoopbackPlatform>();
+  client_ = std::make_unique<Client>(platform_->platform);
+  try {
+    client_->Start(commandLine);
+  } catch (const ProcessEnded&) {
+    ADD_FAILURE() << "the client ended at its start"
+                  << (platform_->messageBox.shown.empty()
+                          ? std::string()
+                          : ": " + platform_->messageBox.shown.back().text.toStdString());
+    return false;
+  }
+  return WaitFor([this] { return client_->data.loggedIn && client_->table.Seats[0].SeatBit != 0; },
+                 "the login and the own seat");
+}
+
+bool LoopbackTable::WaitFor(const std::function<bool()>& done, const std::string& what) {
+  const bool came = RunEventsUntil([&] { return done() || !IllegalFrames().empty(); }, kWaitMs);
+  if (!IllegalFrames().empty()) {
+    ADD_FAILURE() << "waiting for " << what << ", the server reported: " << IllegalFrames().front();
+    return false;
+  }
+  if (!came || !done()) ADD_FAILURE() << "waited in vain for " << what;
+  return came && done();
+}

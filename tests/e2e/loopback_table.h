@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/client.h"
+#include "platform/file_instance_lock.h"
+#include "platform/hall/local_hall_link.h"
+#include "platform/http/qt_http_client.h"
+#include "platform/net/qt_host_resolver.h"
+#include "platform/net/tcp_socket.h"
+#include "platform/platform.h"
+#include "platform/qt_screen.h"
+#include "platform/real_clock.h"
+#include "platform/sound/sdl_wave_output.h"
+#include "platform/video/camera.h"
+#include "program_lines.h"
+#include "support/fake_message_box.h"
+#include "support/fake_process_end.h"
+#include "support/runtime_folder.h"
+
+// The services a client runs on inside a test: the real ones, but a message box that returns at
+// once and an end that throws instead of ending the test program.
+struct LoopbackPlatform {
+  platform::RealClock clock;
+  FakeMessageBox messageBox;
+  FakeProcessEnd processEnd;
+  platform::TcpSocket socket;
+  platform::LocalHallLink hallLink;
+  platform::QtHostResolver resolver;
+  platform::QtHttpClient http;
+  platform::NoCamera camera;
+  platform::QtScreen screen;
+  platform::FileInstanceLock instanceLock{"tolvek-table"};
+  platform::SdlWaveOutput waveOutput;
+  platform::Platform platform{clock, messageBox, processEnd, socket,       hallLink,  resolver,
+                              http,  camera,     screen,     instanceLock, waveOutput};
+};
+
+// A table on loopback: tolvek-server as a process; tolvek-hall as a process, its table program one
+// that only records the command line the hall gives it; and the client in this process, started
+// with that command line, so the test reaches its controls.
+class LoopbackTable {
+ public:
+  // Generous: the programs start and the robots play on a machine that may be busy.
+  static constexpr int kWaitMs = 90000;
+
+  LoopbackTable();
+  ~LoopbackTable();
+  LoopbackTable(const LoopbackTable&) = delete;
+  LoopbackTable& operator=(const LoopbackTable&) = delete;
+
+  // Starts the server with the options, the hall, and the client once the hall has started its
+  // table; then waits for the login. Adds a failure and returns false when a step does not come.
+  bool Start(const QStringList& serverOptions);
+
+  // Runs events until done holds; false, with a failure naming what, when it does not within
+  // kWaitMs or when the server reported an illegal frame first.
+  bool WaitFor(const std::function<bool()>& done, const std::string& what);
+  std::vector<std::string> IllegalFrames() const { return server_.StartingWith("illegal frame"); }
+
+  Client& client() { return *client_; }
+  // What tolvek-server printed: a line per client frame, see tools/server/table_server.h.
+  const ProgramLines& server() const { return server_; }
+
+ private:
+  // First: the programs inherit the runtime folder.
+  RuntimeFolder runtime_;
+  QTemporaryDir folder_;
+  ProgramLines server_;
+  ProgramLines hall_;
+  std::unique_ptr<LoopbackPlatform> platform_;
+  std::unique_ptr<Client> client_;
+};

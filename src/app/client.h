@@ -92,9 +92,8 @@ class Client {
   // The folder of the executable, which holds the program's own files.
   std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
 
-  // The chat input's state and the chat history window, created on first use.
+  // The chat input's state.
   chat::ChatState chat;
-  forms::Window<chat::TalkForm>& Talk() { return Talk_; }
 
  private:
   app::ClientSessionEvents sessionEvents_{*this};

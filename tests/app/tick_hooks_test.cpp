@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "mock_props_plugin.h"
+#include "support/mock_props_plugin.h"
 #include "props/plugin_pump.h"
 #include "props/prop_plugin_life.h"
 #include "support/scene.h"

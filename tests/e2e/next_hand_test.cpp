@@ -27,7 +27,7 @@ TEST(NextHandOnLoopback, SettlesReadiesByButtonThenCountdownSeesARobotChangeAndL
   Client& c = table.client();
   TablePlayer player(c);
 
-  if (!player.PressStart()) GTEST_SKIP() << "the start button takes no clicks in this build";
+  ASSERT_TRUE(player.PressStart()) << "the start button took no click";
   PlayHand(table, player, true);
   if (HasFailure()) return;
   // The score sheet holds every seat's score lines and final line.

@@ -23,7 +23,7 @@ TEST(WholeHandOnLoopback, ThePlayerPlaysAHandThroughTheControlsAndEveryFrameIsLe
   ASSERT_TRUE(table.Start({"--seed", seed, "--turn-seconds", QString::number(kTurnSeconds), "--think-ms",
                            "20", "--wait-for-client"}));
   TablePlayer player(table.client());
-  if (!player.PressStart()) GTEST_SKIP() << "the start button takes no clicks in this build";
+  ASSERT_TRUE(player.PressStart()) << "the start button took no click";
   const HandMoves moves = PlayHand(table, player, false);
   if (HasFailure()) return;
 

@@ -1,11 +1,13 @@
 #include "mainwindow/hover_resets.h"
 
 #include <QRegularExpression>
+#include <array>
 
 #include "app/client.h"
 #include "mainwindow/player_card.h"
 #include "props/seat_video_preview.h"
 #include "resources/picture_loader.h"
+#include "table/table_button_pictures.h"
 
 namespace mainwindow {
 namespace {
@@ -15,11 +17,14 @@ constexpr int kEmoticonPicture = 992;
 constexpr int kPhrasePicture = 996;
 constexpr int kTurnButtons = 3;
 
-int TableButtonPicture(const resources::PictureTables& pictures, const table::TableState& t, int index,
-                       bool hover) {
-  int element = index < 2 ? 2 * index : 2 * index + 2;
-  if (index == 2 && t.roundNum < 1 && t.firstStart) element = 4;
-  return resources::PictureId(pictures.TableButtonPics[element + (hover ? 1 : 0)]);
+// Every hovered button of a row loses its flag and shows its normal picture.
+template <std::size_t N, class ShowNormal>
+void ResetHoverFlags(std::array<bool, N>& hover, ShowNormal showNormal) {
+  for (int i = 0; i < static_cast<int>(N); ++i) {
+    if (!hover[i]) continue;
+    hover[i] = false;
+    showNormal(i);
+  }
 }
 
 // The number a text starts with, as the platform reads a number from text: "1", " 1.0" and "1x"
@@ -64,30 +69,17 @@ void HideMembershipOffer(Client& c) {
 }  // namespace
 
 void ResetTableButtons(Client& c) {
-  forms::ControlArray<forms::Image>& buttons = c.mainForm().play.AnNiu;
-  std::array<bool, 9>& hover = c.table.AnNiuHover;
-  for (int i = 0; i < static_cast<int>(hover.size()); ++i) {
-    if (!hover[i]) continue;
-    hover[i] = false;
-    if (buttons.Exists(i)) {
-      resources::LoadResPicture(c.pictures, TableButtonPicture(c.pictures, c.table, i, false), "GIF",
-                                buttons[i]);
-    }
-  }
+  ResetHoverFlags(c.table.AnNiuHover, [&c](int i) { table::LoadTableButtonPicture(c, i, false); });
 }
 
 void ResetPlayButtons(Client& c) {
   forms::ControlArray<forms::Image>& buttons = c.mainForm().play.Operation;
-  std::array<bool, 6>& hover = c.table.OperationHover;
-  for (int i = 0; i < static_cast<int>(hover.size()); ++i) {
-    if (!hover[i]) continue;
-    hover[i] = false;
+  ResetHoverFlags(c.table.OperationHover, [&c, &buttons](int i) {
     const int element = i < kTurnButtons ? 3 * i : 2 * i + 3;
-    if (buttons.Exists(i)) {
-      resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.PlayButtonPics[element]), "GIF",
-                                buttons[i]);
-    }
-  }
+    if (!buttons.Exists(i)) return;
+    resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.PlayButtonPics[element]), "GIF",
+                              buttons[i]);
+  });
 }
 
 void ResetGoodsButton(Client& c) {

@@ -8,7 +8,6 @@ namespace {
 
 constexpr double kTopShare = 0.634;
 constexpr double kLeftShare = 0.3;
-constexpr double kTwipsPerPixel = 15;
 constexpr double kWidthPixels = 317;
 constexpr double kHeightPixels = 170;
 
@@ -16,8 +15,8 @@ constexpr double kHeightPixels = 170;
 
 TalkForm::TalkForm(platform::Clock& clock) : Form(clock) {
   Caption = QStringLiteral("聊天");
-  Width = kWidthPixels * kTwipsPerPixel;
-  Height = kHeightPixels * kTwipsPerPixel;
+  Width = kWidthPixels * forms::kTwipsPerPixel;
+  Height = kHeightPixels * forms::kTwipsPerPixel;
   Label1.Caption = QStringLiteral("×");
 }
 

@@ -16,11 +16,13 @@
 
 namespace {
 
-// The program's event loop runs between two ticks and takes the repaints the frame asked for; here
-// they are taken outside the measured time, so they do not pile up from frame to frame.
+// The program's event loop runs between two ticks: it takes the repaints the frame asked for and
+// deletes the widgets the table set-up let go. Here both happen outside the measured time, so
+// neither piles up: a posted event left behind makes every later post walk it.
 void RunPostedEvents(benchmark::State& state) {
   state.PauseTiming();
   QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   state.ResumeTiming();
 }
 

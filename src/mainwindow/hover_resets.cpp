@@ -1,10 +1,10 @@
 #include "mainwindow/hover_resets.h"
 
-#include <QRegularExpression>
 #include <array>
 
 #include "app/client.h"
 #include "mainwindow/player_card.h"
+#include "platform/text/leading_number.h"
 #include "props/seat_video_preview.h"
 #include "resources/picture_loader.h"
 #include "table/table_button_pictures.h"
@@ -27,17 +27,9 @@ void ResetHoverFlags(std::array<bool, N>& hover, ShowNormal showNormal) {
   }
 }
 
-// The number a text starts with, as the platform reads a number from text: "1", " 1.0" and "1x"
-// are 1; a text without a leading number is 0.
-double LeadingNumber(const QString& text) {
-  static const QRegularExpression kNumber(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
-  const QRegularExpressionMatch match = kNumber.match(text);
-  return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0;
-}
-
 // An emoticon or phrase button whose Tag says it is hovered gets its normal picture back.
 void ResetChatIcon(Client& c, forms::Image& icon, int picture) {
-  if (LeadingNumber(icon.Tag) != 1) return;
+  if (platform::text::LeadingNumber(icon.Tag) != 1) return;
   icon.Tag = QStringLiteral("0");
   resources::LoadResPicture(c.pictures, picture, "GIF", icon);
 }

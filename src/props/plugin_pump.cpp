@@ -1,12 +1,12 @@
 #include "props/plugin_pump.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "app/client.h"
 #include "app/senders.h"
+#include "platform/text/leading_number.h"
 #include "props/prop_notices.h"
 
 namespace props {
@@ -66,10 +66,7 @@ void CarryOut(Client& c) {
 }  // namespace
 
 std::optional<std::int16_t> RequestNumber(const QString& text) {
-  static const QRegularExpression kLeadingNumber(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+))"));
-  const QRegularExpressionMatch match = kLeadingNumber.match(text);
-  if (!match.hasMatch()) return 0;
-  const double rounded = std::nearbyint(match.captured(0).trimmed().toDouble());
+  const double rounded = std::nearbyint(platform::text::LeadingNumber(text));
   if (rounded < std::numeric_limits<std::int16_t>::min() ||
       rounded > std::numeric_limits<std::int16_t>::max()) {
     return std::nullopt;

@@ -1,12 +1,12 @@
 #include "table/round_record.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "platform/text/gbk_codec.h"
+#include "platform/text/leading_number.h"
 
 namespace table {
 namespace {
@@ -44,18 +44,8 @@ std::string ColorKey(int i) {
   return CountKey(i) + " ForeColor";
 }
 
-// The leading number of a text, blanks anywhere ignored; 0 when it starts with none.
-double LeadingNumber(const std::string& text) {
-  static const QRegularExpression kBlanks(QStringLiteral("\\s"));
-  static const QRegularExpression kNumber(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-  QString compact = QString::fromStdString(text);
-  compact.remove(kBlanks);
-  const QRegularExpressionMatch match = kNumber.match(compact);
-  return match.hasMatch() ? match.captured(0).toDouble() : 0;
-}
-
 std::uint32_t StoredColor(const std::string& text) {
-  const double value = std::trunc(LeadingNumber(text));
+  const double value = std::trunc(platform::text::LeadingNumber(QString::fromStdString(text)));
   return value >= 0 && value <= kMaxColor ? static_cast<std::uint32_t>(value) : 0;
 }
 
@@ -97,7 +87,8 @@ std::optional<StoredRound> ReadRoundRecord(const resources::classIniFile& file, 
   for (int i = 0; i < kLists; ++i) {
     const std::string& count = heads[2 * kSeatCount + i];
     if (count.empty()) break;
-    counts.push_back(static_cast<int>(std::clamp(std::trunc(LeadingNumber(count)), 0.0, kMaxStoredLines)));
+    const double stored = std::trunc(platform::text::LeadingNumber(QString::fromStdString(count)));
+    counts.push_back(static_cast<int>(std::clamp(stored, 0.0, kMaxStoredLines)));
   }
 
   std::vector<std::string> lineKeys;

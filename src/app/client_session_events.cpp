@@ -3,7 +3,7 @@
 #include "app/client.h"
 #include "app/leave.h"
 #include "mainwindow/advert_frames.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "props/prop_plugin_life.h"
 
 namespace app {
@@ -46,7 +46,7 @@ void ClientSessionEvents::LoginAnswered(const protocol::LoginAnswer& answer) {
   if (!answer.accepted) return;
   c_.table.timeoutLimit = answer.timeoutLimit;
   c_.window.defaultCountdown = c_.window.bossKeyShown ? kBossKeyCountdown : answer.turnSeconds * 3 / 2;
-  mainwindow::ShowWelcomePage(form.ads, QString::fromStdString(platform::text::DecodeGbk(answer.welcomeGbk)));
+  mainwindow::ShowWelcomePage(form.ads, platform::text::GbkText(answer.welcomeGbk));
 }
 
 void ClientSessionEvents::ReconnectAnswered(bool accepted) {

@@ -4,8 +4,7 @@
 
 #include "app/client.h"
 #include "chat/notices.h"
-#include "chat/system_ticker.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "resources/picture_loader.h"
 #include "resources/sound_paths.h"
 #include "resources/sound_player.h"
@@ -14,7 +13,6 @@
 namespace chat {
 namespace {
 
-constexpr int kTickerCharacters = 45;
 constexpr int kFirstEmoticon = 1;
 constexpr int kLastEmoticon = 18;
 constexpr int kEmoticonPictureBase = 999;
@@ -22,15 +20,6 @@ constexpr double kEmoticonSide = 65;
 constexpr std::array<std::array<double, 2>, 5> kEmoticonAt{
     {{0, 0}, {104, 312}, {8, 104}, {688, 104}, {840, 312}}};
 const QString kOwnEmoticonNotice = QStringLiteral("您使用动态表情，消耗50金币!");
-
-QString Decoded(const std::string& gbk) {
-  return QString::fromStdString(platform::text::DecodeGbk(gbk));
-}
-
-void ShowLine(Client& c, const QString& text) {
-  AddHistoryLines(c, text);
-  AddTickerLine(c.mainForm().chat, text.left(kTickerCharacters));
-}
 
 void PlayPhraseVoice(Client& c, const protocol::UserRecord& sender, const protocol::ChatMessage& line) {
   const std::string name = "v" + sender.voiceSet + sender.voiceVariant + std::to_string(sender.sex) +
@@ -58,19 +47,21 @@ void ShowOwnLine(Client& c, const protocol::ChatMessage& line) {
     QString notice = kOwnEmoticonNotice;
     ShowSysMsg(c, notice);
   }
-  ShowLine(c, Decoded(line.textGbk));
+  QString text = platform::text::GbkText(line.textGbk);
+  ShowNoticeLines(c, text);
 }
 
 void ShowOtherLine(Client& c, int position, const protocol::ChatMessage& line) {
   const protocol::UserRecord& sender = c.data.Detail[position];
   if (line.kind == protocol::kChatVoicedPhrase) PlayPhraseVoice(c, sender, line);
-  QString text = Decoded(line.textGbk);
+  QString text = platform::text::GbkText(line.textGbk);
   const std::uint8_t ownSeatBit = c.table.Seats[0].SeatBit;
   if (line.privateTarget != 0 && table::SeatPosition(line.privateTarget, ownSeatBit) == 0) {
-    const QString ownNickname = Decoded(c.data.Detail[0].username);
+    const QString ownNickname = platform::text::GbkText(c.data.Detail[0].username);
     if (!ownNickname.isEmpty()) text.replace(ownNickname, QStringLiteral("你"), Qt::CaseSensitive);
   }
-  ShowLine(c, FilterChatText(text));
+  text = FilterChatText(text);
+  ShowNoticeLines(c, text);
 }
 
 bool ShowOtherEmoticon(Client& c, int position, const protocol::ChatMessage& line) {

@@ -5,7 +5,7 @@
 #include "app/client.h"
 #include "app/senders.h"
 #include "chat/chat_line.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
 
 namespace chat {
@@ -15,7 +15,7 @@ void SendChatBox(Client& c) {
   forms::TextBox& box = c.mainForm().chat.Chat;
   const QString typed = box.Text;
   box.Text = QString();
-  const QString ownNickname = QString::fromStdString(platform::text::DecodeGbk(c.data.Detail[0].username));
+  const QString ownNickname = platform::text::GbkText(c.data.Detail[0].username);
   const std::optional<OutgoingLine> line = ComposeChatLine(ownNickname, typed, c.chat.chatPrefix);
   if (!line) return;
   protocol::ChatMessage message;

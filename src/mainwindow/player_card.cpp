@@ -4,7 +4,7 @@
 
 #include "app/client.h"
 #include "mainwindow/window_backgrounds.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "props/seat_video_preview.h"
 
 namespace mainwindow {
@@ -29,10 +29,6 @@ QPixmap CardBackground() {
   for (int i = 0; i < 9; ++i)
     PaintPanelLabel(panel, kCaptionLeft, kRowTop + kRowStep * i, kRowHeight, kCaptions[i]);
   return panel;
-}
-
-QString Decoded(const std::string& gbk) {
-  return QString::fromStdString(platform::text::DecodeGbk(gbk));
 }
 
 CardFrame FrameOf(Client& c, const InformationForm& card) {
@@ -112,9 +108,9 @@ std::optional<QString> MembershipName(std::int64_t level) {
 }
 
 void FillCard(InformationForm& card, const protocol::UserRecord& r) {
-  card.Inf[0].Caption = Decoded(r.username);
+  card.Inf[0].Caption = platform::text::GbkText(r.username);
   card.Inf[1].Caption = r.sex == 0 ? QStringLiteral("女") : QStringLiteral("男");
-  card.Inf[2].Caption = Decoded(r.location);
+  card.Inf[2].Caption = platform::text::GbkText(r.location);
   card.Inf[3].Caption = QString::number(r.gold);
   if (const std::optional<QString> name = MembershipName(r.level)) card.Inf[kMembershipLine].Caption = *name;
   card.Inf[5].Caption = QString::number(r.loginCount);

@@ -6,7 +6,7 @@
 
 #include "mainwindow/window_backgrounds.h"
 #include "platform/forms/caption_drag.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "resources/file_lookup.h"
 
 namespace mainwindow {
@@ -31,7 +31,7 @@ void ShowPicture(const RulesContext& c, forms::PictureTarget& target, int id) {
 QString ReadRulesText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  QString text = QString::fromStdString(platform::text::DecodeGbk(bytes));
+  QString text = platform::text::GbkText(bytes);
   // The file keeps the old platform's line ends; a label breaks lines at "\n" alone.
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;

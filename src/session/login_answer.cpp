@@ -1,6 +1,6 @@
 #include "session/login_answer.h"
 
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "protocol/login_messages.h"
 #include "session/hall_link.h"
 #include "session/session.h"
@@ -26,7 +26,7 @@ void Accepted(Session& s, const protocol::LoginAnswer& answer) {
   s.events.SystemLine(0, QStringLiteral("连接服务器成功！"));
   s.events.SystemLine(1, QStringLiteral("欢迎进入") + QString::fromUtf8(kWelcomeSiteHost));
   s.data.reconnectAllowed = true;
-  s.data.welcomeText = QString::fromStdString(platform::text::DecodeGbk(answer.welcomeGbk));
+  s.data.welcomeText = platform::text::GbkText(answer.welcomeGbk);
 }
 
 // Ends the process.

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "app/client.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "props/prop_plugin_life.h"
 #include "protocol/seat_messages.h"
 #include "session/hall_link.h"
@@ -21,10 +21,6 @@ namespace {
 constexpr int kFullTable = 5;
 constexpr int kVoiceAssignmentArrival = 5;
 constexpr int kVipBadgePictures = 1032;
-
-QString Text(const std::string& gbk) {
-  return QString::fromStdString(platform::text::DecodeGbk(gbk));
-}
 
 void StopSeatChange(Client& c) {
   table::AnimationControls& a = c.mainForm().animations;
@@ -84,10 +80,11 @@ void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
     resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.AvatarPics[avatar]), "GIF",
                               seats.Tou[p]);
   }
-  if (p == 1) form.bars.name1.Caption = Text(r.username);
-  if (p == 4) form.bars.name2.Caption = Text(r.username);
+  if (p == 1) form.bars.name1.Caption = platform::text::GbkText(r.username);
+  if (p == 4) form.bars.name2.Caption = platform::text::GbkText(r.username);
   if (seats.Nid.Exists(p)) {
-    seats.Nid[p].Caption = QStringLiteral("[") + Text(r.nameTag) + QStringLiteral("] ") + Text(r.username);
+    seats.Nid[p].Caption = QStringLiteral("[") + platform::text::GbkText(r.nameTag) + QStringLiteral("] ") +
+                           platform::text::GbkText(r.username);
     forms::Color color = 0;
     if (NicknameColor(r.vip, color)) seats.Nid[p].ForeColor = color;
   }
@@ -109,7 +106,7 @@ void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
     seats.Cash[p].ZOrder(0);
   }
   if (seats.Level.Exists(p)) {
-    seats.Level[p].Caption = Text(r.levelTitle);
+    seats.Level[p].Caption = platform::text::GbkText(r.levelTitle);
     seats.Level[p].ZOrder(0);
   }
   if (seats.Nid.Exists(p)) seats.Nid[p].ZOrder(0);
@@ -118,7 +115,7 @@ void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
 // The arriving player's name and avatar in the score sheet, the scoreboard and the record of the seat.
 void FillResultSeat(Client& c, int p, int avatar) {
   const std::string& username = c.data.Detail[p].username;
-  const QString name = Text(username);
+  const QString name = platform::text::GbkText(username);
   const int picture = resources::PictureId(c.pictures.AvatarPics[avatar]);
   ScoreForm& score = c.Score().Get();
   score.Tou[p].Tag = QString::number(avatar);

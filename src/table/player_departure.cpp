@@ -1,7 +1,7 @@
 #include "table/player_departure.h"
 
 #include "app/client.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "protocol/departure_messages.h"
 #include "session/program_title.h"
 #include "table/seat_change.h"
@@ -68,7 +68,7 @@ void StartReadyCountdown(TableState& t, PlayControls& play, int seconds) {
 
 QString DepartureNotice(const std::string& nicknameGbk, double secondsSinceMidnight) {
   const int seconds = static_cast<int>(secondsSinceMidnight);
-  return QString::fromStdString(platform::text::DecodeGbk(nicknameGbk)) + QStringLiteral("退出了游戏 ") +
+  return platform::text::GbkText(nicknameGbk) + QStringLiteral("退出了游戏 ") +
          QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60).arg(seconds % 60);
 }
 

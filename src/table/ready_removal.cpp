@@ -2,7 +2,7 @@
 
 #include "app/client.h"
 #include "app/leave.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "props/prop_plugin_life.h"
 #include "protocol/seat_messages.h"
 #include "resources/waits.h"
@@ -115,7 +115,7 @@ void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
   t.inGame = false;
   c.rewards.handRunningBuy = false;
   for (int p : PositionsOfSeatBits(notice.removedSeatBits, t.Seats[0].SeatBit)) {
-    const QString nickname = QString::fromStdString(platform::text::DecodeGbk(c.data.Detail[p].username));
+    const QString nickname = platform::text::GbkText(c.data.Detail[p].username);
     form.chat.Sysmsg[0].Clear();
     form.chat.Sysmsg[0].AddItem(QStringLiteral("玩家") + nickname + QStringLiteral("金币不够，退出游戏！"));
     t.tableResetDone = false;

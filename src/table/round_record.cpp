@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "platform/text/leading_number.h"
 
 namespace table {
@@ -18,10 +19,6 @@ constexpr double kMaxColor = 0xFFFFFF;
 
 std::string Gbk(const QString& text) {
   return platform::text::EncodeGbk(text.toStdString());
-}
-
-QString FromGbk(const std::string& bytes) {
-  return QString::fromStdString(platform::text::DecodeGbk(bytes));
 }
 
 std::string Section(int hand) {
@@ -80,8 +77,8 @@ std::optional<StoredRound> ReadRoundRecord(const resources::classIniFile& file, 
 
   StoredRound round;
   for (int i = 0; i < kSeatCount; ++i) {
-    round.names[i] = FromGbk(heads[2 * i]);
-    round.picIndexes[i] = FromGbk(heads[2 * i + 1]);
+    round.names[i] = platform::text::GbkText(heads[2 * i]);
+    round.picIndexes[i] = platform::text::GbkText(heads[2 * i + 1]);
   }
   std::vector<int> counts;
   for (int i = 0; i < kLists; ++i) {
@@ -101,7 +98,7 @@ std::optional<StoredRound> ReadRoundRecord(const resources::classIniFile& file, 
     QStringList& list = round.lists.emplace_back();
     for (int j = 0; j < count; ++j, ++next) {
       // A read drops the blanks around a value, so an empty or blank line comes back as one blank.
-      list.append(next->empty() ? QStringLiteral(" ") : FromGbk(*next));
+      list.append(next->empty() ? QStringLiteral(" ") : platform::text::GbkText(*next));
     }
   }
   if (counts.size() == kLists) {

@@ -1,7 +1,7 @@
 #include "table/round_record_file.h"
 
 #include "app/client.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "table/result_window_parts.h"
 #include "table/round_record.h"
 #include "table/score_window.h"
@@ -22,7 +22,7 @@ void SaveRoundRecord(Client& c, int hand) {
   RoundRecord record;
   for (int i = 0; i < kSeatCount; ++i) {
     const ScoreSeat& seat = c.table.ScoreSeats[i];
-    record.names[i] = QString::fromStdString(platform::text::DecodeGbk(seat.name));
+    record.names[i] = platform::text::GbkText(seat.name);
     record.picIndexes[i] = QString::fromStdString(seat.PicIndex);
     record.colors[i] = f.State[i].ForeColor;
   }

@@ -1,7 +1,7 @@
 #include "table/round_settlement.h"
 
 #include "app/client.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "resources/seat_bits.h"
 #include "table/hero_window.h"
 #include "table/open_hands.h"
@@ -23,10 +23,6 @@ int PositionOf(const Client& c, std::uint8_t seatBit) {
   const int seat = resources::SeatBitToIndex(seatBit & kSeatBitMask);
   const int own = resources::SeatBitToIndex(c.table.Seats[0].SeatBit & kSeatBitMask);
   return (seat + kSeatCount - own) % kSeatCount;
-}
-
-QString Decoded(const std::string& gbk) {
-  return QString::fromStdString(platform::text::DecodeGbk(gbk));
 }
 
 ScoreSheetInput SheetInput(Client& c, const std::vector<PlacedPart>& parts) {
@@ -99,7 +95,7 @@ void ShowResult(Client& c, const PlacedPart& placed, double amount) {
 void ShowSeatHeads(Client& c, ScoreForm& f) {
   for (int i = 0; i < kSeatCount; ++i) {
     const ScoreSeat& seat = c.table.ScoreSeats[i];
-    f.ID[i].Caption = Decoded(seat.name);
+    f.ID[i].Caption = platform::text::GbkText(seat.name);
     if (!seat.PicIndex.empty()) ShowAvatar(c, f.Tou[i], seat.PicIndex);
   }
 }

@@ -1,7 +1,7 @@
 #include "table/settlement.h"
 
 #include "app/client.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "props/goods_commands.h"
 #include "protocol/goods_messages.h"
 #include "protocol/settlement_messages.h"
@@ -43,7 +43,7 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
 
   ScoreForm& score = c.Score().Get();
   for (int i = 0; i < 2 * kSeatCount; ++i) score.State[i].Clear();
-  c.table.settleText = QString::fromStdString(platform::text::DecodeGbk(part.partTextGbk));
+  c.table.settleText = platform::text::GbkText(part.partTextGbk);
 
   if (c.props.Prop_State > 0 && c.table.settlementParts.CompletesWith(part)) {
     ParkForPlugin(c, frame);

@@ -2,7 +2,7 @@
 
 #include "app/client.h"
 #include "app/leave.h"
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "props/prop_plugin_life.h"
 #include "resources/waits.h"
 #include "table/hero_window.h"
@@ -22,7 +22,7 @@ void HandleTableClosed(Client& c, const protocol::CommandFrame& frame) {
   resources::SleepSeconds(c.platform().clock, kClosedWaitSeconds);
   const protocol::TableClosed closed = protocol::ReadTableClosed(frame);
   props::ExitPropPluginAfterHeldSettlement(c);
-  c.frmOtherExit().Get().Label1.Caption = QString::fromStdString(platform::text::DecodeGbk(closed.noticeGbk));
+  c.frmOtherExit().Get().Label1.Caption = platform::text::GbkText(closed.noticeGbk);
   app::ShowOtherExitOverTable(c);
   app::ResetSeatsAndLeave(c);
 }

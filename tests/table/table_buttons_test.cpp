@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
@@ -31,7 +32,7 @@ class TableButtonsTest : public ::testing::Test, public Scene {
       const protocol::ChatMessage m = protocol::ReadChatMessage(f);
       EXPECT_EQ(m.seatBit, kOwnSeatBit);
       EXPECT_EQ(m.kind, 0);
-      lines.emplace_back(QString::fromStdString(platform::text::DecodeGbk(m.textGbk)), m.privateTarget);
+      lines.emplace_back(platform::text::GbkText(m.textGbk), m.privateTarget);
     }
     return lines;
   }

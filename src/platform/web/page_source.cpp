@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
 
 namespace platform {
 namespace {
@@ -14,7 +14,7 @@ QString Decode(const QByteArray& body) {
   QString text = decoder.decode(body);
   // Pages without a declaration were written in the code page of the system they were made on.
   if (decoder.hasError() && decoder.name() == QStringLiteral("UTF-8")) {
-    text = QString::fromStdString(text::DecodeGbk(body.toStdString()));
+    text = text::GbkText(body.toStdString());
   }
   return text;
 }

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "app/leave.h"
+#include "mainwindow/window_placement.h"
 
 namespace app {
 namespace {
@@ -40,8 +41,7 @@ std::unique_ptr<OtherExitForm> CreateOtherExitForm(Client& c) {
 void ShowOtherExitOverTable(Client& c) {
   mainwindow::MainForm& table = c.mainForm();
   OtherExitForm& f = c.frmOtherExit().Get();
-  f.Top = (table.Top + table.Pic1.Top + table.Pic1.Height - f.Height) / 2;
-  f.Left = (table.Left + table.Pic1.Left + table.Pic1.Width - f.Width) / 2;
+  mainwindow::PlaceAtHalfSum(table, f);
   f.Show();
 }
 

@@ -64,7 +64,7 @@ InformationForm::InformationForm(platform::Clock& clock) : Form(clock, forms::kP
   Width = kWidth * forms::kTwipsPerPixel;
   Height = kHeight * forms::kTwipsPerPixel;
   widget()->setWindowFlag(Qt::FramelessWindowHint);
-  widget()->setWindowFlag(Qt::WindowStaysOnTopHint);
+  MakeTopmost();
   Picture = CardBackground();
   for (int i = 0; i < 9; ++i) Inf[i].Move(kValueLeft, kRowTop + kRowStep * i, 68, kRowHeight);
 }

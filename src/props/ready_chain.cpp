@@ -21,9 +21,7 @@ void ResultDisplayReadyTick(Client& c) {
   RewardFlags& r = c.rewards;
   const std::uint32_t now = c.platform().clock.Ticks();
   if (platform::ElapsedMs(r.readyChainTick, now) < kChainStepMs) return;
-  if (r.resultShowPending) {
-    ShowScoreWindow(c);
-    r.resultShowPending = false;
+  if (ShowPendingResult(c)) {
     r.readyChainTick = now;
     return;
   }

@@ -12,13 +12,6 @@ std::uint32_t Now(Client& c) {
   return c.platform().clock.Ticks();
 }
 
-// The pending hand result, shown once.
-void ShowPendingResult(Client& c) {
-  if (!c.rewards.resultShowPending) return;
-  ShowScoreWindow(c);
-  c.rewards.resultShowPending = false;
-}
-
 }  // namespace
 
 void AnimateDrawResult(Client& c) {
@@ -43,8 +36,11 @@ void PrizeShowTick(Client& c) {
   ShowPendingResult(c);
 }
 
-void ShowScoreWindow(Client& c) {
+bool ShowPendingResult(Client& c) {
+  if (!c.rewards.resultShowPending) return false;
   c.Score().Get().Show();
+  c.rewards.resultShowPending = false;
+  return true;
 }
 
 }  // namespace props

@@ -16,7 +16,8 @@ void AnimatePrizePool(Client& c);
 void JadeFinishTick(Client& c);
 // More than 2000 ms after the hand the pending Score window is shown, unless the ready chain runs.
 void PrizeShowTick(Client& c);
-// The Score window of the last hand, shown modeless over the table window.
-void ShowScoreWindow(Client& c);
+// The Score window of the last hand, shown modeless over the table window when its showing is
+// pending; true when it was.
+bool ShowPendingResult(Client& c);
 
 }  // namespace props

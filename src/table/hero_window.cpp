@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "mainwindow/window_backgrounds.h"
+#include "mainwindow/window_placement.h"
 #include "table/result_window_parts.h"
 #include "table/round_record_file.h"
 
@@ -84,10 +85,8 @@ namespace Hero {
 
 void Form_Load(Client& c) {
   HeroForm& f = c.Hero().Get();
-  const forms::Form& table = c.mainForm();
   f.WindowState = forms::WindowState::Normal;
-  f.Top = table.Top + (table.Height - f.Height) / 2;
-  f.Left = table.Left + (table.Width - f.Width) / 2;
+  mainwindow::CentreOnTable(c.mainForm(), f);
   for (int p = 0; p < kSeatCount; ++p) {
     if (f.Grade[p].ListCount() > 0) f.Grade[p].TopIndex = f.Grade[p].ListCount() - 1;
   }

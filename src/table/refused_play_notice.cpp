@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/client.h"
+#include "mainwindow/window_placement.h"
 
 namespace table {
 namespace {
@@ -43,10 +44,8 @@ namespace ChuPai {
 
 void Form_Load(Client& c) {
   ChuPaiForm& f = c.ChuPai().Get();
-  const mainwindow::MainForm& table = c.mainForm();
-  f.widget()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  f.Left = table.Left + (table.Width - f.Width) / 2;
-  f.Top = table.Top + (table.Height - f.Height) / 2;
+  f.MakeTopmost();
+  mainwindow::CentreOnTable(c.mainForm(), f);
   f.Show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "mainwindow/window_backgrounds.h"
+#include "mainwindow/window_placement.h"
 #include "platform/forms/caption_drag.h"
 #include "table/result_window_parts.h"
 
@@ -47,10 +48,7 @@ namespace Score {
 
 void Form_Load(Client& c) {
   ScoreForm& f = c.Score().Get();
-  const forms::Form& table = c.mainForm();
-  const forms::Control& surface = c.mainForm().Pic1;
-  f.Top = (table.Top + surface.Top + surface.Height - f.Height) / 2;
-  f.Left = (table.Left + surface.Left + surface.Width - f.Width) / 2;
+  mainwindow::PlaceAtHalfSum(c.mainForm(), f);
   ShowNormalClose(c, f.Image1);
 }
 

@@ -1,9 +1,11 @@
 #include "table/settlement_end.h"
 
 #include "app/client.h"
+#include "mainwindow/window_placement.h"
 #include "props/prop_plugin_life.h"
 #include "props/reward_panels.h"
 #include "resources/sound_paths.h"
+#include "table/play_sounds.h"
 #include "table/round_record_file.h"
 
 namespace table {
@@ -18,10 +20,8 @@ constexpr forms::Color kBlack = 0;
 // Centred on the table window (twips), a little lower on the large layout; shown later.
 void PlaceScoreWindow(Client& c) {
   c.platform().clock.Wait(1);
-  const forms::Form& table = c.mainForm();
   ScoreForm& score = c.Score().Get();
-  score.Left = table.Left + (table.Width - score.Width) / 2;
-  score.Top = table.Top + (table.Height - score.Height) / 2;
+  mainwindow::CentreOnTable(c.mainForm(), score);
   if (c.window.ScaleY >= 1.0f) score.Top = score.Top + kLargeLayoutDropTwips;
   c.rewards.resultShowPending = true;
   c.rewards.resultShowTick = c.platform().clock.Ticks();
@@ -46,13 +46,6 @@ void ArmReadyCountdown(Client& c) {
   play.lblBeishu.Visible = false;
 }
 
-void PlaySettlementSound(Client& c, bool ownSeatWon) {
-  if (!c.sound.SystemSoundOn) return;
-  c.sound.wavPath = resources::SoundFileIn(c.sound.PkSoundDir, ownSeatWon ? "sys121.wav" : "sys150.wav");
-  resources::PlayWave(c.sound, c.sound.wavPath, false);
-  resources::SetWaveVolume(c.sound, resources::kFullWaveVolume);
-}
-
 }  // namespace
 
 void EndSettledHand(Client& c, bool ownSeatWon) {
@@ -66,7 +59,8 @@ void EndSettledHand(Client& c, bool ownSeatWon) {
   props::HideJadeTaskPanel(c);
   c.data.deferLeave = false;
   if (!c.window.watchMode) ArmReadyCountdown(c);
-  PlaySettlementSound(c, ownSeatWon);
+  PlayTableSound(c.sound,
+                 resources::SoundFileIn(c.sound.PkSoundDir, ownSeatWon ? "sys121.wav" : "sys150.wav"));
   SaveRoundRecord(c, c.table.roundNum);
   if (c.props.Prop_ExitRequested) {
     props::ExitPropPlugin(c, 0);

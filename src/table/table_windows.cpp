@@ -1,6 +1,7 @@
 #include "table/table_windows.h"
 
 #include "app/client.h"
+#include "mainwindow/window_placement.h"
 #include "table/round_record_file.h"
 
 namespace table {
@@ -12,18 +13,13 @@ constexpr double kSmallChatLeftShare = 0.22;
 constexpr double kChatByKeysTopShare = 0.66;
 constexpr double kSettingsLift = 1700;
 
-void CentreOnTable(mainwindow::MainForm& table, forms::Form& window) {
-  window.Top = table.Top + (table.Height - window.Height) / 2;
-  window.Left = table.Left + (table.Width - window.Width) / 2;
-}
-
 void TellPluginOfWindow(Client& c) {
   if (c.props.Prop_State > 0) c.propsPlugin().setbankstate();
 }
 
 // Score and Hero: centred on the table window every time, then brought up in front or hidden.
 void ToggleCentred(Client& c, forms::Form& window) {
-  CentreOnTable(c.mainForm(), window);
+  mainwindow::CentreOnTable(c.mainForm(), window);
   if (window.Visible) {
     window.Hide();
   } else {
@@ -93,10 +89,7 @@ void ToggleRules(Client& c) {
 
 void OpenExitDialog(Client& c) {
   app::ExitForm& dialog = c.frmExit().Get();
-  mainwindow::MainForm& table = c.mainForm();
-  // Half the whole sum, the table window's own position included.
-  dialog.Top = (table.Top + table.Pic1.Top + table.Pic1.Height - dialog.Height) / 2;
-  dialog.Left = (table.Left + table.Pic1.Left + table.Pic1.Width - dialog.Width) / 2;
+  mainwindow::PlaceAtHalfSum(c.mainForm(), dialog);
   // The notes of an earlier opening are not kept: a dialog hidden during the command-13 animation
   // would otherwise show its third note over the warning later on.
   const bool lottery = c.table.lotteryAnimOn;

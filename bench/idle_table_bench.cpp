@@ -78,7 +78,10 @@ void BM_IdleAtTable(benchmark::State& state) {
     state.SetIterationTime(seconds);
     fraction = (*after - *before) / 1000.0 / seconds;
     ::kill(static_cast<pid_t>(table.processId()), SIGTERM);
-    if (!table.waitForFinished(5000)) table.kill(), table.waitForFinished();
+    if (!table.waitForFinished(5000)) {
+      table.kill();
+      table.waitForFinished();
+    }
   }
   state.counters["core_fraction"] = fraction;
 }

@@ -8,16 +8,7 @@
 #include <vector>
 
 #include "app/client.h"
-#include "platform/file_instance_lock.h"
-#include "platform/hall/local_hall_link.h"
-#include "platform/http/qt_http_client.h"
-#include "platform/net/qt_host_resolver.h"
-#include "platform/net/tcp_socket.h"
-#include "platform/platform.h"
-#include "platform/qt_screen.h"
-#include "platform/real_clock.h"
-#include "platform/sound/sdl_wave_output.h"
-#include "platform/video/camera.h"
+#include "platform/real_platform.h"
 #include "program_lines.h"
 #include "support/fake_message_box.h"
 #include "support/fake_process_end.h"
@@ -26,19 +17,12 @@
 // The services a client runs on inside a test: the real ones, but a message box that returns at
 // once and an end that throws instead of ending the test program.
 struct LoopbackPlatform {
-  platform::RealClock clock;
+  platform::RealPlatform real;
   FakeMessageBox messageBox;
   FakeProcessEnd processEnd;
-  platform::TcpSocket socket;
-  platform::LocalHallLink hallLink;
-  platform::QtHostResolver resolver;
-  platform::QtHttpClient http;
-  platform::NoCamera camera;
-  platform::QtScreen screen;
-  platform::FileInstanceLock instanceLock{"tolvek-table"};
-  platform::SdlWaveOutput waveOutput;
-  platform::Platform platform{clock, messageBox, processEnd, socket,       hallLink,  resolver,
-                              http,  camera,     screen,     instanceLock, waveOutput};
+  platform::Platform platform{real.clock,    messageBox,        processEnd,     real.socket,
+                              real.hallLink, real.resolver,     real.http,      real.camera,
+                              real.screen,   real.instanceLock, real.waveOutput};
 };
 
 // A table on loopback: tolvek-server as a process; tolvek-hall as a process, its table program one

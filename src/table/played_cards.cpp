@@ -55,6 +55,9 @@ bool ShowOwnPlay(TableState& t, mainwindow::MainForm& form, resources::PictureSt
   SeatRecord& own = t.Seats[0];
   auto& images = form.cards.cardImage0;
   const std::vector<int> entries = FindPlayedEntries(own, turn.playedCards);
+  // A play reported again (the reconnect answer repeats the last prompt) is no longer in the hand:
+  // the play on show stays as it is, and stays listed for the next trick to hide.
+  if (entries.empty()) return true;
   const int n = static_cast<int>(entries.size());
   own.anchorX = Nearest(495 * S - PlayWidth(static_cast<int>(turn.playedCards.size()), S) / 2);
   const bool sized = form.cards.cardImage1.Exists(0);

@@ -150,7 +150,7 @@ TEST(TurnTest, ASeatDownToFewCardsShowsHowManyAreLeft) {
   EXPECT_EQ(d.form.seats.tishi[4].Caption.value(), QStringLiteral("还剩3张"));
 }
 
-TEST(TurnTest, AnOwnPlayTakesOutExactlyThePlayedCards) {
+TEST(TurnTest, AnOwnPlayTakesOutExactlyThePlayedCardsOnceAndStaysUntilTheNextTrick) {
   DealtTable d;
   table::HandleTurn(d.s.c, TurnFrame(2, kOwn, protocol::kTrickLead));
   table::TableState& t = d.t;
@@ -161,7 +161,9 @@ TEST(TurnTest, AnOwnPlayTakesOutExactlyThePlayedCards) {
   const table::CardEntry raised = t.Seats[0].Cards[10];
   for (const table::CardEntry& e : {a, b, raised}) images[e.ind].Top = t.cardBaseTop - 20;
   const int formerType = t.formerType;
-  table::HandleTurn(d.s.c, TurnFrame(kOwn, 8, protocol::kTrickFollow, Values({a.value, b.value}), 2));
+  const protocol::CommandFrame play =
+      TurnFrame(kOwn, 8, protocol::kTrickFollow, Values({a.value, b.value}), 2);
+  table::HandleTurn(d.s.c, play);
   EXPECT_EQ(t.Seats[0].count, 29);
   bool raisedKept = false;
   for (int k = 0; k < t.Seats[0].count; ++k) {
@@ -175,6 +177,18 @@ TEST(TurnTest, AnOwnPlayTakesOutExactlyThePlayedCards) {
   EXPECT_EQ(t.FormerCards[0], cards::Rank(a.value) * 256 + cards::Suit(a.value));
   EXPECT_NEAR(images[a.ind].Top, t.Seats[0].anchorY, 0.01);
   EXPECT_EQ(t.Seats[0].anchorX, 463);  // nearest(495 − (17.6 + 46) / 2)
+
+  // The reconnect answer repeats the last prompt: the play stays shown as it was.
+  const double left = images[b.ind].Left;
+  table::HandleTurn(d.s.c, play);
+  EXPECT_EQ(t.Seats[0].count, 29);
+  EXPECT_EQ(t.PlayShown[0].count, 2);
+  EXPECT_TRUE(images[a.ind].Visible && images[b.ind].Visible);
+  EXPECT_NEAR(images[b.ind].Left, left, 0.01);
+  EXPECT_NEAR(images[b.ind].Top, t.Seats[0].anchorY, 0.01);
+  table::HandleTurn(d.s.c, TurnFrame(8, 16, protocol::kTrickLead));
+  EXPECT_FALSE(images[a.ind].Visible) << "a new trick clears the own play";
+  EXPECT_FALSE(images[b.ind].Visible);
 }
 
 TEST(TurnTest, HostileTurnFramesCrashNothing) {

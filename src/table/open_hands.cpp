@@ -45,7 +45,20 @@ RowOrigin RowOf(mainwindow::MainForm& form, int p, int k, float ScaleX, float Sc
   }
 }
 
+void HideEntries(forms::ControlArray<forms::Image>& images, std::span<const CardEntry> hand) {
+  for (const CardEntry& entry : hand) {
+    if (images.Exists(entry.ind)) images[entry.ind].Visible = false;
+  }
+}
+
 }  // namespace
+
+void HideOpenHand(const TableState& t, mainwindow::MainForm& form, int p) {
+  if (p < 1 || p > 4) return;
+  const SeatRecord& seat = t.Seats[p];
+  HideEntries(form.cards.cardImage(p),
+              std::span(seat.Cards.data(), static_cast<std::size_t>(KnownCards(seat))));
+}
 
 bool ShowSeatMarkers(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, int p,
                      int n) {
@@ -53,9 +66,7 @@ bool ShowSeatMarkers(TableState& t, mainwindow::MainForm& form, resources::Pictu
   SeatRecord& seat = t.Seats[p];
   auto& images = form.cards.cardImage(p);
   const std::span<CardEntry> hand(seat.Cards.data(), static_cast<std::size_t>(OpenCount(n)));
-  for (const CardEntry& entry : hand) {
-    if (images.Exists(entry.ind)) images[entry.ind].Visible = false;
-  }
+  HideEntries(images, hand);
   SortHandOrder(hand);
   bool drawn = true;
   for (const CardEntry& entry : hand) {
@@ -97,7 +108,7 @@ void LayoutSeatCards(mainwindow::MainForm& form, int p, int n, float ScaleX, flo
 
 bool ShowOpenHand(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, int p,
                   float ScaleX, float ScaleY) {
-  const int n = t.Seats[p].count;
+  const int n = KnownCards(t.Seats[p]);
   const bool drawn = ShowSeatMarkers(t, form, pictures, p, n);
   LayoutSeatCards(form, p, n, ScaleX, ScaleY);
   return drawn;

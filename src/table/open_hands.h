@@ -17,7 +17,10 @@ bool ShowSeatMarkers(TableState& t, mainwindow::MainForm& form, resources::Pictu
 // Places and shows those n images in rows of 13 overlapping cards at the seat's place.
 void LayoutSeatCards(mainwindow::MainForm& form, int p, int n, float ScaleX, float ScaleY);
 
-// Both, as every caller runs them: the open hand of position p with its current count.
+// Hides the cards of position p that ShowOpenHand draws.
+void HideOpenHand(const TableState& t, mainwindow::MainForm& form, int p);
+
+// Both, as every caller runs them: the cards of position p that this hand told, face up.
 bool ShowOpenHand(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, int p,
                   float ScaleX, float ScaleY);
 

@@ -130,12 +130,14 @@ double SeatCardTop(const TableState& t, int p, float S) {
   return t.Seats[p].anchorY + (top_seat && S < 1.0f ? 20 * S : 0);
 }
 
-// Takes the first entry of the value out of the seat's record, moving the later values down.
+// Takes the first known entry of the value out of the seat's record, moving the later values down.
+// A card the client never saw leaves the known entries as they are.
 void RemoveSeatCard(SeatRecord& seat, cards::CardValue v) {
-  const int count = std::clamp(seat.count, 0, kMaxHandCards);
-  for (int i = 0; i < count; ++i) {
+  const int known = KnownCards(seat);
+  for (int i = 0; i < known; ++i) {
     if (seat.Cards[i].value != v) continue;
-    for (int k = i; k + 1 < count; ++k) seat.Cards[k].value = seat.Cards[k + 1].value;
+    for (int k = i; k + 1 < known; ++k) seat.Cards[k].value = seat.Cards[k + 1].value;
+    seat.known = known - 1;
     return;
   }
 }
@@ -143,6 +145,8 @@ void RemoveSeatCard(SeatRecord& seat, cards::CardValue v) {
 bool ShowSeatPlay(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, float S,
                   float SY, int p, const protocol::Turn& turn) {
   auto& images = form.cards.cardImage(p);
+  // The open hand is drawn again after the play; the images of the cards it gives up must not stay.
+  if (t.SeatShowsCards[p]) HideOpenHand(t, form, p);
   HidePlayArea(images, t.PlayPrev[p]);
   t.PlayPrev[p].count = t.PlayShown[p].count;
   for (int j = 0; j < t.PlayShown[p].count && j < kMaxHandCards; ++j) {

@@ -65,6 +65,7 @@ void RevealHeldCards(Client& c, int p, const protocol::SettlementPart& part) {
   seat.count = static_cast<int>(part.remainingCards.size());
   for (int k = 0; k < seat.count; ++k)
     seat.Cards[k] = {static_cast<cards::CardValue>(part.remainingCards[k]), k};
+  seat.known = seat.count;
   if (seat.count == 0 || c.table.SeatShowsCards[p]) return;
   DrawOrStepBack(c, [&] {
     return ShowOpenHand(c.table, c.mainForm(), c.pictures, p, c.window.ScaleX, c.window.ScaleY);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,11 +24,19 @@ struct SeatRecord {
   std::uint8_t SeatBit = 0;
   std::array<CardEntry, kMaxHandCards> Cards{};
   int count = 0;
+  // Another seat: how many of the first entries hold values this hand told (a shown hand, the
+  // cards left at the settlement). The rest of its count are cards the client never saw.
+  int known = 0;
 
   // The hand on the table: the anchor of the seat's play area, in table pixels.
   int anchorX = 0;
   int anchorY = 0;
 };
+
+// The entries of another seat that can be drawn face up: those whose values this hand told.
+inline int KnownCards(const SeatRecord& seat) {
+  return std::clamp(std::min(seat.known, seat.count), 0, kMaxHandCards);
+}
 
 // The card images of one play area: images[0 .. count - 1] index the seat's card-image array.
 struct PlayArea {

@@ -46,7 +46,8 @@ void HideSeatPicture(mainwindow::MainForm& form, int p) {
   if (form.seats.shanImage.Exists(p)) form.seats.shanImage[p].Visible = false;
 }
 
-// Lays the shown cards of position p (1..4) face up; the seat's card count stays as it is.
+// Lays the shown cards of position p (1..4) face up; the seat's card count stays as it is, so a
+// landlord that shows its dealt cards still counts its seven unseen ones.
 bool LayOutShownHand(Client& c, int p, const std::vector<std::uint32_t>& shown) {
   TableState& t = c.table;
   mainwindow::MainForm& form = c.mainForm();
@@ -70,6 +71,7 @@ bool LayOutShownHand(Client& c, int p, const std::vector<std::uint32_t>& shown) 
     }
     HideSeatPicture(form, p);
   }
+  t.Seats[p].known = n;
   drawn = ShowOpenHand(t, form, c.pictures, p, sx, c.window.ScaleY) && drawn;
   form.play.Time_Img.ZOrder(0);
   form.play.Number.ZOrder(0);

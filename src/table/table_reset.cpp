@@ -52,6 +52,7 @@ void ResetSeatRecords(Client& c) {
   for (SeatRecord& seat : c.table.Seats) {
     for (CardEntry& card : seat.Cards) card.ind = -1;
     seat.count = 0;
+    seat.known = 0;
   }
   c.table.seatEventCount = 0;
   c.table.inGame = false;
@@ -94,7 +95,10 @@ void ResetTableForNewRound(Client& c) {
   c.data.reconnectTries = 0;
   c.data.reconnectSecs = 0;
   t.turnPromptCount = 0;
-  for (SeatRecord& seat : t.Seats) seat.count = 0;
+  for (SeatRecord& seat : t.Seats) {
+    seat.count = 0;
+    seat.known = 0;
+  }
   PlaceMultiplier(form);
   for (int p = 1; p < kSeatCount; ++p) {
     t.SeatShowsCards[p] = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "loopback_table.h"
+#include "mainwindow/main_form.h"
 #include "protocol/login_messages.h"
 #include "protocol/session_messages.h"
 #include "server/table_game.h"
@@ -11,11 +12,20 @@
 HandMoves PlayHand(LoopbackTable& table, TablePlayer& player, bool showHand) {
   HandMoves moves;
   const table::TableState& t = table.client().table;
+  const mainwindow::MainForm& form = table.client().mainForm();
+  // Only the deal brings a minimised table back, so a minimise during the hand is still seen here.
+  const auto minimised = [&] { return form.WindowState == forms::WindowState::Minimized; };
   if (!table.WaitFor([&] { return t.inGame; }, "the deal")) return moves;
   while (true) {
     const bool asked = table.WaitFor(
-        [&] { return !t.inGame || player.ShowHandAsked() || player.CallAsked() || player.OwnTurn(); },
+        [&] {
+          return minimised() || !t.inGame || player.ShowHandAsked() || player.CallAsked() || player.OwnTurn();
+        },
         "a question, the own turn or the settlement");
+    if (minimised()) {
+      ADD_FAILURE() << "the table window was minimised during the hand";
+      return moves;
+    }
     if (!asked || !t.inGame) return moves;
     if (player.ShowHandAsked()) {
       player.AnswerShowHand(showHand);

@@ -19,7 +19,8 @@ struct HandMoves {
 // Plays one hand through the controls, from the deal to its settlement: answers the show-hand
 // question (showing the hand or not), calls a card when asked, lets the first own turn run out,
 // then leads alternately with the mouse and the hint, and follows alternately with the hint and a
-// pass. Stops early, with a failure, when the table stops asking or the server reports a fault.
+// pass. Stops early, with a failure, when the table stops asking, the server reports a fault or the
+// table window is minimised.
 HandMoves PlayHand(LoopbackTable& table, TablePlayer& player, bool showHand);
 
 // A server seed whose first hand makes the client the landlord, who calls a card.

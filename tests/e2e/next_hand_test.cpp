@@ -22,7 +22,8 @@ bool Seated(const Client& c, const std::string& name) {
 
 TEST(NextHandOnLoopback, SettlesReadiesByButtonThenCountdownSeesARobotChangeAndLeavesTheClosedTable) {
   LoopbackTable table;
-  ASSERT_TRUE(table.Start({"--seed", "5", "--turn-seconds", "4", "--think-ms", "20", "--wait-for-client",
+  // Seed 1: a robot landlord shows its dealt cards in the first hand, before its seven extra ones.
+  ASSERT_TRUE(table.Start({"--seed", "1", "--turn-seconds", "4", "--think-ms", "20", "--wait-for-client",
                            "--robot-leaves-every", "1", "--close-after", "2"}));
   Client& c = table.client();
   TablePlayer player(c);

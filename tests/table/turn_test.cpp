@@ -1,15 +1,22 @@
 #include "table/turn.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <numeric>
+
+#include "protocol/hand_messages.h"
 #include "protocol/turn_messages.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
 #include "table/hand_start.h"
+#include "table/show_hand.h"
 
 namespace {
 
 using cards::MakeCard;
+using ::testing::Contains;
+using ::testing::Not;
 
 constexpr std::uint8_t kOwn = Scene::kOwnSeatBit;  // positions: bit 8 → 1, 16 → 2, 1 → 3, 2 → 4
 
@@ -189,6 +196,53 @@ TEST(TurnTest, AnOwnPlayTakesOutExactlyThePlayedCardsOnceAndStaysUntilTheNextTri
   table::HandleTurn(d.s.c, TurnFrame(8, 16, protocol::kTrickLead));
   EXPECT_FALSE(images[a.ind].Visible) << "a new trick clears the own play";
   EXPECT_FALSE(images[b.ind].Visible);
+}
+
+// The landlord at position 2 counts 38 cards from the deal on, but shows only the 31 it was dealt:
+// its open hand never draws the seven extra cards, neither as empty entries nor as an earlier hand's.
+TEST(TurnTest, ALandlordShowingItsDealtCardsDrawsOnlyThoseAndNeverLeavesTheTable) {
+  std::vector<std::uint32_t> all38;
+  for (int i = 0; i < 38; ++i) all38.push_back(static_cast<std::uint32_t>(MakeCard(60 + i, 3 + i % 13, 2)));
+  for (const bool earlierHand : {false, true}) {
+    SCOPED_TRACE(earlierHand ? "an earlier hand filled all 38 entries" : "the entries were never filled");
+    DealtTable d;
+    const auto check = [&](const char* step) {
+      EXPECT_EQ(d.form.WindowState, forms::WindowState::Normal) << step;
+      EXPECT_THAT(d.s.CommandsToHall(), Not(Contains(platform::kScRestore))) << step << ": the hall stays";
+    };
+    const auto shows = [&](const std::vector<std::uint32_t>& cards) {
+      table::HandleShowHand(d.s.c, protocol::MakeShowHandFrame({.step = protocol::kShowHandRelay,
+                                                                .seatBit = 16,
+                                                                .answer = protocol::kHandShown,
+                                                                .cards = cards}));
+    };
+    if (earlierHand) {
+      table::HandleHandStart(d.s.c, DealFrame(kOwn, 16));
+      shows(all38);
+    }
+    table::HandleHandStart(d.s.c, DealFrame(kOwn, 16));
+    ASSERT_EQ(d.t.Seats[2].count, 38);
+    shows(DealtCards());
+    check("the shown hand");
+    table::HandleHandStart(d.s.c, ExtraCardsFrame(16, std::vector<std::uint32_t>(7, 0)));
+    // One of the shown cards (the lowest, the rank-3 card of suit 1), then one of the unseen extra cards.
+    table::HandleTurn(d.s.c, TurnFrame(16, 1, protocol::kTrickLead, Values({MakeCard(1, 3, 1)}), 1));
+    check("a shown card played");
+    table::HandleTurn(d.s.c, TurnFrame(16, 1, protocol::kTrickLead, Values({MakeCard(99, 10, 2)}), 1));
+    check("an unseen card played");
+
+    EXPECT_EQ(d.t.Seats[2].count, 36);
+    // The 30 shown cards left, and the play on show (images counted down from 37).
+    std::vector<int> visible;
+    auto& images = d.form.cards.cardImage2;
+    for (int k = 0; k < 38; ++k) {
+      if (images[k].Visible) visible.push_back(k);
+    }
+    std::vector<int> want(30);
+    std::iota(want.begin(), want.end(), 0);
+    want.push_back(36);
+    EXPECT_EQ(visible, want);
+  }
 }
 
 TEST(TurnTest, HostileTurnFramesCrashNothing) {

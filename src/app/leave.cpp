@@ -12,6 +12,7 @@
 #include "resources/waits.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
+#include "table/hand_answers.h"
 #include "table/round_results_reset.h"
 #include "table/seat_change.h"
 #include "table/seat_clearing.h"
@@ -113,7 +114,7 @@ void ResetTableOnLeave(Client& c) {
   c.rewards.g_buy_smoke_num = 0;
   props::InitStakeAndPrizePanels(c);
   props::InitJadeTask(c);
-  for (int i = 0; i < 2; ++i) form.play.tanpai_Image[i].Visible = false;
+  table::CloseHandQuestions(c);
   form.play.lbwealth.Caption = QStringLiteral("0");
   table::HideWealthFigure(form.play);
   c.table.SeatWealth.fill(0);

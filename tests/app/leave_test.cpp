@@ -11,10 +11,13 @@
 
 #include "app/exit_form.h"
 #include "hall_fixture.h"
+#include "protocol/hand_messages.h"
 #include "protocol/seat_messages.h"
 #include "session/hall_link.h"
 #include "support/mock_props_plugin.h"
+#include "table/call_card.h"
 #include "table/player_arrival.h"
+#include "table/show_hand.h"
 #include "table/table_animations.h"
 
 namespace session {
@@ -290,6 +293,48 @@ TEST(LeaveSeats, NoSeatOfTheTableLeftShowsAtTheNextTable) {
     for (int i : {1, 3, 4}) ExpectSeatEmpty(form, i);
     EXPECT_EQ(form.bars.name1.Caption.value(), "");
     EXPECT_EQ(form.bars.name2.Caption.value(), "");
+  }
+}
+
+// A question the server put to the table left is closed with it: the next table, which asked
+// nothing, gets no answer, neither from the countdown nor from a button left on the table.
+TEST(LeaveQuestions, AQuestionOpenAtTheLeaveIsNotAnsweredAtTheNextTable) {
+  struct Case {
+    const char* name;
+    void (*ask)(Client&);
+  };
+  const Case kCases[] = {
+      {"show hand",
+       [](Client& c) {
+         table::HandleShowHand(c, protocol::MakeShowHandFrame({.step = protocol::kShowHandQuestion}));
+       }},
+      {"call card",
+       [](Client& c) {
+         table::HandleCallCard(c, protocol::MakeCallCardFrame({.form = protocol::CallCardForm::Request,
+                                                               .seatBit = HallScene::kOwnSeatBit}));
+       }},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    HallScene s;
+    s.c.data.loggedIn = true;
+    s.c.table.tableResetDone = true;  // the table was made ready for the hand being asked about
+    s.Connect();
+    s.StartLoop();
+    k.ask(s.c);
+    s.Deliver(kHallLeave);
+    table::PlayControls& play = s.c.mainForm().play;
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(play.tanpai_Image[i].Visible || play.tanpai_Image[i].Enabled);
+    EXPECT_FALSE(play.btnJiaofen.Visible || play.btnJiaofen.Enabled);
+    EXPECT_FALSE(play.Time_Img.Visible);
+
+    s.Deliver(kHallConnect);
+    s.p.socket.FinishConnect(platform::ConnectResult::Connected);
+    s.Tick(400);
+    for (const protocol::CommandFrame& frame : s.SentFrames()) {
+      EXPECT_NE(frame.commandCode(), protocol::CommandCode::ShowHand);
+      EXPECT_NE(frame.commandCode(), protocol::CommandCode::CallCard);
+    }
   }
 }
 

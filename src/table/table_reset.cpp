@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/client.h"
+#include "chat/talk_window.h"
 #include "table/control_arrays.h"
 #include "table/countdown_clock.h"
 #include "table/seat_clearing.h"
@@ -65,6 +66,7 @@ void ResetTableForNewRound(Client& c) {
   SeatControls& seats = form.seats;
   const double scale = c.window.ScaleX;
   HideSpeechBubbles(seats);
+  c.Talk().HideIfLoaded();
   for (int p = 0; p < kSeatCount; ++p) {
     t.Seats[p].anchorX = Stored(kPlayAnchors[p].x * scale);
     t.Seats[p].anchorY = Stored(kPlayAnchors[p].y * c.window.ScaleY);

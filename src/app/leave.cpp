@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "app/reconnect_form.h"
+#include "chat/talk_window.h"
 #include "props/prop_plugin_life.h"
 #include "props/reward_panels.h"
 #include "protocol/session_messages.h"
@@ -11,9 +12,12 @@
 #include "resources/waits.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
-#include "table/seat_clearing.h"
+#include "table/hand_answers.h"
 #include "table/round_results_reset.h"
+#include "table/seat_change.h"
+#include "table/seat_clearing.h"
 #include "table/table_reset.h"
+#include "table/wealth_display.h"
 
 namespace app {
 namespace {
@@ -45,11 +49,10 @@ void StopSession(Client& c) {
 
 void ClearSeats(Client& c) {
   for (int i = 0; i < table::kSeatCount; ++i) {
+    table::ClearSeatDisplay(c, i);
     c.table.Seats[i].name.clear();
     c.table.Seats[i].SeatBit = 0;
     table::ClearArrivalFields(c.data.Detail[i]);
-    c.table.VipBadgeTicks[i] = 0;
-    c.table.VipBadgeFrame[i] = 0;
   }
   c.table.vipBadgeAnimOn = false;
 }
@@ -92,6 +95,8 @@ void ResetTableOnLeave(Client& c) {
 
   ClearSeats(c);
   ClearScores(c);
+  table::HideSpeechBubbles(form.seats);
+  if (chat::TalkForm* talk = c.Talk().IfLoaded()) talk->Text1.Clear();
 
   c.table.playerCount = 0;
   c.table.roundNum = 0;
@@ -109,7 +114,9 @@ void ResetTableOnLeave(Client& c) {
   c.rewards.g_buy_smoke_num = 0;
   props::InitStakeAndPrizePanels(c);
   props::InitJadeTask(c);
-  for (int i = 0; i < 2; ++i) form.play.tanpai_Image[i].Visible = false;
+  table::CloseHandQuestions(c);
+  form.play.lbwealth.Caption = QStringLiteral("0");
+  table::HideWealthFigure(form.play);
   c.table.SeatWealth.fill(0);
   if (c.props.Prop_State > 0) props::ExitPropPlugin(c, 0);
 }
@@ -124,8 +131,7 @@ void ResetSeatsAndLeave(Client& c) {
                          c.data.longLeaveWait ? kLongLeaveWaitSeconds : kLeaveWaitSeconds);
   c.data.reconnectAllowed = false;
   EndReconnectFlow(c);
-  c.table.seatChangePending = false;
-  c.table.shuffleShown = false;
+  table::EndSeatChange(c.table, c.mainForm().animations);
   c.mainForm().ads.WebBrowser2.Visible = false;
 }
 

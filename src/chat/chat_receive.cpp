@@ -22,11 +22,9 @@ constexpr std::array<std::array<double, 2>, 5> kEmoticonAt{
 const QString kOwnEmoticonNotice = QStringLiteral("您使用动态表情，消耗50金币!");
 
 void PlayPhraseVoice(Client& c, const protocol::UserRecord& sender, const protocol::ChatMessage& line) {
-  const std::string name = "v" + sender.voiceSet + sender.voiceVariant + std::to_string(sender.sex) +
-                           std::to_string(sender.voiceNo) + static_cast<char>(line.phraseLetter) +
-                           std::to_string(line.number) + ".wav";
+  const std::string suffix = static_cast<char>(line.phraseLetter) + std::to_string(line.number) + ".wav";
   resources::StopWave(c.sound);
-  resources::PlayWave(c.sound, resources::SoundFileIn(c.sound.RegionSoundDir, name), false);
+  resources::PlayWave(c.sound, resources::SeatVoiceFile(c.sound.RegionSoundDir, sender, suffix), false);
   resources::SetWaveVolume(c.sound, resources::kFullWaveVolume);
 }
 

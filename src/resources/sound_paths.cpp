@@ -1,10 +1,19 @@
 #include "resources/sound_paths.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace resources {
 namespace {
 
 constexpr std::string_view kMusicFiles[] = {"majiang.wav", "dapai.wav", "qupai.wav",
                                             "xipai.wav",   "zhise.wav", "tishi.wav"};
+
+bool LettersAndDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char ch) {
+    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+  });
+}
 
 }  // namespace
 
@@ -24,6 +33,14 @@ std::string SoundFileIn(std::string_view folder, std::string_view name) {
                          name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
   if (!plainName) return {};
   return std::string(folder) + std::string(name);
+}
+
+std::string SeatVoiceFile(std::string_view folder, const protocol::UserRecord& seat, std::string_view suffix) {
+  if (!LettersAndDigits(seat.voiceSet) || !LettersAndDigits(seat.voiceVariant)) return {};
+  const std::string name = "v" + seat.voiceSet + seat.voiceVariant +
+                           std::to_string(static_cast<std::uint8_t>(seat.sex)) +
+                           std::to_string(static_cast<std::uint8_t>(seat.voiceNo)) + std::string(suffix);
+  return SoundFileIn(folder, name);
 }
 
 }  // namespace resources

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/user_record.h"
+
 namespace resources {
 
 // Where the sounds live. Every folder ends in "/"; the files sit in the hall's shared folder
@@ -24,5 +26,10 @@ void InitSoundPaths(SoundPaths& paths, std::string_view programFolder);
 // The path of the file name inside folder, or "" (a path that plays nothing) when the name could
 // reach outside it. Names that come from other players go through here.
 std::string SoundFileIn(std::string_view folder, std::string_view name);
+
+// A seat's voice file in folder: "v" & voiceSet & voiceVariant & sex & voiceNo & suffix, the two
+// byte fields in decimal. "" (a path that plays nothing) when a voice name of the seat's record is
+// not letters and digits alone.
+std::string SeatVoiceFile(std::string_view folder, const protocol::UserRecord& seat, std::string_view suffix);
 
 }  // namespace resources

@@ -15,14 +15,19 @@ namespace {
 
 constexpr int kPassButtonHoverPicture = 186;
 
-void AnswerShowHand(Client& c, bool shown) {
+// The question is over: its buttons and the clock go.
+void CloseShowHand(Client& c) {
   PlayControls& play = c.mainForm().play;
   c.table.showHandAsked = false;
   HideClock(play);
-  protocol::CommandFrame frame = protocol::MakeShowHandAnswerFrame({c.table.Seats[0].SeatBit, shown});
-  app::SendCommand(c, frame);
   for (int i = 0; i < 2; ++i) play.tanpai_Image[i].Visible = false;
   for (int i = 0; i < 2; ++i) play.tanpai_Image[i].Enabled = false;
+}
+
+void AnswerShowHand(Client& c, bool shown) {
+  protocol::CommandFrame frame = protocol::MakeShowHandAnswerFrame({c.table.Seats[0].SeatBit, shown});
+  app::SendCommand(c, frame);
+  CloseShowHand(c);
 }
 
 // The call is made: the button and the clock go, the countdown stops.
@@ -81,6 +86,11 @@ void btnJiaofen_MouseMove(Client& c) {
 void ShowHandTimedOut(Client& c) {
   AnswerShowHand(c, false);
   c.data.secondTicks = 0;
+}
+
+void CloseHandQuestions(Client& c) {
+  CloseShowHand(c);
+  CloseCall(c);
 }
 
 void CallCardTimedOut(Client& c) {

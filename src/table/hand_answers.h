@@ -19,4 +19,8 @@ void btnJiaofen_MouseMove(Client& c);
 void ShowHandTimedOut(Client& c);
 void CallCardTimedOut(Client& c);
 
+// Closes an open show-hand question and call-card request unanswered, buttons, clock and countdowns:
+// the table that asked is left.
+void CloseHandQuestions(Client& c);
+
 }  // namespace table

@@ -10,6 +10,7 @@
 #include "session/hall_link.h"
 #include "table/hero_window.h"
 #include "table/score_window.h"
+#include "table/seat_change.h"
 #include "table/seat_labels.h"
 #include "table/seat_position.h"
 #include "table/table_reset.h"
@@ -25,11 +26,7 @@ constexpr int kVipBadgePictures = 1032;
 void StopSeatChange(Client& c) {
   table::AnimationControls& a = c.mainForm().animations;
   if (!a.TimerShuffle.Enabled && !a.LblShuffle.Visible && !c.table.seatChangePending) return;
-  a.TimerShuffle.Enabled = false;
-  a.LblShuffle.Visible = false;
-  a.ImgShuffle.Visible = false;
-  c.table.seatChangePending = false;
-  c.table.shuffleShown = false;
+  EndSeatChange(c.table, a);
 }
 
 bool OtherReadyMarksShown(table::SeatControls& seats) {

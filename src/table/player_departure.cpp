@@ -15,8 +15,6 @@ namespace {
 constexpr int kLongCountdown = 15;
 constexpr int kShortCountdown = 10;
 constexpr int kBossKeyCountdown = 1;
-constexpr int kLeftBarPosition = 1;   // name1 shows its nickname
-constexpr int kRightBarPosition = 4;  // name2 shows its nickname
 constexpr int kTopBarPosition = 3;    // the right top bar gets its saved picture back
 
 void ClearDepartedSeat(Client& c, int i) {
@@ -25,12 +23,7 @@ void ClearDepartedSeat(Client& c, int i) {
   protocol::UserRecord& detail = c.data.Detail[i];
   --t.playerCount;
   t.tableResetDone = false;
-  ClearSeatLabels(form.seats, i);
-  form.match.lbl_score[i].Caption = QString();
-  form.match.lbl_sort[i].Caption = QString();
-  form.rewards.img_vip[i].Visible = false;
-  t.VipBadgeTicks[i] = 0;
-  t.VipBadgeFrame[i] = 0;
+  ClearSeatDisplay(c, i);
 
   form.chat.Sysmsg[0].Clear();
   form.chat.Sysmsg[0].AddItem(DepartureNotice(detail.username, c.platform().clock.SecondsSinceMidnight()));
@@ -40,8 +33,6 @@ void ClearDepartedSeat(Client& c, int i) {
   t.Seats[i].name.clear();
   ClearArrivalFields(detail);
   if (c.props.Prop_State > 0) c.propsPlugin().ClearUser(i);
-  if (i == kLeftBarPosition) form.bars.name1.Caption = QString();
-  if (i == kRightBarPosition) form.bars.name2.Caption = QString();
   if (t.isWealthMutiple != 0) {
     t.SeatWealth[i] = 0;
     ShowWealthFigure(form.play, MinPositiveWealth(t.SeatWealth), c.window.ScaleX);

@@ -9,4 +9,9 @@ void HideSeatChange(TableState& t, AnimationControls& animations) {
   t.shuffleShown = false;
 }
 
+void EndSeatChange(TableState& t, AnimationControls& animations) {
+  animations.TimerShuffle.Enabled = false;
+  HideSeatChange(t, animations);
+}
+
 }  // namespace table

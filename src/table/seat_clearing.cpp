@@ -3,10 +3,17 @@
 #include <QPixmap>
 
 #include "app/client.h"
+#include "table/control_arrays.h"
 #include "table/hero_window.h"
 #include "table/score_window.h"
 
 namespace table {
+namespace {
+
+constexpr int kLeftBarPosition = 1;   // name1 shows its nickname
+constexpr int kRightBarPosition = 4;  // name2 shows its nickname
+
+}  // namespace
 
 void ClearArrivalFields(protocol::UserRecord& record) {
   protocol::UserRecord kept;
@@ -25,6 +32,22 @@ void ClearSeatLabels(SeatControls& seats, int i) {
   seats.Nid[i].Caption = QString();
   seats.Cash[i].Caption = QString();
   seats.Level[i].Caption = QString();
+}
+
+void ClearSeatDisplay(Client& c, int i) {
+  mainwindow::MainForm& form = c.mainForm();
+  ClearSeatLabels(form.seats, i);
+  form.match.lbl_score[i].Caption = QString();
+  form.match.lbl_sort[i].Caption = QString();
+  form.rewards.img_vip[i].Visible = false;
+  c.table.VipBadgeTicks[i] = 0;
+  c.table.VipBadgeFrame[i] = 0;
+  if (i == kLeftBarPosition) form.bars.name1.Caption = QString();
+  if (i == kRightBarPosition) form.bars.name2.Caption = QString();
+}
+
+void HideSpeechBubbles(SeatControls& seats) {
+  ForEachElement(seats.Speak, 1, 4, [](forms::Image& bubble) { bubble.Visible = false; });
 }
 
 void ClearResultSeat(Client& c, int i) {

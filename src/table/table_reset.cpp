@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "app/client.h"
+#include "chat/talk_window.h"
 #include "table/control_arrays.h"
 #include "table/countdown_clock.h"
+#include "table/seat_clearing.h"
 
 namespace table {
 namespace {
@@ -64,7 +66,8 @@ void ResetTableForNewRound(Client& c) {
   PlayControls& play = form.play;
   SeatControls& seats = form.seats;
   const double scale = c.window.ScaleX;
-  ForEachElement(seats.Speak, 1, 4, Hide);
+  HideSpeechBubbles(seats);
+  c.Talk().HideIfLoaded();
   for (int p = 0; p < kSeatCount; ++p) {
     t.Seats[p].anchorX = Stored(kPlayAnchors[p].x * scale);
     t.Seats[p].anchorY = Stored(kPlayAnchors[p].y * c.window.ScaleY);

@@ -9,9 +9,16 @@
 #include <memory>
 #include <vector>
 
+#include "app/exit_form.h"
 #include "hall_fixture.h"
+#include "protocol/hand_messages.h"
+#include "protocol/seat_messages.h"
 #include "session/hall_link.h"
 #include "support/mock_props_plugin.h"
+#include "table/call_card.h"
+#include "table/player_arrival.h"
+#include "table/show_hand.h"
+#include "table/table_animations.h"
 
 namespace session {
 namespace {
@@ -36,7 +43,7 @@ TEST_F(Leave, TellsTheServerDirectlyAndWaitsWithEventsFlowing) {
   c.data.loginPending = true;
   c.data.reconnectAllowed = true;
   c.table.playCountdownOn = true;
-  c.table.shuffleShown = true;
+  table::StartSeatChangeAnimation(c.mainForm().animations, c.table);
   WatchEvents();
 
   app::ResetSeatsAndLeave(c);
@@ -51,6 +58,10 @@ TEST_F(Leave, TellsTheServerDirectlyAndWaitsWithEventsFlowing) {
   EXPECT_FALSE(c.data.reconnectAllowed);
   EXPECT_FALSE(c.table.playCountdownOn);
   EXPECT_FALSE(c.table.shuffleShown);
+  // The seat-change notice does not run on in the hall.
+  const table::AnimationControls& animations = c.mainForm().animations;
+  EXPECT_FALSE(animations.LblShuffle.Visible || animations.ImgShuffle.Visible);
+  EXPECT_FALSE(animations.TimerShuffle.Enabled);
   EXPECT_EQ(p.socket.State(), platform::kSocketConnected);  // closing is app::ResetTableOnLeave's
 }
 
@@ -100,6 +111,7 @@ class TableReset : public Leave {
     form.TimerKeepAlive.Interval = 100;
     form.chat.Sysmsg[0].AddItem("连接服务器成功！");
     form.chat.Sysmsg[1].AddItem("欢迎");
+    c.Talk().Get().Text1.AddItem(" p1说：你好");
     form.play.AnNiuState[2] = 0;
     for (int i = 0; i < 5; ++i) {
       c.table.Seats[i].name = "p" + std::to_string(i);
@@ -151,6 +163,7 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
   EXPECT_FALSE(c.data.deferLeave);
   EXPECT_FALSE(c.data.DBQS_flag);
   EXPECT_EQ(form.chat.Sysmsg[0].ListCount() + form.chat.Sysmsg[1].ListCount(), 0);
+  EXPECT_EQ(c.Talk().Get().Text1.ListCount(), 0);
   EXPECT_FALSE(c.table.inGame);
   EXPECT_EQ(c.table.roundNum, 0);
   EXPECT_EQ(c.table.playerCount, 0);
@@ -204,6 +217,125 @@ TEST_F(TableReset, ShutsALoadedPropsPlugInDown) {
   EXPECT_EQ(c.props.Prop_State, 0);
 
   app::ResetTableOnLeave(c);  // no longer loaded: not called again
+}
+
+// Command 20 for a player at the seat bit, in front of the own seat bit 4.
+protocol::CommandFrame Arrival(std::uint8_t seatBit, bool ready) {
+  protocol::PlayerArrival arrival;
+  arrival.ownSeatBit = HallScene::kOwnSeatBit;
+  arrival.arrivingSeatBit = seatBit;
+  arrival.ready = ready;
+  arrival.wealthMultiple = 10;
+  arrival.record.uid = arrival.record.username = "p" + std::to_string(seatBit);
+  arrival.record.code = "m2";
+  arrival.record.gold = 1000;
+  arrival.record.vip = 3;
+  return protocol::MakePlayerArrivalFrame(arrival);
+}
+
+// Whether screen position i shows nobody: no head picture, no name, gold, level, score or rank, no
+// badge and no ready mark.
+void ExpectSeatEmpty(mainwindow::MainForm& form, int i) {
+  SCOPED_TRACE(i);
+  EXPECT_TRUE(form.seats.Tou[i].Picture.value().isNull());
+  for (forms::Label* label : {&form.seats.Nid[i], &form.seats.Cash[i], &form.seats.Level[i],
+                              &form.match.lbl_score[i], &form.match.lbl_sort[i]}) {
+    EXPECT_EQ(label->Caption.value(), "");
+  }
+  EXPECT_FALSE(form.rewards.img_vip[i].Visible);
+  EXPECT_FALSE(form.seats.OK[i].Visible);
+}
+
+// Every way out of a table clears what its seats showed, and the next table shows only the players
+// who sit down there, with no ready mark until they are ready.
+TEST(LeaveSeats, NoSeatOfTheTableLeftShowsAtTheNextTable) {
+  struct Case {
+    const char* name;
+    void (*leave)(HallScene&);
+  };
+  const Case kCases[] = {
+      {"the hall's leave", [](HallScene& s) { s.Deliver(kHallLeave); }},
+      {"the exit dialog", [](HallScene& s) { app::frmExit::pbCloseMe_Click(s.c); }},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    HallScene s;
+    s.Connect();
+    s.StartLoop();
+    mainwindow::MainForm& form = s.c.mainForm();
+    for (const std::uint8_t seatBit : {4, 8, 16, 1, 2}) table::HandlePlayerArrival(s.c, Arrival(seatBit, true));
+    for (int i = 0; i < 5; ++i) {
+      form.match.lbl_score[i].Caption = QStringLiteral("12");
+      form.match.lbl_sort[i].Caption = QStringLiteral("3");
+    }
+    for (int i = 1; i <= 4; ++i) form.seats.Speak[i].Visible = true;
+    table::StartSeatChangeAnimation(form.animations, s.c.table);
+    ASSERT_TRUE(form.seats.OK[2].Visible && form.rewards.img_vip[2].Visible && form.play.lbwealth.Visible);
+
+    k.leave(s);
+    for (int i = 0; i < 5; ++i) ExpectSeatEmpty(form, i);
+    EXPECT_EQ(form.bars.name1.Caption.value(), "");
+    EXPECT_EQ(form.bars.name2.Caption.value(), "");
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(form.seats.Speak[i].Visible) << i;
+    EXPECT_EQ(form.play.lbwealth.Caption.value(), "0");
+    EXPECT_FALSE(form.play.lbwealth.Visible);
+    EXPECT_FALSE(form.play.Imgwealth.Visible);
+    EXPECT_FALSE(form.animations.LblShuffle.Visible);
+    EXPECT_FALSE(form.animations.ImgShuffle.Visible);
+    EXPECT_FALSE(form.animations.TimerShuffle.Enabled);
+
+    // The next table: the own seat and one other player, neither ready yet.
+    s.Deliver(kHallConnect);
+    table::HandlePlayerArrival(s.c, Arrival(4, false));
+    table::HandlePlayerArrival(s.c, Arrival(16, false));
+    EXPECT_FALSE(form.seats.OK[0].Visible);
+    EXPECT_FALSE(form.seats.OK[2].Visible);
+    for (int i : {1, 3, 4}) ExpectSeatEmpty(form, i);
+    EXPECT_EQ(form.bars.name1.Caption.value(), "");
+    EXPECT_EQ(form.bars.name2.Caption.value(), "");
+  }
+}
+
+// A question the server put to the table left is closed with it: the next table, which asked
+// nothing, gets no answer, neither from the countdown nor from a button left on the table.
+TEST(LeaveQuestions, AQuestionOpenAtTheLeaveIsNotAnsweredAtTheNextTable) {
+  struct Case {
+    const char* name;
+    void (*ask)(Client&);
+  };
+  const Case kCases[] = {
+      {"show hand",
+       [](Client& c) {
+         table::HandleShowHand(c, protocol::MakeShowHandFrame({.step = protocol::kShowHandQuestion}));
+       }},
+      {"call card",
+       [](Client& c) {
+         table::HandleCallCard(c, protocol::MakeCallCardFrame({.form = protocol::CallCardForm::Request,
+                                                               .seatBit = HallScene::kOwnSeatBit}));
+       }},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    HallScene s;
+    s.c.data.loggedIn = true;
+    s.c.table.tableResetDone = true;  // the table was made ready for the hand being asked about
+    s.Connect();
+    s.StartLoop();
+    k.ask(s.c);
+    s.Deliver(kHallLeave);
+    table::PlayControls& play = s.c.mainForm().play;
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(play.tanpai_Image[i].Visible || play.tanpai_Image[i].Enabled);
+    EXPECT_FALSE(play.btnJiaofen.Visible || play.btnJiaofen.Enabled);
+    EXPECT_FALSE(play.Time_Img.Visible);
+
+    s.Deliver(kHallConnect);
+    s.p.socket.FinishConnect(platform::ConnectResult::Connected);
+    s.Tick(400);
+    for (const protocol::CommandFrame& frame : s.SentFrames()) {
+      EXPECT_NE(frame.commandCode(), protocol::CommandCode::ShowHand);
+      EXPECT_NE(frame.commandCode(), protocol::CommandCode::CallCard);
+    }
+  }
 }
 
 }  // namespace

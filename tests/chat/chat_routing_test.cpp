@@ -5,6 +5,7 @@
 
 #include "platform/text/gbk_codec.h"
 #include "protocol/chat_messages.h"
+#include "resources/sound_player.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
 
@@ -106,6 +107,46 @@ TEST(ChatDisplay, ALongLineStandsWholeInTheHistoryAndCutInTheTicker) {
   RouteChatFrame(s.c, protocol::MakeChatMessageFrame({.seatBit = 2, .textGbk = text}));
   EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre(QString(45, 'a')));
   EXPECT_EQ(s.c.Talk().Get().Text1.ListCount(), 2);
+}
+
+// A voiced phrase of the seat at bit 2 (position 4) plays that seat's voice of the phrase; voice names
+// from the seat's record that are not letters and digits alone play nothing.
+TEST(ChatDisplay, AVoicedPhrasePlaysTheSendersVoiceWhenItsNamesAreSafe) {
+  struct Case {
+    const char* name;
+    std::string voiceSet;
+    std::string voiceVariant;
+    std::string file;  // in the region's sound folder, "" for none
+  };
+  const Case kCases[] = {
+      {"letters and digits", "27", "x9", "v27x913b7.wav"},
+      {"a path", "../../x", "", ""},
+      {"a dot", "a.", "b", ""},
+      {"a GBK byte", "\xC4\xE3", "", ""},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    Scene s;
+    s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+    resources::StartSound(s.c.sound, "/game");
+    s.p.waveOutput.started.clear();
+    protocol::UserRecord& sender = s.c.data.Detail[4];
+    sender.voiceSet = k.voiceSet;
+    sender.voiceVariant = k.voiceVariant;
+    sender.sex = 1;
+    sender.voiceNo = 3;
+    protocol::ChatMessage phrase;
+    phrase.seatBit = 2;
+    phrase.kind = protocol::kChatVoicedPhrase;
+    phrase.number = 7;
+    phrase.phraseLetter = 'b';
+    RouteChatFrame(s.c, protocol::MakeChatMessageFrame(phrase));
+    if (k.file.empty()) {
+      EXPECT_THAT(s.p.waveOutput.started, ::testing::IsEmpty());
+    } else {
+      EXPECT_THAT(s.p.waveOutput.started, ::testing::ElementsAre(s.c.sound.RegionSoundDir + k.file));
+    }
+  }
 }
 
 }  // namespace

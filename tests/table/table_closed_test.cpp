@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/other_exit_form.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/session_messages.h"
 #include "protocol/table_messages.h"
 #include "seat_fixture.h"
+#include "session/hall_link.h"
 #include "support/mock_props_plugin.h"
 #include "table/hero_window.h"
+#include "table/score_window.h"
 #include "table/table_notices.h"
 
 namespace table {
@@ -53,6 +56,21 @@ TEST(TableClosed, AHeldSettlementKeepsThePluginUntilItHasRun) {
     EXPECT_EQ(s.c.props.Prop_ExitRequested, settleState == 1);
     EXPECT_TRUE(s.c.frmOtherExit().Get().Label1.Caption.value().isEmpty()) << "an empty notice";
   }
+}
+
+// The hand before the close left its score sheet pending; the player leaves through the notice and
+// the hall connects again: the next table opens no sheet of the table left.
+TEST(TableClosed, AScoreSheetPendingAtTheCloseStaysShutAtTheNextTable) {
+  SeatedTable s;
+  s.SitAtRunningTable();
+  s.c.rewards.resultShowPending = true;
+  s.c.rewards.resultShowTick = s.p.clock.Ticks();
+  HandleTableClosed(s.c, protocol::MakeTableClosedFrame({}));
+  app::frmOtherExit::imgOK_Click(s.c);
+  s.Deliver(session::kHallConnect);
+  s.Tick(100);
+  EXPECT_FALSE(s.c.Score().Loaded() && s.c.Score().Get().Visible);
+  EXPECT_FALSE(s.c.rewards.resultShowPending);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ TEST(TableReset, HidesTheHandsDisplayButLeavesTheAnswerButtons) {
   s.c.table.PlayShown[2] = {{30}, 1};
   s.c.table.turnPromptCount = 4;
   s.c.table.callCardCountdownOn = true;
+  s.c.Talk().Get().Show();
 
   ResetTableForNewRound(s.c);
   ResetTableForNewRound(s.c);
@@ -60,6 +61,7 @@ TEST(TableReset, HidesTheHandsDisplayButLeavesTheAnswerButtons) {
   EXPECT_FALSE(form.cards.cardImage2[30].Visible);
   EXPECT_FALSE(form.play.Operation[4].Visible);
   EXPECT_TRUE(form.play.Operation[4].Enabled);
+  EXPECT_FALSE(s.c.Talk().Get().Visible);
   EXPECT_TRUE(form.play.tanpai_Image[0].Visible);
   EXPECT_TRUE(form.play.btnJiaofen.Visible);
   EXPECT_EQ(s.c.table.PlayShown[2].count, 0);

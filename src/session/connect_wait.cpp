@@ -32,6 +32,8 @@ void ConnectFailed(Session& s) {
   s.data.loginPending = false;
   // Inside the reconnect flow the next attempt follows.
   if (s.data.reconnectFlow) return;
+  // The list shows one line: added below the connecting line, the notice would stay out of view.
+  s.events.ClearSystemLines(0);
   s.events.SystemLine(0, QStringLiteral("连接服务器失败，请检查您的网络！"));
 }
 

@@ -62,12 +62,13 @@ void LoginStep(Session& s) {
 
 void Winsock1_ConnectResult(Session& s, platform::ConnectResult result) {
   const auto purpose = s.connectWait.Pending();
-  s.connectWait.Stop();
   const bool connected = result == platform::ConnectResult::Connected;
   if (purpose == ConnectWait::Purpose::Proxy) {
+    // The wait runs on through the exchange with the proxy.
     connected ? ProxyConnected(s) : ConnectFailed(s);
     return;
   }
+  s.connectWait.Stop();
   if (!s.data.loginPending || !s.data.proxyStageDone) return;
   // A connect that succeeds before the login step waits for it is taken up by that step.
   if (connected && !purpose) return;

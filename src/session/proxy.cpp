@@ -31,8 +31,14 @@ const char16_t kConnectFailed[] = u"通过代理连接主站失败！";
 
 // The socket is closed before the box shows, so no reply arriving meanwhile is judged again.
 void Fail(Session& s, const char16_t* text) {
-  s.socket.Close();
+  CloseConnection(s);
   s.platform.messageBox.Show(kProgramTitle, QString::fromUtf16(text));
+}
+
+// The proxy did not reach the game server: a failed connect, with the proxy's word for it.
+void FailConnect(Session& s) {
+  ConnectFailed(s);
+  s.platform.messageBox.Show(kProgramTitle, QString::fromUtf16(kConnectFailed));
 }
 
 void Send(Session& s, std::span<const std::uint8_t> bytes) {
@@ -55,7 +61,7 @@ void SendConnectStep(Session& s) {
     // Only the exchange that asked, still at its CONNECT, takes the answer.
     if (s.data.proxyStageDone || s.data.ProxyStep != kConnectToSend) return;
     if (s.socket.State() != platform::kSocketConnected) return;
-    address ? SendConnect(s, *address) : Fail(s, kConnectFailed);
+    address ? SendConnect(s, *address) : FailConnect(s);
   });
 }
 
@@ -76,6 +82,7 @@ void HandOverRest(Session& s) {
 }
 
 void TunnelUp(Session& s) {
+  s.connectWait.Stop();
   s.data.proxyStageDone = true;
   PostToHall(s, kHallQueryLeave);
   s.events.ClearSystemLines(0);
@@ -111,7 +118,7 @@ void JudgeConnectReply(Session& s, const std::vector<std::uint8_t>& bytes) {
   const protocol::socks5::ConnectReply reply = protocol::socks5::ReadConnectReply(bytes);
   if (reply.state == protocol::socks5::ConnectReply::State::Incomplete) return;
   if (reply.state == protocol::socks5::ConnectReply::State::Unreadable || !reply.succeeded)
-    return Fail(s, kConnectFailed);
+    return FailConnect(s);
   s.data.ProxyBuffer.Drop(reply.length);
   TunnelUp(s);
 }
@@ -166,9 +173,9 @@ void HandleProxyClosed(Session& s) {
       return Fail(s, kAuthFailed);
     case kConnectToSend:
     case kConnectAwaited:
-      return Fail(s, kConnectFailed);
+      return FailConnect(s);
     default:
-      s.socket.Close();
+      ConnectFailed(s);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "login_fixture.h"
+#include "session/connect_wait.h"
 #include "session/proxy_exchange.h"
 
 namespace app {
@@ -92,6 +93,16 @@ TEST_F(ProxyReconnectWindow, ATunnelThatFailsLateLeavesTheAttemptsCounting) {
   p.clock.Advance(3000);
   p.socket.PushServerBytes({0x05, 0x05, 0x00, 0x01, 0, 0, 0, 0, 0, 0});
   EXPECT_EQ(c.data.reconnectTries, 1);
+  p.clock.Advance(3000);
+  EXPECT_EQ(c.data.reconnectTries, 2);
+  EXPECT_EQ(p.socket.Connects().back(), (FakeSocket::Target{"127.0.0.2", 1080}));
+}
+
+TEST_F(ProxyReconnectWindow, ATunnelThatNeverStandsEndsAtTheBoundAndTheNextAttemptFollows) {
+  p.clock.Advance(session::kConnectWaitMs);
+  EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
+  EXPECT_EQ(c.data.reconnectTries, 1);
+  EXPECT_THAT(Sysmsg(0), ElementsAre(QStringLiteral("正在重新连接服务器..."))) << "no notice inside the flow";
   p.clock.Advance(3000);
   EXPECT_EQ(c.data.reconnectTries, 2);
   EXPECT_EQ(p.socket.Connects().back(), (FakeSocket::Target{"127.0.0.2", 1080}));

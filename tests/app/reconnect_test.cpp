@@ -8,6 +8,7 @@
 #include "app/leave.h"
 #include "app/reconnect_form.h"
 #include "login_fixture.h"
+#include "session/connect_wait.h"
 #include "session/dispatcher.h"
 #include "session/program_title.h"
 #include "support/fake_process_end.h"
@@ -155,6 +156,21 @@ TEST_F(LoggedIn, GivesUpAfterThe301stAttempt) {
                                       kProgramTitle, QStringLiteral("重连失败，请检查您的网络！")}));
   EXPECT_THAT(p.hallLink.Sent(kHallTitle),
               ElementsAre(platform::WindowMessage{0x112, platform::kScRestore, 0}));
+}
+
+// A refused attempt, or one the server never answers, shows no notice: the next attempt follows.
+TEST_F(LoggedIn, AFailedAttemptIsFollowedByTheNext) {
+  Drop();
+  p.clock.Advance(3001);
+  p.socket.FinishConnect(platform::ConnectResult::Refused);
+  EXPECT_THAT(Sysmsg(0), ElementsAre(kReconnecting));
+  p.clock.Advance(3000);
+  EXPECT_EQ(c.data.reconnectTries, 2);
+  EXPECT_TRUE(p.socket.ConnectPending());
+
+  p.clock.Advance(kConnectWaitMs);  // the attempt timer outruns the bound of a connect
+  EXPECT_THAT(Sysmsg(0), ElementsAre(kReconnecting));
+  EXPECT_EQ(c.data.reconnectTries, 2 + static_cast<int>(kConnectWaitMs / 3000));
 }
 
 TEST_F(LoggedIn, ALeaveEndsTheReconnectFlow) {

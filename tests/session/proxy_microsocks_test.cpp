@@ -1,15 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QStringList>
-#include <QTcpServer>
-#include <QTcpSocket>
-
 #include "login_network.h"
 #include "session/program_title.h"
 #include "session/proxy.h"
+#include "support/loopback_ports.h"
 
 namespace session {
 namespace {
@@ -17,45 +12,6 @@ namespace {
 using connection_test::ExpectedLogin;
 using connection_test::ServerFrame;
 using ::testing::ElementsAre;
-
-// A loopback port nothing listens on right now.
-quint16 FreePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost);
-  return probe.serverPort();
-}
-
-// A real SOCKS5 proxy on loopback, started and stopped by the test.
-class Microsocks {
- public:
-  Microsocks() : port_(FreePort()) {}
-  ~Microsocks() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.kill();
-    process_.waitForFinished(2000);
-  }
-
-  static QString Program() { return QStandardPaths::findExecutable("microsocks"); }
-
-  // Starts it with the extra arguments; true once it accepts connections.
-  bool Start(const QStringList& extra = {}) {
-    process_.start(Program(), QStringList{"-i", "127.0.0.1", "-p", QString::number(port_)} + extra);
-    if (!process_.waitForStarted(2000)) return false;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      QTcpSocket probe;
-      probe.connectToHost(QHostAddress::LocalHost, port_);
-      if (probe.waitForConnected(100)) return true;
-      RunEventsFor(50);
-    }
-    return false;
-  }
-
-  quint16 Port() const { return port_; }
-
- private:
-  quint16 port_;
-  QProcess process_;
-};
 
 class ProxyMicrosocks : public SessionNetworkTest {
  protected:

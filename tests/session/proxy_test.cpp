@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "proxy_exchange.h"
+#include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/keep_alive.h"
 #include "session/net_steps.h"
@@ -33,6 +34,7 @@ using ::testing::IsEmpty;
 const QString kMethodFailed = QStringLiteral("请求代理失败！");
 const QString kAuthFailed = QStringLiteral("代理服务器用户验证失败！");
 const QString kConnectFailed = QStringLiteral("通过代理连接主站失败！");
+const QString kNotConnected = QStringLiteral("连接服务器失败，请检查您的网络！");
 
 // A session set to connect through a SOCKS5 proxy at 127.0.0.2:1080; the test plays the proxy.
 class ProxyScene : public SessionScene {
@@ -241,7 +243,8 @@ TEST_F(Proxy, TheHallHearsOfTheTunnelBeforeTheLineIsWritten) {
   EXPECT_THAT(events.lines[0], ElementsAre(QStringLiteral("连接代理服务器成功！")));
 }
 
-// Each failure of the exchange shows its box and closes the socket; nothing more follows.
+// Each failure of the exchange shows its box and closes the socket; nothing more follows. A server
+// out of reach behind the proxy is a failed connect as well, with its notice.
 TEST(ProxyFailure, ShowsTheStepsMessageAndClosesTheSocket) {
   struct Case {
     const char* name;
@@ -341,6 +344,12 @@ TEST(ProxyFailure, ShowsTheStepsMessageAndClosesTheSocket) {
     EXPECT_FALSE(scene.TunnelUp());
     EXPECT_FALSE(scene.s.data.proxyStageDone);
     EXPECT_THAT(scene.Sent(), IsEmpty()) << "no further message of the exchange";
+    const std::vector<QString> notice =
+        k.text == kConnectFailed ? std::vector<QString>{kNotConnected} : std::vector<QString>{};
+    EXPECT_EQ(scene.events.lines[0], notice);
+    scene.p.clock.Advance(kConnectWaitMs);
+    EXPECT_EQ(scene.events.lines[0], notice) << "the attempt's wait ended with it";
+    EXPECT_EQ(scene.p.messageBox.shown.size(), 1u);
   }
 }
 
@@ -356,7 +365,7 @@ TEST(ProxyFailure, AProxyOutOfReachFailsTheLoginLikeADirectConnect) {
     EXPECT_THAT(scene.events.lines[0], IsEmpty());
     fail(scene);
     EXPECT_EQ(scene.p.socket.State(), platform::kSocketClosed);
-    EXPECT_THAT(scene.events.lines[0], ElementsAre(QStringLiteral("连接服务器失败，请检查您的网络！")));
+    EXPECT_THAT(scene.events.lines[0], ElementsAre(kNotConnected));
     EXPECT_THAT(scene.p.messageBox.shown, IsEmpty());
     EXPECT_FALSE(scene.TunnelUp());
   }

@@ -76,7 +76,7 @@ std::vector<std::uint32_t> Scene::CommandsToHall() const {
   return commands;
 }
 
-std::vector<QString> Scene::Sysmsg(int index) {
+std::vector<QString> Scene::Sysmsg(Client& c, int index) {
   forms::ListBox& list = c.mainForm().chat.Sysmsg[index];
   std::vector<QString> lines;
   for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));

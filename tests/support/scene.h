@@ -76,8 +76,9 @@ class Scene {
   // Message numbers posted to the hall, and the window commands sent to it, oldest first.
   std::vector<std::uint32_t> PostedToHall() const;
   std::vector<std::uint32_t> CommandsToHall() const;
-  // The lines of a system message list.
-  std::vector<QString> Sysmsg(int index);
+  // The lines of a system message list, of this client or any.
+  std::vector<QString> Sysmsg(int index) { return Sysmsg(c, index); }
+  static std::vector<QString> Sysmsg(Client& c, int index);
   // Whether the target shows the GIF picture of the id, and the id of a table-button element.
   bool ShowsPicture(const forms::PictureTarget& target, int id);
   int TablePicture(int element) const;

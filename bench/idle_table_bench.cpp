@@ -3,7 +3,6 @@
 // seats it beside four robots; this process plays the hall window.
 
 #include <benchmark/benchmark.h>
-#include <signal.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -77,10 +76,9 @@ void BM_IdleAtTable(benchmark::State& state) {
     const double seconds = wall.nsecsElapsed() / 1e9;
     state.SetIterationTime(seconds);
     fraction = (*after - *before) / 1000.0 / seconds;
-    ::kill(static_cast<pid_t>(table.processId()), SIGTERM);
-    if (!table.waitForFinished(5000)) {
-      table.kill();
-      table.waitForFinished();
+    if (!EndByTerm(table)) {
+      state.SkipWithError("the table did not end on SIGTERM");
+      return;
     }
   }
   state.counters["core_fraction"] = fraction;

@@ -1,9 +1,9 @@
 // The whole start of the table program: from starting the process to its table window shown and
 // taking the hall's messages (the last start-up step), on the offscreen platform, with the peak
-// memory of the process at that moment. A hall window and a silent game server stand by.
+// memory of the process at that moment and the time it then takes to end on SIGTERM. A hall window
+// and a silent game server stand by.
 
 #include <benchmark/benchmark.h>
-#include <signal.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,6 +31,7 @@ void BM_StartToTableShown(benchmark::State& state) {
   const QProcessEnvironment environment = BenchTableEnvironment();
   double peak = 0;
   double processor = 0;
+  double endAfterTerm = 0;  // the longest
   for (auto _ : state) {
     QProcess table;
     table.setProcessEnvironment(environment);
@@ -53,10 +54,15 @@ void BM_StartToTableShown(benchmark::State& state) {
     state.SetIterationTime(seconds);
     peak = std::max(peak, *megabytes);
     processor += *processorMs;
-    ::kill(static_cast<pid_t>(table.processId()), SIGTERM);
-    if (!table.waitForFinished(5000)) table.kill(), table.waitForFinished();
+    const std::optional<double> endMs = EndByTerm(table);
+    if (!endMs) {
+      state.SkipWithError("the table did not end on SIGTERM");
+      return;
+    }
+    endAfterTerm = std::max(endAfterTerm, *endMs);
   }
   state.counters["peak_MB"] = peak;
+  state.counters["end_after_term_ms"] = endAfterTerm;
   state.counters["table_cpu_ms"] = benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartToTableShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -42,6 +42,9 @@ SdlWaveOutput::~SdlWaveOutput() {
 
 bool SdlWaveOutput::Open() {
   if (open_) return true;
+  // SDL would otherwise take SIGINT and SIGTERM for a quit event that nothing here reads, and the
+  // program would no longer end on them.
+  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (!OpenDevice()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

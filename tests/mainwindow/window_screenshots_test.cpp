@@ -7,6 +7,7 @@
 #include "rules_fixture.h"
 #include "settings_fixture.h"
 #include "support/event_helpers.h"
+#include "support/screenshot.h"
 #include "table_fixture.h"
 
 namespace mainwindow {
@@ -14,10 +15,7 @@ namespace {
 
 // The windows as a player sees them, saved into the build folder for people to look at.
 void Save(forms::Form& window, const char* name) {
-  window.Visible = true;
-  RunEventsFor(50);
-  const QString path = QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1.png").arg(name);
-  EXPECT_TRUE(window.widget()->grab().save(path)) << path.toStdString();
+  SaveScreenshot(window, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1.png").arg(name));
 }
 
 TEST(WindowScreenshots, SettingsWindow) {

@@ -25,8 +25,10 @@ void GiveDesignPictures(MainForm& f) {
   bars.ImageML.Picture = SeatOrnament(85, 86);
   bars.ImageMR.Picture = SeatOrnament(85, 86);
   bars.imgLocation.Picture = WoodBar(394, 39);
-  f.play.Time_Img.Picture = ClockFace(48, 48);
-  f.play.Time_Img.Move(0, 0, 48, 48);
+  // The number stands 40 design pixels right of the clock, 31.25 on the small layout: the clock is
+  // narrower than that, so the number never lies over it.
+  f.play.Time_Img.Picture = ClockFace(30, 36);
+  f.play.Time_Img.Move(0, 0, 30, 36);
   f.play.Number.Move(0, 0, 60, 44);
   const QString lottery[] = {QStringLiteral("好运"), QStringLiteral("连连"), QStringLiteral("中奖")};
   for (int i = 0; i <= 2; ++i) f.animations.Picture_ani[i].Picture = CaptionCard(111, 133, lottery[i]);

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
 
 namespace mainwindow {
 
@@ -66,9 +67,18 @@ QPixmap ClockFace(int width, int height) {
   face.fill(Qt::transparent);
   QPainter p(&face);
   p.setRenderHint(QPainter::Antialiasing);
+  const double crown = std::max(0, height - width);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kGold);
+  p.drawRoundedRect(QRectF(width * 0.375, 0, width * 0.25, crown + 2), 1, 1);
+  const QRectF disc(1.5, crown + 1.5, width - 3, height - crown - 3);
   p.setBrush(QColor(0x20, 0x20, 0x28));
-  p.setPen(QPen(kGold, 3));
-  p.drawEllipse(QRectF(2, 2, width - 4, height - 4));
+  p.setPen(QPen(kGold, 2));
+  p.drawEllipse(disc);
+  const QPointF centre = disc.center();
+  p.setPen(QPen(kGold, 1.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(centre, centre - QPointF(0, disc.height() * 0.32));
+  p.drawLine(centre, centre + QPointF(disc.width() * 0.24, 0));
   return face;
 }
 

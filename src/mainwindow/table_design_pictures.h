@@ -14,7 +14,7 @@ QPixmap TableFelt(int width, int height, Cloth cloth = Cloth::Green);
 QPixmap WoodBar(int width, int height);
 // The round plate a side seat sits on.
 QPixmap SeatOrnament(int width, int height);
-// The clock face of the countdown.
+// The clock of the countdown: a stopwatch whose face is as wide as the picture, its crown above.
 QPixmap ClockFace(int width, int height);
 // A framed card with a caption: the lottery pictures and the ready mark.
 QPixmap CaptionCard(int width, int height, const QString& caption);

@@ -108,8 +108,12 @@ void FitTableWindow(MainForm& form, WindowFlags& window, platform::ScreenSize sc
   FitWidth(form, screenWidth);
   const bool large = screenHeight / kPx >= 768 && screenWidth / kPx >= 1024;
   window.ScaleX = window.ScaleY = large ? 1.0f : kSmallScale;
-  if (!large) ApplySmallLayout(form, window.ScaleY);
-  PlaceSurfaceFrame(form, window.ScaleX, window.ScaleY);
+  FitTableSurface(form, window.ScaleX);
+}
+
+void FitTableSurface(MainForm& form, float scale) {
+  if (scale < 1.0f) ApplySmallLayout(form, scale);
+  PlaceSurfaceFrame(form, scale, scale);
 }
 
 void DrawSkin(MainForm& form) {

@@ -34,6 +34,15 @@ void GiveDesignPictures(MainForm& f) {
   for (int i = 0; i <= 2; ++i) f.animations.Picture_ani[i].Picture = CaptionCard(111, 133, lottery[i]);
   f.seats.OK[0].Picture = CaptionCard(70, 29, QStringLiteral("准备"));
   for (int k = 1; k <= 4; ++k) f.video.ImgKuang[k].Picture = VideoFrame(126, 105);
+  f.Icon = WindowIcon(32);
+  // The title bar's buttons keep their three pictures in the hidden elements 1..3.
+  const int side = static_cast<int>(f.title.ImgClose[0].Width.value() / forms::kTwipsPerPixel);
+  const ButtonState states[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
+  for (int element = kTitleNormal; element <= kTitlePressed; ++element) {
+    const ButtonState state = states[element - kTitleNormal];
+    f.title.ImgClose[element].Picture = TitleButtonFace(TitleGlyph::Close, state, side);
+    f.title.ImgMin[element].Picture = TitleButtonFace(TitleGlyph::Minimise, state, side);
+  }
 }
 
 }  // namespace

@@ -106,4 +106,48 @@ QPixmap VideoFrame(int width, int height) {
   return frame;
 }
 
+QPixmap WindowIcon(int side) {
+  QPixmap icon(side, side);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF card(side * 0.15, side * 0.05, side * 0.7, side * 0.9);
+  p.setPen(QPen(kGold, side / 16.0));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(card, side / 10.0, side / 10.0);
+  QFont font;
+  font.setPixelSize(side * 2 / 3);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(card, Qt::AlignCenter, QStringLiteral("♠"));
+  return icon;
+}
+
+QPixmap TitleButtonFace(TitleGlyph glyph, ButtonState state, int side) {
+  QPixmap face(side, side);
+  face.fill(Qt::transparent);
+  QPainter p(&face);
+  p.setRenderHint(QPainter::Antialiasing);
+  const bool close = glyph == TitleGlyph::Close;
+  QColor ground = close ? QColor(0xb0, 0x30, 0x20) : kLightWood;
+  if (state == ButtonState::Hover) ground = ground.lighter(135);
+  if (state == ButtonState::Pressed) ground = ground.darker(140);
+  const QRectF box(0.5, 0.5, side - 1, side - 1);
+  p.setPen(QPen(kGold, 1));
+  p.setBrush(ground);
+  p.drawRoundedRect(box, side / 6.0, side / 6.0);
+  p.setPen(QPen(Qt::white, side / 8.0, Qt::SolidLine, Qt::RoundCap));
+  const double in = side * 0.3;
+  const double out = side - in;
+  if (state == ButtonState::Pressed) p.translate(1, 1);
+  if (close) {
+    p.drawLine(QPointF(in, in), QPointF(out, out));
+    p.drawLine(QPointF(out, in), QPointF(in, out));
+  } else {
+    p.drawLine(QPointF(in, out), QPointF(out, out));
+  }
+  return face;
+}
+
 }  // namespace mainwindow

@@ -21,4 +21,11 @@ QPixmap CaptionCard(int width, int height, const QString& caption);
 // The frame around a seat's video view.
 QPixmap VideoFrame(int width, int height);
 
+// The table window's icon: a card with a spade.
+QPixmap WindowIcon(int side);
+// A button of the title bar, side x side, in its normal, hover or pressed state.
+enum class TitleGlyph { Close, Minimise };
+enum class ButtonState { Normal, Hover, Pressed };
+QPixmap TitleButtonFace(TitleGlyph glyph, ButtonState state, int side);
+
 }  // namespace mainwindow

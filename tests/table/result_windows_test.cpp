@@ -7,6 +7,7 @@
 #include "protocol/settlement_messages.h"
 #include "support/event_helpers.h"
 #include "support/picture_check.h"
+#include "support/screenshot.h"
 #include "support/qt_printers.h"
 #include "support/scene.h"
 #include "table/hero_window.h"
@@ -181,11 +182,8 @@ TEST(ResultWindows, Screenshots) {
   }
   for (forms::Form* window :
        {static_cast<forms::Form*>(&s.c.Score().Get()), static_cast<forms::Form*>(&s.c.Hero().Get())}) {
-    window->Visible = true;
-    RunEventsFor(50);
     const QString name = window == &s.c.Score().Get() ? "score_window" : "hero_window";
-    const QString path = QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1.png").arg(name);
-    EXPECT_TRUE(window->widget()->grab().save(path)) << path.toStdString();
+    SaveScreenshot(*window, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1.png").arg(name));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/forms/form.h"
 
+#include <QIcon>
+
 #include "platform/forms/key_preview.h"
 #include "platform/forms/timer.h"
 
@@ -17,6 +19,11 @@ QString Form::GetCaption() const {
 }
 void Form::SetCaption(const QString& caption) {
   widget()->setWindowTitle(caption);
+}
+
+void Form::SetIcon(const QPixmap& icon) {
+  icon_ = icon;
+  widget()->setWindowIcon(icon.isNull() ? QIcon() : QIcon(icon));
 }
 
 forms::WindowState Form::GetWindowState() const {

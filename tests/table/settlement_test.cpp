@@ -427,7 +427,9 @@ TEST(SettlementEnd, ClosesTheHandForSeatedWatchingAndHiddenPlayers) {
     EXPECT_FALSE(c.table.inGame);
     EXPECT_EQ(c.table.readyCountdownOn, !k.watch);
     EXPECT_EQ(c.mainForm().play.Number.Visible, !k.watch);
-    if (!k.watch) EXPECT_EQ(c.table.countdownSecs, k.bossKey ? 1 : 15);
+    if (!k.watch) {
+      EXPECT_EQ(c.table.countdownSecs, k.bossKey ? 1 : 15);
+    }
     EXPECT_EQ(c.rewards.resultShowPending, !k.bossKey);
     if (k.sound) {
       EXPECT_THAT(s.p.waveOutput.started, ::testing::Contains(::testing::EndsWith("pk/sys121.wav")))

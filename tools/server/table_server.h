@@ -27,7 +27,8 @@ struct ServerOptions {
 // and the timers that let robots think and act for a client that stays silent. Every client frame is
 // reported as one line: "client frame <code>", or "illegal frame <code>: <why>" when it breaks the
 // rules or comes unasked; "client left" when the client sent its leave; "client disconnected" when
-// the client's connection ends, from either side.
+// the client's connection ends, from either side. "client's turn" follows the frames that open a turn
+// of the client's seat.
 class TableServer : public QObject {
  public:
   using Report = std::function<void(const std::string& line)>;

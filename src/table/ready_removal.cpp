@@ -165,6 +165,7 @@ void CloseSessionAndShowLeaveDialog(Client& c) {
   form.Winsock1.Close();
   resources::SleepSeconds(c.platform().clock, kSessionCloseWaitSeconds);
   t.roundNum = 0;
+  t.settlementParts.NewHand();
   session::ResetNetRings(c.data);
   t.playerCount = 0;
   app::ShowOtherExitOverTable(c);

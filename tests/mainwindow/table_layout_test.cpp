@@ -21,7 +21,7 @@ struct PlaceCase {
   const char* name;
   std::function<forms::Control&(MainForm&)> control;
   Box large;
-  Box small;
+  Box small{};  // not checked when left out
 };
 
 void ExpectPlace(forms::Control& c, const Box& want, const char* name, float scale) {

@@ -284,7 +284,9 @@ TEST(TableGame, PlaysWholeHandsWithLegalPlaysAndSettlesEverySeat) {
         EXPECT_EQ(table.played[seat] + static_cast<int>(part.remainingCards.size()), dealt)
             << "seat " << seat;
         winners += part.outcome == protocol::kSeatWon ? 1 : 0;
-        if (part.outcome == protocol::kSeatWon) EXPECT_TRUE(part.remainingCards.empty());
+        if (part.outcome == protocol::kSeatWon) {
+          EXPECT_TRUE(part.remainingCards.empty());
+        }
       }
       EXPECT_EQ(seats, 31);
       EXPECT_EQ(winners, 1);

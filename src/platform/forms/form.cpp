@@ -14,6 +14,13 @@ Form::Form(platform::Clock& clock, double unitsPerPixel)
   };
 }
 
+// The widget outlives the form until its deletion comes round, and events may still reach it: they
+// reach neither the form nor its window.
+Form::~Form() {
+  surface()->stateChanged = nullptr;
+  surface()->closeRequested = nullptr;
+}
+
 QString Form::GetCaption() const {
   return widget()->windowTitle();
 }

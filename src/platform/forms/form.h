@@ -35,6 +35,7 @@ class Form : public Control, public Container, public PictureTarget {
 
  public:
   explicit Form(platform::Clock& clock, double unitsPerPixel = kTwipsPerPixel);
+  ~Form() override;
 
   Property<Form, QString, &Form::GetCaption, &Form::SetCaption> Caption{*this};
   Property<Form, forms::WindowState, &Form::GetWindowState, &Form::SetWindowState> WindowState{*this};

@@ -15,8 +15,8 @@ struct FileDownload {
   QString target;  // the file the body replaces; its folder must exist
   // Whether the body may replace the target (its digest matches, it decodes as a picture). Without a
   // check nothing is written.
-  std::function<bool(const QByteArray& body)> check;
-  std::optional<HttpLimits> limits;  // the client's own when absent
+  std::function<bool(const QByteArray& body)> check{};
+  std::optional<HttpLimits> limits{};  // the client's own when absent
 };
 
 // What a download came to.

@@ -29,20 +29,47 @@ TEST_F(HttpClientTest, FetchesTheBody) {
   const auto got = Fetch(server.Url("/a.gif"));
   ASSERT_TRUE(got);
   EXPECT_TRUE(got->ok);
+  EXPECT_EQ(got->status, 200);
   EXPECT_EQ(got->body, "GIF89a body");
 }
 
 TEST_F(HttpClientTest, FailuresComeBackAsFailures) {
   server.Serve("/big", QByteArray(1001, 'x'));
   server.Serve("/gone", "no", 500);
+  server.Serve("/moved", "", 304);
   server.Stall("/slow");
-  for (const char* path : {"/big", "/gone", "/missing", "/slow"}) {
-    const auto got = Fetch(server.Url(path));
-    ASSERT_TRUE(got) << path;
-    EXPECT_FALSE(got->ok) << path;
-    EXPECT_TRUE(got->body.isEmpty()) << path;
-    EXPECT_FALSE(got->error.isEmpty()) << path;
+  // A status is the answer's own; a transfer that fails has none.
+  const struct {
+    const char* path;
+    int status;
+  } kCases[] = {{"/big", 0}, {"/gone", 500}, {"/missing", 404}, {"/moved", 304}, {"/slow", 0}};
+  for (const auto& c : kCases) {
+    const auto got = Fetch(server.Url(c.path));
+    ASSERT_TRUE(got) << c.path;
+    EXPECT_FALSE(got->ok) << c.path;
+    EXPECT_EQ(got->status, c.status) << c.path;
+    EXPECT_TRUE(got->body.isEmpty()) << c.path;
+    EXPECT_FALSE(got->error.isEmpty()) << c.path;
   }
+}
+
+TEST_F(HttpClientTest, ARequestKeepsItsOwnLimitsBesideTheDefaultOnes) {
+  platform::QtHttpClient patient{{.maxBytes = 1000, .timeoutMs = 60000}};
+  server.Serve("/big", QByteArray(1500, 'x'));
+  server.Stall("/slow");
+  std::optional<HttpResponse> roomy, capped, quick, waiting;
+  patient.Get(server.Url("/big"), {.maxBytes = 2000}, [&](const HttpResponse& r) { roomy = r; });
+  patient.Get(server.Url("/big"), [&](const HttpResponse& r) { capped = r; });
+  patient.Get(server.Url("/slow"), {.timeoutMs = 100}, [&](const HttpResponse& r) { quick = r; });
+  patient.Get(server.Url("/slow"), [&](const HttpResponse& r) { waiting = r; });
+  ASSERT_TRUE(RunEventsUntil([&] { return roomy && capped && quick; }));
+  EXPECT_TRUE(roomy->ok);
+  EXPECT_EQ(roomy->body.size(), 1500);
+  EXPECT_FALSE(capped->ok);
+  EXPECT_FALSE(quick->ok);
+  EXPECT_EQ(quick->status, 0);
+  EXPECT_FALSE(waiting) << "the default time-out is a minute";
+  EXPECT_EQ(patient.DefaultLimits().timeoutMs, 60000);
 }
 
 TEST_F(HttpClientTest, FollowsAFewRedirectsToHttpAddressesOnly) {

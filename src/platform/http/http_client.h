@@ -6,14 +6,15 @@
 
 namespace platform {
 
-// What a GET brought back: the body on success, a reason otherwise.
+// What a GET brought back: the body of a 2xx answer, a reason otherwise.
 struct HttpResponse {
-  bool ok = false;
+  bool ok = false;  // status is 2xx
   QByteArray body;
   QString error;
+  int status = 0;  // the HTTP status of the answer; 0 when none came whole (no connection, time-out, too large)
 };
 
-// The bounds every download keeps to.
+// The bounds a download keeps to.
 struct HttpLimits {
   qint64 maxBytes = 8 * 1024 * 1024;
   int timeoutMs = 30000;  // without progress
@@ -29,11 +30,16 @@ class HttpClient {
 
   virtual ~HttpClient() = default;
 
-  // Starts a GET; done runs once, later, from the event loop, unless the request is cancelled
-  // first. Returns 0 for an address that is refused (not http or https): done never runs then.
-  virtual RequestId Get(const QString& url, Done done) = 0;
+  // Starts a GET within the client's own limits.
+  RequestId Get(const QString& url, Done done) { return Get(url, DefaultLimits(), std::move(done)); }
+  // Starts a GET within the limits of this request; done runs once, later, from the event loop,
+  // unless the request is cancelled first. Returns 0 for an address that is refused (not http or
+  // https): done never runs then.
+  virtual RequestId Get(const QString& url, const HttpLimits& limits, Done done) = 0;
   // Drops a request; its done does not run. Unknown or finished requests are ignored.
   virtual void Cancel(RequestId id) = 0;
+  // The limits of a GET that names none.
+  virtual HttpLimits DefaultLimits() const = 0;
 };
 
 // Whether the address is one a client may fetch: an absolute http or https URL with a host.

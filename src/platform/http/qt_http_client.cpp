@@ -5,6 +5,23 @@
 #include <QUrl>
 
 namespace platform {
+namespace {
+
+// The status of an answer that came whole: a failure of the transfer itself (no connection, a
+// time-out, a cut answer, a refused redirect) has none, though the head of an answer may have come.
+int AnsweredStatus(const QNetworkReply& reply) {
+  const QNetworkReply::NetworkError error = reply.error();
+  if (error != QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError) return 0;
+  return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+HttpResponse ResponseOf(QNetworkReply& reply) {
+  const int status = AnsweredStatus(reply);
+  if (status >= 200 && status <= 299) return {true, reply.readAll(), {}, status};
+  return {false, {}, status == 0 ? reply.errorString() : QStringLiteral("HTTP status %1").arg(status), status};
+}
+
+}  // namespace
 
 QtHttpClient::QtHttpClient(HttpLimits limits) : limits_(limits) {}
 
@@ -12,33 +29,25 @@ QtHttpClient::~QtHttpClient() {
   while (!requests_.empty()) Drop(requests_.begin()->first);
 }
 
-HttpClient::RequestId QtHttpClient::Get(const QString& url, Done done) {
+HttpClient::RequestId QtHttpClient::Get(const QString& url, const HttpLimits& limits, Done done) {
   if (!IsHttpAddress(url)) return 0;
   QNetworkRequest request{QUrl(url)};
   // Redirects keep to http and https: no change of scheme but from http to https.
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setMaximumRedirectsAllowed(limits_.maxRedirects);
-  request.setTransferTimeout(limits_.timeoutMs);
+  request.setMaximumRedirectsAllowed(limits.maxRedirects);
+  request.setTransferTimeout(limits.timeoutMs);
   QNetworkReply* reply = manager_.get(request);
   const RequestId id = nextId_++;
   requests_[id] = {reply, std::move(done)};
 
+  const qint64 maxBytes = limits.maxBytes;
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                   [this, id](qint64 received, qint64 total) {
-                     if (received > limits_.maxBytes || total > limits_.maxBytes) {
-                       Finish(id, {false, {}, QStringLiteral("larger than %1 bytes").arg(limits_.maxBytes)});
+                   [this, id, maxBytes](qint64 received, qint64 total) {
+                     if (received > maxBytes || total > maxBytes) {
+                       Finish(id, {false, {}, QStringLiteral("larger than %1 bytes").arg(maxBytes)});
                      }
                    });
-  QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply] {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
-      Finish(id, {false, {}, reply->errorString()});
-    } else if (status < 200 || status > 299) {
-      Finish(id, {false, {}, QStringLiteral("HTTP status %1").arg(status)});
-    } else {
-      Finish(id, {true, reply->readAll(), {}});
-    }
-  });
+  QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply] { Finish(id, ResponseOf(*reply)); });
   return id;
 }
 

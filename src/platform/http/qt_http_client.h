@@ -15,8 +15,10 @@ class QtHttpClient final : public HttpClient {
   explicit QtHttpClient(HttpLimits limits = {});
   ~QtHttpClient() override;
 
-  RequestId Get(const QString& url, Done done) override;
+  using HttpClient::Get;
+  RequestId Get(const QString& url, const HttpLimits& limits, Done done) override;
   void Cancel(RequestId id) override;
+  HttpLimits DefaultLimits() const override { return limits_; }
 
  private:
   void Finish(RequestId id, const HttpResponse& response);

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "platform/http/file_download.h"
+#include "platform/http/qt_http_client.h"
+#include "support/event_helpers.h"
+#include "support/fake_http_client.h"
+#include "support/loopback_http_server.h"
+
+namespace {
+
+using platform::DownloadResult;
+using platform::FileDownload;
+
+const QByteArray kConfiguration = "<r><matchinfo n=\"1\"/></r>";
+
+// The check a caller with an announced digest makes.
+std::function<bool(const QByteArray&)> Md5Is(const QByteArray& hex) {
+  return [hex](const QByteArray& body) { return QCryptographicHash::hash(body, QCryptographicHash::Md5).toHex() == hex; };
+}
+
+QByteArray Md5Of(const QByteArray& body) {
+  return QCryptographicHash::hash(body, QCryptographicHash::Md5).toHex();
+}
+
+class HttpDownloadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    server.Serve("/match.xml", kConfiguration);
+  }
+
+  // Runs a download to its end.
+  std::optional<DownloadResult> Download(FileDownload download) {
+    std::optional<DownloadResult> got;
+    if (platform::DownloadToFile(client, std::move(download), [&](const DownloadResult& r) { got = r; }) == 0) {
+      return std::nullopt;
+    }
+    EXPECT_TRUE(RunEventsUntil([&] { return got.has_value(); }));
+    return got;
+  }
+
+  QString Target(const QString& name = "match.xml") const { return folder.filePath(name); }
+
+  static void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+  }
+
+  // Every name in the folder, hidden ones too.
+  QStringList Names() const {
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+
+  LoopbackHttpServer server;
+  platform::QtHttpClient client{{.maxBytes = 1000, .timeoutMs = 300}};
+  QTemporaryDir folder;
+};
+
+TEST_F(HttpDownloadTest, ABodyThatPassesItsCheckReplacesTheTarget) {
+  const QByteArray picture = "GIF89a picture";
+  server.Serve("/3.gif", picture);
+  Write(Target(), "old configuration");
+  QByteArray checked;
+  const auto got = Download({server.Url("/match.xml"), Target(), [&](const QByteArray& body) {
+                               checked = body;
+                               return Md5Is(Md5Of(kConfiguration))(body);
+                             }});
+  ASSERT_TRUE(got);
+  EXPECT_TRUE(got->ok) << got->error.toStdString();
+  EXPECT_EQ(got->status, 200);
+  EXPECT_EQ(checked, kConfiguration);
+  EXPECT_EQ(Read(Target()), kConfiguration);
+
+  // A second download into a file that did not exist.
+  const auto second = Download({server.Url("/3.gif"), Target("3.gif"), Md5Is(Md5Of(picture))});
+  ASSERT_TRUE(second && second->ok);
+  EXPECT_EQ(Read(Target("3.gif")), picture);
+  EXPECT_EQ(Names(), QStringList({"3.gif", "match.xml"}));
+}
+
+TEST_F(HttpDownloadTest, AFailedDownloadKeepsTheOldTargetAndLeavesNoTemporaryFile) {
+  server.Serve("/error.xml", "server error page", 500);
+  server.Serve("/big.xml", QByteArray(1001, 'x'));
+  server.Stall("/slow.xml");
+  const struct {
+    const char* name;
+    FileDownload download;
+    int status;
+  } kCases[] = {
+      {"a failed check", {server.Url("/match.xml"), Target(), Md5Is("0123456789abcdef0123456789abcdef")}, 200},
+      {"no check", {server.Url("/match.xml"), Target(), {}}, 200},
+      {"not found", {server.Url("/missing.xml"), Target(), Md5Is(Md5Of(""))}, 404},
+      {"a server error", {server.Url("/error.xml"), Target(), Md5Is(Md5Of("server error page"))}, 500},
+      {"over the client's cap", {server.Url("/big.xml"), Target(), Md5Is(Md5Of(QByteArray(1001, 'x')))}, 0},
+      {"over this download's cap",
+       {server.Url("/match.xml"), Target(), Md5Is(Md5Of(kConfiguration)), platform::HttpLimits{.maxBytes = 10}},
+       0},
+      {"a time-out", {server.Url("/slow.xml"), Target(), Md5Is(Md5Of(""))}, 0},
+      {"a folder that does not exist",
+       {server.Url("/match.xml"), folder.filePath("gone/match.xml"), Md5Is(Md5Of(kConfiguration))},
+       200},
+  };
+  for (const auto& c : kCases) {
+    Write(Target(), "old configuration");
+    const auto got = Download(c.download);
+    ASSERT_TRUE(got) << c.name;
+    EXPECT_FALSE(got->ok) << c.name;
+    EXPECT_EQ(got->status, c.status) << c.name;
+    EXPECT_FALSE(got->error.isEmpty()) << c.name;
+    EXPECT_EQ(Read(Target()), "old configuration") << c.name;
+    EXPECT_EQ(Names(), QStringList{"match.xml"}) << c.name;
+  }
+}
+
+TEST_F(HttpDownloadTest, ACancelledDownloadNeverReportsAndWritesNothing) {
+  server.Stall("/slow.xml");
+  Write(Target(), "old configuration");
+  bool reported = false;
+  const auto start = [&](const char* path) {
+    return platform::DownloadToFile(client, {server.Url(path), Target(), [](const QByteArray&) { return true; }},
+                                    [&](const DownloadResult&) { reported = true; });
+  };
+  // One cancelled at once, one while the server keeps it waiting; the wait outlasts the time-out.
+  client.Cancel(start("/match.xml"));
+  const auto waiting = start("/slow.xml");
+  ASSERT_TRUE(RunEventsUntil([&] { return !server.Requested().empty() && server.Requested().back() == "/slow.xml"; }));
+  client.Cancel(waiting);
+  RunEventsFor(400);
+  EXPECT_FALSE(reported);
+  EXPECT_EQ(Read(Target()), "old configuration");
+  EXPECT_EQ(Names(), QStringList{"match.xml"});
+}
+
+TEST_F(HttpDownloadTest, TakesItsOwnLimitsOrTheClientsAndRefusesOtherAddresses) {
+  FakeHttpClient fake;
+  const auto accept = [](const QByteArray&) { return true; };
+  std::optional<DownloadResult> got;
+  platform::DownloadToFile(fake, {"http://example.test/a.gif", Target("a.gif"), accept, platform::HttpLimits{.maxBytes = 64 * 1024, .timeoutMs = 5000}},
+                           [&](const DownloadResult& r) { got = r; });
+  EXPECT_EQ(fake.PendingLimits().maxBytes, 64 * 1024);
+  EXPECT_EQ(fake.PendingLimits().timeoutMs, 5000);
+  fake.Answer({true, "GIF89a", {}, 200});
+  ASSERT_TRUE(got && got->ok);
+  EXPECT_EQ(Read(Target("a.gif")), "GIF89a");
+
+  platform::DownloadToFile(fake, {"https://example.test/b.gif", Target("b.gif"), accept}, [](const DownloadResult&) {});
+  EXPECT_EQ(fake.PendingLimits().maxBytes, fake.DefaultLimits().maxBytes);
+
+  EXPECT_EQ(platform::DownloadToFile(fake, {"file:///etc/passwd", Target("c"), accept},
+                                     [](const DownloadResult&) { ADD_FAILURE(); }),
+            0);
+}
+
+}  // namespace

@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class PluginHost;
+
 // The services of the operating system that the program uses, as one bundle handed to the Client.
 // The program builds it from the real services (RealPlatform); tests from fakes.
 struct Platform {
@@ -29,6 +31,7 @@ struct Platform {
   Screen& screen;
   InstanceLock& instanceLock;
   WaveOutput& waveOutput;
+  PluginHost& plugins;  // the props plug-in
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/net/qt_host_resolver.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
+#include "platform/plugin/shared_object_plugin_host.h"
 #include "platform/qt_screen.h"
 #include "platform/real_clock.h"
 #include "platform/real_message_box.h"
@@ -28,8 +29,9 @@ struct RealPlatform {
   QtScreen screen;
   FileInstanceLock instanceLock{"tolvek-table"};
   SdlWaveOutput waveOutput;
-  Platform platform{clock, messageBox, processEnd, socket,       hallLink,  resolver,
-                    http,  camera,     screen,     instanceLock, waveOutput};
+  SharedObjectPluginHost plugins;
+  Platform platform{clock, messageBox, processEnd, socket,       hallLink,   resolver,
+                    http,  camera,     screen,     instanceLock, waveOutput, plugins};
 };
 
 }  // namespace platform

@@ -20,9 +20,9 @@ struct LoopbackPlatform {
   platform::RealPlatform real;
   FakeMessageBox messageBox;
   FakeProcessEnd processEnd;
-  platform::Platform platform{real.clock,    messageBox,        processEnd,     real.socket,
-                              real.hallLink, real.resolver,     real.http,      real.camera,
-                              real.screen,   real.instanceLock, real.waveOutput};
+  platform::Platform platform{real.clock,    messageBox,        processEnd,      real.socket,
+                              real.hallLink, real.resolver,     real.http,       real.camera,
+                              real.screen,   real.instanceLock, real.waveOutput, real.plugins};
 };
 
 // A table on loopback: tolvek-server as a process; tolvek-hall as a process, its table program one

@@ -7,6 +7,7 @@
 #include "support/fake_host_resolver.h"
 #include "support/fake_http_client.h"
 #include "support/fake_message_box.h"
+#include "support/fake_plugin_host.h"
 #include "support/fake_process_end.h"
 #include "support/fake_screen.h"
 #include "support/fake_socket.h"
@@ -29,11 +30,12 @@ struct FakePlatform {
   FakeScreen screen;
   FakeInstanceLock instanceLock;
   FakeWaveOutput waveOutput;
+  FakePluginHost plugins;
   platform::Platform platform = With(socket, hallLink);
 
   // These services with a real socket or hall link in place of the fake one.
   platform::Platform With(platform::Socket& realSocket, platform::HallLink& realHallLink) {
     return {clock, messageBox, processEnd, realSocket,   realHallLink, resolver,
-            http,  camera,     screen,     instanceLock, waveOutput};
+            http,  camera,     screen,     instanceLock, waveOutput,   plugins};
   }
 };

@@ -11,6 +11,7 @@
 #include "platform/real_clock.h"
 #include "platform/real_message_box.h"
 #include "platform/real_process_end.h"
+#include "platform/shell/desktop_shell.h"
 #include "platform/sound/sdl_wave_output.h"
 #include "platform/video/camera.h"
 
@@ -29,9 +30,10 @@ struct RealPlatform {
   QtScreen screen;
   FileInstanceLock instanceLock{"tolvek-table"};
   SdlWaveOutput waveOutput;
+  DesktopShell shell;
   SharedObjectPluginHost plugins;
-  Platform platform{clock, messageBox, processEnd, socket,       hallLink,   resolver,
-                    http,  camera,     screen,     instanceLock, waveOutput, plugins};
+  Platform platform{clock,  messageBox, processEnd,   socket,     hallLink, resolver, http,
+                    camera, screen,     instanceLock, waveOutput, shell,    plugins};
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "support/fake_plugin_host.h"
 #include "support/fake_process_end.h"
 #include "support/fake_screen.h"
+#include "support/fake_shell.h"
 #include "support/fake_socket.h"
 #include "support/fake_sound.h"
 
@@ -30,12 +31,13 @@ struct FakePlatform {
   FakeScreen screen;
   FakeInstanceLock instanceLock;
   FakeWaveOutput waveOutput;
+  FakeShell shell;
   FakePluginHost plugins;
   platform::Platform platform = With(socket, hallLink);
 
   // These services with a real socket or hall link in place of the fake one.
   platform::Platform With(platform::Socket& realSocket, platform::HallLink& realHallLink) {
-    return {clock, messageBox, processEnd, realSocket,   realHallLink, resolver,
-            http,  camera,     screen,     instanceLock, waveOutput,   plugins};
+    return {clock,  messageBox, processEnd,   realSocket, realHallLink, resolver, http,
+            camera, screen,     instanceLock, waveOutput, shell,        plugins};
   }
 };

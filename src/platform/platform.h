@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class PluginHost;
+
 // The services of the operating system that the program uses, as one bundle handed to the Client.
 // The program builds it from the real services (RealPlatform); tests from fakes.
 struct Platform {
@@ -30,7 +32,8 @@ struct Platform {
   Screen& screen;
   InstanceLock& instanceLock;
   WaveOutput& waveOutput;
-  Shell& shell;  // the album folder, web pages and the music program
+  Shell& shell;         // the album folder, web pages and the music program
+  PluginHost& plugins;  // the props plug-in
 };
 
 }  // namespace platform

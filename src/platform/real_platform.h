@@ -6,6 +6,7 @@
 #include "platform/net/qt_host_resolver.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
+#include "platform/plugin/shared_object_plugin_host.h"
 #include "platform/qt_screen.h"
 #include "platform/real_clock.h"
 #include "platform/real_message_box.h"
@@ -30,8 +31,9 @@ struct RealPlatform {
   FileInstanceLock instanceLock{"tolvek-table"};
   SdlWaveOutput waveOutput;
   DesktopShell shell;
-  Platform platform{clock, messageBox, processEnd,   socket,     hallLink, resolver,
-                    http,  camera,     screen,       instanceLock, waveOutput, shell};
+  SharedObjectPluginHost plugins;
+  Platform platform{clock,  messageBox, processEnd,   socket,     hallLink, resolver, http,
+                    camera, screen,     instanceLock, waveOutput, shell,    plugins};
 };
 
 }  // namespace platform

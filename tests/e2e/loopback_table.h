@@ -23,9 +23,9 @@ struct LoopbackPlatform {
   FakeMessageBox messageBox;
   FakeProcessEnd processEnd;
   FakeShell shell;
-  platform::Platform platform{real.clock,    messageBox,        processEnd,      real.socket,
-                              real.hallLink, real.resolver,     real.http,       real.camera,
-                              real.screen,   real.instanceLock, real.waveOutput, shell};
+  platform::Platform platform{real.clock,      messageBox, processEnd,  real.socket, real.hallLink,
+                              real.resolver,   real.http,  real.camera, real.screen, real.instanceLock,
+                              real.waveOutput, shell,      real.plugins};
 };
 
 // A table on loopback: tolvek-server as a process; tolvek-hall as a process, its table program one

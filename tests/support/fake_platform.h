@@ -7,6 +7,7 @@
 #include "support/fake_host_resolver.h"
 #include "support/fake_http_client.h"
 #include "support/fake_message_box.h"
+#include "support/fake_plugin_host.h"
 #include "support/fake_process_end.h"
 #include "support/fake_screen.h"
 #include "support/fake_shell.h"
@@ -31,11 +32,12 @@ struct FakePlatform {
   FakeInstanceLock instanceLock;
   FakeWaveOutput waveOutput;
   FakeShell shell;
+  FakePluginHost plugins;
   platform::Platform platform = With(socket, hallLink);
 
   // These services with a real socket or hall link in place of the fake one.
   platform::Platform With(platform::Socket& realSocket, platform::HallLink& realHallLink) {
-    return {clock, messageBox, processEnd,   realSocket, realHallLink, resolver,
-            http,  camera,     screen,       instanceLock, waveOutput, shell};
+    return {clock,  messageBox, processEnd,   realSocket, realHallLink, resolver, http,
+            camera, screen,     instanceLock, waveOutput, shell,        plugins};
   }
 };

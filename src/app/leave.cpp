@@ -100,6 +100,7 @@ void ResetTableOnLeave(Client& c) {
 
   c.table.playerCount = 0;
   c.table.roundNum = 0;
+  c.table.settlementParts.NewHand();
   form.WindowState = forms::WindowState::Minimized;
   c.table.timeoutCount = 0;
   c.window.bossKeyFlag = false;

@@ -27,15 +27,11 @@ namespace {
 
 const QString kWarningTitle = QStringLiteral("警告");
 
-// Every failure without a message of its own: back to the hall window known now, then the end.
-[[noreturn]] void FailStart(Client& c) {
-  session::RestoreHallWindow(c.session);
-  c.platform().processEnd.End(0);
-}
-
-[[noreturn]] void WarnAndEnd(Client& c, const QString& text) {
+// Every failure ends the process back at the hall window known at that moment (EndBackToHall); some
+// warn first. Form_Load returns right after each, so nothing of the start runs on a failed one.
+void WarnAndEnd(Client& c, const QString& text) {
   c.platform().messageBox.Show(kWarningTitle, text);
-  FailStart(c);
+  session::EndBackToHall(c.session);
 }
 
 // The watch number as the own user record holds it; nothing when it does not fit.
@@ -76,7 +72,10 @@ void Connect(Client& c) {
 
 void Form_Load(Client& c, std::string_view commandLine) {
   session::ResetNetRings(c.data);
-  if (!c.platform().instanceLock.Acquire()) WarnAndEnd(c, QStringLiteral("Pelsa打Tolvek已经运行！"));
+  if (!c.platform().instanceLock.Acquire()) {
+    WarnAndEnd(c, QStringLiteral("Pelsa打Tolvek已经运行！"));
+    return;
+  }
   mainwindow::MainForm& form = c.mainForm();
   form.ads.WebBrowser1.Visible = false;
   form.ads.WebBrowser2.Visible = false;
@@ -89,15 +88,24 @@ void Form_Load(Client& c, std::string_view commandLine) {
   props::InitStakeAndPrizePanels(c);
 
   LaunchLine line = ReadLaunchArguments(commandLine);
-  if (line.status == LaunchLineStatus::Empty) WarnAndEnd(c, QStringLiteral("本游戏需从游戏大厅中启动！"));
+  if (line.status == LaunchLineStatus::Empty) {
+    WarnAndEnd(c, QStringLiteral("本游戏需从游戏大厅中启动！"));
+    return;
+  }
   c.data.hallTitle = line.arguments.hallTitle;
-  if (line.status == LaunchLineStatus::Invalid) FailStart(c);
+  if (line.status == LaunchLineStatus::Invalid) {
+    session::EndBackToHall(c.session);
+    return;
+  }
   LaunchArguments& a = line.arguments;
   KeepLaunchFields(c, a);
   mainwindow::ShowTableTitle(form, c.window, QString::fromStdString(a.tableTitle));
   if (a.watchMode) {
     const std::optional<std::int64_t> watchValue = WatchRecordValue(a.watchNumber);
-    if (!watchValue) FailStart(c);
+    if (!watchValue) {
+      session::EndBackToHall(c.session);
+      return;
+    }
     c.data.Detail[0].seatValue = *watchValue;
   }
 
@@ -107,7 +115,10 @@ void Form_Load(Client& c, std::string_view commandLine) {
   c.data.proxyStageDone = true;
   std::string password = platform::text::EncodeGbk(a.launchPassword);
   std::fill(a.launchPassword.begin(), a.launchPassword.end(), '\0');
-  if (!session::BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, password)) FailStart(c);
+  if (!session::BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, password)) {
+    session::EndBackToHall(c.session);
+    return;
+  }
   Connect(c);
 
   c.data.hallTitle = HallWindowTitle(a);
@@ -123,7 +134,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
 
   c.table.Seats[0].SeatBit = 0;
   c.data.longLeaveWait = false;
-  if (!StartHallListener(c)) FailStart(c);
+  if (!StartHallListener(c)) session::EndBackToHall(c.session);
 }
 
 }  // namespace app

@@ -13,6 +13,12 @@ namespace chat {
 struct ChatControls {
   explicit ChatControls(forms::Container& window)
       : Sysmsg{window, 0, 1}, Lbchat{window}, Chat{window}, imgword1{window}, imgword2{window} {
+    // The two lines read as one ticker: no border between them, and the font the small layout
+    // gives them too, so both lines fit above the chat line at either scale.
+    for (int line = 0; line <= 1; ++line) {
+      Sysmsg[line].BorderStyle = 0;
+      Sysmsg[line].FontSize = 9;
+    }
     imgword1.Tag = QStringLiteral("0");
     imgword2.Tag = QStringLiteral("0");
   }

@@ -25,13 +25,24 @@ void GiveDesignPictures(MainForm& f) {
   bars.ImageML.Picture = SeatOrnament(85, 86);
   bars.ImageMR.Picture = SeatOrnament(85, 86);
   bars.imgLocation.Picture = WoodBar(394, 39);
-  f.play.Time_Img.Picture = ClockFace(48, 48);
-  f.play.Time_Img.Move(0, 0, 48, 48);
+  // The number stands 40 design pixels right of the clock, 31.25 on the small layout: the clock is
+  // narrower than that, so the number never lies over it.
+  f.play.Time_Img.Picture = ClockFace(30, 36);
+  f.play.Time_Img.Move(0, 0, 30, 36);
   f.play.Number.Move(0, 0, 60, 44);
   const QString lottery[] = {QStringLiteral("好运"), QStringLiteral("连连"), QStringLiteral("中奖")};
   for (int i = 0; i <= 2; ++i) f.animations.Picture_ani[i].Picture = CaptionCard(111, 133, lottery[i]);
   f.seats.OK[0].Picture = CaptionCard(70, 29, QStringLiteral("准备"));
   for (int k = 1; k <= 4; ++k) f.video.ImgKuang[k].Picture = VideoFrame(126, 105);
+  f.Icon = WindowIcon(32);
+  // The title bar's buttons keep their three pictures in the hidden elements 1..3.
+  const int side = static_cast<int>(f.title.ImgClose[0].Width.value() / forms::kTwipsPerPixel);
+  const ButtonState states[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
+  for (int element = kTitleNormal; element <= kTitlePressed; ++element) {
+    const ButtonState state = states[element - kTitleNormal];
+    f.title.ImgClose[element].Picture = TitleButtonFace(TitleGlyph::Close, state, side);
+    f.title.ImgMin[element].Picture = TitleButtonFace(TitleGlyph::Minimise, state, side);
+  }
 }
 
 }  // namespace

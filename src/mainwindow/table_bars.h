@@ -9,20 +9,7 @@ namespace mainwindow {
 // The frame pictures of the table surface: the top and bottom bars, the seat ornaments at the sides
 // that the seats are placed against, the side seats' name labels and the bar behind the chat icons.
 struct TableBars {
-  explicit TableBars(forms::Container& tableSurface)
-      : imgDinglan{tableSurface},
-        img_LDinglan{tableSurface},
-        img_MDinglan{tableSurface},
-        img_RDinglan{tableSurface},
-        img_old_RDinglan{tableSurface},
-        img_SP_RDinglan1024{tableSurface},
-        img_SP_RDinglan800{tableSurface},
-        imgDilan{tableSurface},
-        ImageML{tableSurface},
-        ImageMR{tableSurface},
-        name1{tableSurface},
-        name2{tableSurface},
-        imgLocation{tableSurface} {}
+  explicit TableBars(forms::Container& tableSurface);
 
   forms::Image imgDinglan;  // the top bar of the small layout
   forms::Image img_LDinglan;

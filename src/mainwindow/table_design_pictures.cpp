@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
 
 namespace mainwindow {
 
@@ -66,9 +67,18 @@ QPixmap ClockFace(int width, int height) {
   face.fill(Qt::transparent);
   QPainter p(&face);
   p.setRenderHint(QPainter::Antialiasing);
+  const double crown = std::max(0, height - width);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kGold);
+  p.drawRoundedRect(QRectF(width * 0.375, 0, width * 0.25, crown + 2), 1, 1);
+  const QRectF disc(1.5, crown + 1.5, width - 3, height - crown - 3);
   p.setBrush(QColor(0x20, 0x20, 0x28));
-  p.setPen(QPen(kGold, 3));
-  p.drawEllipse(QRectF(2, 2, width - 4, height - 4));
+  p.setPen(QPen(kGold, 2));
+  p.drawEllipse(disc);
+  const QPointF centre = disc.center();
+  p.setPen(QPen(kGold, 1.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(centre, centre - QPointF(0, disc.height() * 0.32));
+  p.drawLine(centre, centre + QPointF(disc.width() * 0.24, 0));
   return face;
 }
 
@@ -94,6 +104,50 @@ QPixmap VideoFrame(int width, int height) {
   p.setPen(QPen(kGold, 3));
   p.drawRect(QRectF(1.5, 1.5, width - 3, height - 3));
   return frame;
+}
+
+QPixmap WindowIcon(int side) {
+  QPixmap icon(side, side);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF card(side * 0.15, side * 0.05, side * 0.7, side * 0.9);
+  p.setPen(QPen(kGold, side / 16.0));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(card, side / 10.0, side / 10.0);
+  QFont font;
+  font.setPixelSize(side * 2 / 3);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(card, Qt::AlignCenter, QStringLiteral("♠"));
+  return icon;
+}
+
+QPixmap TitleButtonFace(TitleGlyph glyph, ButtonState state, int side) {
+  QPixmap face(side, side);
+  face.fill(Qt::transparent);
+  QPainter p(&face);
+  p.setRenderHint(QPainter::Antialiasing);
+  const bool close = glyph == TitleGlyph::Close;
+  QColor ground = close ? QColor(0xb0, 0x30, 0x20) : kLightWood;
+  if (state == ButtonState::Hover) ground = ground.lighter(135);
+  if (state == ButtonState::Pressed) ground = ground.darker(140);
+  const QRectF box(0.5, 0.5, side - 1, side - 1);
+  p.setPen(QPen(kGold, 1));
+  p.setBrush(ground);
+  p.drawRoundedRect(box, side / 6.0, side / 6.0);
+  p.setPen(QPen(Qt::white, side / 8.0, Qt::SolidLine, Qt::RoundCap));
+  const double in = side * 0.3;
+  const double out = side - in;
+  if (state == ButtonState::Pressed) p.translate(1, 1);
+  if (close) {
+    p.drawLine(QPointF(in, in), QPointF(out, out));
+    p.drawLine(QPointF(out, in), QPointF(in, out));
+  } else {
+    p.drawLine(QPointF(in, out), QPointF(out, out));
+  }
+  return face;
 }
 
 }  // namespace mainwindow

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <array>
 
 #include "mainwindow/layout_scale.h"
 #include "mainwindow/table_layout.h"
 #include "mainwindow/table_layout_steps.h"
+#include "table/turn_clock.h"
 
 namespace mainwindow {
 
@@ -17,12 +19,6 @@ constexpr int kPassButtonPicture = 184;
 
 void LoadGif(resources::PictureState& pictures, const std::string& entry, forms::PictureTarget& target) {
   resources::LoadResPicture(pictures, resources::PictureId(entry), "GIF", target);
-}
-
-// The clock stands at a fixed spot until a countdown moves it to its seat.
-void PlaceClock(table::PlayControls& p, LayoutScale s) {
-  p.Time_Img.Move(488, 400);
-  p.Number.Move(LeftOf(p.Time_Img) + s(40), TopOf(p.Time_Img) + s(2));
 }
 
 // Play, hint and pass stand in a row leftwards from the play button, 0.3 of a button apart; the
@@ -110,23 +106,22 @@ void PlaceSpeechBubbles(table::SeatControls& seats, LayoutScale s) {
   for (int k = 1; k <= 4; ++k) seats.Speak[k].Visible = false;
 }
 
-// In the large layout the ticker and the chat history opener keep their design places unscaled.
+// In the large layout the ticker and the chat history opener keep their design places unscaled. A
+// line is never lower than its font needs, so descenders are not cut.
 void PlaceTicker(chat::ChatControls& chat, LayoutScale s) {
   forms::ListBox& upper = chat.Sysmsg[0];
   forms::ListBox& lower = chat.Sysmsg[1];
+  const double designHeight = s.Small() ? (26 * s.factor + 4) / 2 : 26.0f / 2;
+  upper.Height = std::max(designHeight, upper.LineHeight());
+  lower.Height = upper.Height.value();
   if (s.Small()) {
-    upper.Height = (26 * s.factor + 4) / 2;
-    lower.Height = upper.Height.value();
     upper.Top = 696 * s.factor - 2;
-    lower.Top = TopOf(upper) + HeightOf(upper);
     chat.Lbchat.Move(s(594), s(695), s(25), s(33));
   } else {
-    upper.Height = 26.0f / 2;
-    lower.Height = upper.Height.value();
     upper.Top = 696;
-    lower.Top = TopOf(upper) + HeightOf(upper);
     chat.Lbchat.Move(594, 695, 25, 33);
   }
+  lower.Top = TopOf(upper) + HeightOf(upper);
   upper.Width = s(281);
   upper.Left = s(312);
   lower.Width = upper.Width.value();
@@ -191,7 +186,8 @@ void PlaceHintLabels(table::PlayControls& p, LayoutScale s) {
 void LayoutTableCards(MainForm& f, float scale, resources::PictureState& pictures, table::TableState& table,
                       video::VideoState& video) {
   const LayoutScale s{scale};
-  PlaceClock(f.play, s);
+  // The clock stands at a fixed spot until a countdown moves it to its seat.
+  table::PlaceClock(f.play, 488, 400, s.factor, s.factor);
   PlacePlayButtons(f, s, pictures, table);
   PlaceShowHandButtons(f, s, pictures, table);
   CreateCardImages(f.cards, s);

@@ -1,5 +1,7 @@
 #include "mainwindow/window_fit.h"
 
+#include <initializer_list>
+
 #include "mainwindow/main_form.h"
 #include "mainwindow/skin_frame.h"
 #include "mainwindow/window_flags.h"
@@ -65,6 +67,17 @@ void ApplySmallLayout(MainForm& form, float scaleY) {
   bars.imgDinglan.Stretch = true;
 }
 
+// The window's own frame lies behind the table surface, as if drawn on the window itself: where the
+// surface covers it (no frame on a screen no larger than the table) none of it shows or takes the
+// pointer. Lowered front first, so they keep their order among themselves.
+void KeepFrameBehindSurface(MainForm& form) {
+  TitleBar& bar = form.title;
+  WindowFrameControls& f = form.frame;
+  const std::initializer_list<forms::Control*> frontFirst = {&bar.ImgClose[0], &bar.ImgMin[0], &bar.LbMove,
+                                                             &f.lcaption, &f.ImgIcon};
+  for (forms::Control* control : frontFirst) control->ZOrder(1);
+}
+
 void PlaceStretched(forms::Image& image, double left, double top, double width, double height) {
   image.Stretch = true;
   image.Move(left, top, width, height);
@@ -108,8 +121,13 @@ void FitTableWindow(MainForm& form, WindowFlags& window, platform::ScreenSize sc
   FitWidth(form, screenWidth);
   const bool large = screenHeight / kPx >= 768 && screenWidth / kPx >= 1024;
   window.ScaleX = window.ScaleY = large ? 1.0f : kSmallScale;
-  if (!large) ApplySmallLayout(form, window.ScaleY);
-  PlaceSurfaceFrame(form, window.ScaleX, window.ScaleY);
+  FitTableSurface(form, window.ScaleX);
+}
+
+void FitTableSurface(MainForm& form, float scale) {
+  if (scale < 1.0f) ApplySmallLayout(form, scale);
+  PlaceSurfaceFrame(form, scale, scale);
+  KeepFrameBehindSurface(form);
 }
 
 void DrawSkin(MainForm& form) {
@@ -117,6 +135,11 @@ void DrawSkin(MainForm& form) {
   PaintSkinFrame(picture, form.frame.Skin.Picture.value(), form.Width.value(), form.Height.value());
   form.Picture = picture;
   WindowFrameControls& f = form.frame;
+  if (!form.Icon.value().isNull()) {
+    f.ImgIcon.Picture = form.Icon.value();
+    f.ImgIcon.Stretch = true;
+    f.ImgIcon.Move(50, 50, 240, 240);
+  }
   TitleBar& bar = form.title;
   forms::Image& close = bar.ImgClose[0];
   close.Left = form.Width.value() - close.Width.value() - 70;

@@ -9,6 +9,7 @@ WindowFrameControls::WindowFrameControls(forms::Form& window)
   Skin.Visible = false;
   lcaption.Caption = QStringLiteral("Pelsa逮Tolvek");
   lcaption.FontSize = 10.5;
+  lcaption.AutoSize = true;
 }
 
 }  // namespace mainwindow

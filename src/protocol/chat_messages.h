@@ -28,8 +28,8 @@ struct ChatMessage {
   std::uint8_t kind = 0;           // 0 typed, 1 voiced phrase, 2 plain phrase, 3 emoticon
   std::uint8_t privateTarget = 0;  // the target's seat bit, 0 for everybody
   std::uint8_t number = 0;         // phrase position or emoticon id
-  std::string senderLoginName;     // empty when the sender wrote none at 217
-  std::string textGbk;
+  std::string senderLoginName{};   // empty when the sender wrote none at 217
+  std::string textGbk{};
   std::uint8_t phraseLetter = 0;  // byte 13: the voiced phrase's letter
 };
 ChatMessage ReadChatMessage(const CommandFrame& frame);

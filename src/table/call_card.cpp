@@ -13,12 +13,8 @@ constexpr int kCallSeconds = 10;
 constexpr int kBossKeyCallSeconds = 1;
 constexpr int kCardFaceCodes = 64;
 
-struct ClockSpot {
-  double left;
-  double top;
-};
-// Where the clock stands while another seat calls, in unscaled table pixels.
-constexpr ClockSpot kOtherSeatClock[] = {{0, 0}, {128, 313}, {218, 128}, {688, 128}, {792, 313}};
+// Where the clock stands while each position calls.
+constexpr ClockSpot kCallClock[] = {{488, 400}, {128, 313}, {218, 128}, {688, 128}, {792, 313}};
 
 void AskForCall(Client& c, const protocol::CallCard& call) {
   TableState& t = c.table;
@@ -31,8 +27,8 @@ void AskForCall(Client& c, const protocol::CallCard& call) {
   t.countdownSecs = c.window.bossKeyActive ? kBossKeyCallSeconds : kCallSeconds;
   t.speakBubbleOn = true;
   const int p = SeatPosition(call.seatBit, t.Seats[0].SeatBit);
+  PlaceClockAtSpot(play, kCallClock[p], sx, sy);
   if (p == 0) {
-    PlaceClock(play, 488 * sx, 400 * sy, sx, sy);
     play.Number.ForeColor = forms::RGB(0, 255, 0);
     ShowClockSeconds(play, t.countdownSecs);
     t.turnTimeoutArmed = true;
@@ -45,7 +41,6 @@ void AskForCall(Client& c, const protocol::CallCard& call) {
     return;
   }
   // Another seat's clock only counts down: its end acts for nobody.
-  PlaceClock(play, kOtherSeatClock[p].left, kOtherSeatClock[p].top, sx, sy);
   ShowClockSeconds(play, t.countdownSecs);
   t.turnTimeoutArmed = false;
   t.playCountdownOn = true;

@@ -91,7 +91,10 @@ void StartHand(Client& c, const protocol::HandStart& start) {
   mainwindow::MainForm& form = c.mainForm();
   const bool deal = start.cardCount == kDealCount;
   t.turnActive = false;
-  if (deal) ResetTableForNewRound(c);
+  if (deal) {
+    ResetTableForNewRound(c);
+    t.settlementParts.NewHand();
+  }
   session::PostToHall(c.session, session::kHallHandStarted);
   form.TimerKeepAlive.Enabled = false;
   if (c.frmExit().Loaded() && c.frmExit().Get().Visible) c.frmExit().Unload();

@@ -12,6 +12,7 @@
 #include "table/seat_clearing.h"
 #include "table/seat_positions.h"
 #include "table/table_animations.h"
+#include "table/turn_clock.h"
 #include "table/wealth_display.h"
 
 namespace table {
@@ -33,10 +34,7 @@ void StopTableAnimation(TableState& t, AnimationControls& animations) {
 
 // Puts the clock where the ready countdown shows it and the seat-change notice beside it.
 void PlaceReadyClock(PlayControls& play, AnimationControls& animations, float ScaleX, float ScaleY) {
-  play.Time_Img.Left = kClockLeft;
-  play.Time_Img.Top = kClockTop;
-  play.Number.Left = play.Time_Img.Left + 40 * ScaleX;
-  play.Number.Top = play.Time_Img.Top + 2 * ScaleY;
+  PlaceClock(play, kClockLeft, kClockTop, ScaleX, ScaleY);
   // The notice keeps its distance from the clock in the vertical scale, as the table always drew it.
   animations.ImgShuffle.Left = play.Time_Img.Left + play.Time_Img.Width + 6 * ScaleY;
   animations.ImgShuffle.Top = play.Number.Top + 2 * ScaleY;
@@ -167,6 +165,7 @@ void CloseSessionAndShowLeaveDialog(Client& c) {
   form.Winsock1.Close();
   resources::SleepSeconds(c.platform().clock, kSessionCloseWaitSeconds);
   t.roundNum = 0;
+  t.settlementParts.NewHand();
   session::ResetNetRings(c.data);
   t.playerCount = 0;
   app::ShowOtherExitOverTable(c);

@@ -4,17 +4,11 @@
 
 namespace table {
 
-namespace {
-
-constexpr forms::Color kSeatLabelColor = forms::RGB(128, 255, 255);
-
 void DesignSeatLabel(forms::Label& label, double width, double height) {
   label.Width = width;
   label.Height = height;
-  label.ForeColor = kSeatLabelColor;
+  label.ForeColor = forms::RGB(128, 255, 255);
 }
-
-}  // namespace
 
 SeatControls::SeatControls(forms::Container& tableSurface)
     : Tou{tableSurface, 0, 0},

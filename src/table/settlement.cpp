@@ -28,6 +28,8 @@ void ParkForPlugin(Client& c, const protocol::CommandFrame& frame) {
 }  // namespace
 
 void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
+  // A part of a hand already settled changes nothing, not even what waits for the settlement.
+  if (c.table.settlementParts.Settled()) return;
   const protocol::SettlementPart part = protocol::ReadSettlementPart(frame);
   c.data.holdNextFrameA = true;
   c.data.holdNextFrameB = true;

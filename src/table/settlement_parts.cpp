@@ -19,16 +19,17 @@ bool SettlementParts::NamesOneSeat(const protocol::SettlementPart& part) {
 }
 
 bool SettlementParts::CompletesWith(const protocol::SettlementPart& part) const {
-  if (!NamesOneSeat(part)) return false;
+  if (settled_ || !NamesOneSeat(part)) return false;
   const bool repeated = std::ranges::any_of(parts_, [&](const auto& p) { return SeatOf(p) == SeatOf(part); });
   return Count() + (repeated ? 0 : 1) == kSettlementParts;
 }
 
 bool SettlementParts::Collect(const protocol::SettlementPart& part) {
-  if (!NamesOneSeat(part)) return false;
+  if (settled_ || !NamesOneSeat(part)) return false;
   std::erase_if(parts_, [&](const auto& p) { return SeatOf(p) == SeatOf(part); });
   parts_.push_back(part);
-  return Count() == kSettlementParts;
+  settled_ = Count() == kSettlementParts;
+  return settled_;
 }
 
 }  // namespace table

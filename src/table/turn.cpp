@@ -16,12 +16,8 @@ constexpr int kHintButton = 1;
 constexpr int kPassButton = 2;
 constexpr int kNoButtons = protocol::kTrickNoTurn;
 
-struct ClockSpot {
-  double left;
-  double top;
-};
-// Where the clock stands on another seat's turn, in unscaled table pixels.
-constexpr ClockSpot kOtherSeatClock[] = {{0, 0}, {128, 313}, {218, 128}, {698, 128}, {792, 313}};
+// Where the clock stands on each position's turn.
+constexpr ClockSpot kTurnClock[] = {{488, 400}, {128, 313}, {218, 128}, {698, 128}, {792, 313}};
 
 bool ClearsTable(std::uint8_t trickState) {
   return trickState == protocol::kTrickLead || trickState == protocol::kTrickNoTurn;
@@ -95,14 +91,11 @@ bool OpenOwnTurn(Client& c, const protocol::Turn& turn) {
 void MoveClock(Client& c, int q) {
   TableState& t = c.table;
   PlayControls& play = c.mainForm().play;
-  t.turnTimeoutArmed = false;
+  t.turnTimeoutArmed = q == 0;
+  PlaceClockAtSpot(play, kTurnClock[q], c.window.ScaleX, c.window.ScaleY);
   if (q == 0) {
-    PlaceClock(play, 488 * c.window.ScaleX, 400 * c.window.ScaleY, c.window.ScaleX, c.window.ScaleY);
-    t.turnTimeoutArmed = true;
     t.turnActive = true;
     t.canPlay = true;
-  } else {
-    PlaceClock(play, kOtherSeatClock[q].left, kOtherSeatClock[q].top, c.window.ScaleX, c.window.ScaleY);
   }
 }
 
@@ -139,8 +132,8 @@ void HandleTurn(Client& c, const protocol::CommandFrame& frame) {
       form.WindowState == forms::WindowState::Normal ? turn.turnSeconds : c.window.defaultCountdown;
   play.Number.ForeColor = forms::RGB(0, 255, 0);
   ShowClockSeconds(play, t.countdownSecs);
-  play.Number.ZOrder(0);
   play.Time_Img.ZOrder(0);
+  play.Number.ZOrder(0);
   if (ResetsPlayToBeat(turn.trickState)) t.formerType = 0;
   if (turn.trickState == protocol::kTrickNoTurn) t.turnActive = false;
 }

@@ -13,6 +13,10 @@ void PlaceClock(PlayControls& play, double left, double top, float ScaleX, float
   play.Number.ZOrder(0);
 }
 
+void PlaceClockAtSpot(PlayControls& play, ClockSpot spot, float ScaleX, float ScaleY) {
+  PlaceClock(play, spot.left * ScaleX, spot.top * ScaleY, ScaleX, ScaleY);
+}
+
 void ShowClockSeconds(PlayControls& play, int seconds) {
   play.Number.Caption = QString::number(seconds);
   play.Time_Img.Visible = true;

@@ -20,7 +20,7 @@ using ::testing::Return;
 struct Request {
   std::int16_t kind = -1;
   QString text;
-  std::vector<std::uint8_t> frame;
+  std::vector<std::uint8_t> frame{};
 };
 
 class TickHooks : public ::testing::Test, public Scene {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -20,7 +21,7 @@ struct PlaceCase {
   const char* name;
   std::function<forms::Control&(MainForm&)> control;
   Box large;
-  Box small;
+  Box small{};  // not checked when left out
 };
 
 void ExpectPlace(forms::Control& c, const Box& want, const char* name, float scale) {
@@ -209,12 +210,12 @@ TEST(TableLayoutCards, PlayAreaAtBothScales) {
        {572.8125, 250}},
       {"Sysmsg(0)",
        [](MainForm& f) -> forms::Control& { return f.chat.Sysmsg[0]; },
-       {312, 696, 281, 13},
-       {243.75, 541.75, 219.53125, 12.15625}},
-      {"Sysmsg(1) under it",
+       {312, 696, 281},
+       {243.75, 541.75, 219.53125}},
+      {"Sysmsg(1)",
        [](MainForm& f) -> forms::Control& { return f.chat.Sysmsg[1]; },
-       {312, 709, 281, 13},
-       {243.75, 553.90625, 219.53125, 12.15625}},
+       {312, NAN, 281},
+       {243.75, NAN, 219.53125}},
       {"Lbchat",
        [](MainForm& f) -> forms::Control& { return f.chat.Lbchat; },
        {594, 695, 25, 33},
@@ -254,6 +255,22 @@ TEST(TableLayoutCards, PlayAreaAtBothScales) {
        [](MainForm& f) -> forms::Control& { return f.rewards.Proponeself; },
        {0, 658, 100, 118}},
   });
+}
+
+// A ticker line is 13 pixels high (12.15625 when small) unless its font needs more; the lower line
+// lies right under the upper one.
+TEST(TableLayoutCards, TickerLinesAreAsHighAsTheirFontNeeds) {
+  for (float scale : {kLarge, kSmall}) {
+    LaidOutTable t(scale);
+    t.LayOutCards(scale);
+    forms::ListBox& upper = t.f.chat.Sysmsg[0];
+    forms::ListBox& lower = t.f.chat.Sysmsg[1];
+    const double design = scale == kLarge ? 13 : 12.15625;
+    const double height = std::max(design, upper.LineHeight());
+    EXPECT_NEAR(upper.Height, height, 1e-4) << scale;
+    EXPECT_NEAR(lower.Height, height, 1e-4) << scale;
+    EXPECT_NEAR(lower.Top, upper.Top + height, 1e-4) << scale;
+  }
 }
 
 // On a surface wider than the design, as with a frame on a wide screen, the small buttons stay on

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/main_form.h"
 #include "mainwindow/skin_frame.h"
 #include "mainwindow/window_flags.h"
+#include "support/event_helpers.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -92,6 +95,66 @@ TEST(WindowFitTest, TheFullFrameMatchesTheDesignedTitleBarAndSkin) {
   EXPECT_EQ(painted.pixel(1039, 0), skin.pixel(45, 0));
   EXPECT_EQ(painted.pixel(1039, 795), skin.pixel(45, 219));
   EXPECT_EQ(painted.pixel(520, 10), skin.pixel(10, 10));
+}
+
+// On a screen larger than the table the strip above it shows the icon, the caption and the two
+// buttons, each whole inside the strip; the pointer reaches the buttons and their tooltips.
+TEST(WindowFitTest, TheTitleStripShowsItsControlsOnALargeScreen) {
+  Window w;
+  mainwindow::FitTableWindow(w.form, w.flags, {1280, 1024});
+  w.form.Visible = true;
+  RunEventsFor(10);
+  QWidget* window = w.form.widget();
+  const QRect strip(0, 0, window->width(), w.form.Pic1.widget()->y());
+  ASSERT_GT(strip.height(), 0);
+  mainwindow::WindowFrameControls& frame = w.form.frame;
+  mainwindow::TitleBar& bar = w.form.title;
+  const std::vector<std::pair<const char*, forms::Control*>> controls = {
+      {"ImgIcon", &frame.ImgIcon}, {"lcaption", &frame.lcaption}, {"ImgMin", &bar.ImgMin[0]}, {"ImgClose", &bar.ImgClose[0]}};
+  for (const auto& [name, control] : controls) {
+    const QRect shown = control->widget()->geometry();
+    EXPECT_TRUE(control->Visible) << name;
+    EXPECT_FALSE(shown.isEmpty()) << name;
+    EXPECT_TRUE(strip.contains(shown)) << name;
+  }
+  ASSERT_FALSE(w.form.Icon.value().isNull());
+  EXPECT_EQ(frame.ImgIcon.Picture.value().toImage(), w.form.Icon.value().toImage());
+  const QLabel* caption = frame.lcaption.label();
+  EXPECT_EQ(caption->text(), QStringLiteral("Pelsa逮Tolvek"));
+  EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+  EXPECT_GE(caption->height(), caption->fontMetrics().height());
+  for (forms::ControlArray<forms::Image>* button : {&bar.ImgClose, &bar.ImgMin}) {
+    forms::Image& shown = (*button)[0];
+    EXPECT_FALSE(shown.Picture.value().isNull());
+    EXPECT_EQ(shown.Picture.value().toImage(), (*button)[mainwindow::kTitleNormal].Picture.value().toImage());
+    EXPECT_FALSE(shown.widget()->toolTip().isEmpty());
+    EXPECT_EQ(window->childAt(shown.widget()->geometry().center()), shown.widget()) << "under another control";
+  }
+  EXPECT_LT(caption->geometry().right(), bar.ImgMin[0].widget()->x());
+  EXPECT_LT(bar.ImgMin[0].widget()->geometry().right(), bar.ImgClose[0].widget()->x());
+}
+
+// Where the table surface covers the title bar (no frame above it), the bar lies under the surface:
+// nothing of it shows or takes the pointer.
+TEST(WindowFitTest, WhereTheTableCoversTheTitleBarItLiesUnderTheTable) {
+  for (const platform::ScreenSize screen : {platform::ScreenSize{1024, 768}, platform::ScreenSize{800, 600},
+                                            platform::ScreenSize{1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
+    Window w;
+    mainwindow::FitTableWindow(w.form, w.flags, screen);
+    w.form.Visible = true;
+    RunEventsFor(10);
+    QWidget* surface = w.form.Pic1.widget();
+    mainwindow::TitleBar& bar = w.form.title;
+    const std::vector<std::pair<const char*, forms::Control*>> controls = {
+        {"ImgClose", &bar.ImgClose[0]}, {"ImgMin", &bar.ImgMin[0]}, {"lcaption", &w.form.frame.lcaption}};
+    for (const auto& [name, control] : controls) {
+      const QRect shown = control->widget()->geometry();
+      ASSERT_FALSE(shown.isEmpty()) << name;
+      QWidget* top = w.form.widget()->childAt(shown.center());
+      EXPECT_TRUE(top == surface || surface->isAncestorOf(top)) << name;
+    }
+  }
 }
 
 // The frame pictures of the table surface in its pixels, at both scales.

@@ -2,11 +2,15 @@
 
 #include <QString>
 
+#include "app/client.h"
+#include "app/launch_arguments.h"
 #include "mainwindow/layout_scale.h"
 #include "platform/text/gbk_codec.h"
 #include "rules_fixture.h"
 #include "settings_fixture.h"
 #include "support/event_helpers.h"
+#include "support/fake_platform.h"
+#include "support/screenshot.h"
 #include "table_fixture.h"
 
 namespace mainwindow {
@@ -14,10 +18,7 @@ namespace {
 
 // The windows as a player sees them, saved into the build folder for people to look at.
 void Save(forms::Form& window, const char* name) {
-  window.Visible = true;
-  RunEventsFor(50);
-  const QString path = QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1.png").arg(name);
-  EXPECT_TRUE(window.widget()->grab().save(path)) << path.toStdString();
+  SaveScreenshot(window, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1.png").arg(name));
 }
 
 TEST(WindowScreenshots, SettingsWindow) {
@@ -90,6 +91,21 @@ TEST(WindowScreenshots, TableAtBothScales) {
     ShowAHandInPlay(t, scale);
     Save(f, scale == kLarge ? "table_1024x768" : "table_800x600");
   }
+}
+
+// A larger screen frames the table: the title strip above it with the icon, caption and buttons.
+TEST(WindowScreenshots, FramedTableOnALargeScreen) {
+  FakePlatform p;
+  p.hallLink.AddWindow(app::kDefaultHallTitle);
+  p.screen.size = {1280, 1024};
+  Client c(p.platform);
+  app::LaunchArguments line;
+  line.loginName = "player1";
+  line.serverHost = "127.0.0.1";
+  line.serverPort = 4000;
+  line.tableTitle = "休闲一区 3号桌";
+  c.Start(*app::BuildLaunchLine(line));
+  Save(c.mainForm(), "table_framed_1280x1024");
 }
 
 }  // namespace

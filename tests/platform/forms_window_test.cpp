@@ -110,3 +110,22 @@ TEST_F(FormsWindowTest, ClosingTheWindowUnloadsIt) {
 }
 
 }  // namespace
+
+// A window loaded anew leaves the old one's widget to be deleted later; events that still reach it
+// reach neither the old form nor the window, which now holds the new form.
+TEST_F(FormsWindowTest, TheWidgetOfAWindowLoadedAnewRaisesNothing) {
+  int resizes = 0;
+  Dialog& first = dialog.Get();
+  first.Resize = [&resizes] { ++resizes; };
+  const QPointer<QWidget> oldWidget = first.widget();
+  dialog.Unload();
+  dialog.Get().Show();
+  ASSERT_FALSE(oldWidget.isNull());
+
+  oldWidget->setWindowState(Qt::WindowMinimized);
+  oldWidget->close();
+  EXPECT_EQ(resizes, 0);
+  EXPECT_EQ(unloads, 1);
+  EXPECT_TRUE(dialog.Loaded());
+  EXPECT_TRUE(dialog.Get().Visible);
+}

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -132,6 +133,14 @@ class SdlWaveOutputTest : public ::testing::Test {
   QTemporaryDir dir;
   std::unique_ptr<SdlWaveOutput> out;
 };
+
+TEST_F(SdlWaveOutputTest, TheProcessStillEndsOnAnInterruptOrATerminate) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    struct sigaction action = {};
+    ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+  }
+}
 
 TEST_F(SdlWaveOutputTest, PlaysASoundOnceInFull) {
   const int frames = kRate / 10;

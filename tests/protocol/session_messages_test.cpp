@@ -22,7 +22,9 @@ TEST(SessionMessages, OnlyFramesOfTheTableCarryTheToken) {
     const bool carries = code != 19 && code != 29 && !(code >= 71 && code <= 99);
     const std::optional<SessionToken> token = ReadCarriedToken(Frame(code));
     EXPECT_EQ(token.has_value(), carries) << code;
-    if (token) EXPECT_EQ(*token, (SessionToken{0x5A, 0xA5})) << code;
+    if (token) {
+      EXPECT_EQ(*token, (SessionToken{0x5A, 0xA5})) << code;
+    }
   }
 }
 

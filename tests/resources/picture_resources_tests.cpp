@@ -10,6 +10,7 @@
 
 #include "picture_catalog.h"
 #include "resources/picture_loader.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ TEST(PictureResources, WritesContactSheet) {
                QString::number(pl.entry->id));
   }
   p.end();
+  EXPECT_TRUE(ShowsMoreThanOneColour(sheet));
   const QString path = QString(TOLVEK_TEST_OUTPUT_DIR) + "/contact_sheet.png";
   ASSERT_TRUE(sheet.save(path)) << path.toStdString();
 }

@@ -45,7 +45,9 @@ TEST(PlayerDeparture, ClearsTheSeatOfTheLeavingPlayerOnly) {
     EXPECT_EQ(form.bars.name1.Caption.value().isEmpty(), !k.name1Kept);
     EXPECT_EQ(form.bars.name2.Caption.value().isEmpty(), !k.name2Kept);
     for (int other = 1; other < kSeatCount; ++other) {
-      if (other != p) EXPECT_EQ(s.c.table.Seats[other].name, "p" + std::to_string(other));
+      if (other != p) {
+        EXPECT_EQ(s.c.table.Seats[other].name, "p" + std::to_string(other));
+      }
     }
   }
 }

@@ -33,8 +33,8 @@ TEST(CallCardTest, TheRequestRunsTheOwnCountdownOrAnotherSeatsClock) {
   const float scale = 0.78125f;
   const Case kCases[] = {{"own", kOwn, false, 10, 488 * scale, 400 * scale, true},
                          {"own, boss key", kOwn, true, 1, 488 * scale, 400 * scale, true},
-                         {"position 3", 1, false, 10, 688, 128, false},
-                         {"position 1", 8, false, 10, 128, 313, false}};
+                         {"position 3", 1, false, 10, 688 * scale, 128 * scale, false},
+                         {"position 1", 8, false, 10, 128 * scale, 313 * scale, false}};
   for (const Case& k : kCases) {
     Scene s(scale);
     s.SeatFiveAtLaidOutTable();

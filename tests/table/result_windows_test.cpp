@@ -6,9 +6,12 @@
 #include "platform/text/gbk_codec.h"
 #include "protocol/settlement_messages.h"
 #include "support/event_helpers.h"
+#include "support/hand_frames.h"
 #include "support/picture_check.h"
+#include "support/screenshot.h"
 #include "support/qt_printers.h"
 #include "support/scene.h"
+#include "table/hand_start.h"
 #include "table/hero_window.h"
 #include "table/score_window.h"
 #include "table/settlement.h"
@@ -34,8 +37,9 @@ struct ResultScene : Scene {
     }
   }
 
-  // Hand n: position n % 5 wins 100 * n with a bomb of its own.
+  // Hand n, dealt: position n % 5 wins 100 * n with a bomb of its own.
   void SettleHand(int n) {
+    HandleHandStart(c, DealFrame(kOwnSeatBit, kOwnSeatBit));
     const int winner = n % kSeatCount;
     for (int p = 0; p < kSeatCount; ++p) {
       const bool won = p == winner;
@@ -181,11 +185,8 @@ TEST(ResultWindows, Screenshots) {
   }
   for (forms::Form* window :
        {static_cast<forms::Form*>(&s.c.Score().Get()), static_cast<forms::Form*>(&s.c.Hero().Get())}) {
-    window->Visible = true;
-    RunEventsFor(50);
     const QString name = window == &s.c.Score().Get() ? "score_window" : "hero_window";
-    const QString path = QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1.png").arg(name);
-    EXPECT_TRUE(window->widget()->grab().save(path)) << path.toStdString();
+    SaveScreenshot(*window, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1.png").arg(name));
   }
 }
 

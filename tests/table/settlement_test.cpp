@@ -6,14 +6,18 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
+#include "app/leave.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/settlement_messages.h"
 #include "resources/sound_player.h"
+#include "support/hand_frames.h"
 #include "support/mock_props_plugin.h"
 #include "support/picture_check.h"
 #include "support/qt_printers.h"
 #include "support/scene.h"
+#include "table/hand_start.h"
 #include "table/round_record_file.h"
 #include "table/round_results_reset.h"
 #include "table/round_settlement.h"
@@ -43,6 +47,8 @@ struct SettlementScene : Scene {
   void Send(const protocol::SettlementPart& part) {
     HandleSettlementPart(c, protocol::MakeSettlementFrame(part));
   }
+  // The next hand is dealt.
+  void Deal() { HandleHandStart(c, DealFrame(kOwnSeatBit, kOwnSeatBit)); }
   // A hand in which position 0 wins 300 and the others lose, in the given seat order.
   void SettleHand(std::uint64_t win = 300) {
     for (int p = 0; p < kSeatCount; ++p) Send(PartAt(p, p == 0 ? kSeatWon : kSeatLost, p == 0 ? win : 75));
@@ -108,6 +114,7 @@ TEST(Settlement, FourPartsShowNothingAndTheFifthSettlesTheHand) {
 TEST(Settlement, TheNextHandsPartsStartANewCollection) {
   SettlementScene s;
   s.SettleHand();
+  s.Deal();
   s.Send(SettlementScene::PartAt(0, kSeatWon, 10));
   EXPECT_EQ(s.ScoreLines(), 0) << "every part empties the sheet";
   EXPECT_EQ(s.c.table.settlementParts.Count(), 1);
@@ -123,6 +130,39 @@ TEST(Settlement, ANewDealDropsTheLostHandsParts) {
   s.SettleHand();
   EXPECT_EQ(s.c.table.roundNum, 1);
   EXPECT_EQ(s.c.Hero().Get().Grade[0].ListCount(), 1);
+}
+
+// Parts sent again after the hand settled, before anything starts a new hand, change nothing: not
+// the money, the hands played, the sheet, nor what waits for a settlement.
+TEST(Settlement, AHandSettlesOnceUntilANewHandOrTableStarts) {
+  struct Case {
+    const char* name;
+    std::function<void(SettlementScene&)> between;
+    bool settlesAgain;
+  };
+  const Case kCases[] = {
+      {"nothing between", [](SettlementScene&) {}, false},
+      {"the table reset for the next hand", [](SettlementScene& s) { ResetTableForNewRound(s.c); }, false},
+      {"the next deal", [](SettlementScene& s) { s.Deal(); }, true},
+      {"the leave, for a hand watched at the next table",
+       [](SettlementScene& s) { app::ResetTableOnLeave(s.c); }, true},
+  };
+  for (const Case& k : kCases) {
+    SettlementScene s;
+    Client& c = s.c;
+    s.SettleHand();
+    k.between(s);
+    const int rounds = c.table.roundNum;
+    const std::int64_t gold = c.data.Detail[0].gold;
+    const int lines = s.ScoreLines();
+    s.SettleHand();
+    EXPECT_EQ(c.table.roundNum - rounds, k.settlesAgain ? 1 : 0) << k.name;
+    if (!k.settlesAgain) {
+      EXPECT_EQ(c.data.Detail[0].gold, gold) << k.name;
+      EXPECT_EQ(s.ScoreLines(), lines) << k.name;
+      EXPECT_FALSE(c.data.deferLeave) << k.name;
+    }
+  }
 }
 
 TEST(Settlement, ARepeatedPartReplacesTheEarlierOne) {
@@ -277,6 +317,7 @@ TEST(Settlement, ASeatThatShowedItsHandIsNotDrawnAgain) {
 TEST(Settlement, TheTwoHundredthHandIsTheLastMarked) {
   SettlementScene s;
   for (const int before : {199, 200}) {
+    s.Deal();
     s.c.table.roundNum = before;
     for (int p = 0; p < kSeatCount; ++p) {
       protocol::SettlementPart part = SettlementScene::PartAt(p, kSeatLost, 1);
@@ -365,6 +406,7 @@ TEST(Settlement, AKeptHandIsShownAgainWithItsMarks) {
     s.Send(part);
   }
   c.table.ScoreSeats[2].name = "other";
+  s.Deal();
   s.SettleHand(222);
   ScoreForm& score = c.Score().Get();
   EXPECT_EQ(score.State[5].List(0), "最终分：222金币");
@@ -427,7 +469,9 @@ TEST(SettlementEnd, ClosesTheHandForSeatedWatchingAndHiddenPlayers) {
     EXPECT_FALSE(c.table.inGame);
     EXPECT_EQ(c.table.readyCountdownOn, !k.watch);
     EXPECT_EQ(c.mainForm().play.Number.Visible, !k.watch);
-    if (!k.watch) EXPECT_EQ(c.table.countdownSecs, k.bossKey ? 1 : 15);
+    if (!k.watch) {
+      EXPECT_EQ(c.table.countdownSecs, k.bossKey ? 1 : 15);
+    }
     EXPECT_EQ(c.rewards.resultShowPending, !k.bossKey);
     if (k.sound) {
       EXPECT_THAT(s.p.waveOutput.started, ::testing::Contains(::testing::EndsWith("pk/sys121.wav")))

@@ -96,6 +96,7 @@ TEST_F(StartButtonTest, AnAnnouncedSeatChangeStartsItsAnimation) {
 }
 
 TEST_F(StartButtonTest, WithTheConnectionGoneThePressLeavesForTheHall) {
+  c.mainForm().seats.OK[0].Visible = true;  // from a press in an earlier hand
   p.socket.CloseFromServer();
   c.table.inGame = false;
   Press();

@@ -6,9 +6,9 @@
 #include "protocol/hand_messages.h"
 #include "protocol/settlement_messages.h"
 #include "protocol/turn_messages.h"
-#include "support/event_helpers.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
+#include "support/screenshot.h"
 #include "table/call_card.h"
 #include "table/hand_start.h"
 #include "table/settlement.h"
@@ -60,11 +60,8 @@ void SaveTable(Client& c, float scale, const char* name) {
   mainwindow::MainForm& form = c.mainForm();
   form.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
   form.Pic1.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
-  form.Visible = true;
-  RunEventsFor(50);
-  const QString path =
-      QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1_%2.png").arg(name, scale == 1.0f ? "1024" : "800");
-  EXPECT_TRUE(form.widget()->grab().save(path)) << path.toStdString();
+  SaveScreenshot(form,
+                 QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1_%2.png").arg(name, scale == 1.0f ? "1024" : "800"));
 }
 
 TEST(TableScreenshots, MidHandAtBothScales) {

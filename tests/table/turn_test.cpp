@@ -90,14 +90,18 @@ TEST(TurnTest, ButtonsClockAndFlagsOfEachKindOfPrompt) {
   }
 }
 
-TEST(TurnTest, TheClockMovesToTheSeatToActUnscaledOnlyForTheOwnSeat) {
+// On the small table every seat's spot is scaled: unscaled, the right seat's clock would lie off it.
+TEST(TurnTest, TheClockMovesToTheSeatToActScaledForEverySeat) {
   struct Case {
     std::uint8_t next;
     double left, top;
   };
   const float scale = 0.78125f;
-  const Case kCases[] = {
-      {kOwn, 488 * scale, 400 * scale}, {8, 128, 313}, {16, 218, 128}, {1, 698, 128}, {2, 792, 313}};
+  const Case kCases[] = {{kOwn, 488 * scale, 400 * scale},
+                         {8, 128 * scale, 313 * scale},
+                         {16, 218 * scale, 128 * scale},
+                         {1, 698 * scale, 128 * scale},
+                         {2, 792 * scale, 313 * scale}};
   for (const Case& k : kCases) {
     DealtTable d(scale);
     table::HandleTurn(d.s.c, TurnFrame(8, k.next, protocol::kTrickFollow));

@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <fstream>
 #include <future>
 #include <iterator>
@@ -19,6 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 // Starting a program can take a while on a busy machine.
 constexpr int kProgramWaitMs = 15000;
@@ -38,6 +40,7 @@ class HallProgramTest : public ::testing::Test {
     std::ofstream(table_.toStdString()) << "#!/bin/sh\n"
                                            "printf '%s' \"$#\" > \"$0.count\"\n"
                                            "printf '%s' \"$1\" > \"$0.line\"\n"
+                                           "printf '%s' \"$$\" > \"$0.pid\"\n"
                                            "exec sleep 30\n";
     QFile::setPermissions(table_, QFile::ReadOwner | QFile::ExeOwner);
     ASSERT_TRUE(tableLink_.Listen(app::kDefaultTableCaption, [this](const platform::WindowMessage& message) {
@@ -103,7 +106,26 @@ TEST_F(HallProgramTest, StartsTheTableWithTheWholeLineAndServesBothWindows) {
   EXPECT_EQ(hall_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(hall_.exitCode(), 0);
   ReadLines();
-  EXPECT_THAT(lines_, Contains("table ended abnormally"));  // the hall ended the waiting table
+  EXPECT_THAT(lines_, Contains("table stopped"));  // the hall ended the waiting table
+  EXPECT_THAT(lines_, Not(Contains("table ended abnormally")));
+}
+
+TEST_F(HallProgramTest, AnInterruptEndsTheHallAndItsTableAsQuitDoes) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    QFile::remove(table_ + ".pid");
+    lines_.clear();
+    StartHall({"--table", table_});
+    ASSERT_TRUE(RunEventsUntil([&] { return !ReadAll(table_ + ".pid").empty(); }, kProgramWaitMs));
+    const pid_t table = std::stoi(ReadAll(table_ + ".pid"));
+    ASSERT_EQ(kill(static_cast<pid_t>(hall_.processId()), signal), 0);
+    ASSERT_TRUE(RunEventsUntil([&] { return hall_.state() == QProcess::NotRunning; }, kProgramWaitMs));
+    EXPECT_EQ(hall_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(hall_.exitCode(), 128 + signal);
+    ReadLines();
+    EXPECT_THAT(lines_, Contains("table stopped"));
+    EXPECT_NE(kill(table, 0), 0) << "the table is gone";
+  }
 }
 
 TEST_F(HallProgramTest, SaysWhenTheTableCannotStart) {

@@ -51,37 +51,86 @@ class RawClient {
   QByteArray buffer_;
 };
 
-TEST(ServerBinary, LogsInDealsAndPlaysOnLoopback) {
-  QProcess server;
-  server.start(TOLVEK_SERVER_PATH, {"--seed", "7", "--turn-seconds", "2", "--think-ms", "0"});
-  ASSERT_TRUE(server.waitForStarted(kWaitMs));
-  ASSERT_TRUE(server.waitForReadyRead(kWaitMs));
-  bool portOk = false;
-  const quint16 port = static_cast<quint16>(server.readLine().trimmed().toUInt(&portOk));
-  ASSERT_TRUE(portOk) << "the first line is the port";
+// tolvek-server started with the options, on a free port, and a raw client logged in to it.
+class ServerBinary : public ::testing::Test {
+ protected:
+  void StartAndLogIn(QStringList options) {
+    server.start(TOLVEK_SERVER_PATH, options << "--turn-seconds" << "2" << "--think-ms" << "0");
+    ASSERT_TRUE(server.waitForStarted(kWaitMs));
+    ASSERT_TRUE(server.waitForReadyRead(kWaitMs));
+    bool portOk = false;
+    const quint16 port = static_cast<quint16>(server.readLine().trimmed().toUInt(&portOk));
+    ASSERT_TRUE(portOk) << "the first line is the port";
 
-  RawClient client;
-  ASSERT_TRUE(client.Connect(port));
-  CommandFrame login;
-  ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
-  client.Send(login);
+    ASSERT_TRUE(client.Connect(port));
+    CommandFrame login;
+    ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
+    client.Send(login);
 
-  const std::optional<CommandFrame> answer = client.Next();
-  ASSERT_TRUE(answer);
-  EXPECT_EQ(answer->commandCode(), CommandCode::Login);
-  EXPECT_TRUE(protocol::ReadLoginAnswer(*answer).accepted);
-  EXPECT_EQ(protocol::ReadLoginAnswer(*answer).turnSeconds, 2);
-  std::uint8_t ownBit = 0;
-  std::uint8_t seats = 0;
-  for (int i = 0; i < 5; ++i) {
-    const std::optional<CommandFrame> arrival = client.Next();
-    ASSERT_TRUE(arrival);
-    ASSERT_EQ(arrival->commandCode(), CommandCode::PlayerArrival);
-    const protocol::PlayerArrival read = protocol::ReadPlayerArrival(*arrival);
-    if (i == 0) ownBit = read.ownSeatBit;
-    seats |= read.arrivingSeatBit;
+    answer = client.Next();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->commandCode(), CommandCode::Login);
+    EXPECT_TRUE(protocol::ReadLoginAnswer(*answer).accepted);
+    EXPECT_EQ(protocol::ReadLoginAnswer(*answer).turnSeconds, 2);
+    std::uint8_t seats = 0;
+    for (int i = 0; i < 5; ++i) {
+      const std::optional<CommandFrame> arrival = client.Next();
+      ASSERT_TRUE(arrival);
+      ASSERT_EQ(arrival->commandCode(), CommandCode::PlayerArrival);
+      const protocol::PlayerArrival read = protocol::ReadPlayerArrival(*arrival);
+      if (i == 0) ownBit = read.ownSeatBit;
+      seats |= read.arrivingSeatBit;
+    }
+    EXPECT_EQ(seats, 31);
   }
-  EXPECT_EQ(seats, 31);
+
+  // Answers the show-hand question and a call of a card until the client's seat is to play.
+  void AnswerUntilOwnTurn() {
+    client.Send(protocol::MakeShowHandAnswerFrame({.seatBit = ownBit}));
+    for (;;) {
+      const std::optional<CommandFrame> frame = client.Next();
+      ASSERT_TRUE(frame) << "the client's turn never came";
+      if (frame->commandCode() == CommandCode::CallCard) {
+        const protocol::CallCard call = protocol::ReadCallCard(*frame);
+        if (call.form == protocol::CallCardForm::Request && call.seatBit == ownBit)
+          client.Send(protocol::MakeCalledCardAnswerFrame({.seatBit = ownBit}));
+      }
+      if (frame->commandCode() != CommandCode::Turn) continue;
+      const protocol::Turn turn = protocol::ReadTurn(*frame);
+      if (turn.turnSeatBit == ownBit && turn.optcheck != 0) return;
+    }
+  }
+
+  // Whether the server printed the line within the wait.
+  bool Printed(const QByteArray& line) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!printed_.contains("\n" + line + "\n")) {
+      if (timer.elapsed() > kWaitMs || !server.waitForReadyRead(kWaitMs)) return false;
+      printed_ += server.readAll();
+    }
+    return true;
+  }
+
+  void TearDown() override {
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(kWaitMs));
+  }
+
+  QProcess server;
+  RawClient client;
+  std::optional<CommandFrame> answer;
+  std::uint8_t ownBit = 0;
+  // What the server printed so far, as Printed read it, between newlines.
+  const QByteArray& printed() const { return printed_; }
+
+ private:
+  QByteArray printed_ = "\n";
+};
+
+TEST_F(ServerBinary, LogsInDealsAndPlaysOnLoopback) {
+  StartAndLogIn({"--seed", "7"});
+  if (HasFatalFailure()) return;
 
   client.Send(protocol::MakeKeepAliveFrame(ownBit));
   client.Send(protocol::MakeReadyFrame(ownBit));
@@ -125,12 +174,23 @@ TEST(ServerBinary, LogsInDealsAndPlaysOnLoopback) {
                                        .playType = 1,
                                        .cardIds = {static_cast<std::uint8_t>(hand.back() >> 24)}}));
   }
-
-  server.terminate();
-  EXPECT_TRUE(server.waitForFinished(kWaitMs));
 }
 
-TEST(ServerBinary, RefusesOptionValuesOutsideTheirRange) {
+TEST_F(ServerBinary, DealsAtTheLoginWhenAskedAndSaysWhenTheClientIsToPlay) {
+  StartAndLogIn({"--deal-at-login", "--wait-for-client"});
+  if (HasFatalFailure()) return;
+  const std::optional<CommandFrame> deal = client.Next();
+  ASSERT_TRUE(deal);
+  ASSERT_EQ(deal->commandCode(), CommandCode::HandStart) << "no ready was sent";
+  EXPECT_EQ(protocol::ReadHandStart(*deal).cards.size(), 31u);
+  AnswerUntilOwnTurn();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Printed("client's turn"));
+  EXPECT_LT(printed().indexOf("client frame 3"), printed().indexOf("client's turn"))
+      << "the show-hand question is no turn";
+}
+
+TEST(ServerBinaryOptions, RefusesOptionValuesOutsideTheirRange) {
   const QStringList kBad[] = {
       {"--close-after", "-1"}, {"--robot-leaves-every", "x"}, {"--turn-seconds", "0"}};
   for (const QStringList& arguments : kBad) {

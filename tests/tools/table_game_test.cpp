@@ -47,11 +47,16 @@ class TableDriver {
     Send(login);
   }
 
-  // One hand from the ready answer to the settlement. The client answers every question and plays
-  // like a robot; robots act whenever the table waits for them.
+  // One hand from the ready answer to the settlement.
   void PlayHand() {
-    settlement.clear();
     Send(protocol::MakeReadyFrame(ownBit));
+    PlayDealtHand();
+  }
+
+  // The hand dealt, to the settlement. The client answers every question and plays like a robot;
+  // robots act whenever the table waits for them.
+  void PlayDealtHand() {
+    settlement.clear();
     for (int step = 0; settlement.size() < kSeats; ++step) {
       ASSERT_LT(step, 5000) << "the hand does not end";
       if (showHandAsked) {
@@ -279,7 +284,9 @@ TEST(TableGame, PlaysWholeHandsWithLegalPlaysAndSettlesEverySeat) {
         EXPECT_EQ(table.played[seat] + static_cast<int>(part.remainingCards.size()), dealt)
             << "seat " << seat;
         winners += part.outcome == protocol::kSeatWon ? 1 : 0;
-        if (part.outcome == protocol::kSeatWon) EXPECT_TRUE(part.remainingCards.empty());
+        if (part.outcome == protocol::kSeatWon) {
+          EXPECT_TRUE(part.remainingCards.empty());
+        }
       }
       EXPECT_EQ(seats, 31);
       EXPECT_EQ(winners, 1);
@@ -305,6 +312,33 @@ TEST(TableGame, TheSameSeedReplaysTheSameHandsAndSeatChanges) {
     }
     EXPECT_EQ(first.sent, second.sent) << events.robotLeavesEvery;
   }
+}
+
+TEST(TableGame, DealsAtTheLoginWhenAskedAndWaitsForTheReadyAfterThatHand) {
+  TableDriver table(5, {.dealAtLogin = true});
+  table.LogIn();
+  ASSERT_GT(table.sent.size(), 7u);
+  const protocol::HandStart deal = protocol::ReadHandStart(table.sent[6]);
+  EXPECT_EQ(deal.cardCount, 31);
+  EXPECT_EQ(deal.seatBit, table.ownBit);
+  EXPECT_EQ(protocol::ReadShowHand(table.sent[7]).step, protocol::kShowHandQuestion);
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::ShowHand);
+  for (const CommandFrame& frame : table.sent) {
+    EXPECT_NE(frame.commandCode(), CommandCode::ReadyMark) << "the client never said it was ready";
+    EXPECT_EQ(frame.token(), table.sent[0].token());
+  }
+  // The same deal the ready would have brought.
+  TableDriver waiting(5);
+  waiting.LogIn();
+  waiting.Send(protocol::MakeReadyFrame(waiting.ownBit));
+  EXPECT_EQ(protocol::ReadHandStart(waiting.sent[7]).cards, deal.cards);
+
+  table.PlayDealtHand();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(table.AfterSettlement().size(), 5u) << "no deal after the settlement";
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::WaitingReady);
+  table.PlayHand();
+  EXPECT_EQ(table.settlement.size(), 5u) << "the next hand comes with the ready";
 }
 
 // A table at the client's first turn of a hand, leading or following: the first seed that gives it.

@@ -11,6 +11,7 @@
 #include "hall/hall_options.h"
 #include "hall/hall_window.h"
 #include "hall/input_lines.h"
+#include "hall/quit_signals.h"
 #include "hall/table_process.h"
 #include "platform/hall/local_hall_link.h"
 
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
                             QString::fromStdString(ownFolder / "tolvek-table"));
   if (read.outcome != hall::HallOptionsRead::Outcome::Run) {
     const bool help = read.outcome == hall::HallOptionsRead::Outcome::Help;
-    std::fputs(read.text.toLocal8Bit().constData(), help ? stdout : stderr);
+    const QString text = read.text.endsWith('\n') ? read.text : read.text + '\n';
+    std::fputs(text.toLocal8Bit().constData(), help ? stdout : stderr);
     return help ? 0 : 2;
   }
   QApplication app(argc, argv);
@@ -68,6 +70,11 @@ int main(int argc, char** argv) {
       hall::PostToTable(link, tableCaption, command.message, report);
     if (command.kind == hall::HallCommand::Kind::Quit) app.quit();
     if (command.kind == hall::HallCommand::Kind::Invalid) report("error: " + command.error);
+  });
+  // An interrupt ends the hall as "quit" does, with the exit status of the signal.
+  hall::QuitSignals quitSignals([&](int signal) {
+    report("quit on signal " + std::to_string(signal));
+    app.exit(128 + signal);
   });
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] {
     table.Stop();

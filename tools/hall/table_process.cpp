@@ -1,6 +1,7 @@
 #include "hall/table_process.h"
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -15,13 +16,21 @@ TableProcess::TableProcess(Report report) : report_(std::move(report)) {
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process_.setStandardOutputFile(QProcess::nullDevice());
   process_.setStandardInputFile(QProcess::nullDevice());
-  // A hall that dies without stopping its table (killed, crashed) still takes the table with it.
-  process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  process_.setChildProcessModifier([] {
+    // A hall that dies without stopping its table (killed, crashed) still takes the table with it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // An interrupt typed at the terminal reaches the hall alone, which stops its table.
+    setpgid(0, 0);
+  });
   connect(&process_, &QProcess::started, this,
           [this] { report_("table started " + std::to_string(process_.processId())); });
   connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
-    report_(status == QProcess::NormalExit ? "table ended " + std::to_string(code)
-                                           : std::string("table ended abnormally"));
+    if (stopping_) {
+      report_("table stopped");
+    } else {
+      report_(status == QProcess::NormalExit ? "table ended " + std::to_string(code)
+                                             : std::string("table ended abnormally"));
+    }
   });
   connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart)
@@ -39,6 +48,7 @@ void TableProcess::Start(const QString& program, const std::string& commandLine)
 
 void TableProcess::Stop() {
   if (process_.state() == QProcess::NotRunning) return;
+  stopping_ = true;
   process_.terminate();
   if (!process_.waitForFinished(kStopWaitMs)) {
     process_.kill();

@@ -9,7 +9,8 @@
 namespace hall {
 
 // The table program the hall started. It gets the whole command line as its one argument, never
-// through a shell. Its standard error is passed through; what it starts and how it ends is reported.
+// through a shell, and runs in a process group of its own. Its standard error is passed through;
+// what it starts and how it ends is reported: "table stopped" when Stop ended it.
 class TableProcess : public QObject {
  public:
   explicit TableProcess(Report report);
@@ -23,6 +24,7 @@ class TableProcess : public QObject {
  private:
   QProcess process_;
   Report report_;
+  bool stopping_ = false;
 };
 
 }  // namespace hall

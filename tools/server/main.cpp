@@ -27,7 +27,9 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
       "0");
   const QCommandLineOption waitForClient("wait-for-client",
                                          "Never act for a silent client; its own countdown must answer.");
-  parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient});
+  const QCommandLineOption dealAtLogin("deal-at-login",
+                                       "Deal a hand at each login, without waiting for the client's ready.");
+  parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin});
   parser.process(app);
 
   bool portOk = false;
@@ -43,6 +45,7 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   }
   options.turnSeconds = static_cast<std::uint8_t>(seconds);
   options.waitForClient = parser.isSet(waitForClient);
+  options.events.dealAtLogin = parser.isSet(dealAtLogin);
   for (const auto& [option, hands] : {std::pair{&closeAfter, &options.events.closeAfterHands},
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery}}) {
     bool handsOk = false;

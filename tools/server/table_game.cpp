@@ -91,7 +91,7 @@ Frames TableGame::Receive(const protocol::CommandFrame& frame) {
       return Stamped(CardCalled(clientSeat_, card));
     }
     case CommandCode::PlayOrPass:
-      if (phase_ != Phase::Turns || toAct_ != clientSeat_) return Fault("a play or pass out of turn");
+      if (!ClientToPlay()) return Fault("a play or pass out of turn");
       return Stamped(ClientPlayed(frame));
     default:
       return Fault("a command the table does not take");
@@ -104,6 +104,10 @@ std::vector<std::string> TableGame::TakeFaults() {
 
 bool TableGame::RobotToAct() const {
   return phase_ == Phase::Turns && seats_[toAct_].robot;
+}
+
+bool TableGame::ClientToPlay() const {
+  return phase_ == Phase::Turns && toAct_ == clientSeat_;
 }
 
 Frames TableGame::ActForRobot() {
@@ -119,7 +123,7 @@ Frames TableGame::ActForClient() {
     case Phase::CallCard:
       return Stamped(CardCalled(clientSeat_, DefaultCalledCard(hand)));
     case Phase::Turns:
-      if (toAct_ != clientSeat_) return {};
+      if (!ClientToPlay()) return {};
       return Stamped(SeatActed(clientSeat_, RobotChoice(clientSeat_)));
     default:
       return {};
@@ -133,7 +137,7 @@ std::optional<int> TableGame::ClientWaitSeconds() const {
     case Phase::CallCard:
       return kCallCardSeconds;
     case Phase::Turns:
-      if (toAct_ == clientSeat_) return turnSeconds_;
+      if (ClientToPlay()) return turnSeconds_;
       return std::nullopt;
     default:
       return std::nullopt;
@@ -167,6 +171,10 @@ Frames TableGame::Login(const protocol::CommandFrame& frame) {
     out.push_back(protocol::MakePlayerArrivalFrame(Arrival(seats_[seat], seat, clientSeat_)));
   }
   phase_ = Phase::WaitingReady;
+  if (events_.dealAtLogin) {
+    Frames hand = StartHand();
+    out.insert(out.end(), hand.begin(), hand.end());
+  }
   return out;
 }
 

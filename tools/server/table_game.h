@@ -24,10 +24,12 @@ struct SeatState {
   Hand hand;
 };
 
-// What happens at the table between hands, each counted in hands settled; 0 never.
+// What happens at the table besides the play: the events between hands are counted in hands settled,
+// 0 never.
 struct TableEvents {
   int closeAfterHands = 0;   // the table closes after this many hands
   int robotLeavesEvery = 0;  // after every this many hands one robot leaves and a new one sits down
+  bool dealAtLogin = false;  // a hand is dealt at the login, without waiting for the client's ready
 };
 
 // The rules of one table as a state machine: the client's frames in, the frames to send out. The
@@ -49,6 +51,8 @@ class TableGame {
   Frames ActForClient();
   // How long the client may take over what it is asked now; nothing while no answer is awaited.
   std::optional<int> ClientWaitSeconds() const;
+  // Whether a turn of the client's seat is open.
+  bool ClientToPlay() const;
 
   Phase phase() const { return phase_; }
   int clientSeat() const { return clientSeat_; }

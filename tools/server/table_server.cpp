@@ -78,6 +78,7 @@ void TableServer::Deliver(const Frames& frames) {
       socket_->write(reinterpret_cast<const char*>(frame.data().data()), protocol::kFrameSize);
     }
   }
+  if (game_.ClientToPlay()) report_("client's turn");
   if (game_.RobotToAct()) {
     robotTimer_.start(thinkMs_);
   } else {

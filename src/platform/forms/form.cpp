@@ -1,5 +1,7 @@
 #include "platform/forms/form.h"
 
+#include <QIcon>
+
 #include "platform/forms/key_preview.h"
 #include "platform/forms/timer.h"
 
@@ -12,11 +14,23 @@ Form::Form(platform::Clock& clock, double unitsPerPixel)
   };
 }
 
+// The widget outlives the form until its deletion comes round, and events may still reach it: they
+// reach neither the form nor its window.
+Form::~Form() {
+  surface()->stateChanged = nullptr;
+  surface()->closeRequested = nullptr;
+}
+
 QString Form::GetCaption() const {
   return widget()->windowTitle();
 }
 void Form::SetCaption(const QString& caption) {
   widget()->setWindowTitle(caption);
+}
+
+void Form::SetIcon(const QPixmap& icon) {
+  icon_ = icon;
+  widget()->setWindowIcon(icon.isNull() ? QIcon() : QIcon(icon));
 }
 
 forms::WindowState Form::GetWindowState() const {

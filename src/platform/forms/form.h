@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -29,12 +30,17 @@ class Form : public Control, public Container, public PictureTarget {
   void SetCaption(const QString& caption);
   forms::WindowState GetWindowState() const;
   void SetWindowState(const forms::WindowState& state);
+  QPixmap GetIcon() const { return icon_; }
+  void SetIcon(const QPixmap& icon);
 
  public:
   explicit Form(platform::Clock& clock, double unitsPerPixel = kTwipsPerPixel);
+  ~Form() override;
 
   Property<Form, QString, &Form::GetCaption, &Form::SetCaption> Caption{*this};
   Property<Form, forms::WindowState, &Form::GetWindowState, &Form::SetWindowState> WindowState{*this};
+  // The window's icon; none when null.
+  Property<Form, QPixmap, &Form::GetIcon, &Form::SetIcon> Icon{*this};
 
   void Show();
   void Hide();
@@ -73,6 +79,7 @@ class Form : public Control, public Container, public PictureTarget {
 
   platform::Clock& clock_;
   double unitsPerPixel_;
+  QPixmap icon_;
   bool active_ = true;
   std::vector<Timer*> timers_;
 };

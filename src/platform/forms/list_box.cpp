@@ -1,6 +1,8 @@
 #include "platform/forms/list_box.h"
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
 #include "platform/forms/container.h"
@@ -33,6 +35,26 @@ void ListBox::SetTopIndex(const int& index) {
   if (item) list()->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
+int ListBox::GetBorderStyle() const {
+  return list()->frameShape() == QFrame::NoFrame ? 0 : 1;
+}
+void ListBox::SetBorderStyle(const int& style) {
+  list()->setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+// A row is as high as the style makes a line of text: Latin descenders and Chinese, whose fallback
+// font may stand taller than the list's own.
+double ListBox::LineHeight() const {
+  QStyleOptionViewItem line;
+  line.initFrom(list());
+  line.font = list()->font();
+  line.fontMetrics = QFontMetrics(line.font);
+  line.features = QStyleOptionViewItem::HasDisplay;
+  line.text = QStringLiteral("Xg中");
+  const int row = list()->style()->sizeFromContents(QStyle::CT_ItemViewItem, &line, QSize(), list()).height();
+  return (row + 2 * list()->frameWidth()) * OuterUnitsPerPixel();
+}
+
 void ListBox::AddItem(const QString& item) {
   list()->addItem(item);
 }
@@ -54,6 +76,7 @@ QString ListBox::List(int index) const {
 void ListBox::CopyFrom(const ListBox& other) {
   Control::CopyFrom(other);
   TextStyle::CopyFrom(other);
+  BorderStyle = other.BorderStyle;
 }
 
 }  // namespace forms

@@ -16,6 +16,8 @@ class ListBox : public Control, public TextStyle {
   void SetListIndex(const int& index);
   int GetTopIndex() const;
   void SetTopIndex(const int& index);
+  int GetBorderStyle() const;
+  void SetBorderStyle(const int& style);
 
  public:
   explicit ListBox(Container& parent);
@@ -23,6 +25,12 @@ class ListBox : public Control, public TextStyle {
   Property<ListBox, int, &ListBox::GetListIndex, &ListBox::SetListIndex> ListIndex{*this};
   // The line shown at the top; 0 for an empty list.
   Property<ListBox, int, &ListBox::GetTopIndex, &ListBox::SetTopIndex> TopIndex{*this};
+  // 1 (the default): a line around the list; 0: none.
+  Property<ListBox, int, &ListBox::GetBorderStyle, &ListBox::SetBorderStyle> BorderStyle{*this};
+
+  // The height, in the container's units, that shows one whole line of the list's font, border
+  // included.
+  double LineHeight() const;
 
   void AddItem(const QString& item);
   void RemoveItem(int index);

@@ -24,7 +24,7 @@ HttpClient::RequestId QtHttpClient::Get(const QString& url, Done done) {
   requests_[id] = {reply, std::move(done)};
 
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                   [this, id, reply](qint64 received, qint64 total) {
+                   [this, id](qint64 received, qint64 total) {
                      if (received > limits_.maxBytes || total > limits_.maxBytes) {
                        Finish(id, {false, {}, QStringLiteral("larger than %1 bytes").arg(limits_.maxBytes)});
                      }

@@ -42,6 +42,9 @@ SdlWaveOutput::~SdlWaveOutput() {
 
 bool SdlWaveOutput::Open() {
   if (open_) return true;
+  // SDL would catch SIGINT and SIGTERM for quit events nobody reads, and the program could no
+  // longer be ended by them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (!OpenDevice()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

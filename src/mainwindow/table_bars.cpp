@@ -1,0 +1,33 @@
+#include "mainwindow/table_bars.h"
+
+#include "table/seat_controls.h"
+
+namespace mainwindow {
+namespace {
+
+// The side seats' names lie above their ornaments: one line of the seat colour, narrow enough that
+// the right one ends inside the table at both scales.
+constexpr double kSideNameWidth = 120;
+constexpr double kSideNameHeight = 18;
+
+}  // namespace
+
+TableBars::TableBars(forms::Container& tableSurface)
+    : imgDinglan{tableSurface},
+      img_LDinglan{tableSurface},
+      img_MDinglan{tableSurface},
+      img_RDinglan{tableSurface},
+      img_old_RDinglan{tableSurface},
+      img_SP_RDinglan1024{tableSurface},
+      img_SP_RDinglan800{tableSurface},
+      imgDilan{tableSurface},
+      ImageML{tableSurface},
+      ImageMR{tableSurface},
+      name1{tableSurface},
+      name2{tableSurface},
+      imgLocation{tableSurface} {
+  table::DesignSeatLabel(name1, kSideNameWidth, kSideNameHeight);
+  table::DesignSeatLabel(name2, kSideNameWidth, kSideNameHeight);
+}
+
+}  // namespace mainwindow

@@ -1,8 +1,10 @@
 // Decoding animated GIFs: our decoder (parse, decode every frame, compose every frame to ARGB)
 // against Qt's reader (every frame read as a composed image), on the 18 emoticons and on one
-// large animation.
+// large animation, warm and cold.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <QBuffer>
 #include <QImageReader>
@@ -84,13 +86,49 @@ void BM_Emoticons(benchmark::State& state) {
 BENCHMARK(BM_Emoticons<DecodeOurs>)->Name("Emoticons/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Emoticons<DecodeQt>)->Name("Emoticons/QImageReader")->Unit(benchmark::kMicrosecond);
 
+const QByteArray& Large() {
+  static const QByteArray large = LargeAnimation();
+  return large;
+}
+
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
+void CountPageFaults(benchmark::State& state, long before) {
+  state.counters["faults"] =
+      benchmark::Counter(double(PageFaults() - before), benchmark::Counter::kAvgIterations);
+}
+
+// Warm: each decode finds the memory the one before freed still mapped, as repeated loads do.
 template <std::int64_t (*Decode)(const QByteArray&)>
 void BM_Large(benchmark::State& state) {
-  static const QByteArray large = LargeAnimation();
+  const QByteArray& large = Large();
+  const long faults = PageFaults();
   for (auto _ : state) benchmark::DoNotOptimize(Decode(large));
+  CountPageFaults(state, faults);
   state.counters["bytes"] = double(large.size());
 }
 BENCHMARK(BM_Large<DecodeOurs>)->Name("Large1000x800x30/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Large<DecodeQt>)->Name("Large1000x800x30/QImageReader")->Unit(benchmark::kMillisecond);
+
+// Cold: the freed memory goes back to the system before each decode, which then writes pages never
+// touched, as the first decode in a process does.
+template <std::int64_t (*Decode)(const QByteArray&)>
+void BM_LargeCold(benchmark::State& state) {
+  const QByteArray& large = Large();
+  const long faults = PageFaults();
+  for (auto _ : state) {
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Decode(large));
+  }
+  CountPageFaults(state, faults);
+}
+BENCHMARK(BM_LargeCold<DecodeOurs>)->Name("Large1000x800x30Cold/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeCold<DecodeQt>)->Name("Large1000x800x30Cold/QImageReader")->Unit(benchmark::kMillisecond);
 
 }  // namespace

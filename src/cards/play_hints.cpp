@@ -12,12 +12,19 @@ using T = PlayType;
 
 constexpr int kHighestRunRank = 14;
 constexpr int kMaxSeriesTriples = 7;
+// A series of fewer triples has the size of a shorter type.
+constexpr int kMinSeriesTriples = 3;
 
-// Positions of one hint under construction; one that outgrows a row is never added.
+// Positions of one hint under construction; one that outgrows a row is never added. Only the
+// first `size` positions are ever read, so the rest stay unset: many drafts are built per hint.
 struct HintDraft {
-  std::array<std::int32_t, PlayHints::kMaxHintCards> positions{};
+  std::array<std::int32_t, PlayHints::kMaxHintCards> positions;
   int size = 0;
   bool tooLong = false;
+  // The type the classifier always gives this group in a hand grouped by rank; Invalid where only
+  // the classifier can tell.
+  PlayType shape = PlayType::Invalid;
+  int highestTriple = 0;
 
   void Take(int from, int m) {
     for (int j = 0; j < m; ++j) {
@@ -39,6 +46,7 @@ class HintSearch {
         stat_(stat),
         tableType_(tableType),
         table_(table),
+        tableFacts_(FactsOf(table, tableType)),
         tableCount_(static_cast<int>(table.size())),
         t_(Rank(table[0])) {
     for (CardValue v : table) {
@@ -143,19 +151,31 @@ class HintSearch {
 
   void TakeFirst(HintDraft& d, int r, int m) const { d.Take(stat_.first[r], m); }
   void TakePair(HintDraft& d, int r) const { d.Take(stat_.first[r] + setAside_[r], 2); }
+  void TakeTriple(HintDraft& d, int r) const {
+    TakeFirst(d, r, 3);
+    d.highestTriple = std::max(d.highestTriple, r);
+  }
 
   // The play button sends only a valid play that beats the table. The search counts a rank held
   // three times as a triple while the classifier may take it for pairs, so a group of the right
-  // shape can still lose to the table's first triple.
+  // shape can still lose to the table's first triple; and out of rank order the positions counted
+  // for a rank may hold other cards. From a hand grouped by rank a group of known shape leads with
+  // its highest triple in play order, so the beat rule alone decides; any other group is
+  // classified as the play button does it.
   bool Playable(const HintDraft& d) const {
-    std::array<std::int32_t, PlayHints::kMaxHintCards> positions = d.positions;
+    if (stat_.grouped && d.shape != T::Invalid) {
+      return Beats({d.shape, static_cast<std::size_t>(d.size), d.highestTriple, d.highestTriple},
+                   tableFacts_);
+    }
+    std::array<std::int32_t, PlayHints::kMaxHintCards> positions;
+    std::copy_n(d.positions.begin(), d.size, positions.begin());
     std::sort(positions.begin(), positions.begin() + d.size);
     std::array<CardValue, PlayHints::kMaxHintCards> cards{};
     for (int i = 0; i < d.size; ++i) cards[i] = hand_.CardAt(positions[i]);
     const std::span selection = std::span(cards).first(static_cast<size_t>(d.size));
     PlayBuffer classified;
     const PlayType type = GetCardType(selection, classified);
-    return type != T::Invalid && CanBeatPlay(selection, type, table_, tableType_);
+    return type != T::Invalid && Beats(FactsOf(selection, type), tableFacts_);
   }
 
   void Add(const HintDraft& d) {
@@ -249,7 +269,7 @@ class HintSearch {
   }
 
   void TakeTriples(HintDraft& d, int from, int k) const {
-    for (int r = from; r < from + k; ++r) TakeFirst(d, r, 3);
+    for (int r = from; r < from + k; ++r) TakeTriple(d, r);
   }
 
   // Runs that start above the table's highest rank.
@@ -273,7 +293,8 @@ class HintSearch {
       for (int p = kLowestRank; p <= kHighestOrdinaryRank; ++p) {
         if (!CanPair(p)) continue;
         HintDraft d;
-        TakeFirst(d, r, 3);
+        d.shape = T::TripleWithPair;
+        TakeTriple(d, r);
         TakePair(d, p);
         Add(d);
       }
@@ -288,6 +309,7 @@ class HintSearch {
       for (int p = kLowestRank; p <= kHighestRunRank - 1; ++p) {
         if (!CanPair(p) || !CanPair(p + 1)) continue;
         HintDraft d;
+        d.shape = T::TwoTriplesWithTwoPairs;
         TakeTriples(d, r, 2);
         TakePair(d, p);
         TakePair(d, p + 1);
@@ -311,6 +333,7 @@ class HintSearch {
         pairRanks[listed++] = p;
         if (listed < k) continue;
         HintDraft d;
+        if (k >= kMinSeriesTriples) d.shape = T::TriplesWithPairs;
         TakeTriples(d, s, k);
         for (int i = 0; i < k; ++i) TakePair(d, pairRanks[i]);
         Add(d);
@@ -325,6 +348,7 @@ class HintSearch {
   const RankStat& stat_;
   const PlayType tableType_;
   const std::span<const CardValue> table_;
+  const PlayFacts tableFacts_;
   const int tableCount_;
   const int t_;
   std::array<int, kBigJoker + 1> onTable_{};
@@ -335,8 +359,11 @@ class HintSearch {
 
 RankStat BuildRankStat(const OwnHand& hand) {
   RankStat stat;
+  int previous = 0;
   for (int i = 0; i < hand.CardCount(); ++i) {
     const int r = Rank(hand.CardAt(i));
+    if (i > 0 && r > previous) stat.grouped = false;
+    previous = r;
     if (!IsKnownRank(r)) continue;
     if (stat.count[r] == 0) stat.first[r] = i;
     ++stat.count[r];

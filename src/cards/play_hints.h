@@ -11,10 +11,12 @@
 namespace cards {
 
 // Cards per rank of the own hand; the j-th card of rank r sits at first[r] + j, since the hand
-// is grouped by rank. Cards of unknown rank are not counted.
+// is grouped by rank. Cards of unknown rank are not counted. `grouped` tells whether the hand
+// really is: no card ranks above the one before it.
 struct RankStat {
   std::array<int, kBigJoker + 1> count{};
   std::array<int, kBigJoker + 1> first{};
+  bool grouped = true;
 };
 
 RankStat BuildRankStat(const OwnHand& hand);

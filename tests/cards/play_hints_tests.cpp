@@ -49,6 +49,8 @@ const Case kCases[] = {
      {10, 10, 10, 8, 8, 8, 4, 4},
      {{10, 10, 10, 4, 4}, {10, 10, 10, 8, 8}}},
     {"triple with pair: no joker pair", {9, 9, 9, 5, 5}, {17, 17, 10, 10, 10}, {}},
+    // Out of rank order the positions counted for the 10s hold a 4: the group is no play.
+    {"triple with pair: a hand out of rank order", {9, 9, 9, 5, 5}, {10, 10, 4, 10, 4}, {}},
     {"two triples with two pairs",
      {9, 9, 9, 8, 8, 8, 5, 5, 4, 4},
      {11, 11, 11, 10, 10, 10, 7, 7, 6, 6, 5, 5},
@@ -158,6 +160,8 @@ TEST(BuildPlayHints, StopsAtTheTableCapacity) {
 TEST(BuildPlayHints, OffersNothingForMalformedTables) {
   const std::vector<CardValue> hand = CardsOfRanks({9, 9, 9, 8, 8, 8, 5, 5, 4, 4});
   const std::vector<CardValue> single = CardsOfRanks({5});
+  // One triple and a pair: every answer of that size classifies as a triple with pair.
+  const std::vector<CardValue> five = CardsOfRanks({4, 4, 4, 3, 3});
   const std::vector<CardValue> forty = CardsOfRanks(Groups({{3, 40}}));
   // A group longer than a hint row, e.g. from a hand the server filled with one rank.
   const std::vector<CardValue> oneRank = CardsOfRanks(Groups({{3, 38}}));
@@ -174,6 +178,7 @@ TEST(BuildPlayHints, OffersNothingForMalformedTables) {
       {"no cards on the table", hand, PlayType::Single, {}},
       {"triple run of one card", hand, PlayType::TripleRun, single},
       {"series of one card", hand, PlayType::TriplesWithPairs, single},
+      {"series of five cards", hand, PlayType::TriplesWithPairs, five},
       {"series of forty cards", hand, PlayType::TriplesWithPairs, forty},
       {"group longer than a row", oneRank, PlayType::Single, single},
   };

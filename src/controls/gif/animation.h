@@ -83,7 +83,7 @@ class Animation {
   bool hasCanvas_ = false;
   bool hasMask_ = false;
   Indexes pixels_;
-  std::vector<std::uint32_t> canvas_;
+  Argb canvas_;
   std::vector<std::uint32_t> alone_;  // the frame on show when there is no canvas
   SavedArea saved_;
   int shownFrame_ = 0;

@@ -1,10 +1,32 @@
 #include "controls/gif/frame_pixels.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <new>
 
 #include "controls/gif/lzw_decoder.h"
 
 namespace gif {
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+}  // namespace
+
+void* AllocateFrameBuffer(std::size_t bytes) {
+  void* buffer = ::operator new(bytes);
+  // The whole huge pages inside the buffer; a refusal leaves ordinary pages, which serve as well.
+  const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(buffer);
+  const std::uintptr_t first = (start + kHugePage - 1) / kHugePage * kHugePage;
+  const std::uintptr_t end = (start + bytes) / kHugePage * kHugePage;
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+  return buffer;
+}
+
+void FreeFrameBuffer(void* buffer) noexcept { ::operator delete(buffer); }
 
 void DecodeFrame(std::span<const std::uint8_t> bytes, const GifBlockSpan& span, const GifFrameInfo& frame,
                  std::span<std::uint8_t> out) {

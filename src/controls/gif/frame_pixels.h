@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -11,14 +11,26 @@
 
 namespace gif {
 
-// Leaves the bytes of a new buffer as they are, which spares a pass over large frame buffers:
-// every frame's pixels are written whole before anything reads them.
+// Room for frame indexes or a canvas. The whole 2 MiB pages inside a buffer ask the system for huge
+// pages: writing a fresh buffer then faults once per 2 MiB instead of once per 4 KiB, which is most
+// of the cost of the first decode of a large animation. Only a hint: without huge pages the buffer
+// is an ordinary one.
+void* AllocateFrameBuffer(std::size_t bytes);
+void FreeFrameBuffer(void* buffer) noexcept;
+
+// Frame buffers leave the bytes of a new buffer as they are, which spares a pass over large
+// buffers: every frame's pixels are written whole before anything reads them.
 template <class T>
-struct UninitialisedAllocator : std::allocator<T> {
+struct FrameBufferAllocator {
+  using value_type = T;
+
+  FrameBufferAllocator() = default;
   template <class U>
-  struct rebind {
-    using other = UninitialisedAllocator<U>;
-  };
+  FrameBufferAllocator(const FrameBufferAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateFrameBuffer(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t) noexcept { FreeFrameBuffer(p); }
+
   template <class U>
   void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
     ::new (static_cast<void*>(p)) U;
@@ -27,8 +39,11 @@ struct UninitialisedAllocator : std::allocator<T> {
   void construct(U* p, Args&&... args) {
     ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
   }
+
+  friend bool operator==(const FrameBufferAllocator&, const FrameBufferAllocator&) { return true; }
 };
-using Indexes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+using Indexes = std::vector<std::uint8_t, FrameBufferAllocator<std::uint8_t>>;
+using Argb = std::vector<std::uint32_t, FrameBufferAllocator<std::uint32_t>>;
 
 // A frame's raw colour indexes: width x height, rows `stride` bytes apart, top row first. Its real
 // colours are applied only when it is drawn, from its own palette.

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "session/dispatcher.h"
-#include "session_fixture.h"
+#include "support/session_fixture.h"
 #include "support/mock_props_plugin.h"
 
 namespace session {

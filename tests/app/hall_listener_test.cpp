@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/hall_window_proc.h"
-#include "hall_fixture.h"
+#include "support/hall_fixture.h"
 #include "platform/hall/local_hall_link.h"
 #include "session/hall_link.h"
 #include "support/event_helpers.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "hall_fixture.h"
+#include "support/hall_fixture.h"
 #include "session/hall_link.h"
 
 namespace session {

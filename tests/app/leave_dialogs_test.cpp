@@ -5,7 +5,7 @@
 
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
-#include "hall_fixture.h"
+#include "support/hall_fixture.h"
 #include "support/event_helpers.h"
 #include "support/mock_props_plugin.h"
 #include "table/table_animations.h"

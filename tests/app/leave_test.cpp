@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/exit_form.h"
-#include "hall_fixture.h"
+#include "support/hall_fixture.h"
 #include "protocol/hand_messages.h"
 #include "protocol/seat_messages.h"
 #include "session/hall_link.h"

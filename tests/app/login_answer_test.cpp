@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "login_fixture.h"
+#include "support/login_fixture.h"
 #include "support/fake_process_end.h"
 
 namespace session {

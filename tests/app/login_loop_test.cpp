@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/hall_window_proc.h"
-#include "login_fixture.h"
+#include "support/login_fixture.h"
 #include "support/mock_props_plugin.h"
 
 namespace app {

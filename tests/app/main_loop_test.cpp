@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/senders.h"
-#include "session_fixture.h"
+#include "support/session_fixture.h"
 #include "support/mock_props_plugin.h"
 
 namespace session {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "login_fixture.h"
+#include "support/login_fixture.h"
 #include "session/connect_wait.h"
-#include "session/proxy_exchange.h"
+#include "support/proxy_exchange.h"
 
 namespace app {
 namespace {

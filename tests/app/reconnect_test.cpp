@@ -7,7 +7,7 @@
 
 #include "app/leave.h"
 #include "app/reconnect_form.h"
-#include "login_fixture.h"
+#include "support/login_fixture.h"
 #include "session/connect_wait.h"
 #include "session/dispatcher.h"
 #include "session/program_title.h"

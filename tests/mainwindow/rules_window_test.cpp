@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/text/gbk_codec.h"
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 #include "support/event_helpers.h"
 #include "support/picture_check.h"
 

@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "mainwindow/main_form.h"
-#include "settings_fixture.h"
+#include "support/settings_fixture.h"
 #include "support/event_helpers.h"
 #include "support/scene.h"
 

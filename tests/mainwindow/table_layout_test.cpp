@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/picture_check.h"
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 
 namespace mainwindow {
 namespace {

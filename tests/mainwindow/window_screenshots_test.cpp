@@ -6,12 +6,12 @@
 #include "app/launch_arguments.h"
 #include "mainwindow/layout_scale.h"
 #include "platform/text/gbk_codec.h"
-#include "rules_fixture.h"
-#include "settings_fixture.h"
+#include "support/rules_fixture.h"
+#include "support/settings_fixture.h"
 #include "support/event_helpers.h"
 #include "support/fake_platform.h"
 #include "support/screenshot.h"
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 
 namespace mainwindow {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "session_scene.h"
+#include "support/session_scene.h"
 
 namespace session {
 namespace {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "login_network.h"
+#include "support/login_network.h"
 #include "protocol/session_messages.h"
 #include "session/keep_alive.h"
 #include "session/login.h"

@@ -6,7 +6,7 @@
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/login.h"
-#include "session_scene.h"
+#include "support/session_scene.h"
 
 namespace session {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "login_network.h"
+#include "support/login_network.h"
 #include "session/program_title.h"
 #include "session/proxy.h"
 #include "support/loopback_ports.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "proxy_exchange.h"
+#include "support/proxy_exchange.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/keep_alive.h"
 #include "session/net_steps.h"
 #include "session/program_title.h"
 #include "session/reconnect.h"
-#include "session_scene.h"
+#include "support/session_scene.h"
 
 namespace session {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/text/gbk_codec.h"
 #include "session/net_steps.h"
-#include "socket_frames.h"
+#include "support/socket_frames.h"
 
 namespace session {
 namespace {

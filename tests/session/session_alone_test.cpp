@@ -7,7 +7,7 @@
 #include "session/net_steps.h"
 #include "session/proxy.h"
 #include "session/watchdog.h"
-#include "session_scene.h"
+#include "support/session_scene.h"
 
 namespace session {
 namespace {

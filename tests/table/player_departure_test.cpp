@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/departure_messages.h"
-#include "seat_fixture.h"
+#include "support/seat_fixture.h"
 #include "support/qt_printers.h"
 
 namespace table {

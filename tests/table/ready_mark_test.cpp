@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/table_messages.h"
-#include "seat_fixture.h"
+#include "support/seat_fixture.h"
 #include "table/table_notices.h"
 
 namespace table {

@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "props/prop_state.h"
-#include "seat_fixture.h"
+#include "support/seat_fixture.h"
 #include "support/mock_props_plugin.h"
 #include "table/hero_window.h"
 #include "table/score_window.h"

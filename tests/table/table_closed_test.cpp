@@ -4,7 +4,7 @@
 #include "platform/text/gbk_codec.h"
 #include "protocol/session_messages.h"
 #include "protocol/table_messages.h"
-#include "seat_fixture.h"
+#include "support/seat_fixture.h"
 #include "session/hall_link.h"
 #include "support/mock_props_plugin.h"
 #include "table/hero_window.h"

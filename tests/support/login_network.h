@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "login_frames.h"
+#include "support/login_frames.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
 #include "protocol/command_frame.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "login_frames.h"
+#include "support/login_frames.h"
 #include "protocol/command_frame.h"
 #include "session/session.h"
 #include "support/fake_platform.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "protocol/command_frame.h"
-#include "session/socket_frames.h"
+#include "support/socket_frames.h"
 #include "support/scene.h"
 
 // A client with its table window loaded; the test drives the main loop by moving the fake clock

@@ -1,4 +1,4 @@
-#include "seat_fixture.h"
+#include "support/seat_fixture.h"
 
 #include "protocol/seat_messages.h"
 #include "resources/seat_bits.h"

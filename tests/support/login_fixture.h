@@ -11,7 +11,7 @@
 #include "session/hall_link.h"
 #include "session/login.h"
 #include "session/login_answer.h"
-#include "session/login_frames.h"
+#include "support/login_frames.h"
 #include "support/fake_hall.h"
 #include "support/scene.h"
 

@@ -1,10 +1,12 @@
 #include "app/command_routes.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "app/client.h"
 #include "chat/chat_routing.h"
 #include "match/match_messages.h"
 #include "props/plugin_messages.h"
-#include "session/command_routes.h"
 #include "table/call_card.h"
 #include "table/hand_start.h"
 #include "table/player_arrival.h"
@@ -39,7 +41,31 @@ constexpr Route kRoutes[] = {
 
 }  // namespace
 
-void FillCommandRoutes(Client& c, session::CommandRoutes& routes) {
+void CommandRoutes::Route(protocol::CommandCode code, Handler handler) {
+  handlers_[static_cast<std::size_t>(code)] = std::move(handler);
+}
+
+void CommandRoutes::RouteRange(protocol::CommandCode first, protocol::CommandCode last,
+                               const Handler& handler) {
+  for (auto code = static_cast<std::size_t>(first); code <= static_cast<std::size_t>(last); ++code) {
+    handlers_[code] = handler;
+  }
+}
+
+void CommandRoutes::RouteOthers(Handler handler) {
+  others_ = std::move(handler);
+}
+
+void CommandRoutes::Dispatch(const protocol::CommandFrame& frame) const {
+  const Handler& handler = handlers_[static_cast<std::size_t>(frame.commandCode())];
+  if (handler) {
+    handler(frame);
+  } else if (others_) {
+    others_(frame);
+  }
+}
+
+void FillCommandRoutes(Client& c, CommandRoutes& routes) {
   const auto bound = [&c](Handler handler) {
     return [&c, handler](const protocol::CommandFrame& frame) { handler(c, frame); };
   };

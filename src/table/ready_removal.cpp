@@ -6,6 +6,7 @@
 #include "props/prop_plugin_life.h"
 #include "protocol/seat_messages.h"
 #include "resources/waits.h"
+#include "session/connect_wait.h"
 #include "session/net_steps.h"
 #include "session/program_title.h"
 #include "table/seat_change.h"
@@ -162,7 +163,7 @@ void CloseSessionAndShowLeaveDialog(Client& c) {
     ClearArrivalFields(detail);
     detail.vip = vip;
   }
-  form.Winsock1.Close();
+  session::CloseConnection(c.session);
   resources::SleepSeconds(c.platform().clock, kSessionCloseWaitSeconds);
   t.roundNum = 0;
   t.settlementParts.NewHand();

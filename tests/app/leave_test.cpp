@@ -11,6 +11,7 @@
 
 #include "app/exit_form.h"
 #include "hall_fixture.h"
+#include "platform/hall/hall_messages.h"
 #include "protocol/hand_messages.h"
 #include "protocol/seat_messages.h"
 #include "session/hall_link.h"
@@ -204,7 +205,7 @@ TEST_F(TableReset, LocksTheStartButtonUntilTheHallAsksForAConnection) {
   app::ResetTableOnLeave(c);  // no record file: no error
   EXPECT_EQ(c.mainForm().play.AnNiuState[2], -1);
   EXPECT_TRUE(ShowsPicture(c.mainForm().play.AnNiu[2], TablePicture(4)));
-  Deliver(kHallConnect);
+  Deliver(platform::kHallConnect);
   EXPECT_EQ(c.mainForm().play.AnNiuState[2], 0);
 }
 
@@ -254,7 +255,7 @@ TEST(LeaveSeats, NoSeatOfTheTableLeftShowsAtTheNextTable) {
     void (*leave)(HallScene&);
   };
   const Case kCases[] = {
-      {"the hall's leave", [](HallScene& s) { s.Deliver(kHallLeave); }},
+      {"the hall's leave", [](HallScene& s) { s.Deliver(platform::kHallLeave); }},
       {"the exit dialog", [](HallScene& s) { app::frmExit::pbCloseMe_Click(s.c); }},
   };
   for (const Case& k : kCases) {
@@ -285,7 +286,7 @@ TEST(LeaveSeats, NoSeatOfTheTableLeftShowsAtTheNextTable) {
     EXPECT_FALSE(form.animations.TimerShuffle.Enabled);
 
     // The next table: the own seat and one other player, neither ready yet.
-    s.Deliver(kHallConnect);
+    s.Deliver(platform::kHallConnect);
     table::HandlePlayerArrival(s.c, Arrival(4, false));
     table::HandlePlayerArrival(s.c, Arrival(16, false));
     EXPECT_FALSE(form.seats.OK[0].Visible);
@@ -322,13 +323,13 @@ TEST(LeaveQuestions, AQuestionOpenAtTheLeaveIsNotAnsweredAtTheNextTable) {
     s.Connect();
     s.StartLoop();
     k.ask(s.c);
-    s.Deliver(kHallLeave);
+    s.Deliver(platform::kHallLeave);
     table::PlayControls& play = s.c.mainForm().play;
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(play.tanpai_Image[i].Visible || play.tanpai_Image[i].Enabled);
     EXPECT_FALSE(play.btnJiaofen.Visible || play.btnJiaofen.Enabled);
     EXPECT_FALSE(play.Time_Img.Visible);
 
-    s.Deliver(kHallConnect);
+    s.Deliver(platform::kHallConnect);
     s.p.socket.FinishConnect(platform::ConnectResult::Connected);
     s.Tick(400);
     for (const protocol::CommandFrame& frame : s.SentFrames()) {

@@ -35,7 +35,7 @@ void ExpectRect(const forms::Control& control, const Rect& r, const char* name) 
 struct Window {
   Window() { form.frame.Skin.Picture = mainwindow::SkinPicture(); }
   FakePlatform p;
-  MainForm form{p.clock, p.socket, p.http, p.camera};
+  MainForm form{p.clock, p.http, p.camera};
   mainwindow::WindowFlags flags;
 };
 

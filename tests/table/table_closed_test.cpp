@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/other_exit_form.h"
+#include "platform/hall/hall_messages.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/session_messages.h"
 #include "protocol/table_messages.h"
@@ -67,7 +68,7 @@ TEST(TableClosed, AScoreSheetPendingAtTheCloseStaysShutAtTheNextTable) {
   s.c.rewards.resultShowTick = s.p.clock.Ticks();
   HandleTableClosed(s.c, protocol::MakeTableClosedFrame({}));
   app::frmOtherExit::imgOK_Click(s.c);
-  s.Deliver(session::kHallConnect);
+  s.Deliver(platform::kHallConnect);
   s.Tick(100);
   EXPECT_FALSE(s.c.Score().Loaded() && s.c.Score().Get().Visible);
   EXPECT_FALSE(s.c.rewards.resultShowPending);

@@ -30,7 +30,8 @@ class CommandRoutes {
 
 // Gives every server command the dispatcher does not handle itself to the subsystem that owns its
 // state: the table's commands to table/, chat to chat/, the tournament codes to match/ and the
-// plug-in's codes, with every unknown one, to props/.
+// plug-in's codes, with every unknown one, to props/. A route decodes its frame with the command's
+// typed reader before the handler sees it; only frames whose bytes are the message pass whole.
 void FillCommandRoutes(Client& c, CommandRoutes& routes);
 
 }  // namespace app

@@ -132,8 +132,7 @@ void StartHand(Client& c, const protocol::HandStart& start) {
 
 }  // namespace
 
-void HandleHandStart(Client& c, const protocol::CommandFrame& frame) {
-  const protocol::HandStart start = protocol::ReadHandStart(frame);
+void HandleHandStart(Client& c, const protocol::HandStart& start) {
   BringTableForward(c);
   for (int k = 1; k < kSeatCount; ++k) c.data.SeatNames[k] = c.table.Seats[k].name;
   // Kept byte for byte for the reconnect frame.

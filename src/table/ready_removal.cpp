@@ -129,8 +129,7 @@ void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
 
 }  // namespace
 
-void HandleReadyOrRemoval(Client& c, const protocol::CommandFrame& frame) {
-  const protocol::TableNotice notice = protocol::ReadTableNotice(frame);
+void HandleReadyOrRemoval(Client& c, const protocol::TableNotice& notice) {
   StopTableAnimation(c.table, c.mainForm().animations);
   switch (protocol::ActionOf(notice)) {
     case protocol::TableNoticeAction::PrepareTable:

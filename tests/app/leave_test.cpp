@@ -264,7 +264,8 @@ TEST(LeaveSeats, NoSeatOfTheTableLeftShowsAtTheNextTable) {
     s.Connect();
     s.StartLoop();
     mainwindow::MainForm& form = s.c.mainForm();
-    for (const std::uint8_t seatBit : {4, 8, 16, 1, 2}) table::HandlePlayerArrival(s.c, Arrival(seatBit, true));
+    for (const std::uint8_t seatBit : {4, 8, 16, 1, 2})
+      table::HandlePlayerArrival(s.c, protocol::ReadPlayerArrival(Arrival(seatBit, true)));
     for (int i = 0; i < 5; ++i) {
       form.match.lbl_score[i].Caption = QStringLiteral("12");
       form.match.lbl_sort[i].Caption = QStringLiteral("3");
@@ -287,8 +288,8 @@ TEST(LeaveSeats, NoSeatOfTheTableLeftShowsAtTheNextTable) {
 
     // The next table: the own seat and one other player, neither ready yet.
     s.Deliver(platform::kHallConnect);
-    table::HandlePlayerArrival(s.c, Arrival(4, false));
-    table::HandlePlayerArrival(s.c, Arrival(16, false));
+    table::HandlePlayerArrival(s.c, protocol::ReadPlayerArrival(Arrival(4, false)));
+    table::HandlePlayerArrival(s.c, protocol::ReadPlayerArrival(Arrival(16, false)));
     EXPECT_FALSE(form.seats.OK[0].Visible);
     EXPECT_FALSE(form.seats.OK[2].Visible);
     for (int i : {1, 3, 4}) ExpectSeatEmpty(form, i);
@@ -307,12 +308,14 @@ TEST(LeaveQuestions, AQuestionOpenAtTheLeaveIsNotAnsweredAtTheNextTable) {
   const Case kCases[] = {
       {"show hand",
        [](Client& c) {
-         table::HandleShowHand(c, protocol::MakeShowHandFrame({.step = protocol::kShowHandQuestion}));
+         table::HandleShowHand(
+             c, protocol::ReadShowHand(protocol::MakeShowHandFrame({.step = protocol::kShowHandQuestion})));
        }},
       {"call card",
        [](Client& c) {
-         table::HandleCallCard(c, protocol::MakeCallCardFrame({.form = protocol::CallCardForm::Request,
-                                                               .seatBit = HallScene::kOwnSeatBit}));
+         table::HandleCallCard(
+             c, protocol::ReadCallCard(protocol::MakeCallCardFrame(
+                    {.form = protocol::CallCardForm::Request, .seatBit = HallScene::kOwnSeatBit})));
        }},
   };
   for (const Case& k : kCases) {

@@ -23,7 +23,8 @@ TEST(TableClosed, ShowsTheNoticeAndLeavesTheTable) {
   s.c.table.inGame = true;
   s.c.mainForm().TimerBong.Enabled = true;
   const std::uint32_t before = s.p.clock.Ticks();
-  HandleTableClosed(s.c, protocol::MakeTableClosedFrame({platform::text::EncodeGbk("本桌已关闭<b>")}));
+  HandleTableClosed(s.c, protocol::ReadTableClosed(
+                             protocol::MakeTableClosedFrame({platform::text::EncodeGbk("本桌已关闭<b>")})));
   EXPECT_GE(s.p.clock.Ticks() - before, 2000u) << "the notice waits 2 s";
   app::OtherExitForm& dialog = s.c.frmOtherExit().Get();
   EXPECT_EQ(dialog.Label1.Caption.value(), QStringLiteral("本桌已关闭<b>"));
@@ -39,7 +40,7 @@ TEST(TableClosed, ShowsTheScoreboardUnlessTheBossKeyHidesTheTable) {
   for (const bool bossKey : {false, true}) {
     SeatedTable s;
     s.c.window.bossKeyActive = bossKey;
-    HandleTableClosed(s.c, protocol::MakeTableClosedFrame({}));
+    HandleTableClosed(s.c, protocol::ReadTableClosed(protocol::MakeTableClosedFrame({})));
     HeroForm* hero = s.c.Hero().IfLoaded();
     EXPECT_EQ(hero != nullptr && hero->Visible, !bossKey);
   }
@@ -53,7 +54,7 @@ TEST(TableClosed, AHeldSettlementKeepsThePluginUntilItHasRun) {
     s.c.setPropsPlugin(std::move(plugin));
     s.c.props.Prop_State = 2;
     s.c.props.Prop_SettleState = settleState;
-    HandleTableClosed(s.c, protocol::MakeTableClosedFrame({}));
+    HandleTableClosed(s.c, protocol::ReadTableClosed(protocol::MakeTableClosedFrame({})));
     EXPECT_EQ(s.c.props.Prop_ExitRequested, settleState == 1);
     EXPECT_TRUE(s.c.frmOtherExit().Get().Label1.Caption.value().isEmpty()) << "an empty notice";
   }
@@ -66,7 +67,7 @@ TEST(TableClosed, AScoreSheetPendingAtTheCloseStaysShutAtTheNextTable) {
   s.SitAtRunningTable();
   s.c.rewards.resultShowPending = true;
   s.c.rewards.resultShowTick = s.p.clock.Ticks();
-  HandleTableClosed(s.c, protocol::MakeTableClosedFrame({}));
+  HandleTableClosed(s.c, protocol::ReadTableClosed(protocol::MakeTableClosedFrame({})));
   app::frmOtherExit::imgOK_Click(s.c);
   s.Deliver(platform::kHallConnect);
   s.Tick(100);

@@ -1,9 +1,9 @@
 // The table program seated at a table and left alone: the share of one processor core it uses over
-// 10 s of its event loop, with nothing happening but its own timers and the keep-alive. tolvek-server
-// seats it beside four robots; this process plays the hall window.
+// 10 s of its event loop, with nothing happening but its own timers and the keep-alive, and its peak
+// memory once seated. tolvek-server seats it beside four robots; this process plays the hall window.
+// Beside it, the plain window with an empty 50 ms timer, measured alike.
 
 #include <benchmark/benchmark.h>
-#include <signal.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -57,12 +57,14 @@ void BM_IdleAtTable(benchmark::State& state) {
   QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] { serverOutput += server.readAll(); });
 
   double fraction = 0;
+  double peak = 0;  // at the table, seated and settled
   for (auto _ : state) {
     QProcess table;
     table.setProcessEnvironment(BenchTableEnvironment());
     table.start(TOLVEK_TABLE_PROGRAM, {BenchLaunchLine(port, hall.folder())});
     const bool seated = RunEvents(kGiveUpMs, [&] { return serverOutput.contains("client frame 18"); });
     RunEvents(kSettleMs, [] { return false; });
+    peak = PeakMegabytes(table.processId()).value_or(0);
     const std::optional<double> before = ProcessorMs(table.processId());
     QElapsedTimer wall;
     wall.start();
@@ -77,14 +79,44 @@ void BM_IdleAtTable(benchmark::State& state) {
     const double seconds = wall.nsecsElapsed() / 1e9;
     state.SetIterationTime(seconds);
     fraction = (*after - *before) / 1000.0 / seconds;
-    ::kill(static_cast<pid_t>(table.processId()), SIGTERM);
-    if (!table.waitForFinished(5000)) {
-      table.kill();
-      table.waitForFinished();
+    if (!EndByTerm(table)) {
+      state.SkipWithError("the table did not end on SIGTERM");
+      return;
     }
   }
   state.counters["core_fraction"] = fraction;
+  state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_IdleAtTable)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+// The anchor in the same run: the plain window with an empty 50 ms timer, measured alike.
+void BM_IdlePlainWindow(benchmark::State& state) {
+  double fraction = 0;
+  double peak = 0;
+  for (auto _ : state) {
+    QProcess window;
+    window.setProcessEnvironment(BenchTableEnvironment());
+    window.start(TOLVEK_PLAIN_WINDOW_PROGRAM, {"--timer"});
+    RunEvents(kSettleMs, [] { return false; });
+    peak = PeakMegabytes(window.processId()).value_or(0);
+    const std::optional<double> before = ProcessorMs(window.processId());
+    QElapsedTimer wall;
+    wall.start();
+    RunEvents(kIdleMs, [] { return false; });
+    const std::optional<double> after = ProcessorMs(window.processId());
+    window.kill();
+    window.waitForFinished();
+    if (!before || !after) {
+      state.SkipWithError("the plain window did not run");
+      return;
+    }
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    state.SetIterationTime(seconds);
+    fraction = (*after - *before) / 1000.0 / seconds;
+  }
+  state.counters["core_fraction"] = fraction;
+  state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_IdlePlainWindow)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The whole start of the table program: from starting the process to its table window shown and
 // taking the hall's messages (the last start-up step), on the offscreen platform, with the peak
-// memory of the process at that moment. A hall window and a silent game server stand by.
+// memory of the process at that moment and the time it then takes to end on SIGTERM. A hall window
+// and a silent game server stand by. Beside it, the plain window the table is weighed against.
 
 #include <benchmark/benchmark.h>
-#include <signal.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,6 +20,14 @@ namespace {
 
 constexpr int kGiveUpMs = 20000;
 
+// The processor time of the ended child processes this process has waited for, in milliseconds.
+double ChildrenProcessorMs() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void BM_StartToTableShown(benchmark::State& state) {
   BenchHall hall;
   if (!hall.ready()) {
@@ -31,6 +40,7 @@ void BM_StartToTableShown(benchmark::State& state) {
   const QProcessEnvironment environment = BenchTableEnvironment();
   double peak = 0;
   double processor = 0;
+  double endAfterTerm = 0;  // the longest
   for (auto _ : state) {
     QProcess table;
     table.setProcessEnvironment(environment);
@@ -53,12 +63,44 @@ void BM_StartToTableShown(benchmark::State& state) {
     state.SetIterationTime(seconds);
     peak = std::max(peak, *megabytes);
     processor += *processorMs;
-    ::kill(static_cast<pid_t>(table.processId()), SIGTERM);
-    if (!table.waitForFinished(5000)) table.kill(), table.waitForFinished();
+    const std::optional<double> endMs = EndByTerm(table);
+    if (!endMs) {
+      state.SkipWithError("the table did not end on SIGTERM");
+      return;
+    }
+    endAfterTerm = std::max(endAfterTerm, *endMs);
   }
   state.counters["peak_MB"] = peak;
+  state.counters["end_after_term_ms"] = endAfterTerm;
   state.counters["table_cpu_ms"] = benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartToTableShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The anchor in the same run: the plain window from its start to its end, which follows its first
+// showing, and its peak memory as it reports it.
+void BM_PlainWindowStartToEnd(benchmark::State& state) {
+  double peak = 0;
+  double processor = 0;
+  for (auto _ : state) {
+    const double childrenBefore = ChildrenProcessorMs();
+    QProcess window;
+    window.setProcessEnvironment(BenchTableEnvironment());
+    QElapsedTimer clock;
+    clock.start();
+    window.start(TOLVEK_PLAIN_WINDOW_PROGRAM, QStringList());
+    if (!window.waitForFinished(kGiveUpMs) || window.exitCode() != 0) {
+      state.SkipWithError("the plain window did not end by itself");
+      return;
+    }
+    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    processor += ChildrenProcessorMs() - childrenBefore;
+    const QByteArray report = window.readAllStandardOutput();
+    const QList<QByteArray> words = report.mid(report.indexOf(':') + 1).simplified().split(' ');
+    peak = std::max(peak, words.front().toDouble() / 1024.0);
+  }
+  state.counters["peak_MB"] = peak;
+  state.counters["window_cpu_ms"] = benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlainWindowStartToEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "table_program.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -26,6 +28,16 @@ std::optional<double> ProcessorMs(qint64 pid) {
   const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
   if (fields.size() < 13) return std::nullopt;
   return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+std::optional<double> EndByTerm(QProcess& table) {
+  QElapsedTimer clock;
+  clock.start();
+  ::kill(static_cast<pid_t>(table.processId()), SIGTERM);
+  if (table.waitForFinished(5000)) return clock.nsecsElapsed() / 1e6;
+  table.kill();
+  table.waitForFinished();
+  return std::nullopt;
 }
 
 QString BenchLaunchLine(quint16 port, const QString& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
@@ -16,6 +17,10 @@ std::optional<double> PeakMegabytes(qint64 pid);
 // The processor time it has used (user and system) in milliseconds, so a busy machine shows in the
 // wall time but not here.
 std::optional<double> ProcessorMs(qint64 pid);
+
+// Ends the table program by SIGTERM, as its hall's death or a service manager does: the
+// milliseconds from the signal to its end, or nothing when it had not ended within 5 s and was killed.
+std::optional<double> EndByTerm(QProcess& table);
 
 // The table program's whole command line as the hall gives it: the login "bench" on 127.0.0.1:port,
 // the hall's folder in folder.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/client.h"
+#include "app/shut_down.h"
+#include "platform/end_signals.h"
 #include "platform/real_platform.h"
 #include "session/launch_passwords.h"
 
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   platform::RealPlatform real;
   Client client(real.platform);
+  platform::EndSignals endSignals([&client] { app::EndOnRequest(client); });
   client.Start(commandLine);
   std::fill(commandLine.begin(), commandLine.end(), '\0');
   return app.exec();

@@ -27,4 +27,10 @@ void MainForm_Unload(Client& c) {
   c.platform().processEnd.End(0);
 }
 
+void EndOnRequest(Client& c) {
+  c.mainFormWindow().Unload();
+  // Reached only when there was no unload step to run: still starting, or already unloading.
+  c.platform().processEnd.End(0);
+}
+
 }  // namespace app

@@ -9,4 +9,8 @@ namespace app {
 // Nothing is saved and nothing is sent to the server or the hall.
 void MainForm_Unload(Client& c);
 
+// A request to end from outside (SIGTERM, SIGINT): the table window unloads as when it is closed,
+// and the process ends with it. Without a loaded table window it ends at once.
+void EndOnRequest(Client& c);
+
 }  // namespace app

@@ -9,7 +9,6 @@
 #include "app/client.h"
 #include "app/hall_window_proc.h"
 #include "launch/launch_arguments.h"
-#include "mainwindow/skin_frame.h"
 #include "mainwindow/table_layout.h"
 #include "mainwindow/window_fit.h"
 #include "platform/text/gbk_codec.h"
@@ -79,7 +78,6 @@ void Form_Load(Client& c, std::string_view commandLine) {
   mainwindow::MainForm& form = c.mainForm();
   form.ads.WebBrowser1.Visible = false;
   form.ads.WebBrowser2.Visible = false;
-  form.frame.Skin.Picture = mainwindow::SkinPicture();
   mainwindow::FitTableWindow(form, c.window, c.platform().screen.Size());
 
   resources::StartSound(c.sound, c.programFolder);

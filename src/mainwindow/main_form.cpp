@@ -8,12 +8,9 @@ namespace {
 
 // The pictures stored with the window design, at their design sizes in pixels.
 void GiveDesignPictures(MainForm& f) {
-  f.Pic1.Picture = TableFelt(1024, 768);
-  f.Pic2.Picture = TableFelt(800, 600);
+  // The felts of Pic1 and Pic2 and the two full-size backgrounds the settings window chooses
+  // between (pic3, pic4) are painted when first shown (table_felts.h); the boxes keep their sizes.
   f.Pic2.Move(0, 0, 800 * forms::kTwipsPerPixel, 600 * forms::kTwipsPerPixel);
-  // The two full-size backgrounds the settings window chooses between.
-  f.pic3.Picture = TableFelt(1024, 768, Cloth::Green);
-  f.pic4.Picture = TableFelt(1024, 768, Cloth::Blue);
   f.pic3.Move(0, 0, 1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel);
   f.pic4.Move(0, 0, 1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel);
   TableBars& bars = f.bars;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "mainwindow/table_felts.h"
 #include "mainwindow/window_backgrounds.h"
 
 namespace mainwindow {
@@ -115,7 +116,8 @@ void PaintTableColour(const TableBackgrounds& table, bool blue) {
   QPixmap painted(size);
   painted.fill(Qt::transparent);
   QPainter painter(&painted);
-  painter.drawPixmap(QPoint(0, 0), source.Picture.value(), QRect(QPoint(0, 0), size));
+  painter.drawPixmap(QPoint(0, 0), FullFelt(source, blue ? Cloth::Blue : Cloth::Green),
+                     QRect(QPoint(0, 0), size));
   painter.end();
   table.Pic1.Picture = painted;
   table.Pic1.ZOrder(1);

@@ -4,6 +4,7 @@
 
 #include "mainwindow/main_form.h"
 #include "mainwindow/skin_frame.h"
+#include "mainwindow/table_felts.h"
 #include "mainwindow/window_flags.h"
 #include "platform/forms/color.h"
 #include "platform/forms/units.h"
@@ -52,6 +53,7 @@ void FitWidth(MainForm& form, double screenWidthTwips) {
 
 // The 800 x 600 background at its own size, smaller fonts and the two bars at 800 pixels.
 void ApplySmallLayout(MainForm& form, float scaleY) {
+  GiveSmallFelt(form.Pic2);
   form.Pic1.Picture = form.Pic2.Picture.value();
   form.Pic1.ZOrder(1);
   form.chat.Sysmsg[0].FontSize = kSmallFontSize;
@@ -125,12 +127,17 @@ void FitTableWindow(MainForm& form, WindowFlags& window, platform::ScreenSize sc
 }
 
 void FitTableSurface(MainForm& form, float scale) {
-  if (scale < 1.0f) ApplySmallLayout(form, scale);
+  if (scale < 1.0f)
+    ApplySmallLayout(form, scale);
+  else
+    GiveFullFelt(form.Pic1, Cloth::Green);
   PlaceSurfaceFrame(form, scale, scale);
   KeepFrameBehindSurface(form);
 }
 
 void DrawSkin(MainForm& form) {
+  // Painted when the window is first framed: a window that fills the screen has no frame.
+  if (form.frame.Skin.Picture.value().isNull()) form.frame.Skin.Picture = SkinPicture();
   QPixmap picture = form.Picture.value();
   PaintSkinFrame(picture, form.frame.Skin.Picture.value(), form.Width.value(), form.Height.value());
   form.Picture = picture;

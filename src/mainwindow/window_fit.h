@@ -17,13 +17,14 @@ struct WindowFlags;
 // surface are placed at the chosen scale.
 void FitTableWindow(MainForm& form, WindowFlags& window, platform::ScreenSize screen);
 
-// The table surface's own frame at the scale, for a surface already sized: on the small layout the
-// 800 x 600 background, the smaller fonts and the bars at 800 pixels; then the bars, the seat
-// ornaments, the side seats' names and the called-card panel, in pixels of the surface. The
-// window's own frame and title bar stay behind the surface, showing only where it leaves room.
+// The table surface's own frame at the scale, for a surface already sized: its felt (on the small
+// layout the 800 x 600 background, the smaller fonts and the bars at 800 pixels); then the bars,
+// the seat ornaments, the side seats' names and the called-card panel, in pixels of the surface.
+// The window's own frame and title bar stay behind the surface, showing only where it leaves room.
 void FitTableSurface(MainForm& form, float scale);
 
-// Paints the window's own frame from the skin for its present size and places the title bar.
+// Paints the window's own frame from the skin (painted first when the window has none) for its
+// present size and places the title bar.
 void DrawSkin(MainForm& form);
 
 // The table title (command-line field 5) in the label Location: 2 points smaller when it is longer

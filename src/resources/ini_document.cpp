@@ -27,6 +27,7 @@ char FoldAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// As Folded(a) == Folded(b), without building either.
 bool NamesEqual(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -50,6 +51,18 @@ std::string WithoutLineBreaks(std::string_view s) {
 
 std::string NormalName(std::string_view name) {
   return std::string(Trim(WithoutLineBreaks(name)));
+}
+
+// The names given here are normal already: only the letters are folded.
+std::string Folded(std::string_view name) {
+  std::string out(name);
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (IsLeadByte(out[i]) && i + 1 < out.size())
+      ++i;
+    else
+      out[i] = FoldAscii(out[i]);
+  }
+  return out;
 }
 
 // "[name]" with blanks allowed around the line and the name; the last ']' closes it.
@@ -153,7 +166,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   const std::string name = NormalName(key);
   const auto range = FindSection(section);
   if (!range) {
-    if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+    if (EndsWithText()) lines_.emplace_back();
     lines_.push_back(HeaderLine(NormalName(section)));
     lines_.push_back(KeyLineText(name, value));
     return true;
@@ -194,6 +207,22 @@ bool IniDocument::DeleteSection(std::string_view section) {
     removed = true;
   }
   return removed;
+}
+
+std::string IniDocument::MatchName(std::string_view name) {
+  return Folded(NormalName(name));
+}
+
+std::vector<std::string> IniDocument::SectionMatchNames() const {
+  std::vector<std::string> names;
+  for (const std::string& line : lines_) {
+    if (const auto name = SectionName(line)) names.push_back(Folded(*name));
+  }
+  return names;
+}
+
+bool IniDocument::EndsWithText() const {
+  return !lines_.empty() && !Trim(lines_.back()).empty();
 }
 
 std::string ReadIniValue(const IniDocument& doc, std::string_view section, std::string_view key) {

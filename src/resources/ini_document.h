@@ -32,6 +32,15 @@ class IniDocument {
   bool DeleteKey(std::string_view section, std::string_view key);
   bool DeleteSection(std::string_view section);
 
+  // A section or key name as it is matched: blanks around it dropped, line breaks as blanks, ASCII
+  // letters outside double-byte characters folded. Two names match when these are equal.
+  static std::string MatchName(std::string_view name);
+  // The MatchName of every section header, in file order.
+  std::vector<std::string> SectionMatchNames() const;
+  // Whether the last line holds more than blanks: a section added after it is set apart by a blank
+  // line.
+  bool EndsWithText() const;
+
  private:
   struct SectionRange {
     size_t header;

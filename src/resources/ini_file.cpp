@@ -14,17 +14,6 @@ QString QtPath(const std::filesystem::path& path) {
   return QFile::decodeName(path.c_str());
 }
 
-// The file's text; "" for a missing file, nullopt when it exists but cannot be read, so that a
-// write never replaces a file it could not read.
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-  QFile file(QtPath(path));
-  if (!file.exists()) return std::string();
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes.toStdString();
-}
-
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
   QSaveFile file(QtPath(path));
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -37,7 +26,7 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 // Reads the file, applies the change and writes the file back when the change reports one.
 bool Edit(const std::filesystem::path& path, const std::function<bool(IniDocument&)>& change) {
   if (path.empty()) return false;
-  const auto text = ReadText(path);
+  const auto text = ReadIniText(path);
   if (!text) return false;
   IniDocument doc = IniDocument::Parse(*text);
   if (!change(doc)) return true;
@@ -45,6 +34,15 @@ bool Edit(const std::filesystem::path& path, const std::function<bool(IniDocumen
 }
 
 }  // namespace
+
+std::optional<std::string> ReadIniText(const std::filesystem::path& path) {
+  QFile file(QtPath(path));
+  if (!file.exists()) return std::string();
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes.toStdString();
+}
 
 bool classIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
                                std::string_view strValue) {
@@ -71,7 +69,7 @@ std::vector<std::string> classIniFile::GetIniKeys(std::string_view strSection,
                                                   const std::vector<std::string>& keys) const {
   std::vector<std::string> values(keys.size());
   if (iniFileName_.empty()) return values;
-  const auto text = ReadText(iniFileName_);
+  const auto text = ReadIniText(iniFileName_);
   if (!text) return values;
   const IniDocument doc = IniDocument::Parse(*text);
   for (std::size_t i = 0; i < keys.size(); ++i) values[i] = ReadIniValue(doc, strSection, keys[i]);

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace resources {
+
+// The file's bytes; "" for a missing file, nullopt when it exists but cannot be read, so that a
+// write never replaces a file it could not read.
+std::optional<std::string> ReadIniText(const std::filesystem::path& path);
 
 // One INI file, named anew by every call; no handle is kept. Sections, keys and values are GBK
 // bytes. Writes replace the file in one step (a temporary file renamed over it), so a crash leaves

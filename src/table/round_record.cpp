@@ -48,8 +48,9 @@ std::uint32_t StoredColor(const std::string& text) {
 
 }  // namespace
 
-bool WriteRoundRecord(resources::classIniFile& file, int hand, const RoundRecord& record) {
-  std::vector<std::pair<std::string, std::string>> entries;
+bool WriteRoundRecord(resources::IniSectionAppender& file, const std::filesystem::path& path, int hand,
+                      const RoundRecord& record) {
+  resources::IniSectionAppender::Entries entries;
   for (int i = 0; i < kSeatCount; ++i) {
     entries.emplace_back(NameKey(i), Gbk(record.names[i]));
     entries.emplace_back(PicKey(i), Gbk(record.picIndexes[i]));
@@ -60,7 +61,7 @@ bool WriteRoundRecord(resources::classIniFile& file, int hand, const RoundRecord
     for (int j = 0; j < lines.size(); ++j) entries.emplace_back(LineKey(i, j), Gbk(lines[j]));
   }
   for (int i = 0; i < kSeatCount; ++i) entries.emplace_back(ColorKey(i), std::to_string(record.colors[i]));
-  return file.WriteIniKeys(Section(hand), entries);
+  return file.WriteSection(path, Section(hand), entries);
 }
 
 std::optional<StoredRound> ReadRoundRecord(const resources::classIniFile& file, int hand) {

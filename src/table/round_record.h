@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "resources/ini_file.h"
+#include "resources/ini_section_appender.h"
 #include "table/seat_record.h"
 
 namespace table {
@@ -32,10 +33,12 @@ struct StoredRound {
 // The file name in the program folder.
 inline constexpr char kRoundRecordFile[] = "info.mv";
 
-// Writes the hand's section ("juNum:" and the hand number) in the ANSI code page; keys it does
+// Writes the hand's section ("juNum:" and the hand number) in the ANSI code page into the file at
+// path: a hand the file does not hold yet is added at its end; in a hand it holds, keys it does
 // not write stay. Line breaks in names and lines are written as blanks, so no text adds a key or a
 // section.
-bool WriteRoundRecord(resources::classIniFile& file, int hand, const RoundRecord& record);
+bool WriteRoundRecord(resources::IniSectionAppender& file, const std::filesystem::path& path, int hand,
+                      const RoundRecord& record);
 // Hand 0 reads nothing. A value that is not a number reads as its leading number, or 0.
 std::optional<StoredRound> ReadRoundRecord(const resources::classIniFile& file, int hand);
 

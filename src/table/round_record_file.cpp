@@ -9,10 +9,15 @@
 namespace table {
 namespace {
 
-resources::classIniFile RecordFile(const Client& c) {
-  resources::classIniFile file;
-  file.INIFileName(std::filesystem::path(c.programFolder) / kRoundRecordFile);
-  return file;
+std::filesystem::path RecordPath(const Client& c) {
+  return std::filesystem::path(c.programFolder) / kRoundRecordFile;
+}
+
+// What the writer keeps is about the file, which it checks before each write: a second client, or
+// a file changed or removed meanwhile, costs one more reading of the file and nothing else.
+resources::IniSectionAppender& RecordWriter() {
+  static resources::IniSectionAppender writer;
+  return writer;
 }
 
 }  // namespace
@@ -29,12 +34,13 @@ void SaveRoundRecord(Client& c, int hand) {
   for (int i = 0; i < 2 * kSeatCount; ++i) {
     for (int j = 0; j < f.State[i].ListCount(); ++j) record.lists[i].append(f.State[i].List(j));
   }
-  resources::classIniFile file = RecordFile(c);
-  WriteRoundRecord(file, hand, record);
+  WriteRoundRecord(RecordWriter(), RecordPath(c), hand, record);
 }
 
 void LoadRoundRecord(Client& c, int hand) {
-  const std::optional<StoredRound> round = ReadRoundRecord(RecordFile(c), hand);
+  resources::classIniFile file;
+  file.INIFileName(RecordPath(c));
+  const std::optional<StoredRound> round = ReadRoundRecord(file, hand);
   if (!round) return;
   ScoreForm& f = c.Score().Get();
   for (int i = 0; i < kSeatCount; ++i) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "mainwindow/main_form.h"
+#include "mainwindow/settings_window.h"
 #include "mainwindow/skin_frame.h"
+#include "mainwindow/table_design_pictures.h"
 #include "mainwindow/window_flags.h"
 #include "support/event_helpers.h"
 #include "support/fake_platform.h"
@@ -81,6 +83,48 @@ TEST(WindowFitTest, TheWindowFitsTheScreenAndFramesWhatIsLeftOver) {
   }
 }
 
+// A new table window holds none of its felts nor the skin: the fit paints the surface's felt (the
+// skin only for a frame), the settings window's backgrounds are painted at their switch, and each
+// shows the picture the window is designed with.
+TEST(WindowFitTest, DesignPicturesArePaintedWhenFirstShown) {
+  using mainwindow::Cloth;
+  using mainwindow::TableFelt;
+  const struct {
+    platform::ScreenSize screen;
+    QImage felt;
+    bool framed;
+  } cases[] = {
+      {{1024, 768}, TableFelt(1024, 768).toImage(), false},
+      {{1280, 1024}, TableFelt(1024, 768).toImage(), true},
+      {{800, 600}, TableFelt(800, 600).toImage(), false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.screen.width << " x " << k.screen.height);
+    FakePlatform p;
+    MainForm form{p.clock, p.socket, p.http, p.camera};
+    const forms::PictureBox* felts[] = {&form.Pic1, &form.Pic2, &form.pic3, &form.pic4};
+    for (const forms::PictureBox* box : felts) EXPECT_TRUE(box->Picture.value().isNull());
+    EXPECT_TRUE(form.frame.Skin.Picture.value().isNull());
+
+    mainwindow::WindowFlags flags;
+    mainwindow::FitTableWindow(form, flags, k.screen);
+    EXPECT_EQ(form.Pic1.Picture.value().toImage(), k.felt);
+    EXPECT_EQ(form.frame.Skin.Picture.value().isNull(), !k.framed);
+    if (k.framed) EXPECT_EQ(form.frame.Skin.Picture.value().toImage(), mainwindow::SkinPicture().toImage());
+    EXPECT_TRUE(form.pic3.Picture.value().isNull());
+    EXPECT_TRUE(form.pic4.Picture.value().isNull());
+    if (flags.ScaleX < 1.0f) continue;
+
+    for (const Cloth cloth : {Cloth::Blue, Cloth::Green}) {
+      mainwindow::PaintTableColour({form.Pic1, form.pic3, form.pic4}, cloth == Cloth::Blue);
+      const QImage felt = TableFelt(1024, 768, cloth).toImage();
+      EXPECT_EQ(form.Pic1.Picture.value().toImage().convertToFormat(felt.format()), felt);
+    }
+    EXPECT_TRUE(form.pic3.Picture.value().isNull() && form.pic4.Picture.value().isNull())
+        << "a background is painted for its switch and not kept";
+  }
+}
+
 TEST(WindowFitTest, TheFullFrameMatchesTheDesignedTitleBarAndSkin) {
   Window w;
   mainwindow::FitTableWindow(w.form, w.flags, {1280, 1024});
@@ -109,8 +153,10 @@ TEST(WindowFitTest, TheTitleStripShowsItsControlsOnALargeScreen) {
   ASSERT_GT(strip.height(), 0);
   mainwindow::WindowFrameControls& frame = w.form.frame;
   mainwindow::TitleBar& bar = w.form.title;
-  const std::vector<std::pair<const char*, forms::Control*>> controls = {
-      {"ImgIcon", &frame.ImgIcon}, {"lcaption", &frame.lcaption}, {"ImgMin", &bar.ImgMin[0]}, {"ImgClose", &bar.ImgClose[0]}};
+  const std::vector<std::pair<const char*, forms::Control*>> controls = {{"ImgIcon", &frame.ImgIcon},
+                                                                         {"lcaption", &frame.lcaption},
+                                                                         {"ImgMin", &bar.ImgMin[0]},
+                                                                         {"ImgClose", &bar.ImgClose[0]}};
   for (const auto& [name, control] : controls) {
     const QRect shown = control->widget()->geometry();
     EXPECT_TRUE(control->Visible) << name;
@@ -128,7 +174,8 @@ TEST(WindowFitTest, TheTitleStripShowsItsControlsOnALargeScreen) {
     EXPECT_FALSE(shown.Picture.value().isNull());
     EXPECT_EQ(shown.Picture.value().toImage(), (*button)[mainwindow::kTitleNormal].Picture.value().toImage());
     EXPECT_FALSE(shown.widget()->toolTip().isEmpty());
-    EXPECT_EQ(window->childAt(shown.widget()->geometry().center()), shown.widget()) << "under another control";
+    EXPECT_EQ(window->childAt(shown.widget()->geometry().center()), shown.widget())
+        << "under another control";
   }
   EXPECT_LT(caption->geometry().right(), bar.ImgMin[0].widget()->x());
   EXPECT_LT(bar.ImgMin[0].widget()->geometry().right(), bar.ImgClose[0].widget()->x());
@@ -137,8 +184,8 @@ TEST(WindowFitTest, TheTitleStripShowsItsControlsOnALargeScreen) {
 // Where the table surface covers the title bar (no frame above it), the bar lies under the surface:
 // nothing of it shows or takes the pointer.
 TEST(WindowFitTest, WhereTheTableCoversTheTitleBarItLiesUnderTheTable) {
-  for (const platform::ScreenSize screen : {platform::ScreenSize{1024, 768}, platform::ScreenSize{800, 600},
-                                            platform::ScreenSize{1280, 720}}) {
+  for (const platform::ScreenSize screen :
+       {platform::ScreenSize{1024, 768}, platform::ScreenSize{800, 600}, platform::ScreenSize{1280, 720}}) {
     SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
     Window w;
     mainwindow::FitTableWindow(w.form, w.flags, screen);

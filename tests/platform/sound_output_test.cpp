@@ -1,4 +1,5 @@
-#include <SDL_mixer.h>
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,12 +96,11 @@ class SdlWaveOutputTest : public ::testing::Test {
     setenv("SDL_DISKAUDIOFILE", File("out.raw").c_str(), 1);
     out = std::make_unique<SdlWaveOutput>();
     ASSERT_TRUE(out->Open());
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
-    ASSERT_EQ(rate, kRate);
-    ASSERT_EQ(format, AUDIO_S16SYS);
-    ASSERT_EQ(channels, 2);
+    const std::optional<SdlWaveOutput::DeviceFormat> format = out->OpenFormat();
+    ASSERT_TRUE(format);
+    ASSERT_EQ(format->rate, kRate);
+    ASSERT_EQ(format->sdlFormat, AUDIO_S16SYS);
+    ASSERT_EQ(format->channels, 2);
   }
 
   std::string File(const char* name) const { return dir.filePath(name).toStdString(); }
@@ -110,9 +111,9 @@ class SdlWaveOutputTest : public ::testing::Test {
   }
 
   // Waits until the sound has ended and its last samples have gone out.
-  static void WaitForTheEnd() {
+  void WaitForTheEnd() {
     const auto giveUp = std::chrono::steady_clock::now() + 5s;
-    while (Mix_Playing(-1) > 0 && std::chrono::steady_clock::now() < giveUp)
+    while (out->Sounding() && std::chrono::steady_clock::now() < giveUp)
       std::this_thread::sleep_for(10ms);
     std::this_thread::sleep_for(100ms);
   }
@@ -156,9 +157,9 @@ TEST_F(SdlWaveOutputTest, TheDeviceClosesWhileSilentAndTheNextSoundOpensItAgain)
   ASSERT_TRUE(out->Play(Fixture("loop.wav", kRate, 1, Tone(kRate / 10, 8000, 1)), true));
   // Longer than one check of the event loop: a looping sound keeps the device.
   RunEventsFor(3000);
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(out->Sounding());
   ASSERT_TRUE(out->Stop());
-  EXPECT_TRUE(RunEventsUntil([] { return Mix_QuerySpec(nullptr, nullptr, nullptr) == 0; }, 20000))
+  EXPECT_TRUE(RunEventsUntil([this] { return !out->OpenFormat(); }, 20000))
       << "the silent device is closed";
 
   const int frames = kRate / 10;
@@ -205,14 +206,18 @@ TEST_F(SdlWaveOutputTest, LoopingRepeatsUntilStopped) {
   EXPECT_GT(silentTail, kRate / 10);
 }
 
-TEST_F(SdlWaveOutputTest, VolumeIsInHundredthsOfADecibel) {
+TEST_F(SdlWaveOutputTest, VolumeIsInHundredthsOfADecibelAndANewSoundStartsAtFullVolume) {
   ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(kRate / 5, 16000, 1)), false));
   ASSERT_TRUE(out->SetVolume(-3000));
   WaitForTheEnd();
+  const int nextFrames = kRate / 10;
+  ASSERT_TRUE(out->Play(Fixture("next.wav", kRate, 1, Tone(nextFrames, 8000, 1)), false));
+  WaitForTheEnd();
   const Capture c = Finish();
-  // -30 dB of 16000 is 506; the mixer's 128 steps make it 16000 * 4 / 128.
+  // -30 dB of 16000 is 506; SDL's 128 volume steps make it 16000 * 4 / 128.
   EXPECT_GT(c.FramesAt(500), static_cast<size_t>(kRate / 10));
   EXPECT_LT(c.FramesAt(16000), static_cast<size_t>(kRate / 10));
+  EXPECT_EQ(c.FramesAt(8000), static_cast<size_t>(nextFrames));
 }
 
 TEST_F(SdlWaveOutputTest, MonoAndStereoPlayAtAnyRate) {
@@ -245,7 +250,7 @@ TEST_F(SdlWaveOutputTest, AFileThatDoesNotLoadFailsAndStopsTheOldSound) {
     ASSERT_TRUE(out->Play(music, true));
     EXPECT_FALSE(out->Play(bad, false)) << bad;
     EXPECT_FALSE(out->HasSound()) << bad;
-    EXPECT_EQ(Mix_Playing(-1), 0) << bad;
+    EXPECT_FALSE(out->Sounding()) << bad;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/text/gbk_codec.h"
 #include "support/qt_printers.h"
@@ -39,11 +40,12 @@ class RoundRecordTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   resources::classIniFile file_;
+  resources::IniSectionAppender appender_;
 };
 
 TEST_F(RoundRecordTest, AHandIsReadBackAsWritten) {
   const RoundRecord written = Sample();
-  ASSERT_TRUE(WriteRoundRecord(file_, 3, written));
+  ASSERT_TRUE(WriteRoundRecord(appender_, Path(), 3, written));
   const auto read = ReadRoundRecord(file_, 3);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->names, written.names);
@@ -60,26 +62,50 @@ TEST_F(RoundRecordTest, AHandIsReadBackAsWritten) {
   EXPECT_NE(bytes.find("count( 0 ) ForeColor=0\r\ncount( 1 ) ForeColor=255\r\n"), std::string::npos);
 }
 
+TEST_F(RoundRecordTest, EveryHandOfASittingReadsBackAsWrittenAndARepeatedHandReplacesItsOwn) {
+  std::vector<RoundRecord> kept;
+  for (int hand = 1; hand <= 4; ++hand) {
+    RoundRecord r = Sample();
+    r.names[0] = QStringLiteral("第%1局").arg(hand);
+    r.lists[2] = QStringList(hand, QStringLiteral("行%1").arg(hand));
+    r.colors[4] = static_cast<std::uint32_t>(hand);
+    ASSERT_TRUE(WriteRoundRecord(appender_, Path(), hand, r));
+    kept.push_back(r);
+  }
+  // The hands count from 1 again while the file stays.
+  kept[0].names[0] = QStringLiteral("again");
+  kept[0].lists[2] = {QStringLiteral("x")};
+  ASSERT_TRUE(WriteRoundRecord(appender_, Path(), 1, kept[0]));
+  for (int hand = 1; hand <= 4; ++hand) {
+    const auto read = ReadRoundRecord(file_, hand);
+    ASSERT_TRUE(read && read->colors) << hand;
+    const RoundRecord& written = kept[static_cast<std::size_t>(hand - 1)];
+    EXPECT_EQ(read->names, written.names) << hand;
+    EXPECT_EQ(read->lists[2], written.lists[2]) << hand;
+    EXPECT_EQ(*read->colors, written.colors) << hand;
+  }
+}
+
 TEST_F(RoundRecordTest, BlankLinesComeBackAsOneBlank) {
   RoundRecord r = Sample();
   r.lists[0] = {QStringLiteral("     "), QString(), QStringLiteral("  x")};
-  WriteRoundRecord(file_, 1, r);
+  WriteRoundRecord(appender_, Path(), 1, r);
   EXPECT_EQ(ReadRoundRecord(file_, 1)->lists[0], QStringList({" ", " ", "x"}));
 }
 
 TEST_F(RoundRecordTest, AShorterHandWrittenOverALongerOneShowsOnlyItsOwnLines) {
   RoundRecord longer = Sample();
   longer.lists[4] = {"a", "b", "c", "d"};
-  WriteRoundRecord(file_, 12, longer);
+  WriteRoundRecord(appender_, Path(), 12, longer);
   RoundRecord shorter = Sample();
   shorter.lists[4] = {"e"};
-  WriteRoundRecord(file_, 12, shorter);
+  WriteRoundRecord(appender_, Path(), 12, shorter);
   EXPECT_EQ(ReadRoundRecord(file_, 12)->lists[4], QStringList({"e"}));
   EXPECT_NE(Bytes().find("count( 4 )( 3 )=d"), std::string::npos) << "keys not written again stay";
 }
 
 TEST_F(RoundRecordTest, HandZeroAndMissingHands) {
-  WriteRoundRecord(file_, 1, Sample());
+  WriteRoundRecord(appender_, Path(), 1, Sample());
   EXPECT_FALSE(ReadRoundRecord(file_, 0));
   const auto missing = ReadRoundRecord(file_, 2);
   ASSERT_TRUE(missing);
@@ -93,7 +119,7 @@ TEST_F(RoundRecordTest, NamesCannotAddKeysOrSections) {
   r.names[1] = QStringLiteral("x\r\n[juNum:9]\r\nname( 0 )=evil");
   r.names[2] = QStringLiteral("y\ncount( 0 )=0");
   r.lists[0] = {QStringLiteral("z\r[juNum:8]")};
-  ASSERT_TRUE(WriteRoundRecord(file_, 1, r));
+  ASSERT_TRUE(WriteRoundRecord(appender_, Path(), 1, r));
   EXPECT_FALSE(ReadRoundRecord(file_, 9)->lists.size());
   EXPECT_EQ(ReadRoundRecord(file_, 9)->names[0], "");
   EXPECT_EQ(ReadRoundRecord(file_, 8)->names[0], "");

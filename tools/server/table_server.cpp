@@ -40,6 +40,9 @@ void TableServer::Accept() {
     socket_ = next;
     received_.clear();
     connect(next, &QTcpSocket::readyRead, this, &TableServer::ReadFrames);
+    connect(next, &QTcpSocket::disconnected, this, [this, next] {
+      if (next == socket_) report_("client disconnected");
+    });
     connect(next, &QTcpSocket::disconnected, next, &QObject::deleteLater);
   }
 }

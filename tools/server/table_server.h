@@ -26,8 +26,9 @@ struct ServerOptions {
 // new one replaces the old, so a reconnect login finds the running hand), 272-byte frames both ways,
 // and the timers that let robots think and act for a client that stays silent. Every client frame is
 // reported as one line: "client frame <code>", or "illegal frame <code>: <why>" when it breaks the
-// rules or comes unasked; "client left" when the client sent its leave. "client's turn" follows the
-// frames that open a turn of the client's seat.
+// rules or comes unasked; "client left" when the client sent its leave; "client disconnected" when
+// the client's connection ends, from either side. "client's turn" follows the frames that open a turn
+// of the client's seat.
 class TableServer : public QObject {
  public:
   using Report = std::function<void(const std::string& line)>;

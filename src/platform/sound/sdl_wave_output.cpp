@@ -2,10 +2,12 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -13,21 +15,55 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kDeviceChannels = 2;
 constexpr int kChunkFrames = 1024;
-// The one mixer channel: a new sound always takes it over.
-constexpr int kChannel = 0;
 constexpr int kSilenceCheckMs = 2000;
 
-// Hundredths of a decibel (0 full, negative quieter) to the mixer's linear 0..MIX_MAX_VOLUME.
+// Hundredths of a decibel (0 full, negative quieter) to SDL's linear 0..SDL_MIX_MAXVOLUME.
 int LinearVolume(int hundredthsOfDecibel) {
   const double gain = std::pow(10.0, std::min(hundredthsOfDecibel, 0) / 2000.0);
-  return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(gain * SDL_MIX_MAXVOLUME));
+}
+
+// Holds the audio thread off the buffer while it lives; nothing to hold while the device is closed.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
+// The wave file's samples converted to the device format; nothing when it does not load.
+std::optional<std::vector<std::uint8_t>> LoadConverted(const std::string& file,
+                                                       const SdlWaveOutput::DeviceFormat& device) {
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(file.c_str(), &spec, &data, &length) == nullptr) return std::nullopt;
+  const std::unique_ptr<Uint8, void (*)(Uint8*)> wave(data, SDL_FreeWAV);
+  if (length > INT_MAX) return std::nullopt;
+  const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
+      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, device.sdlFormat,
+                         static_cast<Uint8>(device.channels), device.rate),
+      SDL_FreeAudioStream);
+  if (!stream || SDL_AudioStreamPut(stream.get(), data, static_cast<int>(length)) != 0 ||
+      SDL_AudioStreamFlush(stream.get()) != 0) {
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> samples(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
+  const int got = SDL_AudioStreamGet(stream.get(), samples.data(), static_cast<int>(samples.size()));
+  if (got < 0) return std::nullopt;
+  samples.resize(static_cast<std::size_t>(got));
+  return samples;
 }
 
 }  // namespace
-
-void SdlWaveOutput::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-  Mix_FreeChunk(chunk);
-}
 
 SdlWaveOutput::SdlWaveOutput() {
   silenceCheck_.setInterval(kSilenceCheckMs);
@@ -35,16 +71,15 @@ SdlWaveOutput::SdlWaveOutput() {
 }
 
 SdlWaveOutput::~SdlWaveOutput() {
-  Release();
-  if (deviceOpen_) Mix_CloseAudio();
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlWaveOutput::Open() {
   if (open_) return true;
-  // SDL would catch SIGINT and SIGTERM for quit events nobody reads, and the program could no
-  // longer be ended by them.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL would otherwise take SIGINT and SIGTERM for a quit event that nothing here reads, and the
+  // program would no longer end on them.
+  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (!OpenDevice()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -54,48 +89,97 @@ bool SdlWaveOutput::Open() {
   return true;
 }
 
+void SdlWaveOutput::Fill(void* buffer, std::uint8_t* stream, int length) {
+  Buffer& b = *static_cast<Buffer*>(buffer);
+  std::fill_n(stream, length, 0);
+  std::size_t written = 0;
+  const auto wanted = static_cast<std::size_t>(length);
+  while (b.playing && written < wanted) {
+    const std::size_t n = std::min(b.samples.size() - b.position, wanted - written);
+    SDL_MixAudioFormat(stream + written, b.samples.data() + b.position, AUDIO_S16SYS,
+                       static_cast<Uint32>(n), b.volume);
+    written += n;
+    b.position += n;
+    if (b.position == b.samples.size()) {
+      b.position = 0;
+      b.playing = b.looping;
+    }
+  }
+}
+
 bool SdlWaveOutput::OpenDevice() {
-  if (deviceOpen_) return true;
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kDeviceChannels, kChunkFrames) != 0) return false;
-  Mix_AllocateChannels(1);
-  deviceOpen_ = true;
+  if (device_ != 0) return true;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kDeviceChannels;
+  wanted.samples = kChunkFrames;
+  wanted.callback = &SdlWaveOutput::Fill;
+  wanted.userdata = &buffer_;
+  SDL_AudioSpec obtained{};
+  // The device may keep its own rate, which sounds are converted to as they load; SDL converts
+  // anything else, so the buffer is always 16-bit stereo.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) return false;
+  format_ = {obtained.freq, obtained.channels, obtained.format};
+  SDL_PauseAudioDevice(device_, 0);
   silenceCheck_.start();
   return true;
 }
 
 void SdlWaveOutput::CloseDeviceWhenSilent() {
-  if (!deviceOpen_ || Mix_Playing(kChannel) > 0) return;
-  Mix_CloseAudio();
-  deviceOpen_ = false;
+  if (device_ == 0 || Sounding()) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
   silenceCheck_.stop();
 }
 
+std::optional<SdlWaveOutput::DeviceFormat> SdlWaveOutput::OpenFormat() const {
+  if (device_ == 0) return std::nullopt;
+  return format_;
+}
+
+bool SdlWaveOutput::Sounding() const {
+  const DeviceLock lock(device_);
+  return buffer_.playing;
+}
+
 bool SdlWaveOutput::Release() {
-  if (sound_) {
-    if (deviceOpen_) Mix_HaltChannel(kChannel);
-    sound_.reset();
+  Buffer dropped;
+  {
+    const DeviceLock lock(device_);
+    std::swap(dropped, buffer_);
   }
+  loaded_ = false;
   return true;
 }
 
 bool SdlWaveOutput::Play(const std::string& file, bool looping) {
   Release();
   if (!open_ || !OpenDevice()) return false;
-  std::unique_ptr<Mix_Chunk, ChunkDeleter> sound(Mix_LoadWAV(file.c_str()));
-  if (!sound) return false;
-  if (Mix_PlayChannel(kChannel, sound.get(), looping ? -1 : 0) < 0) return false;
-  sound_ = std::move(sound);
+  std::optional<std::vector<std::uint8_t>> samples = LoadConverted(file, format_);
+  if (!samples) return false;
+  Buffer sound{std::move(*samples), 0, false, looping, SDL_MIX_MAXVOLUME};
+  sound.playing = !sound.samples.empty();
+  {
+    const DeviceLock lock(device_);
+    std::swap(sound, buffer_);
+  }
+  loaded_ = true;
   return true;
 }
 
-// A halted channel starts its next sound from the first sample, so halting is stop and rewind.
+// A stopped sound plays from its first sample when it plays again.
 bool SdlWaveOutput::Stop() {
-  if (sound_ && deviceOpen_) Mix_HaltChannel(kChannel);
+  const DeviceLock lock(device_);
+  buffer_.playing = false;
+  buffer_.position = 0;
   return true;
 }
 
 bool SdlWaveOutput::SetVolume(int hundredthsOfDecibel) {
-  if (sound_) Mix_VolumeChunk(sound_.get(), LinearVolume(hundredthsOfDecibel));
+  const DeviceLock lock(device_);
+  if (loaded_) buffer_.volume = LinearVolume(hundredthsOfDecibel);
   return true;
 }
 

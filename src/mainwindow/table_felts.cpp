@@ -1,0 +1,28 @@
+#include "mainwindow/table_felts.h"
+
+namespace mainwindow {
+namespace {
+
+constexpr QSize kFullSize(1024, 768);
+constexpr QSize kSmallSize(800, 600);
+
+QPixmap Held(const forms::PictureBox& box, QSize size, Cloth cloth) {
+  const QPixmap held = box.Picture.value();
+  return held.isNull() ? TableFelt(size.width(), size.height(), cloth) : held;
+}
+
+}  // namespace
+
+void GiveFullFelt(forms::PictureBox& box, Cloth cloth) {
+  box.Picture = Held(box, kFullSize, cloth);
+}
+
+void GiveSmallFelt(forms::PictureBox& box) {
+  box.Picture = Held(box, kSmallSize, Cloth::Green);
+}
+
+QPixmap FullFelt(const forms::PictureBox& box, Cloth cloth) {
+  return Held(box, kFullSize, cloth);
+}
+
+}  // namespace mainwindow

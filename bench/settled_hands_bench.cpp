@@ -50,7 +50,7 @@ double MedianMs(std::vector<double> ms) {
 // Deals and settles one hand; returns the settlement's processor milliseconds (the fifth part,
 // which settles and writes the record).
 double PlayHand(Client& c) {
-  table::HandleHandStart(c, DealFrame(Scene::kOwnSeatBit, Scene::kOwnSeatBit));
+  table::HandleHandStart(c, protocol::ReadHandStart(DealFrame(Scene::kOwnSeatBit, Scene::kOwnSeatBit)));
   double ms = 0;
   for (int p = 0; p < table::kSeatCount; ++p) {
     const bool won = kSeatBits[p] == Scene::kOwnSeatBit;

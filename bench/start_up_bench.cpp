@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "app/launch_arguments.h"
+#include "launch/launch_arguments.h"
 #include "table_program.h"
 
 namespace {
@@ -47,7 +47,7 @@ void BM_StartToTableShown(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     table.start(TOLVEK_TABLE_PROGRAM, {commandLine});
-    while (!hall.link().FindWindow(app::kDefaultTableCaption) && clock.elapsed() < kGiveUpMs &&
+    while (!hall.link().FindWindow(launch::kDefaultTableCaption) && clock.elapsed() < kGiveUpMs &&
            table.state() != QProcess::NotRunning) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }

@@ -9,7 +9,7 @@
 #include <QList>
 #include <QString>
 
-#include "app/launch_arguments.h"
+#include "launch/launch_arguments.h"
 
 std::optional<double> PeakMegabytes(qint64 pid) {
   QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -41,14 +41,14 @@ std::optional<double> EndByTerm(QProcess& table) {
 }
 
 QString BenchLaunchLine(quint16 port, const QString& folder) {
-  app::LaunchArguments line;
+  launch::LaunchArguments line;
   line.loginName = "bench";
   line.launchPassword = "pw";
   line.serverHost = "127.0.0.1";
   line.serverPort = port;
   line.siteNumber = 1;
   line.hallBaseDir = folder.toStdString();
-  return QString::fromStdString(*app::BuildLaunchLine(line));
+  return QString::fromStdString(*launch::BuildLaunchLine(line));
 }
 
 QProcessEnvironment BenchTableEnvironment() {
@@ -60,5 +60,5 @@ QProcessEnvironment BenchTableEnvironment() {
 
 BenchHall::BenchHall() {
   ready_ = runtime_.isValid() && runtimeSet_ &&
-           link_.Listen(app::kDefaultHallTitle, [](const platform::WindowMessage&) { return 0; });
+           link_.Listen(launch::kDefaultHallTitle, [](const platform::WindowMessage&) { return 0; });
 }

@@ -1,13 +1,11 @@
 #include "app/client.h"
 
-#include "app/command_routes.h"
 #include "app/start_up.h"
 #include "mainwindow/main_form_events.h"
 
 Client::Client(platform::Platform& platform)
     : session(platform, sessionEvents_), sound(platform.waveOutput), platform_(platform), mainForm_([this] {
-        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.socket, platform_.http,
-                                                           platform_.camera);
+        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http, platform_.camera);
         mainwindow::WireMainForm(*this, *form);
         return form;
       }) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/client_session_events.h"
+#include "app/command_routes.h"
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
 #include "app/reconnect_form.h"
@@ -25,7 +26,6 @@
 #include "props/reward_flags.h"
 #include "resources/picture_loader.h"
 #include "resources/sound_player.h"
-#include "session/command_routes.h"
 #include "session/session.h"
 #include "table/hero_window.h"
 #include "table/refused_play_notice.h"
@@ -58,7 +58,7 @@ class Client {
   forms::Window<table::ScoreForm>& Score() { return Score_; }
   forms::Window<table::HeroForm>& Hero() { return Hero_; }
   // Where the dispatcher sends the commands the session does not handle itself.
-  const session::CommandRoutes& commandRoutes() const { return commandRoutes_; }
+  const app::CommandRoutes& commandRoutes() const { return commandRoutes_; }
   // The notice of a refused play or call, created on its first use.
   forms::Window<table::ChuPaiForm>& ChuPai() { return ChuPai_; }
   // The chat history, created on first use.
@@ -122,7 +122,7 @@ class Client {
       }};
   forms::Window<mainwindow::SettingsForm> VosSet_{
       [this] { return mainwindow::CreateSettingsForm(settingsContext_); }};
-  session::CommandRoutes commandRoutes_;
+  app::CommandRoutes commandRoutes_;
   forms::Window<table::ChuPaiForm> ChuPai_{[this] { return table::CreateChuPaiForm(*this); }};
   forms::Window<table::ScoreForm> Score_{[this] { return table::CreateScoreForm(*this); }};
   forms::Window<table::HeroForm> Hero_{[this] { return table::CreateHeroForm(*this); }};

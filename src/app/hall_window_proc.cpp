@@ -3,39 +3,37 @@
 #include "app/client.h"
 #include "app/leave.h"
 #include "app/reconnect_form.h"
+#include "platform/hall/hall_messages.h"
 #include "session/hall_link.h"
 #include "session/login.h"
 #include "session/proxy.h"
+#include "session/session.h"
 #include "table/table_reset.h"
 
 namespace app {
 namespace {
 
-bool SocketConnected(const session::Session& s) {
-  return s.socket.State() == platform::kSocketConnected;
-}
-
 // The hall's leave: the server is told first, while the socket is still open.
 void LeaveTable(Client& c) {
-  if (SocketConnected(c.session)) ResetSeatsAndLeave(c);
+  if (session::Connected(c.session)) ResetSeatsAndLeave(c);
   ResetTableOnLeave(c);
 }
 
 // Nothing reaches a missing hall.
 void AnswerHandQuery(Client& c) {
-  session::PostToHall(c.session, c.table.inGame ? session::kHallQueryHand : session::kHallLeave);
+  session::PostToHall(c.session, c.table.inGame ? platform::kHallQueryHand : platform::kHallLeave);
 }
 
 // Answered with the reason the client stays, or by leaving the table.
 void AnswerLeaveQuery(Client& c) {
   if (!session::FindHallWindow(c.session)) return;
   if (c.data.loginSent) {
-    session::PostToHall(c.session, session::kHallLoginBusy);
+    session::PostToHall(c.session, platform::kHallLoginBusy);
   } else if (c.table.inGame) {
-    session::PostToHall(c.session, session::kHallQueryHand);
+    session::PostToHall(c.session, platform::kHallQueryHand);
   } else {
     LeaveTable(c);
-    session::PostToHall(c.session, session::kHallLeave);
+    session::PostToHall(c.session, platform::kHallLeave);
   }
 }
 
@@ -87,16 +85,16 @@ void SysCommand(Client& c, std::uint32_t command) {
 
 std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message) {
   switch (message.message) {
-    case session::kHallQueryHand:
+    case platform::kHallQueryHand:
       AnswerHandQuery(c);
       break;
-    case session::kHallQueryLeave:
+    case platform::kHallQueryLeave:
       AnswerLeaveQuery(c);
       break;
-    case session::kHallLeave:
+    case platform::kHallLeave:
       LeaveTable(c);
       break;
-    case session::kHallConnect:
+    case platform::kHallConnect:
       Connect(c);
       break;
     case platform::kWmSysCommand:

@@ -12,6 +12,7 @@
 #include "resources/waits.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
+#include "session/session.h"
 #include "table/hand_answers.h"
 #include "table/round_results_reset.h"
 #include "table/seat_change.h"
@@ -125,8 +126,7 @@ void ResetTableOnLeave(Client& c) {
 void ResetSeatsAndLeave(Client& c) {
   const protocol::CommandFrame leave = BuildLeaveFrame(c);
   StopSession(c);
-  platform::Socket& socket = c.session.socket;
-  if (socket.State() == platform::kSocketConnected) socket.SendData(leave.data());
+  session::SendNow(c.session, leave);
   // Taken whether or not the frame went out; hall messages and socket events run meanwhile.
   resources::WaitSeconds(c.platform().clock,
                          c.data.longLeaveWait ? kLongLeaveWaitSeconds : kLeaveWaitSeconds);

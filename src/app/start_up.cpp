@@ -8,7 +8,7 @@
 
 #include "app/client.h"
 #include "app/hall_window_proc.h"
-#include "app/launch_arguments.h"
+#include "launch/launch_arguments.h"
 #include "mainwindow/table_layout.h"
 #include "mainwindow/window_fit.h"
 #include "platform/text/gbk_codec.h"
@@ -41,7 +41,7 @@ std::optional<std::int64_t> WatchRecordValue(double watchNumber) {
 }
 
 // The fields of the command line the program keeps (step 16); passwords travel as GBK bytes.
-void KeepLaunchFields(Client& c, const LaunchArguments& a) {
+void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
   session::SessionData& d = c.data;
   c.table.Seats[0].name = platform::text::EncodeGbk(a.loginName);
   d.serverHost = a.serverHost;
@@ -85,17 +85,17 @@ void Form_Load(Client& c, std::string_view commandLine) {
   mainwindow::LayoutTable(form, c.window.ScaleX, c.pictures, c.table, c.props);
   props::InitStakeAndPrizePanels(c);
 
-  LaunchLine line = ReadLaunchArguments(commandLine);
-  if (line.status == LaunchLineStatus::Empty) {
+  launch::LaunchLine line = launch::ReadLaunchArguments(commandLine);
+  if (line.status == launch::LaunchLineStatus::Empty) {
     WarnAndEnd(c, QStringLiteral("本游戏需从游戏大厅中启动！"));
     return;
   }
   c.data.hallTitle = line.arguments.hallTitle;
-  if (line.status == LaunchLineStatus::Invalid) {
+  if (line.status == launch::LaunchLineStatus::Invalid) {
     session::EndBackToHall(c.session);
     return;
   }
-  LaunchArguments& a = line.arguments;
+  launch::LaunchArguments& a = line.arguments;
   KeepLaunchFields(c, a);
   mainwindow::ShowTableTitle(form, c.window, QString::fromStdString(a.tableTitle));
   if (a.watchMode) {
@@ -119,7 +119,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   }
   Connect(c);
 
-  c.data.hallTitle = HallWindowTitle(a);
+  c.data.hallTitle = launch::HallWindowTitle(a);
   if (a.useCustomCaption) {
     form.Caption = QString::fromStdString(a.customCaption);
     c.window.defaultCountdown = 8;

@@ -23,14 +23,13 @@ std::uint8_t SenderSeatBit(const Client& c, const protocol::ChatMessage& line) {
 
 void RouteChatFrame(Client& c, const protocol::CommandFrame& frame) {
   if (!protocol::IsPluginChatFrame(frame)) {
-    HandleChatMessage(c, frame);
+    HandleChatMessage(c, protocol::ReadChatMessage(frame));
     return;
   }
   if (c.props.Prop_State > 0) c.propsPlugin().Rec_MSG(frame);
 }
 
-void HandleChatMessage(Client& c, const protocol::CommandFrame& frame) {
-  const protocol::ChatMessage line = protocol::ReadChatMessage(frame);
+void HandleChatMessage(Client& c, const protocol::ChatMessage& line) {
   const std::uint8_t ownSeatBit = c.table.Seats[0].SeatBit;
   const int position = table::SeatPosition(SenderSeatBit(c, line), ownSeatBit);
   if (ownSeatBit == 0 || position == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/chat_messages.h"
 #include "protocol/command_frame.h"
 
 class Client;
@@ -11,6 +12,6 @@ namespace chat {
 void RouteChatFrame(Client& c, const protocol::CommandFrame& frame);
 // A received chat line of another seat makes the chat button blink; an emoticon also marks its
 // animation as shown.
-void HandleChatMessage(Client& c, const protocol::CommandFrame& frame);
+void HandleChatMessage(Client& c, const protocol::ChatMessage& line);
 
 }  // namespace chat

@@ -44,9 +44,8 @@ void GiveDesignPictures(MainForm& f) {
 
 }  // namespace
 
-MainForm::MainForm(platform::Clock& clock, platform::Socket& socket, platform::HttpClient& http,
-                   platform::Camera& camera)
-    : Form(clock), ads(Pic1, http), video(Pic1, camera), Winsock1(socket), emoticons(Pic1, http) {
+MainForm::MainForm(platform::Clock& clock, platform::HttpClient& http, platform::Camera& camera)
+    : Form(clock), ads(Pic1, http), video(Pic1, camera), emoticons(Pic1, http) {
   Caption = QStringLiteral("Pelsa逮Tolvek");
   // Designed at the table's own size; start-up fits it to the screen.
   Width = 15360;

@@ -12,7 +12,6 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/timer.h"
 #include "platform/http/http_client.h"
-#include "platform/net/socket.h"
 #include "platform/video/camera.h"
 #include "props/reward_controls.h"
 #include "table/animation_controls.h"
@@ -24,12 +23,11 @@
 namespace mainwindow {
 
 // The table window: its timers, its frame, the table surface and, on it, the control groups of the
-// subsystems, and the game socket. The groups are created from the back to the front: a later
-// control lies over an earlier one until the layout changes the order.
+// subsystems. The groups are created from the back to the front: a later control lies over an
+// earlier one until the layout changes the order.
 class MainForm : public forms::Form {
  public:
-  MainForm(platform::Clock& clock, platform::Socket& socket, platform::HttpClient& http,
-           platform::Camera& camera);
+  MainForm(platform::Clock& clock, platform::HttpClient& http, platform::Camera& camera);
 
   // The main loop (50 ms), the keep-alive (5000 ms) and the delayed second sound (500 ms); all start
   // off.
@@ -54,8 +52,6 @@ class MainForm : public forms::Form {
   table::PlayControls play{Pic1};
   chat::ChatControls chat{Pic1};
   table::AnimationControls animations{Pic1};
-
-  platform::Socket& Winsock1;
 
   // The title bar of the window's own frame.
   TitleBar title{*this};

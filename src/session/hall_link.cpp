@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/hall/window_message.h"
 #include "session/session.h"
 
 namespace session {

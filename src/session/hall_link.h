@@ -2,19 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/hall/window_message.h"
-
 namespace session {
 
 struct Session;
-
-// The hall window's messages (wParam and lParam always 0).
-inline constexpr std::uint32_t kHallConnect = 0x16;
-inline constexpr std::uint32_t kHallQueryLeave = 0x303;
-inline constexpr std::uint32_t kHallLeave = 0x400;
-inline constexpr std::uint32_t kHallQueryHand = 0x465;
-inline constexpr std::uint32_t kHallLoginBusy = 0x466;
-inline constexpr std::uint32_t kHallHandStarted = 0x467;
 
 // Whether the hall window (hallTitle) exists now. A title of blanks names no window.
 bool FindHallWindow(Session& s);

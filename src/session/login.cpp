@@ -1,5 +1,6 @@
 #include "session/login.h"
 
+#include "platform/hall/hall_messages.h"
 #include "protocol/login_messages.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
@@ -22,7 +23,7 @@ void SendLogin(Session& s) {
   SessionData& d = s.data;
   d.loginSent = true;
   if (protocol::IsReconnectLogin(d.LoginFrame)) s.platform.clock.Sleep(kReconnectPauseMs);
-  PostToHall(s, kHallQueryLeave);
+  PostToHall(s, platform::kHallQueryLeave);
   WriteLoginFrame(s);
   d.sessionUp = true;
   d.watchdogTicks = 0;
@@ -49,7 +50,7 @@ void StartDirectConnect(Session& s) {
 
 void LoginStep(Session& s) {
   if (s.connectWait.Pending()) return;
-  PostToHall(s, kHallConnect);
+  PostToHall(s, platform::kHallConnect);
   const int state = s.socket.State();
   if (state == platform::kSocketConnected) {
     SendLogin(s);

@@ -1,5 +1,6 @@
 #include "session/login_answer.h"
 
+#include "platform/hall/hall_messages.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/login_messages.h"
 #include "session/hall_link.h"
@@ -20,7 +21,7 @@ void ClearHeldFrames(SessionData& d) {
 
 void Accepted(Session& s, const protocol::LoginAnswer& answer) {
   s.data.loggedIn = true;
-  PostToHall(s, kHallQueryLeave);
+  PostToHall(s, platform::kHallQueryLeave);
   s.events.ClearSystemLines(0);
   s.events.ClearSystemLines(1);
   s.events.SystemLine(0, QStringLiteral("连接服务器成功！"));
@@ -31,7 +32,7 @@ void Accepted(Session& s, const protocol::LoginAnswer& answer) {
 
 // Ends the process.
 void Refused(Session& s, const protocol::LoginAnswer& answer) {
-  PostToHall(s, kHallConnect);
+  PostToHall(s, platform::kHallConnect);
   s.events.ClearSystemLines(0);
   s.events.SystemLine(0, answer.startFailed ? QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！")
                                             : QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));

@@ -44,7 +44,7 @@ void SendStep(Session& s) {
     return;
   }
   d.SendRing.Drop(protocol::kFrameSize);
-  if (s.socket.State() != platform::kSocketConnected) return;
+  if (!Connected(s)) return;
   const protocol::CommandFrame frame(bytes);
   if (HoldBack(d, frame)) return;
   s.socket.SendData(frame.data());

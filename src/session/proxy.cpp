@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/hall/hall_messages.h"
 #include "protocol/socks5.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
@@ -60,7 +61,7 @@ void SendConnectStep(Session& s) {
   s.platform.resolver.LookupIPv4(s.data.serverHost, [&s](std::optional<platform::IPv4Address> address) {
     // Only the exchange that asked, still at its CONNECT, takes the answer.
     if (s.data.proxyStageDone || s.data.ProxyStep != kConnectToSend) return;
-    if (s.socket.State() != platform::kSocketConnected) return;
+    if (!Connected(s)) return;
     address ? SendConnect(s, *address) : FailConnect(s);
   });
 }
@@ -84,7 +85,7 @@ void HandOverRest(Session& s) {
 void TunnelUp(Session& s) {
   s.connectWait.Stop();
   s.data.proxyStageDone = true;
-  PostToHall(s, kHallQueryLeave);
+  PostToHall(s, platform::kHallQueryLeave);
   s.events.ClearSystemLines(0);
   s.events.SystemLine(0, QStringLiteral("连接代理服务器成功！"));
   WriteLoginFrame(s);

@@ -56,7 +56,7 @@ ReconnectTurn NextReconnectAttempt(Session& s) {
   SessionData& d = s.data;
   // Through a proxy the connection stands only once the tunnel is up; until then the exchange
   // runs on. A leave clears reconnectAllowed: the table is given up, so the flow ends with it.
-  const bool connected = s.socket.State() == platform::kSocketConnected;
+  const bool connected = Connected(s);
   if (connected && !d.proxyStageDone && d.reconnectAllowed) return ReconnectTurn::Waiting;
   if (connected || !d.reconnectAllowed) return ReconnectTurn::Over;
   if (d.reconnectTries >= kMaxReconnectTries) {

@@ -19,4 +19,12 @@ Session::~Session() {
   socket.onConnectResult = nullptr;
 }
 
+bool Connected(const Session& s) {
+  return s.socket.State() == platform::kSocketConnected;
+}
+
+void SendNow(Session& s, const protocol::CommandFrame& frame) {
+  if (Connected(s)) s.socket.SendData(frame.data());
+}
+
 }  // namespace session

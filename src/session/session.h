@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "protocol/command_frame.h"
 #include "session/connect_wait.h"
 #include "session/session_data.h"
 #include "session/session_events.h"
@@ -21,5 +22,11 @@ struct Session {
   SessionData data;
   ConnectWait connectWait;
 };
+
+// Whether the game socket stands connected.
+bool Connected(const Session& s);
+// Sends the frame through the socket at once, past the SendRing, when the socket is connected: the
+// leave frame that must reach the server before the session closes.
+void SendNow(Session& s, const protocol::CommandFrame& frame);
 
 }  // namespace session

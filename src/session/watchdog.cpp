@@ -8,7 +8,7 @@ namespace session {
 
 void WatchdogStep(Session& s) {
   SessionData& d = s.data;
-  if (s.socket.State() == platform::kSocketConnected) return;
+  if (Connected(s)) return;
   if (!FindHallWindow(s)) {
     s.platform.messageBox.Show(kProgramTitle, QStringLiteral("没有找到Morvane山庄！"));
     s.platform.processEnd.End(0);

@@ -64,8 +64,7 @@ void ShowCalledCard(Client& c, std::uint32_t calledCard) {
 
 }  // namespace
 
-void HandleCallCard(Client& c, const protocol::CommandFrame& frame) {
-  const protocol::CallCard call = protocol::ReadCallCard(frame);
+void HandleCallCard(Client& c, const protocol::CallCard& call) {
   PlayControls& play = c.mainForm().play;
   if (play.btnJiaofen.Visible) play.btnJiaofen.Visible = false;
   switch (call.form) {

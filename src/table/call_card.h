@@ -1,12 +1,12 @@
 #pragma once
 
-#include "protocol/command_frame.h"
+#include "protocol/hand_messages.h"
 
 class Client;
 
 namespace table {
 
 // Command 4: the call-card prompt and the called card.
-void HandleCallCard(Client& c, const protocol::CommandFrame& frame);
+void HandleCallCard(Client& c, const protocol::CallCard& call);
 
 }  // namespace table

@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "app/senders.h"
+#include "platform/hall/hall_messages.h"
 #include "protocol/session_messages.h"
 #include "session/hall_link.h"
 #include "table/deal_display.h"
@@ -95,7 +96,7 @@ void StartHand(Client& c, const protocol::HandStart& start) {
     ResetTableForNewRound(c);
     t.settlementParts.NewHand();
   }
-  session::PostToHall(c.session, session::kHallHandStarted);
+  session::PostToHall(c.session, platform::kHallHandStarted);
   form.TimerKeepAlive.Enabled = false;
   if (c.frmExit().Loaded() && c.frmExit().Get().Visible) c.frmExit().Unload();
   t.readyCountdownOn = false;
@@ -131,8 +132,7 @@ void StartHand(Client& c, const protocol::HandStart& start) {
 
 }  // namespace
 
-void HandleHandStart(Client& c, const protocol::CommandFrame& frame) {
-  const protocol::HandStart start = protocol::ReadHandStart(frame);
+void HandleHandStart(Client& c, const protocol::HandStart& start) {
   BringTableForward(c);
   for (int k = 1; k < kSeatCount; ++k) c.data.SeatNames[k] = c.table.Seats[k].name;
   // Kept byte for byte for the reconnect frame.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "protocol/command_frame.h"
+#include "protocol/session_messages.h"
 
 class Client;
 
 namespace table {
 
 // Command 1: the hand start with the deal, or the landlord's seven extra cards.
-void HandleHandStart(Client& c, const protocol::CommandFrame& frame);
+void HandleHandStart(Client& c, const protocol::HandStart& start);
 
 }  // namespace table

@@ -151,8 +151,7 @@ void ShowWealth(Client& c, int p, std::int32_t multiple) {
 
 }  // namespace
 
-void HandlePlayerArrival(Client& c, const protocol::CommandFrame& frame) {
-  const protocol::PlayerArrival arrival = protocol::ReadPlayerArrival(frame);
+void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival) {
   TableState& t = c.table;
   mainwindow::MainForm& form = c.mainForm();
   StopSeatChange(c);

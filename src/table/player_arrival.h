@@ -1,12 +1,12 @@
 #pragma once
 
-#include "protocol/command_frame.h"
+#include "protocol/seat_messages.h"
 
 class Client;
 
 namespace table {
 
 // Command 20: a player sits down.
-void HandlePlayerArrival(Client& c, const protocol::CommandFrame& frame);
+void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival);
 
 }  // namespace table

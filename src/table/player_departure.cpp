@@ -68,8 +68,7 @@ int DepartureCountdownSeconds(bool shortReadyCountdown, bool bossKeyActive) {
   return shortReadyCountdown ? kShortCountdown : kLongCountdown;
 }
 
-void HandlePlayerDeparture(Client& c, const protocol::CommandFrame& frame) {
-  const protocol::PlayerDeparture departure = protocol::ReadPlayerDeparture(frame);
+void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure) {
   TableState& t = c.table;
   mainwindow::MainForm& form = c.mainForm();
   HideSeatChange(t, form.animations);

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "protocol/command_frame.h"
+#include "protocol/departure_messages.h"
 
 class Client;
 
@@ -11,7 +11,7 @@ namespace table {
 
 // Command 21: a player leaves. The local player's own departure ends the program, as does any
 // departure while the client only watches the table.
-void HandlePlayerDeparture(Client& c, const protocol::CommandFrame& frame);
+void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure);
 
 // The notice line of a departure: the nickname and the time of day without leading zeros.
 QString DepartureNotice(const std::string& nicknameGbk, double secondsSinceMidnight);

@@ -6,6 +6,7 @@
 #include "props/prop_plugin_life.h"
 #include "protocol/seat_messages.h"
 #include "resources/waits.h"
+#include "session/connect_wait.h"
 #include "session/net_steps.h"
 #include "session/program_title.h"
 #include "table/seat_change.h"
@@ -128,8 +129,7 @@ void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
 
 }  // namespace
 
-void HandleReadyOrRemoval(Client& c, const protocol::CommandFrame& frame) {
-  const protocol::TableNotice notice = protocol::ReadTableNotice(frame);
+void HandleReadyOrRemoval(Client& c, const protocol::TableNotice& notice) {
   StopTableAnimation(c.table, c.mainForm().animations);
   switch (protocol::ActionOf(notice)) {
     case protocol::TableNoticeAction::PrepareTable:
@@ -162,7 +162,7 @@ void CloseSessionAndShowLeaveDialog(Client& c) {
     ClearArrivalFields(detail);
     detail.vip = vip;
   }
-  form.Winsock1.Close();
+  session::CloseConnection(c.session);
   resources::SleepSeconds(c.platform().clock, kSessionCloseWaitSeconds);
   t.roundNum = 0;
   t.settlementParts.NewHand();

@@ -61,8 +61,8 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
   c.table.playerCount = 0;
 }
 
-void HandleTableAnimation(Client& c, const protocol::CommandFrame& frame) {
-  if (protocol::ReadTableAnimation(frame).starts()) StartLotteryAnimation(c.mainForm().animations, c.table);
+void HandleTableAnimation(Client& c, const protocol::TableAnimation& animation) {
+  if (animation.starts()) StartLotteryAnimation(c.mainForm().animations, c.table);
 }
 
 }  // namespace table

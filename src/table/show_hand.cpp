@@ -103,8 +103,7 @@ void RelayAnswer(Client& c, const protocol::ShowHand& relay) {
 
 }  // namespace
 
-void HandleShowHand(Client& c, const protocol::CommandFrame& frame) {
-  const protocol::ShowHand showHand = protocol::ReadShowHand(frame);
+void HandleShowHand(Client& c, const protocol::ShowHand& showHand) {
   c.mainForm().play.btnJiaofen.Visible = false;
   if (showHand.step == protocol::kShowHandQuestion) {
     AskToShowHand(c);

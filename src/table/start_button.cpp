@@ -5,6 +5,7 @@
 #include "props/ready_chain.h"
 #include "props/reward_panels.h"
 #include "session/hall_link.h"
+#include "session/session.h"
 #include "table/countdown_clock.h"
 #include "table/table_animations.h"
 #include "table/table_button_pictures.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kStartButton = 2;
 
 bool ConnectionGone(Client& c) {
-  if (c.mainForm().Winsock1.State() == platform::kSocketConnected) return false;
+  if (session::Connected(c.session)) return false;
   // A hand whose session never came up keeps the table: the press runs as usual.
   return c.data.sessionUp || !c.table.inGame;
 }

@@ -16,20 +16,19 @@ constexpr float kClosedWaitSeconds = 2;
 
 }  // namespace
 
-void HandleTableClosed(Client& c, const protocol::CommandFrame& frame) {
+void HandleTableClosed(Client& c, const protocol::TableClosed& closed) {
   c.table.inGame = false;
   if (!c.window.bossKeyActive) c.Hero().Get().Show();
   resources::SleepSeconds(c.platform().clock, kClosedWaitSeconds);
-  const protocol::TableClosed closed = protocol::ReadTableClosed(frame);
   props::ExitPropPluginAfterHeldSettlement(c);
   c.frmOtherExit().Get().Label1.Caption = platform::text::GbkText(closed.noticeGbk);
   app::ShowOtherExitOverTable(c);
   app::ResetSeatsAndLeave(c);
 }
 
-void HandleReadyMark(Client& c, const protocol::CommandFrame& frame) {
+void HandleReadyMark(Client& c, const protocol::ReadyMark& mark) {
   SeatControls& seats = c.mainForm().seats;
-  ShowReadyMark(c.table, seats, protocol::ReadReadyMark(frame));
+  ShowReadyMark(c.table, seats, mark);
   if (OthersAllMarked(seats) && !c.table.handDealt) {
     ResetTableForNewRound(c);
     ResetSeatRecords2(c);

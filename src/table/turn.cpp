@@ -101,8 +101,7 @@ void MoveClock(Client& c, int q) {
 
 }  // namespace
 
-void HandleTurn(Client& c, const protocol::CommandFrame& frame) {
-  const protocol::Turn turn = protocol::ReadTurn(frame);
+void HandleTurn(Client& c, const protocol::Turn& turn) {
   TableState& t = c.table;
   mainwindow::MainForm& form = c.mainForm();
   PlayControls& play = form.play;

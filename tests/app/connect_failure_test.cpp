@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/client.h"
-#include "app/launch_arguments.h"
+#include "launch/launch_arguments.h"
 #include "platform/net/tcp_socket.h"
 #include "session/connect_wait.h"
 #include "session/program_title.h"
@@ -25,20 +25,20 @@ const QString kConnecting = QStringLiteral("正在连接服务器...");
 const QString kConnectFailed = QStringLiteral("连接服务器失败，请检查您的网络！");
 const FakeMessageBox::Shown kTunnelRefused{session::kProgramTitle, QStringLiteral("通过代理连接主站失败！")};
 
-app::LaunchArguments Line(const std::string& serverHost, std::uint16_t serverPort) {
-  app::LaunchArguments a;
+launch::LaunchArguments Line(const std::string& serverHost, std::uint16_t serverPort) {
+  launch::LaunchArguments a;
   a.loginName = "player1";
   a.launchPassword = "secret";
   a.serverHost = serverHost;
   a.serverPort = serverPort;
   a.tableTitle = "1号桌";
-  a.hallTitle = app::kDefaultHallTitle;
+  a.hallTitle = launch::kDefaultHallTitle;
   a.siteNumber = 1;
   a.hallBaseDir = "/halls/one";
   return a;
 }
 
-app::LaunchArguments ThroughProxy(app::LaunchArguments a, std::uint16_t proxyPort) {
+launch::LaunchArguments ThroughProxy(launch::LaunchArguments a, std::uint16_t proxyPort) {
   a.proxyType = 5;
   a.proxyHost = "127.0.0.1";
   a.proxyPort = proxyPort;
@@ -49,10 +49,10 @@ app::LaunchArguments ThroughProxy(app::LaunchArguments a, std::uint16_t proxyPor
 // clock, its socket is the fake one unless a real one is given.
 class StartedClient {
  public:
-  explicit StartedClient(const app::LaunchArguments& line, platform::Socket* realSocket = nullptr)
+  explicit StartedClient(const launch::LaunchArguments& line, platform::Socket* realSocket = nullptr)
       : platform_(realSocket ? p.With(*realSocket, p.hallLink) : p.platform) {
-    p.hallLink.AddWindow(app::kDefaultHallTitle);
-    c.Start(*app::BuildLaunchLine(line));
+    p.hallLink.AddWindow(launch::kDefaultHallTitle);
+    c.Start(*launch::BuildLaunchLine(line));
   }
 
   std::vector<QString> Sysmsg0() { return Scene::Sysmsg(c, 0); }
@@ -100,11 +100,11 @@ TEST_F(ConnectRefused, TheProxysTargetRefuses) {
 TEST(ConnectTimedOut, EndsAtTheBoundWithTheNotice) {
   struct Case {
     const char* name;
-    app::LaunchArguments line;
+    launch::LaunchArguments line;
     std::function<void(StartedClient&)> beforeTheBound;
   };
-  const app::LaunchArguments direct = Line("10.0.0.7", 8000);
-  const app::LaunchArguments proxied = ThroughProxy(direct, 1080);
+  const launch::LaunchArguments direct = Line("10.0.0.7", 8000);
+  const launch::LaunchArguments proxied = ThroughProxy(direct, 1080);
   const auto proxyConnects = [](StartedClient& client) {
     client.p.socket.FinishConnect(platform::ConnectResult::Connected);
   };

@@ -7,6 +7,7 @@
 
 #include "app/hall_window_proc.h"
 #include "support/hall_fixture.h"
+#include "platform/hall/hall_messages.h"
 #include "platform/hall/local_hall_link.h"
 #include "session/hall_link.h"
 #include "support/event_helpers.h"
@@ -16,22 +17,22 @@ namespace app {
 namespace {
 
 using namespace std::chrono_literals;
-using session::kHallLeave;
-using session::kHallQueryHand;
+using platform::kHallLeave;
+using platform::kHallQueryHand;
 using ::testing::ElementsAre;
 
 using HallListener = HallTest;
 
 TEST_F(HallListener, TheTableListensOnItsCaptionUntilStopped) {
-  EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), std::nullopt);  // not listening yet
+  EXPECT_EQ(p.hallLink.Deliver({platform::kHallQueryHand, 0, 0}), std::nullopt);  // not listening yet
 
   ASSERT_TRUE(StartHallListener(c));
   EXPECT_EQ(p.hallLink.ListeningTitle(), "Pelsa逮Tolvek");
-  EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), 0);
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallLeave));
+  EXPECT_EQ(p.hallLink.Deliver({platform::kHallQueryHand, 0, 0}), 0);
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallLeave));
 
   StopHallListener(c);
-  EXPECT_EQ(p.hallLink.Deliver({kHallQueryHand, 0, 0}), std::nullopt);
+  EXPECT_EQ(p.hallLink.Deliver({platform::kHallQueryHand, 0, 0}), std::nullopt);
 
   c.mainForm().Caption = QStringLiteral("自定义桌");  // the custom caption of the command line
   ASSERT_TRUE(StartHallListener(c));
@@ -68,14 +69,14 @@ class HallOverRealLink : public ::testing::Test {
 
 TEST_F(HallOverRealLink, AHandQueryOfTheHallIsAnsweredThroughTheTableWindow) {
   ASSERT_TRUE(StartHallListener(client));
-  ASSERT_TRUE(hall.PostMessage("Pelsa逮Tolvek", {kHallQueryHand, 0, 0}));
+  ASSERT_TRUE(hall.PostMessage("Pelsa逮Tolvek", {platform::kHallQueryHand, 0, 0}));
   ASSERT_TRUE(RunEventsUntil([&] { return !received.empty(); }));
-  EXPECT_THAT(received, ElementsAre(kHallLeave));
+  EXPECT_THAT(received, ElementsAre(platform::kHallLeave));
 
   client.table.inGame = true;
-  ASSERT_TRUE(hall.PostMessage("Pelsa逮Tolvek", {kHallQueryHand, 0, 0}));
+  ASSERT_TRUE(hall.PostMessage("Pelsa逮Tolvek", {platform::kHallQueryHand, 0, 0}));
   ASSERT_TRUE(RunEventsUntil([&] { return received.size() == 2; }));
-  EXPECT_THAT(received, ElementsAre(kHallLeave, kHallQueryHand));
+  EXPECT_THAT(received, ElementsAre(platform::kHallLeave, platform::kHallQueryHand));
 
   StopHallListener(client);
   EXPECT_FALSE(hall.FindWindow("Pelsa逮Tolvek"));

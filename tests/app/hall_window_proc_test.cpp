@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/hall_fixture.h"
+#include "platform/hall/hall_messages.h"
 #include "session/hall_link.h"
 
 namespace session {
@@ -57,13 +58,13 @@ TEST_F(HallWindowProcTest, QueriesThatKeepTheClientSeatedAreOnlyAnswered) {
     std::vector<std::uint32_t> posted;
   };
   const Case kCases[] = {
-      {"hand query, hand running", kHallQueryHand, false, true, true, {kHallQueryHand}},
-      {"hand query, no hand", kHallQueryHand, false, false, true, {kHallLeave}},
-      {"hand query, hall gone", kHallQueryHand, false, true, false, {}},
-      {"leave query, login awaited", kHallQueryLeave, true, false, true, {kHallLoginBusy}},
-      {"leave query, login awaited in a hand", kHallQueryLeave, true, true, true, {kHallLoginBusy}},
-      {"leave query, hand running", kHallQueryLeave, false, true, true, {kHallQueryHand}},
-      {"leave query, hall gone", kHallQueryLeave, false, false, false, {}}};
+      {"hand query, hand running", platform::kHallQueryHand, false, true, true, {platform::kHallQueryHand}},
+      {"hand query, no hand", platform::kHallQueryHand, false, false, true, {platform::kHallLeave}},
+      {"hand query, hall gone", platform::kHallQueryHand, false, true, false, {}},
+      {"leave query, login awaited", platform::kHallQueryLeave, true, false, true, {platform::kHallLoginBusy}},
+      {"leave query, login awaited in a hand", platform::kHallQueryLeave, true, true, true, {platform::kHallLoginBusy}},
+      {"leave query, hand running", platform::kHallQueryLeave, false, true, true, {platform::kHallQueryHand}},
+      {"leave query, hall gone", platform::kHallQueryLeave, false, false, false, {}}};
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
     RunningSession t;
@@ -77,30 +78,30 @@ TEST_F(HallWindowProcTest, QueriesThatKeepTheClientSeatedAreOnlyAnswered) {
 }
 
 TEST_F(HallWindowProcTest, ALeaveQueryOtherwiseLeavesTellingTheServerFirst) {
-  EXPECT_EQ(Deliver(kHallQueryLeave), 0);
+  EXPECT_EQ(Deliver(platform::kHallQueryLeave), 0);
   EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
   ExpectLeft();
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallLeave));
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallLeave));
   EXPECT_THAT(CommandsToHall(), IsEmpty());  // the hall is not restored from here
 }
 
 TEST_F(HallWindowProcTest, ALeaveQueryWithTheSocketClosedSendsNoLeaveFrame) {
   p.socket.Close();
-  Deliver(kHallQueryLeave);
+  Deliver(platform::kHallQueryLeave);
   EXPECT_THAT(SentFrames(), IsEmpty());
   ExpectLeft();
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallLeave));
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallLeave));
 }
 
 TEST_F(HallWindowProcTest, TheHallsLeaveTellsTheServerWhileConnectedAndAnswersNothing) {
-  EXPECT_EQ(Deliver(kHallLeave), 0);
+  EXPECT_EQ(Deliver(platform::kHallLeave), 0);
   EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
   ExpectLeft();
   EXPECT_THAT(PostedToHall(), IsEmpty());
 
   RunningSession closed;
   closed.p.socket.Close();
-  closed.Deliver(kHallLeave);
+  closed.Deliver(platform::kHallLeave);
   EXPECT_THAT(closed.SentFrames(), IsEmpty());
   closed.ExpectLeft();
 }
@@ -118,7 +119,7 @@ class HallConnect : public HallTest {
   }
 
   void ResetAfterLeave() {
-    Deliver(kHallLeave);
+    Deliver(platform::kHallLeave);
     c.data.RecvRing.Append(std::vector<std::uint8_t>(100, 7));  // bytes of the old session
     c.table.Seats[1].count = 31;
     c.mainForm().play.Time_Img.Visible = true;
@@ -138,7 +139,7 @@ TEST_F(HallConnect, ADirectConnectionStartsFromFreshRingsAndResetsTheTableOnce) 
   ASSERT_EQ(c.mainForm().play.AnNiuState[2], -1);  // locked by the leave
   c.table.tableResetDone = false;
 
-  EXPECT_EQ(Deliver(kHallConnect), 0);
+  EXPECT_EQ(Deliver(platform::kHallConnect), 0);
   EXPECT_TRUE(c.data.RecvRing.Empty());
   EXPECT_THAT(p.socket.Connects().back(), (FakeSocket::Target{"10.0.0.7", 8000}));
   EXPECT_TRUE(p.socket.ConnectPending());
@@ -154,7 +155,7 @@ TEST_F(HallConnect, ADirectConnectionStartsFromFreshRingsAndResetsTheTableOnce) 
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   c.table.Seats[1].count = 31;
   const int closes = p.socket.CloseCalls();
-  Deliver(kHallConnect);
+  Deliver(platform::kHallConnect);
   EXPECT_EQ(c.table.Seats[1].count, 31);
   EXPECT_EQ(p.socket.CloseCalls(), closes + 1);
   EXPECT_TRUE(p.socket.ConnectPending());
@@ -166,7 +167,7 @@ TEST_F(HallConnect, TheHallsConnectionReplacingALiveSessionIsNoDrop) {
     RunningSession s;
     s.c.data.proxyType = proxyType;
     s.c.data.reconnectAllowed = true;
-    s.Deliver(kHallConnect);
+    s.Deliver(platform::kHallConnect);
     EXPECT_FALSE(s.c.data.sessionUp);
     s.StartLoop();
     s.p.clock.Advance(150);  // ticks while the new connection is pending
@@ -176,7 +177,7 @@ TEST_F(HallConnect, TheHallsConnectionReplacingALiveSessionIsNoDrop) {
 
 TEST_F(HallConnect, AClosedSocketIsNotClosedAgainBeforeItConnects) {
   const int closes = p.socket.CloseCalls();
-  Deliver(kHallConnect);
+  Deliver(platform::kHallConnect);
   EXPECT_EQ(p.socket.CloseCalls(), closes);
 }
 
@@ -184,7 +185,7 @@ TEST_F(HallConnect, AProxyConnectionLeavesTheTableAndTheLoopToTheTunnel) {
   c.data.proxyType = 5;
   c.table.tableResetDone = false;
   const int closes = p.socket.CloseCalls();
-  Deliver(kHallConnect);
+  Deliver(platform::kHallConnect);
   EXPECT_EQ(p.socket.CloseCalls(), closes);
   EXPECT_EQ(c.table.Seats[1].count, 31);
   EXPECT_FALSE(c.table.tableResetDone);
@@ -196,7 +197,7 @@ TEST_F(HallConnect, AProxyConnectionLeavesTheTableAndTheLoopToTheTunnel) {
 TEST_F(HallConnect, AnUnknownProxyTypeConnectsNothing) {
   c.data.proxyType = 3;
   const std::size_t connects = p.socket.Connects().size();
-  Deliver(kHallConnect);
+  Deliver(platform::kHallConnect);
   EXPECT_EQ(p.socket.Connects().size(), connects);
   EXPECT_FALSE(c.mainForm().TimerBong.Enabled);
   EXPECT_FALSE(c.data.loginPending);

@@ -11,6 +11,7 @@
 
 #include "app/exit_form.h"
 #include "support/hall_fixture.h"
+#include "platform/hall/hall_messages.h"
 #include "protocol/hand_messages.h"
 #include "protocol/seat_messages.h"
 #include "session/hall_link.h"
@@ -204,7 +205,7 @@ TEST_F(TableReset, LocksTheStartButtonUntilTheHallAsksForAConnection) {
   app::ResetTableOnLeave(c);  // no record file: no error
   EXPECT_EQ(c.mainForm().play.AnNiuState[2], -1);
   EXPECT_TRUE(ShowsPicture(c.mainForm().play.AnNiu[2], TablePicture(4)));
-  Deliver(kHallConnect);
+  Deliver(platform::kHallConnect);
   EXPECT_EQ(c.mainForm().play.AnNiuState[2], 0);
 }
 
@@ -254,7 +255,7 @@ TEST(LeaveSeats, NoSeatOfTheTableLeftShowsAtTheNextTable) {
     void (*leave)(HallScene&);
   };
   const Case kCases[] = {
-      {"the hall's leave", [](HallScene& s) { s.Deliver(kHallLeave); }},
+      {"the hall's leave", [](HallScene& s) { s.Deliver(platform::kHallLeave); }},
       {"the exit dialog", [](HallScene& s) { app::frmExit::pbCloseMe_Click(s.c); }},
   };
   for (const Case& k : kCases) {
@@ -263,7 +264,8 @@ TEST(LeaveSeats, NoSeatOfTheTableLeftShowsAtTheNextTable) {
     s.Connect();
     s.StartLoop();
     mainwindow::MainForm& form = s.c.mainForm();
-    for (const std::uint8_t seatBit : {4, 8, 16, 1, 2}) table::HandlePlayerArrival(s.c, Arrival(seatBit, true));
+    for (const std::uint8_t seatBit : {4, 8, 16, 1, 2})
+      table::HandlePlayerArrival(s.c, protocol::ReadPlayerArrival(Arrival(seatBit, true)));
     for (int i = 0; i < 5; ++i) {
       form.match.lbl_score[i].Caption = QStringLiteral("12");
       form.match.lbl_sort[i].Caption = QStringLiteral("3");
@@ -285,9 +287,9 @@ TEST(LeaveSeats, NoSeatOfTheTableLeftShowsAtTheNextTable) {
     EXPECT_FALSE(form.animations.TimerShuffle.Enabled);
 
     // The next table: the own seat and one other player, neither ready yet.
-    s.Deliver(kHallConnect);
-    table::HandlePlayerArrival(s.c, Arrival(4, false));
-    table::HandlePlayerArrival(s.c, Arrival(16, false));
+    s.Deliver(platform::kHallConnect);
+    table::HandlePlayerArrival(s.c, protocol::ReadPlayerArrival(Arrival(4, false)));
+    table::HandlePlayerArrival(s.c, protocol::ReadPlayerArrival(Arrival(16, false)));
     EXPECT_FALSE(form.seats.OK[0].Visible);
     EXPECT_FALSE(form.seats.OK[2].Visible);
     for (int i : {1, 3, 4}) ExpectSeatEmpty(form, i);
@@ -306,12 +308,14 @@ TEST(LeaveQuestions, AQuestionOpenAtTheLeaveIsNotAnsweredAtTheNextTable) {
   const Case kCases[] = {
       {"show hand",
        [](Client& c) {
-         table::HandleShowHand(c, protocol::MakeShowHandFrame({.step = protocol::kShowHandQuestion}));
+         table::HandleShowHand(
+             c, protocol::ReadShowHand(protocol::MakeShowHandFrame({.step = protocol::kShowHandQuestion})));
        }},
       {"call card",
        [](Client& c) {
-         table::HandleCallCard(c, protocol::MakeCallCardFrame({.form = protocol::CallCardForm::Request,
-                                                               .seatBit = HallScene::kOwnSeatBit}));
+         table::HandleCallCard(
+             c, protocol::ReadCallCard(protocol::MakeCallCardFrame(
+                    {.form = protocol::CallCardForm::Request, .seatBit = HallScene::kOwnSeatBit})));
        }},
   };
   for (const Case& k : kCases) {
@@ -322,13 +326,13 @@ TEST(LeaveQuestions, AQuestionOpenAtTheLeaveIsNotAnsweredAtTheNextTable) {
     s.Connect();
     s.StartLoop();
     k.ask(s.c);
-    s.Deliver(kHallLeave);
+    s.Deliver(platform::kHallLeave);
     table::PlayControls& play = s.c.mainForm().play;
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(play.tanpai_Image[i].Visible || play.tanpai_Image[i].Enabled);
     EXPECT_FALSE(play.btnJiaofen.Visible || play.btnJiaofen.Enabled);
     EXPECT_FALSE(play.Time_Img.Visible);
 
-    s.Deliver(kHallConnect);
+    s.Deliver(platform::kHallConnect);
     s.p.socket.FinishConnect(platform::ConnectResult::Connected);
     s.Tick(400);
     for (const protocol::CommandFrame& frame : s.SentFrames()) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/login_fixture.h"
+#include "platform/hall/hall_messages.h"
 #include "support/fake_process_end.h"
 
 namespace session {
@@ -54,7 +55,7 @@ TEST_F(LoginAnswer, AcceptedLogsInAndAllowsReconnecting) {
   EXPECT_EQ(c.table.timeoutLimit, 3);
   EXPECT_EQ(c.window.defaultCountdown, 15);
   EXPECT_EQ(c.data.welcomeText, "http://welcome.example/");
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallQueryLeave));
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallQueryLeave));
   EXPECT_THAT(Sysmsg(0), ElementsAre(QStringLiteral("连接服务器成功！")));
   EXPECT_THAT(Sysmsg(1), ElementsAre(QStringLiteral("欢迎进入www.tolvek.example")));
 }
@@ -101,7 +102,7 @@ TEST_F(LoginAnswer, RefusedGoesBackToTheHallAndEnds) {
     ConnectionScene s;
     s.c.mainForm().chat.Sysmsg[0].AddItem("正在连接服务器...");
     EXPECT_THROW(HandleLoginAnswer(s.c.session, ServerFrame(18, k.byte15)), ProcessEnded);
-    EXPECT_THAT(s.PostedToHall(), ElementsAre(kHallConnect));
+    EXPECT_THAT(s.PostedToHall(), ElementsAre(platform::kHallConnect));
     EXPECT_THAT(s.Sysmsg(0), ElementsAre(k.line));
     ASSERT_EQ(s.p.hallLink.Sent(connection_test::kHallTitle).size(), 1u);
     EXPECT_EQ(s.p.hallLink.Sent(connection_test::kHallTitle)[0].wParam, platform::kScRestore);

@@ -5,6 +5,7 @@
 
 #include "app/hall_window_proc.h"
 #include "support/login_fixture.h"
+#include "platform/hall/hall_messages.h"
 #include "support/mock_props_plugin.h"
 
 namespace app {
@@ -13,8 +14,8 @@ namespace {
 using connection_test::ExpectedLogin;
 using connection_test::HallConnect;
 using connection_test::kToken;
-using session::kHallConnect;
-using session::kHallQueryLeave;
+using platform::kHallConnect;
+using platform::kHallQueryLeave;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -35,14 +36,14 @@ TEST_F(LoginLoop, SendsTheLoginFrameOnTheFourthTickAfterTheHallAsks) {
 
   Tick();
   EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(18, kToken, 0)));
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallConnect, kHallQueryLeave));
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallConnect, platform::kHallQueryLeave));
 }
 
 TEST_F(LoginLoop, KeepsTickingWhileTheConnectIsPending) {
   HallConnect(c);
   Tick(4);
   Tick(20);
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallConnect))
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallConnect))
       << "the step does not run while the connect is pending";
   EXPECT_THAT(SentFrames(), IsEmpty());
   EXPECT_TRUE(c.mainForm().TimerBong.Enabled);
@@ -89,7 +90,7 @@ TEST_F(LoginLoop, TheHallsLeaveEndsTheWaitOfTheConnectItDrops) {
   HallConnect(c);
   Tick(4);  // the login step starts waiting for the connect
   p.clock.Advance(7800);
-  HallWindowProc(c, {session::kHallLeave, 0, 0});
+  HallWindowProc(c, {platform::kHallLeave, 0, 0});
   p.clock.Advance(200);
   HallConnect(c);
   p.clock.Advance(2100);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/client.h"
-#include "app/launch_arguments.h"
+#include "launch/launch_arguments.h"
 #include "platform/hall/window_message.h"
 #include "protocol/login_messages.h"
 #include "support/fake_platform.h"
@@ -18,8 +18,8 @@ using ::testing::IsEmpty;
 
 constexpr char kOwnHall[] = "自家大厅";
 
-app::LaunchArguments DirectLine() {
-  app::LaunchArguments a;
+launch::LaunchArguments DirectLine() {
+  launch::LaunchArguments a;
   a.loginName = "player1";
   a.launchPassword = "secret";
   a.serverHost = "10.0.0.7";
@@ -34,16 +34,16 @@ app::LaunchArguments DirectLine() {
 
 // A client on fakes beside the hall windows the test names, started with the line.
 struct Started {
-  explicit Started(const std::string& line, std::vector<std::string> hallWindows = {app::kDefaultHallTitle}) {
+  explicit Started(const std::string& line, std::vector<std::string> hallWindows = {launch::kDefaultHallTitle}) {
     for (const std::string& title : hallWindows) p.hallLink.AddWindow(title);
     try {
       c.Start(line);
     } catch (const ProcessEnded&) {
     }
   }
-  explicit Started(const app::LaunchArguments& a,
-                   std::vector<std::string> hallWindows = {app::kDefaultHallTitle})
-      : Started(*app::BuildLaunchLine(a), std::move(hallWindows)) {}
+  explicit Started(const launch::LaunchArguments& a,
+                   std::vector<std::string> hallWindows = {launch::kDefaultHallTitle})
+      : Started(*launch::BuildLaunchLine(a), std::move(hallWindows)) {}
 
   std::vector<std::uint32_t> CommandsTo(const std::string& title) const {
     std::vector<std::uint32_t> commands;
@@ -66,11 +66,11 @@ TEST(StartUpTest, ADirectLineLogsInAtTheServerAndHooksTheHall) {
   EXPECT_TRUE(s.c.data.loginPending);
   EXPECT_TRUE(s.c.mainForm().TimerBong.Enabled);
   EXPECT_EQ(s.c.window.defaultCountdown, 15);
-  EXPECT_EQ(s.c.data.hallTitle, app::kDefaultHallTitle);
+  EXPECT_EQ(s.c.data.hallTitle, launch::kDefaultHallTitle);
   // The hall comes back for the start, then goes down as the table window first shows.
-  EXPECT_THAT(s.CommandsTo(app::kDefaultHallTitle), ElementsAre(platform::kScRestore, platform::kScMinimize));
+  EXPECT_THAT(s.CommandsTo(launch::kDefaultHallTitle), ElementsAre(platform::kScRestore, platform::kScMinimize));
   EXPECT_TRUE(s.c.mainForm().Visible);
-  EXPECT_EQ(s.p.hallLink.ListeningTitle(), std::optional<std::string>(app::kDefaultTableCaption));
+  EXPECT_EQ(s.p.hallLink.ListeningTitle(), std::optional<std::string>(launch::kDefaultTableCaption));
   ASSERT_EQ(s.c.mainForm().chat.Sysmsg[0].ListCount(), 1);
   EXPECT_EQ(s.c.mainForm().chat.Sysmsg[0].List(0), QStringLiteral("正在连接服务器..."));
   EXPECT_THAT(s.p.waveOutput.started, ElementsAre(s.c.sound.SoundFiles[1]));
@@ -79,10 +79,10 @@ TEST(StartUpTest, ADirectLineLogsInAtTheServerAndHooksTheHall) {
 
 TEST(StartUpTest, TheWindowFitsThePlatformsScreenAndShowsTheTableTitle) {
   FakePlatform p;
-  p.hallLink.AddWindow(app::kDefaultHallTitle);
+  p.hallLink.AddWindow(launch::kDefaultHallTitle);
   p.screen.size = {800, 600};
   Client c(p.platform);
-  c.Start(*app::BuildLaunchLine(DirectLine()));
+  c.Start(*launch::BuildLaunchLine(DirectLine()));
   EXPECT_EQ(c.window.ScaleX, 0.78125f);
   EXPECT_DOUBLE_EQ(c.mainForm().Width.value(), 800 * 15);
   EXPECT_EQ(c.mainForm().play.Location.Caption.value(), QStringLiteral("1号桌"));
@@ -90,7 +90,7 @@ TEST(StartUpTest, TheWindowFitsThePlatformsScreenAndShowsTheTableTitle) {
 }
 
 TEST(StartUpTest, TheCustomCaptionSwitchNamesBothWindowsAndShortensTheTurn) {
-  app::LaunchArguments a = DirectLine();
+  launch::LaunchArguments a = DirectLine();
   a.useCustomCaption = true;
   Started s(a, {kOwnHall});
   ASSERT_FALSE(s.p.processEnd.endCode);
@@ -101,7 +101,7 @@ TEST(StartUpTest, TheCustomCaptionSwitchNamesBothWindowsAndShortensTheTurn) {
 }
 
 TEST(StartUpTest, TheProxyTypeChoosesTheConnection) {
-  app::LaunchArguments a = DirectLine();
+  launch::LaunchArguments a = DirectLine();
   a.proxyHost = "10.0.0.9";
   a.proxyPort = 1080;
 
@@ -121,7 +121,7 @@ TEST(StartUpTest, TheProxyTypeChoosesTheConnection) {
 }
 
 TEST(StartUpTest, WatchingModeKeepsTheWatchNumberInTheOwnRecord) {
-  app::LaunchArguments a = DirectLine();
+  launch::LaunchArguments a = DirectLine();
   a.watchMode = true;
   a.watchNumber = 77;
   Started s(a);
@@ -141,22 +141,22 @@ TEST(StartUpTest, FailuresEndTheStart) {
     std::vector<FakeMessageBox::Shown> messages;
     std::string restored;  // the title restored, "" for none
   };
-  const std::string good = *app::BuildLaunchLine(DirectLine());
-  app::LaunchArguments longName = DirectLine();
+  const std::string good = *launch::BuildLaunchLine(DirectLine());
+  launch::LaunchArguments longName = DirectLine();
   longName.loginName = "a_login_name_of_17";
-  app::LaunchArguments hugeWatch = DirectLine();
+  launch::LaunchArguments hugeWatch = DirectLine();
   hugeWatch.watchMode = true;
   hugeWatch.watchNumber = 1e30;
   const std::string badPort = "p$pw$host$70000$t$0$$0$$$0$$$0$0$1$/b$";
   const std::string badSite = "p$pw$host$8000$t$0$$0$$$0$" + std::string(kOwnHall) + "$$0$0$x$/b$";
   const std::vector<Case> cases = {
-      {"second instance", good, true, {app::kDefaultHallTitle}, {{"警告", "Pelsa打Tolvek已经运行！"}}, ""},
-      {"empty line", "  ", false, {app::kDefaultHallTitle}, {{"警告", "本游戏需从游戏大厅中启动！"}}, ""},
-      {"too few fields", "p$pw$host$", false, {app::kDefaultHallTitle}, {}, ""},
-      {"port out of range", badPort, false, {app::kDefaultHallTitle}, {}, ""},
+      {"second instance", good, true, {launch::kDefaultHallTitle}, {{"警告", "Pelsa打Tolvek已经运行！"}}, ""},
+      {"empty line", "  ", false, {launch::kDefaultHallTitle}, {{"警告", "本游戏需从游戏大厅中启动！"}}, ""},
+      {"too few fields", "p$pw$host$", false, {launch::kDefaultHallTitle}, {}, ""},
+      {"port out of range", badPort, false, {launch::kDefaultHallTitle}, {}, ""},
       {"site not a number", badSite, false, {kOwnHall}, {}, kOwnHall},
-      {"name too long for the frame", *app::BuildLaunchLine(longName), false, {kOwnHall}, {}, kOwnHall},
-      {"watch number too large", *app::BuildLaunchLine(hugeWatch), false, {kOwnHall}, {}, kOwnHall},
+      {"name too long for the frame", *launch::BuildLaunchLine(longName), false, {kOwnHall}, {}, kOwnHall},
+      {"watch number too large", *launch::BuildLaunchLine(hugeWatch), false, {kOwnHall}, {}, kOwnHall},
       {"hall window missing", good, false, {}, {}, ""},
   };
   for (const Case& k : cases) {

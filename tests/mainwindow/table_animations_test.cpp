@@ -46,7 +46,8 @@ TEST(LotteryAnimation, ShowsEachPictureForOneAndAHalfSecondsThenEnds) {
 TEST(LotteryAnimation, TheServersCommandStartsItOnlyForItsSelector) {
   for (const std::uint8_t selector : {0, 1, 2, 3, 255}) {
     Scene s;
-    HandleTableAnimation(s.c, protocol::MakeTableAnimationFrame({.selector = selector}));
+    HandleTableAnimation(
+        s.c, protocol::ReadTableAnimation(protocol::MakeTableAnimationFrame({.selector = selector})));
     const bool starts = selector == protocol::kLotteryAnimation;
     EXPECT_EQ(ShownPicture(s.c.mainForm().animations), starts ? 0 : -1) << int(selector);
     EXPECT_EQ(s.c.table.lotteryAnimOn, starts) << int(selector);

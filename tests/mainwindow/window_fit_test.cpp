@@ -37,7 +37,7 @@ void ExpectRect(const forms::Control& control, const Rect& r, const char* name) 
 struct Window {
   Window() { form.frame.Skin.Picture = mainwindow::SkinPicture(); }
   FakePlatform p;
-  MainForm form{p.clock, p.socket, p.http, p.camera};
+  MainForm form{p.clock, p.http, p.camera};
   mainwindow::WindowFlags flags;
 };
 
@@ -101,7 +101,7 @@ TEST(WindowFitTest, DesignPicturesArePaintedWhenFirstShown) {
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << k.screen.width << " x " << k.screen.height);
     FakePlatform p;
-    MainForm form{p.clock, p.socket, p.http, p.camera};
+    MainForm form{p.clock, p.http, p.camera};
     const forms::PictureBox* felts[] = {&form.Pic1, &form.Pic2, &form.pic3, &form.pic4};
     for (const forms::PictureBox* box : felts) EXPECT_TRUE(box->Picture.value().isNull());
     EXPECT_TRUE(form.frame.Skin.Picture.value().isNull());

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "app/client.h"
-#include "app/launch_arguments.h"
+#include "launch/launch_arguments.h"
 #include "mainwindow/layout_scale.h"
 #include "platform/text/gbk_codec.h"
 #include "support/rules_fixture.h"
@@ -96,15 +96,15 @@ TEST(WindowScreenshots, TableAtBothScales) {
 // A larger screen frames the table: the title strip above it with the icon, caption and buttons.
 TEST(WindowScreenshots, FramedTableOnALargeScreen) {
   FakePlatform p;
-  p.hallLink.AddWindow(app::kDefaultHallTitle);
+  p.hallLink.AddWindow(launch::kDefaultHallTitle);
   p.screen.size = {1280, 1024};
   Client c(p.platform);
-  app::LaunchArguments line;
+  launch::LaunchArguments line;
   line.loginName = "player1";
   line.serverHost = "127.0.0.1";
   line.serverPort = 4000;
   line.tableTitle = "休闲一区 3号桌";
-  c.Start(*app::BuildLaunchLine(line));
+  c.Start(*launch::BuildLaunchLine(line));
   Save(c.mainForm(), "table_framed_1280x1024");
 }
 

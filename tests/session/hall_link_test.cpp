@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/hall/hall_messages.h"
 #include "support/session_scene.h"
 
 namespace session {
@@ -44,21 +45,21 @@ TEST(HallWindowCommands, WaitForTheHallAndEndTheProcessWithoutIt) {
 }
 
 TEST_F(HallLink, PostsReachOnlyTheHallWindowByItsTitle) {
-  PostToHall(s, kHallHandStarted);
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallHandStarted));
+  PostToHall(s, platform::kHallHandStarted);
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallHandStarted));
   EXPECT_TRUE(FindHallWindow(s));
 
   // A window whose title is blank is no hall window.
   for (const char* blank : {"", "   "}) {
     p.hallLink.AddWindow(blank);
     s.data.hallTitle = blank;
-    PostToHall(s, kHallLeave);
+    PostToHall(s, platform::kHallLeave);
     EXPECT_FALSE(FindHallWindow(s));
     EXPECT_THAT(p.hallLink.Posted(blank), IsEmpty());
   }
 
   s.data.hallTitle = "gone";
-  PostToHall(s, kHallLeave);  // a missing hall: nothing happens
+  PostToHall(s, platform::kHallLeave);  // a missing hall: nothing happens
   EXPECT_FALSE(p.processEnd.endCode);
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/hall/hall_messages.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/login.h"
@@ -29,7 +30,7 @@ TEST_F(LoginStepAlone, SendsTheLoginFrameOnceTheSocketStands) {
 
   LoginStep(s);
   EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(18, kToken, 0)));
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallConnect, kHallQueryLeave));
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallConnect, platform::kHallQueryLeave));
   EXPECT_EQ(events.logins, 1);
   EXPECT_TRUE(s.data.loginSent);
   EXPECT_TRUE(s.data.sessionUp);
@@ -39,15 +40,15 @@ TEST_F(LoginStepAlone, SendsTheLoginFrameOnceTheSocketStands) {
 TEST_F(LoginStepAlone, WaitsForThePendingConnectWithoutRunningAgain) {
   StartDirectConnect(s);
   LoginStep(s);
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallConnect));
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallConnect));
   LoginStep(s);
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallConnect))
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallConnect))
       << "the step does nothing while the connect is pending";
   EXPECT_THAT(SentFrames(), IsEmpty());
 
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(18, kToken, 0)));
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallConnect, kHallQueryLeave));
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallConnect, platform::kHallQueryLeave));
   EXPECT_EQ(events.logins, 1);
   EXPECT_TRUE(s.data.sessionUp);
 }

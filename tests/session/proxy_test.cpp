@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hall/hall_messages.h"
 #include "support/proxy_exchange.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
@@ -77,7 +78,7 @@ TEST_F(Proxy, WithoutAuthenticationAsksForTheConnectAtOnce) {
   Answer(kConnectDone);
   EXPECT_EQ(events.tunnels, 1);
   EXPECT_THAT(SentFrames(), ElementsAre(ExpectedLogin(18, kToken, 0)));
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallQueryLeave));
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallQueryLeave));
   EXPECT_THAT(events.lines[0], ElementsAre(QStringLiteral("连接代理服务器成功！")));
   EXPECT_EQ(s.data.ProxyStep, 6);
 }
@@ -233,12 +234,12 @@ TEST_F(Proxy, QueuedFramesWaitInTheSendRingUntilTheTunnelIsUp) {
 TEST_F(Proxy, TheHallHearsOfTheTunnelBeforeTheLineIsWritten) {
   bool lineWhenPosted = true;
   p.hallLink.onPost = [&](const platform::WindowMessage& m) {
-    if (m.message == kHallQueryLeave) lineWhenPosted = !events.lines[0].empty();
+    if (m.message == platform::kHallQueryLeave) lineWhenPosted = !events.lines[0].empty();
   };
   Greeted();
   Answer({0x05, 0x00});
   Answer(kConnectDone);
-  EXPECT_THAT(PostedToHall(), ElementsAre(kHallQueryLeave));
+  EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallQueryLeave));
   EXPECT_FALSE(lineWhenPosted);
   EXPECT_THAT(events.lines[0], ElementsAre(QStringLiteral("连接代理服务器成功！")));
 }

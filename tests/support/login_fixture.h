@@ -7,6 +7,7 @@
 
 #include "app/client.h"
 #include "app/hall_window_proc.h"
+#include "platform/hall/hall_messages.h"
 #include "protocol/command_frame.h"
 #include "session/hall_link.h"
 #include "session/login.h"
@@ -23,7 +24,7 @@ inline constexpr std::uint8_t kOwnSeatBit = Scene::kOwnSeatBit;
 
 // The hall asks for a connection (0x16).
 inline void HallConnect(Client& c) {
-  app::HallWindowProc(c, {session::kHallConnect, 0, 0});
+  app::HallWindowProc(c, {platform::kHallConnect, 0, 0});
 }
 
 }  // namespace connection_test

@@ -43,7 +43,8 @@ void Scene::SeatFiveAtLaidOutTable() {
   SeatBesideHall(c, p.hallLink, "p4");
   resources::InitPictureTables(c.pictures, c.window.ScaleX);
   for (const std::uint8_t seat : {4, 8, 16, 1, 2}) {
-    table::HandlePlayerArrival(c, ArrivalFrame(kOwnSeatBit, seat, "p" + std::to_string(seat)));
+    table::HandlePlayerArrival(
+        c, protocol::ReadPlayerArrival(ArrivalFrame(kOwnSeatBit, seat, "p" + std::to_string(seat))));
   }
 }
 

@@ -5,7 +5,6 @@
 #include "support/fake_camera.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_client.h"
-#include "support/fake_socket.h"
 #include "support/table_anchors.h"
 
 namespace mainwindow {
@@ -24,10 +23,9 @@ struct LaidOutTable {
   void LayOutCards(float scale) { LayoutTableCards(f, scale, pictures, table, video); }
 
   FakeClock clock;
-  FakeSocket socket;
   FakeHttpClient http;
   FakeCamera camera;
-  MainForm f{clock, socket, http, camera};
+  MainForm f{clock, http, camera};
   resources::PictureState pictures;
   table::TableState table;
   props::PropState props;

@@ -20,7 +20,7 @@ TEST(HandStartTest, TheDealSendsAHeldFrameThatIsNoLongerAwaited) {
     held.setCommandCode(protocol::CommandCode{45});
     s.c.data.HeldFrameA = held;
     s.c.data.holdNextFrameA = awaited;
-    table::HandleHandStart(s.c, DealFrame(kOwn, 1));
+    table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, 1)));
     EXPECT_EQ(s.c.data.HeldFrameA, awaited ? held : protocol::CommandFrame()) << awaited;
     EXPECT_EQ(s.c.data.sendPending, !awaited) << awaited;
   }
@@ -31,7 +31,7 @@ TEST(HandStartTest, TheDealSortsTheOwnHandAndCountsHiddenCards) {
     for (const std::uint8_t landlord : {kOwn, std::uint8_t{1}}) {
       Scene s(scale);
       s.SeatFiveAtLaidOutTable();
-      table::HandleHandStart(s.c, DealFrame(kOwn, landlord));
+      table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, landlord)));
       const table::TableState& t = s.c.table;
       SCOPED_TRACE(testing::Message() << "scale " << scale << " landlord " << int(landlord));
       ASSERT_EQ(t.Seats[0].count, 31);
@@ -79,7 +79,7 @@ TEST(HandStartTest, TheLandlordMarkerStandsByTheLandlordsPosition) {
                          {1, 616 * scale, 105 * scale},
                          {2, 880 * scale, beside}};
   for (const Case& k : kCases) {
-    table::HandleHandStart(s.c, DealFrame(kOwn, k.landlord));
+    table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, k.landlord)));
     EXPECT_NEAR(form.seats.imgDizhu.Left, k.left, 0.01) << int(k.landlord);
     EXPECT_NEAR(form.seats.imgDizhu.Top, k.top, 0.01) << int(k.landlord);
     EXPECT_TRUE(form.seats.imgDizhu.Visible);
@@ -89,11 +89,11 @@ TEST(HandStartTest, TheLandlordMarkerStandsByTheLandlordsPosition) {
 TEST(HandStartTest, ExtraCardsCompleteTheOwnHandOrOnlyCloseTheTurnOfAnother) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
-  table::HandleHandStart(s.c, DealFrame(kOwn, kOwn));
+  table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, kOwn)));
   const auto extra =
       Values({MakeCard(60, 15, 8), MakeCard(61, 14, 8), MakeCard(62, 8, 8, 1), MakeCard(63, 4, 2),
               MakeCard(64, 6, 2), MakeCard(65, 7, 2), MakeCard(66, 10, 2)});
-  table::HandleHandStart(s.c, ExtraCardsFrame(kOwn, extra));
+  table::HandleHandStart(s.c, protocol::ReadHandStart(ExtraCardsFrame(kOwn, extra)));
   const table::TableState& t = s.c.table;
   EXPECT_EQ(t.Seats[0].count, 38);
   for (int k = 0; k < 38; ++k) EXPECT_EQ(t.Seats[0].Cards[k].ind, k);
@@ -117,7 +117,7 @@ TEST(HandStartTest, ExtraCardsCompleteTheOwnHandOrOnlyCloseTheTurnOfAnother) {
     return n;
   };
   const std::vector<int> before = counts();
-  table::HandleHandStart(s.c, ExtraCardsFrame(8, extra));
+  table::HandleHandStart(s.c, protocol::ReadHandStart(ExtraCardsFrame(8, extra)));
   EXPECT_EQ(counts(), before);
   EXPECT_FALSE(t.turnActive);
   EXPECT_TRUE(t.prevTrickAllowed);
@@ -127,11 +127,11 @@ TEST(HandStartTest, HostileHandStartsKeepEveryCountWithinASeat) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
   // Every hand start marks the landlord seat again; its count never passes 38.
-  for (int i = 0; i < 4; ++i) table::HandleHandStart(s.c, DealFrame(kOwn, 16));
+  for (int i = 0; i < 4; ++i) table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, 16)));
   for (const std::uint8_t count : {std::uint8_t{0}, std::uint8_t{38}, std::uint8_t{200}, std::uint8_t{255}}) {
     protocol::CommandFrame frame = DealFrame(kOwn, 0xFF);
     frame.setU8(8, count);
-    table::HandleHandStart(s.c, frame);
+    table::HandleHandStart(s.c, protocol::ReadHandStart(frame));
   }
   for (const table::SeatRecord& seat : s.c.table.Seats) {
     EXPECT_GE(seat.count, 0);
@@ -145,7 +145,7 @@ TEST(HandStartTest, ACardWithoutAFaceStepsBackToTheHall) {
   s.c.mainForm().WindowState = forms::WindowState::Normal;
   std::vector<std::uint32_t> cards = DealtCards();
   cards[5] = 0;
-  table::HandleHandStart(s.c, DealFrame(kOwn, 1, cards));
+  table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, 1, cards)));
   EXPECT_EQ(s.c.mainForm().WindowState, forms::WindowState::Minimized);
   EXPECT_EQ(s.CommandsToHall().back(), 0xF120u);
   EXPECT_EQ(s.c.table.Seats[0].count, 31);

@@ -28,7 +28,7 @@ class PlaySounds : public ::testing::Test, public Scene {
 
 // The handlers are heard: the deal, then a single played by the seat at bit 8.
 TEST_F(PlaySounds, TheDealAndEveryShownPlayAreHeard) {
-  HandleHandStart(c, DealFrame(kOwnSeatBit, 1));
+  HandleHandStart(c, protocol::ReadHandStart(DealFrame(kOwnSeatBit, 1)));
   EXPECT_THAT(p.waveOutput.started, ElementsAre(c.sound.VoiceSoundDir + "sys010.wav"));
   protocol::Turn turn;
   turn.actedSeatBit = 8;
@@ -36,7 +36,7 @@ TEST_F(PlaySounds, TheDealAndEveryShownPlayAreHeard) {
   turn.playType = cards::Code(cards::PlayType::Single);
   turn.playedCards = Values({cards::MakeCard(1, 9, 2)});
   turn.turnSeconds = 15;
-  HandleTurn(c, protocol::MakeTurnFrame(turn));
+  HandleTurn(c, protocol::ReadTurn(protocol::MakeTurnFrame(turn)));
   EXPECT_THAT(p.waveOutput.started,
               ElementsAre(c.sound.VoiceSoundDir + "sys010.wav", c.sound.PkSoundDir + "sys070.wav"));
 }

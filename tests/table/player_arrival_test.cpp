@@ -41,7 +41,8 @@ protocol::PlayerArrival Arrival(std::uint8_t own, std::uint8_t seat) {
 
 TEST(PlayerArrivalTest, TheFirstArrivalGivesTheOwnSeatAndEveryPositionFollows) {
   FreshTable f;
-  table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(Arrival(4, 16)));
+  table::HandlePlayerArrival(f.s.c,
+                             protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(Arrival(4, 16))));
   EXPECT_EQ(f.t.Seats[0].SeatBit, 4);
   EXPECT_EQ(f.t.Seats[2].name, "u16");
   EXPECT_EQ(f.t.Seats[2].SeatBit, 16);
@@ -52,7 +53,8 @@ TEST(PlayerArrivalTest, TheFirstArrivalGivesTheOwnSeatAndEveryPositionFollows) {
   };
   const Case kCases[] = {{4, 0}, {8, 1}, {1, 3}, {2, 4}, {16 | 0x80, 2}};
   for (const Case& k : kCases) {
-    table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(Arrival(8, k.seat)));
+    table::HandlePlayerArrival(
+        f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(Arrival(8, k.seat))));
     EXPECT_EQ(f.t.Seats[0].SeatBit, 4);
     EXPECT_EQ(f.t.Seats[k.position].name, "u" + std::to_string(k.seat)) << int(k.seat);
   }
@@ -60,7 +62,8 @@ TEST(PlayerArrivalTest, TheFirstArrivalGivesTheOwnSeatAndEveryPositionFollows) {
 
 TEST(PlayerArrivalTest, TheSeatShowsNameTagGoldLevelAvatarAndBadge) {
   FreshTable f;
-  table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(Arrival(4, 8)));
+  table::HandlePlayerArrival(f.s.c,
+                             protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(Arrival(4, 8))));
   EXPECT_EQ(f.seats.Nid[1].Caption.value(), QStringLiteral("[新手] 玩家"));
   EXPECT_EQ(f.seats.Nid[1].ForeColor.value(), forms::RGB(2, 101, 237));
   EXPECT_EQ(f.seats.Cash[1].Caption.value(), QStringLiteral("25000金币"));
@@ -78,7 +81,7 @@ TEST(PlayerArrivalTest, ServerTextsStayPlainAndOddCodesGiveTheDefaultAvatar) {
   a.record.username = "<b>x</b>";
   a.record.code = "m?";
   a.record.vip = 9;
-  table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(a));
+  table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
   EXPECT_EQ(f.seats.Nid[1].label()->textFormat(), Qt::PlainText);
   EXPECT_EQ(f.seats.Nid[1].Caption.value(), QStringLiteral("[新手] <b>x</b>"));
   EXPECT_TRUE(f.s.ShowsPicture(f.seats.Tou[1], 240));
@@ -92,7 +95,7 @@ TEST(PlayerArrivalTest, TheFifthPlayerAnnouncesTheHandAndTheWealthShowsTheLeastM
   for (int i = 0; i < 5; ++i) {
     protocol::PlayerArrival a = Arrival(4, seatsInOrder[i]);
     a.wealthMultiple = multiples[i];
-    table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(a));
+    table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
   }
   EXPECT_EQ(f.t.playerCount, 5);
   EXPECT_TRUE(f.t.tableResetDone);
@@ -106,7 +109,7 @@ TEST(PlayerArrivalTest, TheFifthPlayerAnnouncesTheHandAndTheWealthShowsTheLeastM
   // Byte 6 = 0 leaves the wealth display alone.
   protocol::PlayerArrival late = Arrival(0, 8);
   late.wealthMultiple = 5;
-  table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(late));
+  table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(late)));
   EXPECT_EQ(play.lbwealth.Caption.value(), "100");
 }
 
@@ -117,7 +120,7 @@ TEST(PlayerArrivalTest, TheFifthArrivalSinceTheLastResetAssignsTheVoices) {
   for (const std::uint8_t seat : seatsInOrder) {
     protocol::PlayerArrival a = Arrival(4, seat);
     a.record.voiceSet = "ab";
-    table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(a));
+    table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
   }
   EXPECT_EQ(f.t.seatEventCount, 6);
   for (const protocol::UserRecord& r : f.s.c.data.Detail) EXPECT_EQ(r.voiceSet, "27");
@@ -127,7 +130,7 @@ TEST(PlayerArrivalTest, TheScoreAndHeroWindowsAndTheSeatRecordGetNameAndAvatar) 
   FreshTable f;
   protocol::PlayerArrival a = Arrival(4, 16);
   a.record.code = "w10";
-  table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(a));
+  table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
   table::ScoreForm& score = f.s.c.Score().Get();
   table::HeroForm& hero = f.s.c.Hero().Get();
   EXPECT_EQ(score.ID[2].Caption.value(), QStringLiteral("玩家"));
@@ -165,7 +168,7 @@ TEST(PlayerArrivalTest, ThePluginStartsOrIsMarkedUnavailable) {
     f.s.c.props.Prop_State = k.stateBefore;
     protocol::PlayerArrival a = Arrival(4, 8);
     a.propsAllowed = k.allowed;
-    table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(a));
+    table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
     EXPECT_EQ(f.s.c.props.Prop_State, k.stateAfter) << k.allowed << k.enabled << k.loggedIn << k.stateBefore;
   }
 
@@ -183,7 +186,7 @@ TEST(PlayerArrivalTest, ThePluginStartsOrIsMarkedUnavailable) {
     protocol::PlayerArrival a = Arrival(4, 8);
     a.propsAllowed = true;
     a.record.level = 3;
-    table::HandlePlayerArrival(f.s.c, protocol::MakePlayerArrivalFrame(a));
+    table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
     EXPECT_EQ(f.s.c.props.Prop_State, accepted ? 1 : -1);
   }
 }

@@ -26,7 +26,7 @@ TEST(PlayerDeparture, ClearsTheSeatOfTheLeavingPlayerOnly) {
     mainwindow::MainForm& form = s.c.mainForm();
     form.seats.OK[k.position].Visible = true;
     s.c.data.Detail[k.position].voiceSet = "27";
-    HandlePlayerDeparture(s.c, Departure("p" + std::to_string(k.position)));
+    HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p" + std::to_string(k.position))));
 
     const int p = k.position;
     EXPECT_EQ(s.c.table.playerCount, 4);
@@ -56,7 +56,7 @@ TEST(PlayerDeparture, WritesTheNoticeWithTheTimeWithoutLeadingZeros) {
   EXPECT_EQ(DepartureNotice("nick2", 9 * 3600 + 5 * 60 + 7), QStringLiteral("nick2退出了游戏 9:5:7"));
   SeatedTable s;
   s.c.mainForm().chat.Sysmsg[1].AddItem("old line");
-  HandlePlayerDeparture(s.c, Departure("p2"));
+  HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p2")));
   const std::vector<QString> notice = s.Sysmsg(0);
   ASSERT_EQ(notice.size(), 1u);
   EXPECT_TRUE(notice[0].startsWith(QStringLiteral("nick2退出了游戏 ")));
@@ -77,7 +77,7 @@ TEST(PlayerDeparture, TheFirstDepartureAfterAHandStartStartsTheReadyCountdownOnc
     s.c.table.inGame = true;
     s.c.window.bossKeyActive = k.bossKey;
     s.c.mainForm().play.AnNiuState[2] = -1;
-    HandlePlayerDeparture(s.c, Departure("p1", k.shortCountdown));
+    HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p1", k.shortCountdown)));
     EXPECT_TRUE(s.c.table.readyCountdownOn) << k.name;
     EXPECT_EQ(s.c.table.countdownSecs, k.seconds) << k.name;
     EXPECT_EQ(s.c.mainForm().play.Number.Caption.value(), QString::number(k.seconds)) << k.name;
@@ -86,7 +86,7 @@ TEST(PlayerDeparture, TheFirstDepartureAfterAHandStartStartsTheReadyCountdownOnc
     EXPECT_FALSE(s.c.table.inGame) << k.name;
 
     s.c.table.countdownSecs = 3;
-    HandlePlayerDeparture(s.c, Departure("p2", k.shortCountdown));
+    HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p2", k.shortCountdown)));
     EXPECT_EQ(s.c.table.countdownSecs, 3) << k.name << ": a second departure does not restart it";
   }
 }
@@ -94,7 +94,7 @@ TEST(PlayerDeparture, TheFirstDepartureAfterAHandStartStartsTheReadyCountdownOnc
 TEST(PlayerDeparture, TheOwnDepartureEndsTheProgramAndAnEmptyNameNever) {
   SeatedTable own;
   own.c.table.inGame = true;
-  EXPECT_THROW(HandlePlayerDeparture(own.c, Departure("p0")), ProcessEnded);
+  EXPECT_THROW(HandlePlayerDeparture(own.c, protocol::ReadPlayerDeparture(Departure("p0"))), ProcessEnded);
   EXPECT_EQ(own.c.table.Seats[1].name, "p1") << "nothing else is done";
 
   // A shifted first byte below zero gives an empty name, as does a seat without a name yet.
@@ -102,7 +102,7 @@ TEST(PlayerDeparture, TheOwnDepartureEndsTheProgramAndAnEmptyNameNever) {
   nameless.c.table.Seats[0].name.clear();
   protocol::CommandFrame frame = Departure("");
   frame.setU8(8, 1);
-  HandlePlayerDeparture(nameless.c, frame);
+  HandlePlayerDeparture(nameless.c, protocol::ReadPlayerDeparture(frame));
   EXPECT_FALSE(nameless.p.processEnd.endCode);
   EXPECT_EQ(nameless.c.table.playerCount, 5) << "an empty name matches no seat";
   EXPECT_TRUE(nameless.c.mainForm().TimerKeepAlive.Enabled) << "the keep-alive runs again";
@@ -112,7 +112,7 @@ TEST(PlayerDeparture, WatchingEndsAfterAnyDepartureWithItsMessage) {
   SeatedTable s;
   s.c.window.watchMode = true;
   s.c.table.cmd1Received = true;
-  EXPECT_THROW(HandlePlayerDeparture(s.c, Departure("nobody")), ProcessEnded);
+  EXPECT_THROW(HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("nobody"))), ProcessEnded);
   ASSERT_EQ(s.p.messageBox.shown.size(), 1u);
   EXPECT_EQ(s.p.messageBox.shown[0].text, QStringLiteral("有用户退出，旁观结束！"));
   EXPECT_FALSE(s.c.table.readyCountdownOn) << "no countdown while watching";
@@ -123,14 +123,14 @@ TEST(PlayerDeparture, TheWealthFigureFollowsTheSeatsThatStay) {
   mainwindow::MainForm& form = s.c.mainForm();
   s.c.table.isWealthMutiple = 3;
   s.c.table.SeatWealth = {0, 5, 3, 200, 7};
-  HandlePlayerDeparture(s.c, Departure("p2"));
+  HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p2")));
   EXPECT_EQ(form.play.lbwealth.Caption.value(), "5");
   EXPECT_EQ(form.play.lbwealth.FontSize.value(), 18);
   EXPECT_TRUE(form.play.Imgwealth.Visible);
 
   SeatedTable without;
   without.c.mainForm().play.lbwealth.Visible = true;
-  HandlePlayerDeparture(without.c, Departure("p2"));
+  HandlePlayerDeparture(without.c, protocol::ReadPlayerDeparture(Departure("p2")));
   EXPECT_FALSE(without.c.mainForm().play.lbwealth.Visible);
   EXPECT_FALSE(without.c.mainForm().play.Imgwealth.Visible);
 }

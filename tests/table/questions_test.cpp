@@ -40,7 +40,7 @@ TEST(CallCardTest, TheRequestRunsTheOwnCountdownOrAnotherSeatsClock) {
     s.SeatFiveAtLaidOutTable();
     s.c.window.bossKeyActive = k.bossKey;
     s.c.table.readyCountdownOn = true;
-    table::HandleCallCard(s.c, CallFrame(protocol::CallCardForm::Request, k.seat));
+    table::HandleCallCard(s.c, protocol::ReadCallCard(CallFrame(protocol::CallCardForm::Request, k.seat)));
     const table::TableState& t = s.c.table;
     table::PlayControls& play = s.c.mainForm().play;
     SCOPED_TRACE(k.name);
@@ -63,13 +63,14 @@ TEST(CallCardTest, AnnouncementsShowTheCalledCard) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
   table::PlayControls& play = s.c.mainForm().play;
-  table::HandleCallCard(s.c, CallFrame(protocol::CallCardForm::Request, kOwn));
-  table::HandleCallCard(s.c, CallFrame(protocol::CallCardForm::CardCovered, 0));
+  table::HandleCallCard(s.c, protocol::ReadCallCard(CallFrame(protocol::CallCardForm::Request, kOwn)));
+  table::HandleCallCard(s.c, protocol::ReadCallCard(CallFrame(protocol::CallCardForm::CardCovered, 0)));
   EXPECT_TRUE(s.ShowsPicture(play.jiaopaoImage, resources::PictureId(s.c.pictures.SpecialCardPic)));
   EXPECT_FALSE(play.btnJiaofen.Visible);
   EXPECT_TRUE(play.Time_Img.Visible);
 
-  table::HandleCallCard(s.c, CallFrame(protocol::CallCardForm::CardRevealed, 0, MakeCard(5, 10, 4)));
+  table::HandleCallCard(
+      s.c, protocol::ReadCallCard(CallFrame(protocol::CallCardForm::CardRevealed, 0, MakeCard(5, 10, 4))));
   EXPECT_TRUE(s.ShowsPicture(play.jiaopaoImage, 42));
   EXPECT_TRUE(play.imgBaopai.Visible);
   EXPECT_FALSE(play.Time_Img.Visible);
@@ -77,7 +78,8 @@ TEST(CallCardTest, AnnouncementsShowTheCalledCard) {
   EXPECT_TRUE(s.c.table.callCardCountdownOn) << "the own answer or the countdown ends it";
 
   // A card outside the face table leaves the picture as it was.
-  table::HandleCallCard(s.c, CallFrame(protocol::CallCardForm::CardRevealed, 0, MakeCard(5, 200, 8)));
+  table::HandleCallCard(
+      s.c, protocol::ReadCallCard(CallFrame(protocol::CallCardForm::CardRevealed, 0, MakeCard(5, 200, 8))));
   EXPECT_TRUE(s.ShowsPicture(play.jiaopaoImage, 42));
 }
 
@@ -97,7 +99,7 @@ TEST(ShowHandTest, TheQuestionShowsBothAnswersAndAFixedClock) {
     s.SeatFiveAtLaidOutTable();
     s.c.window.bossKeyActive = bossKey;
     s.c.table.playCountdownOn = true;
-    table::HandleShowHand(s.c, ShowFrame(protocol::kShowHandQuestion, 0, 0));
+    table::HandleShowHand(s.c, protocol::ReadShowHand(ShowFrame(protocol::kShowHandQuestion, 0, 0)));
     table::PlayControls& play = s.c.mainForm().play;
     EXPECT_EQ(s.c.table.countdownSecs, bossKey ? 2 : 8);
     EXPECT_TRUE(s.c.table.showHandAsked);
@@ -107,7 +109,8 @@ TEST(ShowHandTest, TheQuestionShowsBothAnswersAndAFixedClock) {
     EXPECT_TRUE(play.tanpai_Image[0].Visible && play.tanpai_Image[1].Visible);
     EXPECT_TRUE(play.tanpai_Image[0].Enabled);
 
-    table::HandleShowHand(s.c, ShowFrame(protocol::kShowHandRelay, kOwn, protocol::kHandShown));
+    table::HandleShowHand(
+        s.c, protocol::ReadShowHand(ShowFrame(protocol::kShowHandRelay, kOwn, protocol::kHandShown)));
     EXPECT_FALSE(play.tanpai_Image[0].Visible || play.tanpai_Image[1].Visible);
   }
 }
@@ -115,11 +118,12 @@ TEST(ShowHandTest, TheQuestionShowsBothAnswersAndAFixedClock) {
 TEST(ShowHandTest, AShownHandLiesFaceUpAndARefusalBringsABubble) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
-  table::HandleHandStart(s.c, DealFrame(kOwn, 1));
+  table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, 1)));
   // The seat shows its 31 cards; the flagged 8 among them has its own small picture.
   std::vector<std::uint32_t> shown = DealtCards();
   shown[0] = static_cast<std::uint32_t>(MakeCard(42, 8, 8, 1));
-  table::HandleShowHand(s.c, ShowFrame(protocol::kShowHandRelay, 16, protocol::kHandShown, shown));
+  table::HandleShowHand(
+      s.c, protocol::ReadShowHand(ShowFrame(protocol::kShowHandRelay, 16, protocol::kHandShown, shown)));
   const table::TableState& t = s.c.table;
   auto& images = s.c.mainForm().cards.cardImage2;
   EXPECT_TRUE(t.SeatShowsCards[2]);
@@ -138,7 +142,8 @@ TEST(ShowHandTest, AShownHandLiesFaceUpAndARefusalBringsABubble) {
   EXPECT_NEAR(images[0].Width, 46, 0.01);
   EXPECT_FALSE(s.c.mainForm().seats.shanImage[2].Visible);
 
-  table::HandleShowHand(s.c, ShowFrame(protocol::kShowHandRelay, 2, protocol::kHandNotShown));
+  table::HandleShowHand(
+      s.c, protocol::ReadShowHand(ShowFrame(protocol::kShowHandRelay, 2, protocol::kHandNotShown)));
   EXPECT_TRUE(s.c.mainForm().seats.Speak[4].Visible);
   EXPECT_TRUE(s.ShowsPicture(s.c.mainForm().seats.Speak[4], 238));
   EXPECT_FALSE(t.SeatShowsCards[4]);
@@ -148,10 +153,11 @@ TEST(ShowHandTest, OpenHandsFillRowsOfThirteen) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
   // The landlord at position 2 holds 38 cards.
-  table::HandleHandStart(s.c, DealFrame(kOwn, 16));
+  table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, 16)));
   std::vector<std::uint32_t> cards;
   for (int i = 0; i < 38; ++i) cards.push_back(static_cast<std::uint32_t>(MakeCard(i + 1, 3 + i % 13, 1)));
-  table::HandleShowHand(s.c, ShowFrame(protocol::kShowHandRelay, 16, protocol::kHandShown, cards));
+  table::HandleShowHand(
+      s.c, protocol::ReadShowHand(ShowFrame(protocol::kShowHandRelay, 16, protocol::kHandShown, cards)));
   auto& images = s.c.mainForm().cards.cardImage2;
   struct Case {
     int image;

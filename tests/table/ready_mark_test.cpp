@@ -20,7 +20,7 @@ TEST(ReadyMark, ShowsTheMarkOfANamedOccupiedSeat) {
   };
   for (const Case& k : kCases) {
     SeatedTable s;
-    HandleReadyMark(s.c, protocol::MakeReadyMarkFrame(k.mark));
+    HandleReadyMark(s.c, protocol::ReadReadyMark(protocol::MakeReadyMarkFrame(k.mark)));
     for (int p = 0; p < kSeatCount; ++p) {
       EXPECT_EQ(s.c.mainForm().seats.OK[p].Visible, p == k.shown) << k.name << ", position " << p;
     }
@@ -28,7 +28,7 @@ TEST(ReadyMark, ShowsTheMarkOfANamedOccupiedSeat) {
 
   SeatedTable unnamed;
   unnamed.c.mainForm().seats.Nid[2].Caption = QString();
-  HandleReadyMark(unnamed.c, protocol::MakeReadyMarkFrame({true, "p2"}));
+  HandleReadyMark(unnamed.c, protocol::ReadReadyMark(protocol::MakeReadyMarkFrame({true, "p2"})));
   EXPECT_FALSE(unnamed.c.mainForm().seats.OK[2].Visible) << "a seat without a name label shows no mark";
 }
 
@@ -53,7 +53,7 @@ TEST(ReadyMark, TheFourOtherMarksResetTheTableBeforeTheFirstHand) {
     s.c.table.inGame = true;
     s.c.table.Seats[2].count = 31;
     s.c.mainForm().play.Time_Img.Visible = true;
-    HandleReadyMark(s.c, protocol::MakeReadyMarkFrame(k.mark));
+    HandleReadyMark(s.c, protocol::ReadReadyMark(protocol::MakeReadyMarkFrame(k.mark)));
     EXPECT_EQ(s.c.table.tableResetDone, k.reset) << k.name;
     EXPECT_EQ(s.c.table.Seats[2].count, k.reset ? 0 : 31) << k.name << ": the seat records";
     EXPECT_EQ(s.c.mainForm().play.Time_Img.Visible, !k.reset) << k.name << ": the table";

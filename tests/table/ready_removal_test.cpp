@@ -41,7 +41,7 @@ TEST(SeatRemoval, EachRemovedSeatReplacesTheNoticeLine) {
   s.c.table.inGame = true;
   s.c.table.tableResetDone = true;
   // Bits 2 and 16 lie at positions 4 and 2 of the own seat bit 4: position 4 is told first.
-  HandleReadyOrRemoval(s.c, SeatedTable::Notice(3, 0x12));
+  HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(SeatedTable::Notice(3, 0x12)));
   EXPECT_EQ(s.Sysmsg(0), std::vector<QString>{QStringLiteral("玩家nick2金币不够，退出游戏！")});
   EXPECT_FALSE(s.c.table.inGame);
   EXPECT_FALSE(s.c.table.tableResetDone);
@@ -68,7 +68,8 @@ TEST(SeatRemoval, TheOwnSeatClosesTheSessionAndSaysWhy) {
     s.c.table.roundNum = 3;
     s.c.mainForm().TimerKeepAlive.Enabled = true;
     if (k.minimised) s.c.mainForm().WindowState = forms::WindowState::Minimized;
-    HandleReadyOrRemoval(s.c, SeatedTable::Notice(3, Scene::kOwnSeatBit, k.byte11));
+    HandleReadyOrRemoval(s.c,
+                         protocol::ReadTableNotice(SeatedTable::Notice(3, Scene::kOwnSeatBit, k.byte11)));
 
     app::OtherExitForm& dialog = s.c.frmOtherExit().Get();
     EXPECT_EQ(dialog.Label1.Caption.value(), QString::fromUtf8(k.text)) << k.name;
@@ -103,7 +104,8 @@ TEST(SeatRemoval, TheOwnSeatEmptiesTheOtherNamedSeatsOfScoreAndHero) {
       score.Tou[i].Picture = avatar;
       hero.Tou[i].Picture = avatar;
     }
-    HandleReadyOrRemoval(s.c, SeatedTable::Notice(3, SeatedTable::SeatBitAt(removed)));
+    HandleReadyOrRemoval(s.c,
+                         protocol::ReadTableNotice(SeatedTable::Notice(3, SeatedTable::SeatBitAt(removed))));
     for (int i = 0; i < kSeatCount; ++i) {
       const bool cleared = removed == 0 && i != 0 && i != 3;
       EXPECT_EQ(score.ID[i].Caption.value().isEmpty(), cleared) << removed << i;
@@ -123,7 +125,7 @@ TEST(SeatRemoval, AHeldSettlementShutsThePluginDownOnlyAfterItRan) {
     s.c.setPropsPlugin(std::move(plugin));
     s.c.props.Prop_State = 1;
     s.c.props.Prop_SettleState = settleState;
-    HandleReadyOrRemoval(s.c, SeatedTable::Notice(3, Scene::kOwnSeatBit));
+    HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(SeatedTable::Notice(3, Scene::kOwnSeatBit)));
     EXPECT_EQ(s.c.props.Prop_ExitRequested, settleState == 1);
   }
 }
@@ -131,7 +133,8 @@ TEST(SeatRemoval, AHeldSettlementShutsThePluginDownOnlyAfterItRan) {
 TEST(SeatRemoval, WatchingEndsAfterAnyRemoval) {
   SeatedTable s;
   s.c.window.watchMode = true;
-  EXPECT_THROW(HandleReadyOrRemoval(s.c, SeatedTable::Notice(200, 0x01)), ProcessEnded);
+  EXPECT_THROW(HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(SeatedTable::Notice(200, 0x01))),
+               ProcessEnded);
   ASSERT_EQ(s.p.messageBox.shown.size(), 1u);
   EXPECT_EQ(s.p.messageBox.shown[0].text, QStringLiteral("有用户退出，旁观结束！"));
 }
@@ -145,7 +148,7 @@ TEST(TablePreparation, EveryKindStopsTheTableAnimation) {
     animations.Timer_ani.Enabled = true;
     animations.Timer_ani.Tag = "1";
     s.c.table.lotteryAnimOn = true;
-    HandleReadyOrRemoval(s.c, SeatedTable::Notice(kind));
+    HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(SeatedTable::Notice(kind)));
     EXPECT_FALSE(animations.Picture_ani[1].Visible) << int(kind);
     EXPECT_FALSE(animations.Timer_ani.Enabled) << int(kind);
     EXPECT_EQ(animations.Timer_ani.Tag.value(), "0") << int(kind);
@@ -161,7 +164,7 @@ TEST(TablePreparation, TheFirstAfterAHandPlacesTheClockAndStartsTheSeatChange) {
   form.play.lblBeishu.Visible = true;
   protocol::CommandFrame frame = SeatedTable::Notice(0, 0, 1);
   frame.setU8(13, 1);
-  HandleReadyOrRemoval(s.c, frame);
+  HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(frame));
   EXPECT_FALSE(s.c.table.cmd1Received);
   EXPECT_FALSE(s.c.rewards.handRunningBuy);
   EXPECT_TRUE(s.c.table.seatChangeAnnounced);
@@ -178,7 +181,7 @@ TEST(TablePreparation, TheFirstAfterAHandPlacesTheClockAndStartsTheSeatChange) {
   // A second one before the next hand places nothing.
   form.play.Time_Img.Left = 10;
   form.animations.LblShuffle.Visible = false;
-  HandleReadyOrRemoval(s.c, frame);
+  HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(frame));
   EXPECT_DOUBLE_EQ(form.play.Time_Img.Left, 10);
   EXPECT_FALSE(form.animations.LblShuffle.Visible);
 }
@@ -198,7 +201,7 @@ TEST(TablePreparation, RefreshesTheWealthMultipleOfATableThatHasOne) {
     s.c.table.isWealthMutiple = k.multipleBefore;
     protocol::CommandFrame frame = SeatedTable::Notice(0);
     frame.setU8(16, k.figure);
-    HandleReadyOrRemoval(s.c, frame);
+    HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(frame));
     EXPECT_EQ(form.play.lbwealth.Visible, k.shown) << int(k.figure);
     EXPECT_EQ(form.play.Imgwealth.Visible, k.shown) << int(k.figure);
     if (!k.shown) continue;

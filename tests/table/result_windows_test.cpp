@@ -39,7 +39,7 @@ struct ResultScene : Scene {
 
   // Hand n, dealt: position n % 5 wins 100 * n with a bomb of its own.
   void SettleHand(int n) {
-    HandleHandStart(c, DealFrame(kOwnSeatBit, kOwnSeatBit));
+    HandleHandStart(c, protocol::ReadHandStart(DealFrame(kOwnSeatBit, kOwnSeatBit)));
     const int winner = n % kSeatCount;
     for (int p = 0; p < kSeatCount; ++p) {
       const bool won = p == winner;

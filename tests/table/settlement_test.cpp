@@ -48,7 +48,7 @@ struct SettlementScene : Scene {
     HandleSettlementPart(c, protocol::MakeSettlementFrame(part));
   }
   // The next hand is dealt.
-  void Deal() { HandleHandStart(c, DealFrame(kOwnSeatBit, kOwnSeatBit)); }
+  void Deal() { HandleHandStart(c, protocol::ReadHandStart(DealFrame(kOwnSeatBit, kOwnSeatBit))); }
   // A hand in which position 0 wins 300 and the others lose, in the given seat order.
   void SettleHand(std::uint64_t win = 300) {
     for (int p = 0; p < kSeatCount; ++p) Send(PartAt(p, p == 0 ? kSeatWon : kSeatLost, p == 0 ? win : 75));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/other_exit_form.h"
+#include "platform/hall/hall_messages.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/session_messages.h"
 #include "protocol/table_messages.h"
@@ -22,7 +23,8 @@ TEST(TableClosed, ShowsTheNoticeAndLeavesTheTable) {
   s.c.table.inGame = true;
   s.c.mainForm().TimerBong.Enabled = true;
   const std::uint32_t before = s.p.clock.Ticks();
-  HandleTableClosed(s.c, protocol::MakeTableClosedFrame({platform::text::EncodeGbk("本桌已关闭<b>")}));
+  HandleTableClosed(s.c, protocol::ReadTableClosed(
+                             protocol::MakeTableClosedFrame({platform::text::EncodeGbk("本桌已关闭<b>")})));
   EXPECT_GE(s.p.clock.Ticks() - before, 2000u) << "the notice waits 2 s";
   app::OtherExitForm& dialog = s.c.frmOtherExit().Get();
   EXPECT_EQ(dialog.Label1.Caption.value(), QStringLiteral("本桌已关闭<b>"));
@@ -38,7 +40,7 @@ TEST(TableClosed, ShowsTheScoreboardUnlessTheBossKeyHidesTheTable) {
   for (const bool bossKey : {false, true}) {
     SeatedTable s;
     s.c.window.bossKeyActive = bossKey;
-    HandleTableClosed(s.c, protocol::MakeTableClosedFrame({}));
+    HandleTableClosed(s.c, protocol::ReadTableClosed(protocol::MakeTableClosedFrame({})));
     HeroForm* hero = s.c.Hero().IfLoaded();
     EXPECT_EQ(hero != nullptr && hero->Visible, !bossKey);
   }
@@ -52,7 +54,7 @@ TEST(TableClosed, AHeldSettlementKeepsThePluginUntilItHasRun) {
     s.c.setPropsPlugin(std::move(plugin));
     s.c.props.Prop_State = 2;
     s.c.props.Prop_SettleState = settleState;
-    HandleTableClosed(s.c, protocol::MakeTableClosedFrame({}));
+    HandleTableClosed(s.c, protocol::ReadTableClosed(protocol::MakeTableClosedFrame({})));
     EXPECT_EQ(s.c.props.Prop_ExitRequested, settleState == 1);
     EXPECT_TRUE(s.c.frmOtherExit().Get().Label1.Caption.value().isEmpty()) << "an empty notice";
   }
@@ -65,9 +67,9 @@ TEST(TableClosed, AScoreSheetPendingAtTheCloseStaysShutAtTheNextTable) {
   s.SitAtRunningTable();
   s.c.rewards.resultShowPending = true;
   s.c.rewards.resultShowTick = s.p.clock.Ticks();
-  HandleTableClosed(s.c, protocol::MakeTableClosedFrame({}));
+  HandleTableClosed(s.c, protocol::ReadTableClosed(protocol::MakeTableClosedFrame({})));
   app::frmOtherExit::imgOK_Click(s.c);
-  s.Deliver(session::kHallConnect);
+  s.Deliver(platform::kHallConnect);
   s.Tick(100);
   EXPECT_FALSE(s.c.Score().Loaded() && s.c.Score().Get().Visible);
   EXPECT_FALSE(s.c.rewards.resultShowPending);

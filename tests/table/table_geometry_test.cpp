@@ -60,14 +60,14 @@ TEST(TableGeometry, TheCountdownNumberStandsClearOfTheClockAtEverySeat) {
       SCOPED_TRACE(testing::Message() << "scale " << scale << ", seat bit " << int(seat));
       Scene s(scale);
       s.SeatFiveAtLaidOutTable();
-      table::HandleHandStart(s.c, DealFrame(Scene::kOwnSeatBit, 1));
+      table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(Scene::kOwnSeatBit, 1)));
       protocol::Turn turn;
       turn.actedSeatBit = 8;
       turn.optcheck = 9;
       turn.turnSeatBit = seat;
       turn.trickState = protocol::kTrickFollow;
       turn.turnSeconds = 86;
-      table::HandleTurn(s.c, protocol::MakeTurnFrame(turn));
+      table::HandleTurn(s.c, protocol::ReadTurn(protocol::MakeTurnFrame(turn)));
       table::PlayControls& play = s.c.mainForm().play;
       ASSERT_EQ(play.Number.Caption.value(), QStringLiteral("86"));
       EXPECT_TRUE(play.Time_Img.Visible);

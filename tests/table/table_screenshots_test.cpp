@@ -39,20 +39,21 @@ void PlayMidHand(Scene& s, float scale) {
   Client& c = s.c;
   // The resting line of the own cards, as the new-hand reset sets it.
   c.table.cardBaseTop = static_cast<int>(546 * scale);
-  table::HandleHandStart(c, DealFrame(Scene::kOwnSeatBit, 1));
+  table::HandleHandStart(c, protocol::ReadHandStart(DealFrame(Scene::kOwnSeatBit, 1)));
   protocol::ShowHand shown;
   shown.step = protocol::kShowHandRelay;
   shown.seatBit = 16;
   shown.answer = protocol::kHandShown;
   shown.cards = DealtCards();
-  table::HandleShowHand(c, protocol::MakeShowHandFrame(shown));
+  table::HandleShowHand(c, protocol::ReadShowHand(protocol::MakeShowHandFrame(shown)));
   protocol::CallCard call;
   call.form = protocol::CallCardForm::CardRevealed;
   call.calledCard = static_cast<std::uint32_t>(MakeCard(3, 12, 4));
-  table::HandleCallCard(c, protocol::MakeCallCardFrame(call));
-  table::HandleTurn(c, Play(8, 16, Values({MakeCard(90, 7, 2), MakeCard(91, 7, 8)}), 2));
-  table::HandleTurn(c, Play(16, 1, Values({MakeCard(13, 9, 1), MakeCard(14, 9, 4)}), 2));
-  table::HandleTurn(c, Play(1, Scene::kOwnSeatBit, Values({MakeCard(92, 12, 1), MakeCard(93, 12, 2)}), 2));
+  table::HandleCallCard(c, protocol::ReadCallCard(protocol::MakeCallCardFrame(call)));
+  table::HandleTurn(c, protocol::ReadTurn(Play(8, 16, Values({MakeCard(90, 7, 2), MakeCard(91, 7, 8)}), 2)));
+  table::HandleTurn(c, protocol::ReadTurn(Play(16, 1, Values({MakeCard(13, 9, 1), MakeCard(14, 9, 4)}), 2)));
+  table::HandleTurn(c, protocol::ReadTurn(Play(1, Scene::kOwnSeatBit,
+                                               Values({MakeCard(92, 12, 1), MakeCard(93, 12, 2)}), 2)));
 }
 
 // Saves the table window into the build folder for people to look at.

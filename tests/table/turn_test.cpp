@@ -38,7 +38,7 @@ protocol::CommandFrame TurnFrame(std::uint8_t acted, std::uint8_t next, std::uin
 struct DealtTable {
   explicit DealtTable(float scale = 1.0f) : s(scale) {
     s.SeatFiveAtLaidOutTable();
-    table::HandleHandStart(s.c, DealFrame(kOwn, 1));
+    table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, 1)));
   }
   Scene s;
   table::TableState& t = s.c.table;
@@ -63,7 +63,7 @@ TEST(TurnTest, ButtonsClockAndFlagsOfEachKindOfPrompt) {
   };
   for (const Case& k : kCases) {
     DealtTable d;
-    table::HandleTurn(d.s.c, TurnFrame(8, k.next, k.trick, {}, 0, k.optcheck));
+    table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(8, k.next, k.trick, {}, 0, k.optcheck)));
     auto& op = d.form.play.Operation;
     SCOPED_TRACE(k.name);
     EXPECT_EQ(op[0].Visible, k.play);
@@ -104,7 +104,7 @@ TEST(TurnTest, TheClockMovesToTheSeatToActScaledForEverySeat) {
                          {2, 792 * scale, 313 * scale}};
   for (const Case& k : kCases) {
     DealtTable d(scale);
-    table::HandleTurn(d.s.c, TurnFrame(8, k.next, protocol::kTrickFollow));
+    table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(8, k.next, protocol::kTrickFollow)));
     EXPECT_NEAR(d.form.play.Time_Img.Left, k.left, 0.01) << int(k.next);
     EXPECT_NEAR(d.form.play.Time_Img.Top, k.top, 0.01) << int(k.next);
     EXPECT_NEAR(d.form.play.Number.Left, k.left + 40 * scale, 0.01) << int(k.next);
@@ -114,12 +114,12 @@ TEST(TurnTest, TheClockMovesToTheSeatToActScaledForEverySeat) {
 TEST(TurnTest, PassBubblesShowAtOtherSeatsAfterTheFirstPrompt) {
   DealtTable d;
   auto& speak = d.form.seats.Speak;
-  table::HandleTurn(d.s.c, TurnFrame(16, 1, protocol::kTrickLead));
+  table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(16, 1, protocol::kTrickLead)));
   EXPECT_FALSE(speak[2].Visible) << "the first prompt of the hand";
-  table::HandleTurn(d.s.c, TurnFrame(16, 1, protocol::kTrickFollow));
+  table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(16, 1, protocol::kTrickFollow)));
   EXPECT_TRUE(speak[2].Visible);
   EXPECT_TRUE(d.s.ShowsPicture(speak[2], 239));
-  table::HandleTurn(d.s.c, TurnFrame(kOwn, 1, protocol::kTrickFollow));
+  table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(kOwn, 1, protocol::kTrickFollow)));
   for (int p = 1; p < 5; ++p) EXPECT_FALSE(speak[p].Visible) << p;
 }
 
@@ -127,7 +127,7 @@ TEST(TurnTest, AnotherSeatsPlayIsShownAndBecomesThePlayToBeat) {
   DealtTable d;
   // Position 1 plays a pair; the seat holds 31 hidden cards.
   const auto pair = Values({MakeCard(90, 9, 2), MakeCard(91, 9, 4)});
-  table::HandleTurn(d.s.c, TurnFrame(8, kOwn, protocol::kTrickFollow, pair, 2));
+  table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(8, kOwn, protocol::kTrickFollow, pair, 2)));
   EXPECT_EQ(d.t.formerType, 2);
   EXPECT_EQ(d.t.formerCount, 2);
   EXPECT_EQ(d.t.FormerCards[0], 9 * 256 + 2);
@@ -144,10 +144,10 @@ TEST(TurnTest, AnotherSeatsPlayIsShownAndBecomesThePlayToBeat) {
 
   // A bomb of four by position 4 brings its bubble; a new trick clears the table and the play to beat.
   const auto bomb = Values({MakeCard(80, 5, 1), MakeCard(81, 5, 2), MakeCard(82, 5, 4), MakeCard(83, 5, 8)});
-  table::HandleTurn(d.s.c, TurnFrame(2, kOwn, protocol::kTrickFollow, bomb, 10));
+  table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(2, kOwn, protocol::kTrickFollow, bomb, 10)));
   EXPECT_TRUE(d.form.seats.Speak[4].Visible);
   EXPECT_TRUE(d.s.ShowsPicture(d.form.seats.Speak[4], 227));
-  table::HandleTurn(d.s.c, TurnFrame(8, kOwn, protocol::kTrickLead));
+  table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(8, kOwn, protocol::kTrickLead)));
   EXPECT_EQ(d.t.formerType, 0);
   EXPECT_FALSE(images[30].Visible);
 }
@@ -155,15 +155,16 @@ TEST(TurnTest, AnotherSeatsPlayIsShownAndBecomesThePlayToBeat) {
 TEST(TurnTest, ASeatDownToFewCardsShowsHowManyAreLeft) {
   DealtTable d;
   d.t.Seats[4].count = 5;
-  table::HandleTurn(
-      d.s.c, TurnFrame(2, kOwn, protocol::kTrickFollow, Values({MakeCard(70, 3, 1), MakeCard(71, 3, 2)}), 2));
+  table::HandleTurn(d.s.c,
+                    protocol::ReadTurn(TurnFrame(2, kOwn, protocol::kTrickFollow,
+                                                 Values({MakeCard(70, 3, 1), MakeCard(71, 3, 2)}), 2)));
   EXPECT_TRUE(d.form.seats.tishi[4].Visible);
   EXPECT_EQ(d.form.seats.tishi[4].Caption.value(), QStringLiteral("还剩3张"));
 }
 
 TEST(TurnTest, AnOwnPlayTakesOutExactlyThePlayedCardsOnceAndStaysUntilTheNextTrick) {
   DealtTable d;
-  table::HandleTurn(d.s.c, TurnFrame(2, kOwn, protocol::kTrickLead));
+  table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(2, kOwn, protocol::kTrickLead)));
   table::TableState& t = d.t;
   auto& images = d.form.cards.cardImage0;
   // The player raised three cards but the server echoes a play of two of them.
@@ -174,7 +175,7 @@ TEST(TurnTest, AnOwnPlayTakesOutExactlyThePlayedCardsOnceAndStaysUntilTheNextTri
   const int formerType = t.formerType;
   const protocol::CommandFrame play =
       TurnFrame(kOwn, 8, protocol::kTrickFollow, Values({a.value, b.value}), 2);
-  table::HandleTurn(d.s.c, play);
+  table::HandleTurn(d.s.c, protocol::ReadTurn(play));
   EXPECT_EQ(t.Seats[0].count, 29);
   bool raisedKept = false;
   for (int k = 0; k < t.Seats[0].count; ++k) {
@@ -191,13 +192,13 @@ TEST(TurnTest, AnOwnPlayTakesOutExactlyThePlayedCardsOnceAndStaysUntilTheNextTri
 
   // The reconnect answer repeats the last prompt: the play stays shown as it was.
   const double left = images[b.ind].Left;
-  table::HandleTurn(d.s.c, play);
+  table::HandleTurn(d.s.c, protocol::ReadTurn(play));
   EXPECT_EQ(t.Seats[0].count, 29);
   EXPECT_EQ(t.PlayShown[0].count, 2);
   EXPECT_TRUE(images[a.ind].Visible && images[b.ind].Visible);
   EXPECT_NEAR(images[b.ind].Left, left, 0.01);
   EXPECT_NEAR(images[b.ind].Top, t.Seats[0].anchorY, 0.01);
-  table::HandleTurn(d.s.c, TurnFrame(8, 16, protocol::kTrickLead));
+  table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(8, 16, protocol::kTrickLead)));
   EXPECT_FALSE(images[a.ind].Visible) << "a new trick clears the own play";
   EXPECT_FALSE(images[b.ind].Visible);
 }
@@ -215,24 +216,28 @@ TEST(TurnTest, ALandlordShowingItsDealtCardsDrawsOnlyThoseAndNeverLeavesTheTable
       EXPECT_THAT(d.s.CommandsToHall(), Not(Contains(platform::kScRestore))) << step << ": the hall stays";
     };
     const auto shows = [&](const std::vector<std::uint32_t>& cards) {
-      table::HandleShowHand(d.s.c, protocol::MakeShowHandFrame({.step = protocol::kShowHandRelay,
-                                                                .seatBit = 16,
-                                                                .answer = protocol::kHandShown,
-                                                                .cards = cards}));
+      table::HandleShowHand(
+          d.s.c, protocol::ReadShowHand(protocol::MakeShowHandFrame({.step = protocol::kShowHandRelay,
+                                                                     .seatBit = 16,
+                                                                     .answer = protocol::kHandShown,
+                                                                     .cards = cards})));
     };
     if (earlierHand) {
-      table::HandleHandStart(d.s.c, DealFrame(kOwn, 16));
+      table::HandleHandStart(d.s.c, protocol::ReadHandStart(DealFrame(kOwn, 16)));
       shows(all38);
     }
-    table::HandleHandStart(d.s.c, DealFrame(kOwn, 16));
+    table::HandleHandStart(d.s.c, protocol::ReadHandStart(DealFrame(kOwn, 16)));
     ASSERT_EQ(d.t.Seats[2].count, 38);
     shows(DealtCards());
     check("the shown hand");
-    table::HandleHandStart(d.s.c, ExtraCardsFrame(16, std::vector<std::uint32_t>(7, 0)));
+    table::HandleHandStart(d.s.c,
+                           protocol::ReadHandStart(ExtraCardsFrame(16, std::vector<std::uint32_t>(7, 0))));
     // One of the shown cards (the lowest, the rank-3 card of suit 1), then one of the unseen extra cards.
-    table::HandleTurn(d.s.c, TurnFrame(16, 1, protocol::kTrickLead, Values({MakeCard(1, 3, 1)}), 1));
+    table::HandleTurn(
+        d.s.c, protocol::ReadTurn(TurnFrame(16, 1, protocol::kTrickLead, Values({MakeCard(1, 3, 1)}), 1)));
     check("a shown card played");
-    table::HandleTurn(d.s.c, TurnFrame(16, 1, protocol::kTrickLead, Values({MakeCard(99, 10, 2)}), 1));
+    table::HandleTurn(
+        d.s.c, protocol::ReadTurn(TurnFrame(16, 1, protocol::kTrickLead, Values({MakeCard(99, 10, 2)}), 1)));
     check("an unseen card played");
 
     EXPECT_EQ(d.t.Seats[2].count, 36);
@@ -258,11 +263,11 @@ TEST(TurnTest, HostileTurnFramesCrashNothing) {
       TurnFrame(0xFF, 0xFF, 0xFF, many, 0xFF), TurnFrame(0, 0, 1, many, 30), TurnFrame(8, kOwn, 3, many, 12),
       TurnFrame(8, kOwn, 3, Values({0, -1, 0x7FFFFFFF}), 1), TurnFrame(kOwn, kOwn, 3, many, 12)};
   for (int round = 0; round < 3; ++round) {
-    for (const protocol::CommandFrame& frame : frames) table::HandleTurn(d.s.c, frame);
+    for (const protocol::CommandFrame& frame : frames) table::HandleTurn(d.s.c, protocol::ReadTurn(frame));
   }
   protocol::CommandFrame raw = TurnFrame(8, kOwn, 3);
   raw.setU8(17, 255);
-  table::HandleTurn(d.s.c, raw);
+  table::HandleTurn(d.s.c, protocol::ReadTurn(raw));
   for (const table::SeatRecord& seat : d.t.Seats) {
     EXPECT_GE(seat.count, 0);
     EXPECT_LE(seat.count, 38);

@@ -18,7 +18,7 @@ TEST(HallOptionsTest, WithoutOptionsTheTableGetsAWorkingLineForThisMachine) {
   EXPECT_EQ(read.options.title, "Morvane山庄");
   EXPECT_EQ(read.options.tableProgram, "/build/app/tolvek-table");
   EXPECT_TRUE(read.options.hallFolder.isEmpty());
-  const app::LaunchArguments& a = read.options.launch;
+  const launch::LaunchArguments& a = read.options.launch;
   EXPECT_EQ(a.serverHost, "127.0.0.1");
   EXPECT_EQ(a.serverPort, 8000);
   EXPECT_EQ(a.proxyType, 0);
@@ -41,9 +41,9 @@ TEST(HallOptionsTest, EveryFieldFromItsOption) {
            environment);
   ASSERT_EQ(read.outcome, Outcome::Run) << read.text.toStdString();
   EXPECT_EQ(read.options.tableProgram, "/t/table");
-  const app::LaunchLine want = app::ReadLaunchArguments(
+  const launch::LaunchLine want = launch::ReadLaunchArguments(
       "玩家$secret$10.1.1.1$40000$2号桌$5$10.2.2.2$1080$pu$proxy-secret$1$Morvane山庄$牌桌$1$-2$7$/goods$99");
-  ASSERT_EQ(want.status, app::LaunchLineStatus::Read);
+  ASSERT_EQ(want.status, launch::LaunchLineStatus::Read);
   EXPECT_EQ(read.options.launch, want.arguments);
 }
 
@@ -51,8 +51,8 @@ TEST(HallOptionsTest, AHallOfAnotherTitleTurnsTheCaptionSwitchOn) {
   const HallOptionsRead read = Read({"--title", "大厅"});
   ASSERT_EQ(read.outcome, Outcome::Run);
   EXPECT_TRUE(read.options.launch.useCustomCaption);
-  EXPECT_EQ(app::HallWindowTitle(read.options.launch), "大厅");
-  EXPECT_EQ(app::TableWindowCaption(read.options.launch), "Pelsa逮Tolvek");
+  EXPECT_EQ(launch::HallWindowTitle(read.options.launch), "大厅");
+  EXPECT_EQ(launch::TableWindowCaption(read.options.launch), "Pelsa逮Tolvek");
 }
 
 TEST(HallOptionsTest, ALaidOutHallIsTheGoodsBaseFolder) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/launch_arguments.h"
+#include "launch/launch_arguments.h"
 #include "platform/hall/local_hall_link.h"
 #include "support/event_helpers.h"
 #include "support/runtime_folder.h"
@@ -43,7 +43,7 @@ class HallProgramTest : public ::testing::Test {
                                            "printf '%s' \"$$\" > \"$0.pid\"\n"
                                            "exec sleep 30\n";
     QFile::setPermissions(table_, QFile::ReadOwner | QFile::ExeOwner);
-    ASSERT_TRUE(tableLink_.Listen(app::kDefaultTableCaption, [this](const platform::WindowMessage& message) {
+    ASSERT_TRUE(tableLink_.Listen(launch::kDefaultTableCaption, [this](const platform::WindowMessage& message) {
       tableReceived_.push_back(message);
       return 0;
     }));

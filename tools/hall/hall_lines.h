@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/hall/window_message.h"
-#include "session/hall_link.h"
+#include "platform/hall/hall_messages.h"
 
 // The hall stand-in's text: the lines it prints, one per event, and the commands it reads, one per
 // line on its standard input. Numbers are printed in lower-case hex with "0x".
@@ -15,7 +15,7 @@ namespace hall {
 
 // The hall's own messages, the ones the stand-in posts to the table window.
 inline constexpr std::array<std::uint32_t, 4> kPostableMessages = {
-    session::kHallConnect, session::kHallQueryLeave, session::kHallLeave, session::kHallQueryHand};
+    platform::kHallConnect, platform::kHallQueryLeave, platform::kHallLeave, platform::kHallQueryHand};
 
 // Where the stand-in's lines go: each call is one line.
 using Report = std::function<void(const std::string& line)>;

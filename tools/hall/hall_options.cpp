@@ -19,7 +19,7 @@ struct Option {
 // The table's fields the hall fills from its own options; the defaults make a working line for a
 // server on this machine.
 const Option kOptions[] = {
-    {"title", "The hall window's title.", app::kDefaultHallTitle},
+    {"title", "The hall window's title.", launch::kDefaultHallTitle},
     {"table", "The table program to start (default: tolvek-table next to this program).", nullptr},
     {"lay-out", "Lay out a hall folder here for the demo and start the table from it.", nullptr},
     {"user", "Login name (field 1).", "player1"},
@@ -106,7 +106,7 @@ HallOptionsRead ReadHallOptions(const QStringList& arguments, const QProcessEnvi
   o.title = r.Text("title");
   o.tableProgram = r.Given("table") ? r.Text("table") : defaultTable;
   o.hallFolder = r.Text("lay-out");
-  app::LaunchArguments& a = o.launch;
+  launch::LaunchArguments& a = o.launch;
   a.loginName = r.Utf8("user");
   a.launchPassword = environment.value("TOLVEK_PASSWORD").toStdString();
   a.serverHost = r.Utf8("server-host");
@@ -119,8 +119,8 @@ HallOptionsRead ReadHallOptions(const QStringList& arguments, const QProcessEnvi
   a.proxyPassword = environment.value("TOLVEK_PROXY_PASSWORD").toStdString();
   // The table finds a hall of another title only through the switch.
   a.hallTitle = o.title.toStdString();
-  a.useCustomCaption = r.Given("custom-caption") || a.hallTitle != app::kDefaultHallTitle;
-  a.customCaption = r.Given("custom-caption") ? r.Utf8("custom-caption") : app::kDefaultTableCaption;
+  a.useCustomCaption = r.Given("custom-caption") || a.hallTitle != launch::kDefaultHallTitle;
+  a.customCaption = r.Given("custom-caption") ? r.Utf8("custom-caption") : launch::kDefaultTableCaption;
   r.Number("props", a.Prop_Enabled);
   r.Number("props-param", a.Prop_InitParam);
   r.Number("site", a.siteNumber);
@@ -136,7 +136,7 @@ HallOptionsRead ReadHallOptions(const QStringList& arguments, const QProcessEnvi
     if (!ok) read.text += "--watch wants a number\n";
   }
   read.text += r.bad();
-  if (!app::BuildLaunchLine(a)) read.text += "no option may hold a \"$\", nor the user start with a blank\n";
+  if (!launch::BuildLaunchLine(a)) read.text += "no option may hold a \"$\", nor the user start with a blank\n";
   if (read.text.isEmpty()) read.outcome = HallOptionsRead::Outcome::Run;
   return read;
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/launch_arguments.h"
+#include "launch/launch_arguments.h"
 
 namespace hall {
 
@@ -14,7 +14,7 @@ struct HallOptions {
   QString title;                // the hall window's title
   QString tableProgram;         // the program the hall starts
   QString hallFolder;           // when set, laid out for the demo before the table starts
-  app::LaunchArguments launch;  // the table's command line
+  launch::LaunchArguments launch;  // the table's command line
 };
 
 struct HallOptionsRead {

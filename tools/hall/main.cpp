@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/launch_arguments.h"
+#include "launch/launch_arguments.h"
 #include "hall/hall_folder.h"
 #include "hall/hall_lines.h"
 #include "hall/hall_options.h"
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   const hall::HallOptions& options = read.options;
-  const std::string tableCaption = app::TableWindowCaption(options.launch);
+  const std::string tableCaption = launch::TableWindowCaption(options.launch);
 
   platform::LocalHallLink link;
   hall::HallWindow* window = nullptr;
@@ -80,6 +80,6 @@ int main(int argc, char** argv) {
     table.Stop();
     link.StopListening();
   });
-  table.Start(tableProgram, *app::BuildLaunchLine(options.launch));
+  table.Start(tableProgram, *launch::BuildLaunchLine(options.launch));
   return app.exec();
 }

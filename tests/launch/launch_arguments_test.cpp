@@ -1,4 +1,4 @@
-#include "app/launch_arguments.h"
+#include "launch/launch_arguments.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 namespace {
 
-using app::LaunchArguments;
-using app::LaunchLineStatus;
-using app::ReadLaunchArguments;
+using launch::LaunchArguments;
+using launch::LaunchLineStatus;
+using launch::ReadLaunchArguments;
 
 // The fifteen fields, the site number and the goods base folder of a seated player.
 std::vector<std::string> SeatedFields() {
@@ -30,7 +30,7 @@ std::string With(size_t field, const std::string& value, const std::string& tail
 }
 
 TEST(LaunchArgumentsTest, ReadsEveryFieldOfASeatedPlayersLine) {
-  const app::LaunchLine read = ReadLaunchArguments(Join(SeatedFields()));
+  const launch::LaunchLine read = ReadLaunchArguments(Join(SeatedFields()));
   ASSERT_EQ(read.status, LaunchLineStatus::Read);
   LaunchArguments want;
   want.loginName = "玩家一";
@@ -85,7 +85,7 @@ TEST(LaunchArgumentsTest, GoodLines) {
        [](const LaunchArguments& a) { return a.watchMode && a.watchNumber == 12.5; }},
   };
   for (const Case& c : kCases) {
-    const app::LaunchLine read = ReadLaunchArguments(c.line);
+    const launch::LaunchLine read = ReadLaunchArguments(c.line);
     EXPECT_EQ(read.status, LaunchLineStatus::Read) << c.name;
     EXPECT_TRUE(c.check(read.arguments)) << c.name;
   }
@@ -116,7 +116,7 @@ TEST(LaunchArgumentsTest, BadLinesAndTheHallTitleKnownAtTheFault) {
       {"watch number not a number", Join(fields, "abc"), LaunchLineStatus::Invalid, "大厅"},
   };
   for (const Case& c : kCases) {
-    const app::LaunchLine read = ReadLaunchArguments(c.line);
+    const launch::LaunchLine read = ReadLaunchArguments(c.line);
     EXPECT_EQ(read.status, c.want) << c.name;
     EXPECT_EQ(read.arguments.hallTitle, c.hallTitle) << c.name;
   }
@@ -127,10 +127,10 @@ TEST(LaunchArgumentsTest, TheBuiltLineReadsBackAsTheSameArguments) {
     LaunchArguments a = ReadLaunchArguments(Join(SeatedFields())).arguments;
     a.watchMode = watching;
     a.watchNumber = watching ? 4096 : 0;
-    const std::optional<std::string> line = app::BuildLaunchLine(a);
+    const std::optional<std::string> line = launch::BuildLaunchLine(a);
     ASSERT_TRUE(line) << watching;
     EXPECT_EQ(line->back() == '$', !watching);
-    const app::LaunchLine read = ReadLaunchArguments(*line);
+    const launch::LaunchLine read = ReadLaunchArguments(*line);
     EXPECT_EQ(read.status, LaunchLineStatus::Read);
     EXPECT_EQ(read.arguments, a) << *line;
   }
@@ -139,21 +139,21 @@ TEST(LaunchArgumentsTest, TheBuiltLineReadsBackAsTheSameArguments) {
 TEST(LaunchArgumentsTest, NoLineCarriesADollarInAField) {
   LaunchArguments a;
   a.tableTitle = "a$b";
-  EXPECT_FALSE(app::BuildLaunchLine(a));
+  EXPECT_FALSE(launch::BuildLaunchLine(a));
   a.tableTitle.clear();
   a.loginName = " name";
-  EXPECT_FALSE(app::BuildLaunchLine(a));
+  EXPECT_FALSE(launch::BuildLaunchLine(a));
 }
 
 TEST(LaunchArgumentsTest, WindowTitlesFollowTheCaptionSwitch) {
   LaunchArguments a;
   a.hallTitle = "大厅";
   a.customCaption = "我的牌桌";
-  EXPECT_EQ(app::HallWindowTitle(a), "Morvane山庄");
-  EXPECT_EQ(app::TableWindowCaption(a), "Pelsa逮Tolvek");
+  EXPECT_EQ(launch::HallWindowTitle(a), "Morvane山庄");
+  EXPECT_EQ(launch::TableWindowCaption(a), "Pelsa逮Tolvek");
   a.useCustomCaption = true;
-  EXPECT_EQ(app::HallWindowTitle(a), "大厅");
-  EXPECT_EQ(app::TableWindowCaption(a), "我的牌桌");
+  EXPECT_EQ(launch::HallWindowTitle(a), "大厅");
+  EXPECT_EQ(launch::TableWindowCaption(a), "我的牌桌");
 }
 
 }  // namespace

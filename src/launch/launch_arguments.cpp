@@ -1,4 +1,4 @@
-#include "app/launch_arguments.h"
+#include "launch/launch_arguments.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace app {
+namespace launch {
 namespace {
 
 constexpr char kSeparator = '$';
@@ -160,4 +160,4 @@ std::string TableWindowCaption(const LaunchArguments& arguments) {
   return arguments.useCustomCaption ? arguments.customCaption : kDefaultTableCaption;
 }
 
-}  // namespace app
+}  // namespace launch

@@ -8,7 +8,7 @@
 // The hall's command line: "$"-separated fields in UTF-8. A seated player's line is the fifteen
 // fields, the site number and the goods base folder, each ending in "$". A watcher's line (watching
 // mode) carries the watch number after the last "$" in place of the final "$".
-namespace app {
+namespace launch {
 
 inline constexpr char kDefaultHallTitle[] = "Morvane山庄";
 inline constexpr char kDefaultTableCaption[] = "Pelsa逮Tolvek";
@@ -63,4 +63,4 @@ std::string HallWindowTitle(const LaunchArguments& arguments);
 // The caption the table window takes, and listens on for the hall's messages.
 std::string TableWindowCaption(const LaunchArguments& arguments);
 
-}  // namespace app
+}  // namespace launch

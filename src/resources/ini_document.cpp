@@ -95,7 +95,13 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
 }
 
 std::string HeaderLine(std::string_view name) {
-  return "[" + std::string(name) + "]";
+  // Built in place: "[" + std::string(name) draws a false -Wrestrict from GCC 12 at -O3.
+  std::string header;
+  header.reserve(name.size() + 2);
+  header += '[';
+  header += name;
+  header += ']';
+  return header;
 }
 
 std::string KeyLineText(std::string_view key, std::string_view value) {

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCoreApplication>
 
 #include "protocol/session_messages.h"
@@ -61,14 +61,3 @@ void BM_DispatchTurn(benchmark::State& state) {
 BENCHMARK(BM_DispatchTurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// The table window needs a widget application; it runs on the offscreen platform.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

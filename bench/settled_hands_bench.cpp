@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -99,14 +99,3 @@ void BM_SittingOf500Hands(benchmark::State& state) {
 BENCHMARK(BM_SittingOf500Hands)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The table window needs a widget application; it runs on the offscreen platform.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -42,14 +42,14 @@ class DeviceLock {
 // The wave file's samples converted to the device format; nothing when it does not load.
 std::optional<std::vector<std::uint8_t>> LoadConverted(const std::string& file,
                                                        const SdlWaveOutput::DeviceFormat& device) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec source{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &data, &length) == nullptr) return std::nullopt;
+  if (SDL_LoadWAV(file.c_str(), &source, &data, &length) == nullptr) return std::nullopt;
   const std::unique_ptr<Uint8, void (*)(Uint8*)> wave(data, SDL_FreeWAV);
   if (length > INT_MAX) return std::nullopt;
   const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, device.sdlFormat,
+      SDL_NewAudioStream(source.format, source.channels, source.freq, device.sdlFormat,
                          static_cast<Uint8>(device.channels), device.rate),
       SDL_FreeAudioStream);
   if (!stream || SDL_AudioStreamPut(stream.get(), data, static_cast<int>(length)) != 0 ||

@@ -138,6 +138,8 @@ bool DecodeLzw(std::span<const std::uint8_t> subBlocks, int minCodeSize, int wid
   if (!interlaced) return DecodeStream(subBlocks, minCodeSize, out);
   std::vector<std::uint8_t> stored(out.size());
   const bool ok = DecodeStream(subBlocks, minCodeSize, stored);
+  // A frame without pixels has no rows to move (and an empty buffer's data may be null).
+  if (stored.empty()) return ok;
   const std::vector<int> order = InterlacedRowOrder(height);
   for (int i = 0; i < height; ++i) {
     std::memcpy(out.data() + std::size_t(order[i]) * width, stored.data() + std::size_t(i) * width, width);

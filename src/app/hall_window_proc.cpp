@@ -6,6 +6,7 @@
 #include "session/hall_link.h"
 #include "session/login.h"
 #include "session/proxy.h"
+#include "table/table.h"
 #include "table/table_reset.h"
 
 namespace app {
@@ -23,7 +24,7 @@ void LeaveTable(Client& c) {
 
 // Nothing reaches a missing hall.
 void AnswerHandQuery(Client& c) {
-  session::PostToHall(c.session, c.table.inGame ? session::kHallQueryHand : session::kHallLeave);
+  session::PostToHall(c.session, c.table().state.inGame ? session::kHallQueryHand : session::kHallLeave);
 }
 
 // Answered with the reason the client stays, or by leaving the table.
@@ -31,7 +32,7 @@ void AnswerLeaveQuery(Client& c) {
   if (!session::FindHallWindow(c.session)) return;
   if (c.data.loginSent) {
     session::PostToHall(c.session, session::kHallLoginBusy);
-  } else if (c.table.inGame) {
+  } else if (c.table().state.inGame) {
     session::PostToHall(c.session, session::kHallQueryHand);
   } else {
     LeaveTable(c);
@@ -50,10 +51,10 @@ void ConnectDirect(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   EndSessionWatch(c.data);
   session::StartDirectConnect(c.session);
-  if (!c.table.tableResetDone) {
+  if (!c.table().state.tableResetDone) {
     table::ResetSeatRecords2(c);
     table::ResetTableForNewRound(c);
-    c.table.tableResetDone = true;
+    c.table().state.tableResetDone = true;
   }
   form.TimerBong.Enabled = true;
 }

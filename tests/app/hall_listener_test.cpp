@@ -11,6 +11,7 @@
 #include "session/hall_link.h"
 #include "support/event_helpers.h"
 #include "support/runtime_folder.h"
+#include "table/table.h"
 
 namespace app {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(HallOverRealLink, AHandQueryOfTheHallIsAnsweredThroughTheTableWindow) {
   ASSERT_TRUE(RunEventsUntil([&] { return !received.empty(); }));
   EXPECT_THAT(received, ElementsAre(kHallLeave));
 
-  client.table.inGame = true;
+  client.table().state.inGame = true;
   ASSERT_TRUE(hall.PostMessage("Pelsa逮Tolvek", {kHallQueryHand, 0, 0}));
   ASSERT_TRUE(RunEventsUntil([&] { return received.size() == 2; }));
   EXPECT_THAT(received, ElementsAre(kHallLeave, kHallQueryHand));

@@ -5,8 +5,10 @@
 
 #include <vector>
 
+#include "app/reconnect_form.h"
 #include "hall_fixture.h"
 #include "session/hall_link.h"
+#include "table/table.h"
 
 namespace session {
 namespace {
@@ -22,8 +24,8 @@ class RunningSession : public HallScene {
     Connect();
     StartLoop();
     c.data.sessionUp = true;
-    c.table.Seats[1].name = "other";
-    c.table.Seats[1].count = 31;
+    c.table().state.Seats[1].name = "other";
+    c.table().state.Seats[1].count = 31;
   }
 
   // Still at the table: connected, the loop running, nothing sent to the server.
@@ -31,7 +33,7 @@ class RunningSession : public HallScene {
     EXPECT_EQ(p.socket.State(), platform::kSocketConnected);
     EXPECT_TRUE(c.mainForm().TimerBong.Enabled);
     EXPECT_THAT(SentFrames(), IsEmpty());
-    EXPECT_EQ(c.table.Seats[1].name, "other");
+    EXPECT_EQ(c.table().state.Seats[1].name, "other");
   }
 
   // Off the table: the socket closed, the loop off, the seats cleared, the window minimised.
@@ -39,7 +41,7 @@ class RunningSession : public HallScene {
     EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
     EXPECT_FALSE(c.mainForm().TimerBong.Enabled);
     EXPECT_FALSE(c.data.sessionUp);
-    EXPECT_EQ(c.table.Seats[1].name, "");
+    EXPECT_EQ(c.table().state.Seats[1].name, "");
     EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Minimized);
   }
 };
@@ -68,7 +70,7 @@ TEST_F(HallWindowProcTest, QueriesThatKeepTheClientSeatedAreOnlyAnswered) {
     SCOPED_TRACE(k.name);
     RunningSession t;
     t.c.data.loginSent = k.loginSent;
-    t.c.table.inGame = k.inGame;
+    t.c.table().state.inGame = k.inGame;
     if (!k.hallThere) t.c.data.hallTitle = "gone";
     EXPECT_EQ(t.Deliver(k.message), 0);
     EXPECT_THAT(t.PostedToHall(), ElementsAreArray(k.posted));
@@ -120,7 +122,7 @@ class HallConnect : public HallTest {
   void ResetAfterLeave() {
     Deliver(kHallLeave);
     c.data.RecvRing.Append(std::vector<std::uint8_t>(100, 7));  // bytes of the old session
-    c.table.Seats[1].count = 31;
+    c.table().state.Seats[1].count = 31;
     c.mainForm().play.Time_Img.Visible = true;
     c.mainForm().play.Number.Visible = true;
   }
@@ -136,14 +138,14 @@ class HallConnect : public HallTest {
 
 TEST_F(HallConnect, ADirectConnectionStartsFromFreshRingsAndResetsTheTableOnce) {
   ASSERT_EQ(c.mainForm().play.AnNiuState[2], -1);  // locked by the leave
-  c.table.tableResetDone = false;
+  c.table().state.tableResetDone = false;
 
   EXPECT_EQ(Deliver(kHallConnect), 0);
   EXPECT_TRUE(c.data.RecvRing.Empty());
   EXPECT_THAT(p.socket.Connects().back(), (FakeSocket::Target{"10.0.0.7", 8000}));
   EXPECT_TRUE(p.socket.ConnectPending());
-  EXPECT_EQ(c.table.Seats[1].count, 0);
-  EXPECT_TRUE(c.table.tableResetDone);
+  EXPECT_EQ(c.table().state.Seats[1].count, 0);
+  EXPECT_TRUE(c.table().state.tableResetDone);
   EXPECT_TRUE(c.mainForm().TimerBong.Enabled);
   EXPECT_TRUE(c.data.loginPending);
   EXPECT_EQ(c.data.loginTicks, 0);
@@ -152,10 +154,10 @@ TEST_F(HallConnect, ADirectConnectionStartsFromFreshRingsAndResetsTheTableOnce) 
 
   // Asked again: the table stays as it is, an open connection is closed before the new one.
   p.socket.FinishConnect(platform::ConnectResult::Connected);
-  c.table.Seats[1].count = 31;
+  c.table().state.Seats[1].count = 31;
   const int closes = p.socket.CloseCalls();
   Deliver(kHallConnect);
-  EXPECT_EQ(c.table.Seats[1].count, 31);
+  EXPECT_EQ(c.table().state.Seats[1].count, 31);
   EXPECT_EQ(p.socket.CloseCalls(), closes + 1);
   EXPECT_TRUE(p.socket.ConnectPending());
 }
@@ -182,12 +184,12 @@ TEST_F(HallConnect, AClosedSocketIsNotClosedAgainBeforeItConnects) {
 
 TEST_F(HallConnect, AProxyConnectionLeavesTheTableAndTheLoopToTheTunnel) {
   c.data.proxyType = 5;
-  c.table.tableResetDone = false;
+  c.table().state.tableResetDone = false;
   const int closes = p.socket.CloseCalls();
   Deliver(kHallConnect);
   EXPECT_EQ(p.socket.CloseCalls(), closes);
-  EXPECT_EQ(c.table.Seats[1].count, 31);
-  EXPECT_FALSE(c.table.tableResetDone);
+  EXPECT_EQ(c.table().state.Seats[1].count, 31);
+  EXPECT_FALSE(c.table().state.tableResetDone);
   EXPECT_FALSE(c.mainForm().TimerBong.Enabled);
   EXPECT_FALSE(c.data.loginPending);
   ExpectStartButtonBack();

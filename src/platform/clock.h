@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <cstdint>
 #include <functional>
 
@@ -25,6 +26,8 @@ class Clock {
   virtual std::uint32_t Ticks() const = 0;
   // Local time of day in seconds, with the fraction of the current second.
   virtual double SecondsSinceMidnight() const = 0;
+  // Local date and time to the millisecond; its time of day agrees with SecondsSinceMidnight.
+  virtual QDateTime LocalDateTime() const = 0;
 
   // Blocks the thread: no event, timer or repaint runs meanwhile.
   virtual void Sleep(std::uint32_t ms) = 0;

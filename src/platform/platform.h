@@ -9,6 +9,7 @@
 #include "platform/net/socket.h"
 #include "platform/process_end.h"
 #include "platform/screen.h"
+#include "platform/shell/shell.h"
 #include "platform/sound/wave_output.h"
 #include "platform/video/camera.h"
 
@@ -29,6 +30,7 @@ struct Platform {
   Screen& screen;
   InstanceLock& instanceLock;
   WaveOutput& waveOutput;
+  Shell& shell;  // the album folder, web pages and the music program
 };
 
 }  // namespace platform

@@ -23,6 +23,10 @@ double RealClock::SecondsSinceMidnight() const {
   return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }
 
+QDateTime RealClock::LocalDateTime() const {
+  return QDateTime::currentDateTime();
+}
+
 void RealClock::Sleep(std::uint32_t ms) {
   QThread::msleep(ms);
 }

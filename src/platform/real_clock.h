@@ -15,6 +15,7 @@ class RealClock final : public Clock {
 
   std::uint32_t Ticks() const override;
   double SecondsSinceMidnight() const override;
+  QDateTime LocalDateTime() const override;
   void Sleep(std::uint32_t ms) override;
   void Wait(std::uint32_t ms) override;
   TimerId StartTimer(std::uint32_t intervalMs, Callback callback) override;

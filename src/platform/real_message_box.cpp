@@ -4,11 +4,23 @@
 
 namespace platform {
 
-void RealMessageBox::Show(const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+namespace {
+
+int Run(const QString& title, const QString& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, buttons);
   // The texts may come from outside; never let them be read as markup.
   box.setTextFormat(Qt::PlainText);
-  box.exec();
+  return box.exec();
+}
+
+}  // namespace
+
+void RealMessageBox::Show(const QString& title, const QString& text) {
+  Run(title, text, QMessageBox::Ok);
+}
+
+MessageBox::Choice RealMessageBox::AskOkCancel(const QString& title, const QString& text) {
+  return Run(title, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok ? Choice::Ok : Choice::Cancel;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@ namespace platform {
 class RealMessageBox final : public MessageBox {
  public:
   void Show(const QString& title, const QString& text) override;
+  Choice AskOkCancel(const QString& title, const QString& text) override;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/real_clock.h"
 #include "platform/real_message_box.h"
 #include "platform/real_process_end.h"
+#include "platform/shell/desktop_shell.h"
 #include "platform/sound/sdl_wave_output.h"
 #include "platform/video/camera.h"
 
@@ -28,8 +29,9 @@ struct RealPlatform {
   QtScreen screen;
   FileInstanceLock instanceLock{"tolvek-table"};
   SdlWaveOutput waveOutput;
-  Platform platform{clock, messageBox, processEnd, socket,       hallLink,  resolver,
-                    http,  camera,     screen,     instanceLock, waveOutput};
+  DesktopShell shell;
+  Platform platform{clock, messageBox, processEnd,   socket,     hallLink, resolver,
+                    http,  camera,     screen,       instanceLock, waveOutput, shell};
 };
 
 }  // namespace platform

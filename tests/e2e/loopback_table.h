@@ -12,17 +12,20 @@
 #include "program_lines.h"
 #include "support/fake_message_box.h"
 #include "support/fake_process_end.h"
+#include "support/fake_shell.h"
 #include "support/runtime_folder.h"
 
 // The services a client runs on inside a test: the real ones, but a message box that returns at
-// once and an end that throws instead of ending the test program.
+// once, an end that throws instead of ending the test program and a shell that opens nothing on
+// the desktop.
 struct LoopbackPlatform {
   platform::RealPlatform real;
   FakeMessageBox messageBox;
   FakeProcessEnd processEnd;
-  platform::Platform platform{real.clock,    messageBox,        processEnd,     real.socket,
-                              real.hallLink, real.resolver,     real.http,      real.camera,
-                              real.screen,   real.instanceLock, real.waveOutput};
+  FakeShell shell;
+  platform::Platform platform{real.clock,    messageBox,        processEnd,      real.socket,
+                              real.hallLink, real.resolver,     real.http,       real.camera,
+                              real.screen,   real.instanceLock, real.waveOutput, shell};
 };
 
 // A table on loopback: tolvek-server as a process; tolvek-hall as a process, its table program one

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,6 +137,41 @@ TEST_F(FakeClockTest, SecondsSinceMidnightFollowTimeAndStartAgainAtMidnight) {
   EXPECT_DOUBLE_EQ(clock.SecondsSinceMidnight(), 86399.75);
   clock.Sleep(1000);
   EXPECT_DOUBLE_EQ(clock.SecondsSinceMidnight(), 0.75);
+}
+
+TEST_F(FakeClockTest, DateMovesOnAtMidnightAndSettingEitherPartKeepsTheOther) {
+  const auto at = [](int y, int mo, int d, int h, int mi, int s, int ms) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
+  };
+  EXPECT_EQ(clock.LocalDateTime(), at(2026, 1, 10, 12, 0, 0, 0));
+  clock.SetDate(QDate(2026, 12, 31));
+  clock.SetSecondsSinceMidnight(86399.5);
+  EXPECT_EQ(clock.LocalDateTime(), at(2026, 12, 31, 23, 59, 59, 500));
+  clock.Advance(750);
+  EXPECT_EQ(clock.LocalDateTime(), at(2027, 1, 1, 0, 0, 0, 250));
+  clock.SetSecondsSinceMidnight(3600);
+  EXPECT_EQ(clock.LocalDateTime(), at(2027, 1, 1, 1, 0, 0, 0));
+  clock.SetDate(QDate(2027, 2, 28));
+  clock.Sleep(23 * 3600 * 1000);
+  EXPECT_EQ(clock.LocalDateTime(), at(2027, 3, 1, 0, 0, 0, 0));
+  EXPECT_DOUBLE_EQ(clock.SecondsSinceMidnight(), 0.0);
+}
+
+TEST(RealClockTest, LocalDateTimeIsTheSystemsLocalTime) {
+  platform::RealClock clock;
+  const std::time_t before = std::time(nullptr);
+  const QDateTime local = clock.LocalDateTime();
+  const std::time_t after = std::time(nullptr);
+  std::tm first{};
+  std::tm last{};
+  localtime_r(&before, &first);
+  localtime_r(&after, &last);
+  const auto asDateTime = [](const std::tm& t) {
+    return QDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), QTime(t.tm_hour, t.tm_min, t.tm_sec));
+  };
+  const QDateTime seconds = local.addMSecs(-local.time().msec());
+  EXPECT_GE(seconds, asDateTime(first));
+  EXPECT_LE(seconds, asDateTime(last));
 }
 
 TEST(RealClockTest, WaitKeepsEventsFlowing) {

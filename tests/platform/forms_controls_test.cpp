@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPixmap>
+#include <vector>
 
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
@@ -197,6 +199,58 @@ TEST_F(FormsControlsTest, TextBoxChangeFiresForTheProgramsTextAndForTyping) {
   SendKey(form.input.widget(), Qt::Key_C, "c");
   EXPECT_EQ(form.input.Text.value(), "abc");
   EXPECT_EQ(changes, 2);
+}
+
+TEST_F(FormsControlsTest, TextBoxSelStartIsTheCaretOrTheSelectionsStartAndTypingGoesThere) {
+  form.input.Text = "甲乙cdef";
+  const struct {
+    int set;
+    int reads;
+  } kCases[] = {{2, 2}, {0, 0}, {6, 6}, {99, 6}, {-1, 0}};
+  for (const auto& k : kCases) {
+    form.input.edit()->setSelection(1, 2);
+    form.input.SelStart = k.set;
+    EXPECT_EQ(form.input.SelStart.value(), k.reads) << k.set;
+    EXPECT_EQ(form.input.edit()->cursorPosition(), k.reads) << k.set;
+    EXPECT_FALSE(form.input.edit()->hasSelectedText()) << k.set;
+  }
+  form.input.edit()->setSelection(4, -3);  // from the end of the selection back to its start
+  EXPECT_EQ(form.input.SelStart.value(), 1);
+  form.input.SelStart = 2;
+  SendKey(form.input.widget(), Qt::Key_X, "x");
+  EXPECT_EQ(form.input.Text.value(), "甲乙xcdef");
+  EXPECT_EQ(form.input.SelStart.value(), 3);
+}
+
+TEST_F(FormsControlsTest, SetFocusMovesTheInputFocusAndRaisesTheFocusEvents) {
+  std::vector<QString> events;
+  form.input.GotFocus = [&] { events.push_back("input got"); };
+  form.input.LostFocus = [&] { events.push_back("input lost"); };
+  form.table.GotFocus = [&] { events.push_back("table got"); };
+  form.Show();
+  QApplication::setActiveWindow(form.widget());
+  ASSERT_TRUE(form.widget()->isActiveWindow());
+  events.clear();  // the window's first focus is Qt's choice
+  form.input.SetFocus();
+  EXPECT_TRUE(form.input.widget()->hasFocus());
+  form.table.SetFocus();
+  EXPECT_TRUE(form.table.widget()->hasFocus());
+  EXPECT_FALSE(form.input.widget()->hasFocus());
+  EXPECT_EQ(events, (std::vector<QString>{"input got", "input lost", "table got"}));
+}
+
+TEST_F(FormsControlsTest, FormOpacityReadsBackAsTheAlphaSetWithinZeroTo255) {
+  EXPECT_EQ(form.Opacity.value(), 255);
+  const struct {
+    int set;
+    int reads;
+  } kCases[] = {{200, 200}, {0, 0}, {1, 1}, {255, 255}, {256, 255}, {-1, 0}};
+  form.Show();
+  for (const auto& k : kCases) {
+    form.Opacity = k.set;
+    EXPECT_EQ(form.Opacity.value(), k.reads) << k.set;
+    EXPECT_DOUBLE_EQ(form.widget()->windowOpacity(), k.reads / 255.0) << k.set;
+  }
 }
 
 TEST_F(FormsControlsTest, FormCaptionWindowStateAndVisibility) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "platform/real_message_box.h"
 #include "platform/real_process_end.h"
 #include "support/event_helpers.h"
+#include "support/fake_message_box.h"
 #include "support/fake_process_end.h"
 
 namespace {
@@ -137,6 +139,37 @@ TEST(RealMessageBoxTest, ShowsTheTextAsPlainTextUnderTheTitleUntilClosed) {
   EXPECT_EQ(title, "警告");
   EXPECT_EQ(text, "<b>本游戏</b>");
   EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST(RealMessageBoxTest, OkCancelReturnsTheButtonPressed) {
+  using Choice = platform::MessageBox::Choice;
+  const struct {
+    QMessageBox::StandardButton pressed;
+    Choice want;
+  } cases[] = {{QMessageBox::Ok, Choice::Ok}, {QMessageBox::Cancel, Choice::Cancel}};
+  for (const auto& k : cases) {
+    QObject scope;
+    QString text;
+    QTimer::singleShot(0, &scope, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      ASSERT_NE(box->button(QMessageBox::Ok), nullptr);
+      ASSERT_NE(box->button(QMessageBox::Cancel), nullptr);
+      text = box->text();
+      box->button(k.pressed)->click();
+    });
+    EXPECT_EQ(platform::RealMessageBox().AskOkCancel("提示", "<i>安装</i>"), k.want) << k.pressed;
+    EXPECT_EQ(text, "<i>安装</i>");
+  }
+}
+
+TEST(FakeMessageBoxTest, KeepsEachBoxAndAnswersAsTold) {
+  FakeMessageBox box;
+  box.Show("t", "plain");
+  EXPECT_EQ(box.AskOkCancel("t", "ok?"), platform::MessageBox::Choice::Ok);
+  box.answer = platform::MessageBox::Choice::Cancel;
+  EXPECT_EQ(box.AskOkCancel("t", "cancel?"), platform::MessageBox::Choice::Cancel);
+  EXPECT_EQ(box.shown, (std::vector<FakeMessageBox::Shown>{{"t", "plain"}, {"t", "ok?", true}, {"t", "cancel?", true}}));
 }
 
 }  // namespace

@@ -8,9 +8,23 @@ std::uint32_t FakeClock::Ticks() const {
   return tickBase_ + static_cast<std::uint32_t>(now_);
 }
 
+namespace {
+constexpr double kSecondsPerDay = 86400;
+constexpr long long kLastMsOfDay = 86400 * 1000LL - 1;
+}  // namespace
+
 double FakeClock::SecondsSinceMidnight() const {
-  const double seconds = std::fmod(midnightBase_ + now_ / 1000.0, 86400.0);
-  return seconds < 0 ? seconds + 86400.0 : seconds;
+  const double seconds = std::fmod(SecondsSinceFirstMidnight(), kSecondsPerDay);
+  return seconds < 0 ? seconds + kSecondsPerDay : seconds;
+}
+
+long long FakeClock::DaysSinceFirstDay() const {
+  return std::llround((SecondsSinceFirstMidnight() - SecondsSinceMidnight()) / kSecondsPerDay);
+}
+
+QDateTime FakeClock::LocalDateTime() const {
+  const long long ms = std::min(std::llround(SecondsSinceMidnight() * 1000), kLastMsOfDay);
+  return {firstDay_.addDays(DaysSinceFirstDay()), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms))};
 }
 
 void FakeClock::Sleep(std::uint32_t ms) {
@@ -40,7 +54,11 @@ void FakeClock::SetTicks(std::uint32_t ticks) {
 }
 
 void FakeClock::SetSecondsSinceMidnight(double seconds) {
-  midnightBase_ = seconds - now_ / 1000.0;
+  midnightBase_ = DaysSinceFirstDay() * kSecondsPerDay + seconds - now_ / 1000.0;
+}
+
+void FakeClock::SetDate(QDate date) {
+  firstDay_ = date.addDays(-DaysSinceFirstDay());
 }
 
 const platform::TimerId* FakeClock::NextDue(std::uint64_t target) const {

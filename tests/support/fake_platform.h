@@ -9,6 +9,7 @@
 #include "support/fake_message_box.h"
 #include "support/fake_process_end.h"
 #include "support/fake_screen.h"
+#include "support/fake_shell.h"
 #include "support/fake_socket.h"
 #include "support/fake_sound.h"
 
@@ -29,11 +30,12 @@ struct FakePlatform {
   FakeScreen screen;
   FakeInstanceLock instanceLock;
   FakeWaveOutput waveOutput;
+  FakeShell shell;
   platform::Platform platform = With(socket, hallLink);
 
   // These services with a real socket or hall link in place of the fake one.
   platform::Platform With(platform::Socket& realSocket, platform::HallLink& realHallLink) {
-    return {clock, messageBox, processEnd, realSocket,   realHallLink, resolver,
-            http,  camera,     screen,     instanceLock, waveOutput};
+    return {clock, messageBox, processEnd,   realSocket, realHallLink, resolver,
+            http,  camera,     screen,       instanceLock, waveOutput, shell};
   }
 };

@@ -186,6 +186,10 @@ void Control::ZOrder(int position) {
   }
 }
 
+void Control::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+
 QString Control::GetToolTipText() const {
   return toolTipText_;
 }

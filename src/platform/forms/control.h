@@ -63,6 +63,9 @@ class Control {
             std::optional<double> height = std::nullopt);
   // 0 brings the control in front of its siblings, 1 sends it behind them.
   void ZOrder(int position = 0);
+  // Gives the control the input focus: at once when its window is the active one, else as soon as
+  // that window becomes active.
+  void SetFocus();
 
   std::function<void()> Click;
   std::function<void()> DblClick;

@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include <QIcon>
+#include <algorithm>
 
 #include "platform/forms/key_preview.h"
 #include "platform/forms/timer.h"
@@ -31,6 +32,13 @@ void Form::SetCaption(const QString& caption) {
 void Form::SetIcon(const QPixmap& icon) {
   icon_ = icon;
   widget()->setWindowIcon(icon.isNull() ? QIcon() : QIcon(icon));
+}
+
+int Form::GetOpacity() const {
+  return qRound(widget()->windowOpacity() * 255);
+}
+void Form::SetOpacity(const int& alpha) {
+  widget()->setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
 }
 
 forms::WindowState Form::GetWindowState() const {

@@ -32,6 +32,8 @@ class Form : public Control, public Container, public PictureTarget {
   void SetWindowState(const forms::WindowState& state);
   QPixmap GetIcon() const { return icon_; }
   void SetIcon(const QPixmap& icon);
+  int GetOpacity() const;
+  void SetOpacity(const int& alpha);
 
  public:
   explicit Form(platform::Clock& clock, double unitsPerPixel = kTwipsPerPixel);
@@ -41,6 +43,9 @@ class Form : public Control, public Container, public PictureTarget {
   Property<Form, forms::WindowState, &Form::GetWindowState, &Form::SetWindowState> WindowState{*this};
   // The window's icon; none when null.
   Property<Form, QPixmap, &Form::GetIcon, &Form::SetIcon> Icon{*this};
+  // The constant alpha of the whole window: 0 transparent, 255 opaque (the start); a value outside
+  // 0..255 means the nearer end.
+  Property<Form, int, &Form::GetOpacity, &Form::SetOpacity> Opacity{*this};
 
   void Show();
   void Hide();

@@ -1,5 +1,7 @@
 #include "platform/forms/text_box.h"
 
+#include <algorithm>
+
 #include "platform/forms/container.h"
 #include "platform/forms/kept_keys.h"
 
@@ -23,6 +25,14 @@ QString TextBox::GetText() const {
 }
 void TextBox::SetText(const QString& text) {
   edit()->setText(text);
+}
+
+int TextBox::GetSelStart() const {
+  return edit()->hasSelectedText() ? edit()->selectionStart() : edit()->cursorPosition();
+}
+void TextBox::SetSelStart(const int& start) {
+  edit()->deselect();
+  edit()->setCursorPosition(std::clamp(start, 0, static_cast<int>(edit()->text().size())));
 }
 
 void TextBox::CopyFrom(const TextBox& other) {

@@ -16,12 +16,17 @@ class Container;
 class TextBox : public Control, public TextStyle {
   QString GetText() const;
   void SetText(const QString& text);
+  int GetSelStart() const;
+  void SetSelStart(const int& start);
 
  public:
   explicit TextBox(Container& parent);
   ~TextBox() override;
 
   Property<TextBox, QString, &TextBox::GetText, &TextBox::SetText> Text{*this};
+  // Where the selection starts, or the caret without one, in characters from the start. Setting
+  // it drops the selection and puts the caret there; a place outside the text means its nearer end.
+  Property<TextBox, int, &TextBox::GetSelStart, &TextBox::SetSelStart> SelStart{*this};
 
   std::function<void()> Change;
 

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <vector>
+
+#include "platform/shell/desktop_shell.h"
+#include "support/event_helpers.h"
+#include "support/fake_shell.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+// The real shell with an opener that records in place of the desktop's.
+class DesktopShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+  QString Write(const QString& name, const QByteArray& content, QFile::Permissions permissions) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    file.setPermissions(permissions);
+    return path;
+  }
+
+  QTemporaryDir folder;
+  std::vector<QUrl> opened;
+  bool openerAnswer = true;
+  platform::DesktopShell shell{[this](const QUrl& url) {
+    opened.push_back(url);
+    return openerAnswer;
+  }};
+};
+
+constexpr QFile::Permissions kExecutable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kPlain = QFile::ReadOwner | QFile::WriteOwner;
+
+TEST_F(DesktopShellTest, OpensOnlyAnExistingFolderByItsAbsolutePath) {
+  const QString file = Write("photo.bmp", "BM", kPlain);
+  const struct {
+    const char* name;
+    QString path;
+  } refused[] = {
+      {"a file", file},
+      {"a missing folder", folder.filePath("photo")},
+      {"a relative path", "photo"},
+      {"no path", ""},
+  };
+  for (const auto& k : refused) EXPECT_FALSE(shell.OpenFolder(k.path)) << k.name;
+  EXPECT_TRUE(opened.empty());
+
+  ASSERT_TRUE(QDir(folder.path()).mkdir("photo"));
+  EXPECT_TRUE(shell.OpenFolder(folder.filePath("photo")));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(folder.filePath("photo")));
+  openerAnswer = false;
+  EXPECT_FALSE(shell.OpenFolder(folder.path())) << "a desktop that fails to open";
+}
+
+TEST_F(DesktopShellTest, OpensOnlyHttpAndHttpsAddresses) {
+  for (const QString url : {"http://www.example.test/magic.php", "HTTPS://example.test:8080/a?b=1"}) {
+    opened.clear();
+    EXPECT_TRUE(shell.OpenWebAddress(url)) << url.toStdString();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl(url));
+  }
+  opened.clear();
+  for (const QString url : {"file:///etc/passwd", "ftp://example.test/", "javascript:alert(1)",
+                            "mailto:a@example.test", "/magic.php", "http://", "http:///magic.php", "",
+                            "www.example.test/magic.php"}) {
+    EXPECT_FALSE(shell.OpenWebAddress(url)) << url.toStdString();
+  }
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(DesktopShellTest, StartedProgramGetsEachArgumentAsGiven) {
+  // The stand-in writes one line per argument, then moves the file into place in one step.
+  const QString program = Write("music", R"(#!/bin/sh
+out="$(dirname "$0")/arguments"
+for a in "$@"; do printf '[%s]\n' "$a"; done > "$out.part"
+mv "$out.part" "$out"
+)",
+                                kExecutable);
+  const QStringList arguments = {"two words", "$HOME", "`id`", "it's", "\"quoted\"", "a;b", "", "-x", "甲$乙$"};
+  ASSERT_TRUE(shell.StartProgram(program, arguments));
+
+  QFile written(folder.filePath("arguments"));
+  ASSERT_TRUE(RunEventsUntil([&] { return written.exists(); }));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  QString want;
+  for (const QString& argument : arguments) want += "[" + argument + "]\n";
+  EXPECT_EQ(QString::fromUtf8(written.readAll()), want);
+}
+
+TEST_F(DesktopShellTest, StartsNothingButARegularExecutableFileByItsAbsolutePath) {
+  const QString script = "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n";
+  const QString plain = Write("plain", script.toUtf8(), kPlain);
+  Write("relative", script.toUtf8(), kExecutable);
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
+  const struct {
+    const char* name;
+    QString program;
+  } refused[] = {
+      {"not executable", plain},
+      {"a folder", folder.filePath("folder")},
+      {"missing", folder.filePath("missing")},
+      {"a relative path", QDir::current().relativeFilePath(folder.filePath("relative"))},
+      {"no path", ""},
+  };
+  for (const auto& k : refused) EXPECT_FALSE(shell.StartProgram(k.program, {})) << k.name;
+  RunEventsFor(50);
+  EXPECT_FALSE(QFile::exists(folder.filePath("ran")));
+}
+
+TEST(FakeShellTest, RecordsEveryRequestAndAnswersAsTold) {
+  FakeShell shell;
+  EXPECT_TRUE(shell.OpenFolder("/p/photo"));
+  shell.answer = false;
+  EXPECT_FALSE(shell.OpenWebAddress("http://h/magic.php"));
+  EXPECT_FALSE(shell.StartProgram("/p/music", {"1$pw$h$"}));
+  EXPECT_EQ(shell.folders, std::vector<QString>{"/p/photo"});
+  EXPECT_EQ(shell.webAddresses, std::vector<QString>{"http://h/magic.php"});
+  EXPECT_EQ(shell.started, (std::vector<FakeShell::Started>{{"/p/music", {"1$pw$h$"}}}));
+}
+
+}  // namespace

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <ctime>
@@ -20,6 +19,7 @@
 #include "support/scene.h"
 #include "table/hand_start.h"
 #include "table/settlement.h"
+#include "table/table.h"
 
 namespace {
 
@@ -77,9 +77,9 @@ void BM_SittingOf500Hands(benchmark::State& state) {
     Client& c = s.c;
     c.programFolder = folder.path().toStdString();
     resources::InitPictureTables(c.pictures, 1.0f);
-    c.table.Seats[0].SeatBit = Scene::kOwnSeatBit;
+    c.table().state.Seats[0].SeatBit = Scene::kOwnSeatBit;
     for (int p = 0; p < table::kSeatCount; ++p) {
-      c.table.ScoreSeats[p] = {"player" + std::to_string(p), std::to_string(p)};
+      c.table().state.ScoreSeats[p] = {"player" + std::to_string(p), std::to_string(p)};
       c.data.Detail[p].gold = 100000;
     }
     std::vector<double> ms;

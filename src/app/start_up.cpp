@@ -12,6 +12,7 @@
 #include "mainwindow/table_layout.h"
 #include "mainwindow/window_fit.h"
 #include "platform/text/gbk_codec.h"
+#include "props/props.h"
 #include "props/reward_panels.h"
 #include "resources/picture_tables.h"
 #include "resources/sound_player.h"
@@ -20,6 +21,8 @@
 #include "session/login_frame.h"
 #include "session/net_steps.h"
 #include "session/proxy.h"
+#include "table/table.h"
+#include "video/video.h"
 
 namespace app {
 namespace {
@@ -43,7 +46,7 @@ std::optional<std::int64_t> WatchRecordValue(double watchNumber) {
 // The fields of the command line the program keeps (step 16); passwords travel as GBK bytes.
 void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
   session::SessionData& d = c.data;
-  c.table.Seats[0].name = platform::text::EncodeGbk(a.loginName);
+  c.table().state.Seats[0].name = platform::text::EncodeGbk(a.loginName);
   d.serverHost = a.serverHost;
   d.serverPort = a.serverPort;
   d.proxyType = a.proxyType;
@@ -51,7 +54,7 @@ void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
   d.proxyPort = a.proxyPort;
   d.proxyUser = platform::text::EncodeGbk(a.proxyUser);
   d.proxyPassword = platform::text::EncodeGbk(a.proxyPassword);
-  c.props.Prop_Enabled = a.Prop_Enabled;
+  c.props().state.Prop_Enabled = a.Prop_Enabled;
   c.window.watchMode = a.watchMode;
 }
 
@@ -82,7 +85,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
 
   resources::StartSound(c.sound, c.programFolder);
   resources::InitPictureTables(c.pictures, c.window.ScaleX);
-  mainwindow::LayoutTable(form, c.window.ScaleX, c.pictures, c.table, c.props);
+  mainwindow::LayoutTable(form, c.window.ScaleX, c.pictures, c.table().state, c.props().state);
   props::InitStakeAndPrizePanels(c);
 
   launch::LaunchLine line = launch::ReadLaunchArguments(commandLine);
@@ -113,7 +116,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   c.data.proxyStageDone = true;
   std::string password = platform::text::EncodeGbk(a.launchPassword);
   std::fill(a.launchPassword.begin(), a.launchPassword.end(), '\0');
-  if (!session::BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, password)) {
+  if (!session::BuildLoginFrame(c.data.LoginFrame, c.table().state.Seats[0].name, password)) {
     session::EndBackToHall(c.session);
     return;
   }
@@ -127,10 +130,10 @@ void Form_Load(Client& c, std::string_view commandLine) {
   }
   session::RestoreHallWindow(c.session);
   form.Show();
-  mainwindow::LayoutTableCards(form, c.window.ScaleX, c.pictures, c.table, c.video);
+  mainwindow::LayoutTableCards(form, c.window.ScaleX, c.pictures, c.table().state, c.video().state);
   props::InitJadeTask(c);
 
-  c.table.Seats[0].SeatBit = 0;
+  c.table().state.Seats[0].SeatBit = 0;
   c.data.longLeaveWait = false;
   if (!StartHallListener(c)) session::EndBackToHall(c.session);
 }

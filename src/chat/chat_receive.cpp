@@ -9,6 +9,7 @@
 #include "resources/sound_paths.h"
 #include "resources/sound_player.h"
 #include "table/seat_positions.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {
@@ -41,7 +42,7 @@ QString FilterChatText(QString text) {
 }
 
 void ShowOwnLine(Client& c, const protocol::ChatMessage& line) {
-  if (line.kind == protocol::kChatEmoticon && c.table.Seats[0].SeatBit != 0) {
+  if (line.kind == protocol::kChatEmoticon && c.table().state.Seats[0].SeatBit != 0) {
     QString notice = kOwnEmoticonNotice;
     ShowSysMsg(c, notice);
   }
@@ -53,7 +54,7 @@ void ShowOtherLine(Client& c, int position, const protocol::ChatMessage& line) {
   const protocol::UserRecord& sender = c.data.Detail[position];
   if (line.kind == protocol::kChatVoicedPhrase) PlayPhraseVoice(c, sender, line);
   QString text = platform::text::GbkText(line.textGbk);
-  const std::uint8_t ownSeatBit = c.table.Seats[0].SeatBit;
+  const std::uint8_t ownSeatBit = c.table().state.Seats[0].SeatBit;
   if (line.privateTarget != 0 && table::SeatPosition(line.privateTarget, ownSeatBit) == 0) {
     const QString ownNickname = platform::text::GbkText(c.data.Detail[0].username);
     if (!ownNickname.isEmpty()) text.replace(ownNickname, QStringLiteral("你"), Qt::CaseSensitive);

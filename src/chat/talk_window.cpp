@@ -1,6 +1,7 @@
 #include "chat/talk_window.h"
 
 #include "app/client.h"
+#include "chat/chat.h"
 #include "chat/chat_state.h"
 
 namespace chat {
@@ -25,7 +26,7 @@ std::unique_ptr<TalkForm> CreateTalkForm(Client& c) {
   form->Load = [&c] { Talk::Form_Load(c); };
   form->Label1.Click = [&c] { Talk::Label1_Click(c); };
   form->KeyDown = [&c](int KeyCode, int) {
-    if (AltCKeyDown(c.chat, KeyCode)) c.Talk().Get().Hide();
+    if (AltCKeyDown(c.chat().state, KeyCode)) c.chat().Talk().Get().Hide();
   };
   return form;
 }
@@ -33,14 +34,14 @@ std::unique_ptr<TalkForm> CreateTalkForm(Client& c) {
 namespace Talk {
 
 void Form_Load(Client& c) {
-  TalkForm& f = c.Talk().Get();
+  TalkForm& f = c.chat().Talk().Get();
   const mainwindow::MainForm& table = c.mainForm();
   f.Top = table.Top + table.Pic1.Top + kTopShare * table.Pic1.Height;
   f.Left = kLeftShare * table.Width;
 }
 
 void Label1_Click(Client& c) {
-  c.Talk().Get().Visible = false;
+  c.chat().Talk().Get().Visible = false;
 }
 
 }  // namespace Talk

@@ -8,6 +8,7 @@
 #include "mainwindow/window_state.h"
 #include "session/keep_alive.h"
 #include "table/play_events.h"
+#include "table/table.h"
 #include "table/table_animations.h"
 #include "table/table_buttons.h"
 #include "table/table_keys.h"
@@ -16,13 +17,17 @@ namespace mainwindow {
 
 void WireMainForm(Client& c, MainForm& form) {
   form.TimerBong.OnTimer = [&c] { app::TimerBong_Timer(c); };
-  form.TimerKeepAlive.OnTimer = [&c] { session::SendKeepAlive(c.data, c.table.Seats[0].SeatBit); };
+  form.TimerKeepAlive.OnTimer = [&c] { session::SendKeepAlive(c.data, c.table().state.Seats[0].SeatBit); };
   form.Resize = [&c] { Form_Resize(c); };
   form.Unload = [&c] { app::MainForm_Unload(c); };
   form.MouseMove = [&form](int, int, double, double) { RestoreTitleButtons(form.title); };
   WireTitleBar(c, form.title);
-  form.animations.Timer_ani.OnTimer = [&c, &form] { table::Timer_ani_Timer(form.animations, c.table); };
-  form.animations.TimerShuffle.OnTimer = [&c, &form] { table::TimerShuffle_Timer(form.animations, c.table); };
+  form.animations.Timer_ani.OnTimer = [&c, &form] {
+    table::Timer_ani_Timer(form.animations, c.table().state);
+  };
+  form.animations.TimerShuffle.OnTimer = [&c, &form] {
+    table::TimerShuffle_Timer(form.animations, c.table().state);
+  };
   table::WirePlayControls(c, form);
   WirePointerEvents(c, form);
   table::WireTableButtons(c, form);

@@ -1,5 +1,6 @@
 #include "chat/system_ticker.h"
 #include "mainwindow/table_layout_steps.h"
+#include "video/video_state.h"
 
 namespace mainwindow {
 

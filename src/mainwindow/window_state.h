@@ -7,12 +7,12 @@ class Client;
 
 namespace mainwindow {
 
-// The program-wide windows that the table window's state acts on, by their names; a window the
-// program does not have is null.
+// The program-wide windows that the table window's state acts on, by their names, each put in by
+// the subsystem that owns it; a window the program does not have is null.
 struct ProgramWindows {
   forms::AnyWindow* frm_Local = nullptr;  // the zoom window of the own camera
   forms::AnyWindow* exchangeFrm = nullptr;
-  forms::AnyWindow* ChuPai = nullptr;       // the hands-played scoreboard
+  forms::AnyWindow* ChuPai = nullptr;       // the notice of a refused play or call
   forms::AnyWindow* frmBiaoqing = nullptr;  // the emoticon picker
   forms::AnyWindow* frmExit = nullptr;
   forms::AnyWindow* FrmGoods = nullptr;

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "chat/chat.h"
+#include "chat/talk_window.h"
 #include "platform/text/gbk_codec.h"
+#include "props/props.h"
 #include "protocol/chat_messages.h"
 #include "resources/sound_player.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {
@@ -26,8 +30,8 @@ TEST(ChatRouting, PluginFramesGoToALoadedPluginAndAreDroppedWithoutOne) {
     auto plugin = std::make_unique<MockPropsPlugin>();
     EXPECT_CALL(*plugin, Rec_MSG(_)).Times(state > 0 ? 2 : 0);
     s.c.setPropsPlugin(std::move(plugin));
-    s.c.props.Prop_State = state;
-    s.c.table.Seats[0].SeatBit = Scene::kOwnSeatBit;
+    s.c.props().state.Prop_State = state;
+    s.c.table().state.Seats[0].SeatBit = Scene::kOwnSeatBit;
     RouteChatFrame(s.c, PluginFrame(272));
     RouteChatFrame(s.c, PluginFrame(260));
     EXPECT_FALSE(s.c.data.chatBlinkOn) << "a plug-in frame is no chat line";
@@ -60,7 +64,7 @@ TEST(ChatRouting, ALineOfAnotherSeatMakesTheChatButtonBlink) {
   };
   for (const Case& k : kCases) {
     Scene s;
-    s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+    s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
     s.c.data.blinkTicks = 5;
     protocol::CommandFrame frame = protocol::MakeChatMessageFrame(k.line);
     frame.setU32be(236, k.subCode);
@@ -90,23 +94,23 @@ TEST(ChatDisplay, LinesGoIntoTheHistoryAndTheTickerAsTheirSeatAllows) {
   };
   for (const Case& k : kCases) {
     Scene s;
-    s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+    s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
     s.c.data.Detail[0].username = platform::text::EncodeGbk("我");
     RouteChatFrame(s.c, protocol::MakeChatMessageFrame({.seatBit = k.seatBit,
                                                         .privateTarget = k.privateTarget,
                                                         .textGbk = platform::text::EncodeGbk(k.text)}));
     EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre(k.shown)) << k.name;
-    EXPECT_EQ(s.c.Talk().Get().Text1.List(0), " " + k.shown) << k.name;
+    EXPECT_EQ(s.c.chat().Talk().Get().Text1.List(0), " " + k.shown) << k.name;
   }
 }
 
 TEST(ChatDisplay, ALongLineStandsWholeInTheHistoryAndCutInTheTicker) {
   Scene s;
-  s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+  s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
   const std::string text(60, 'a');
   RouteChatFrame(s.c, protocol::MakeChatMessageFrame({.seatBit = 2, .textGbk = text}));
   EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre(QString(45, 'a')));
-  EXPECT_EQ(s.c.Talk().Get().Text1.ListCount(), 2);
+  EXPECT_EQ(s.c.chat().Talk().Get().Text1.ListCount(), 2);
 }
 
 // A voiced phrase of the seat at bit 2 (position 4) plays that seat's voice of the phrase; voice names
@@ -127,7 +131,7 @@ TEST(ChatDisplay, AVoicedPhrasePlaysTheSendersVoiceWhenItsNamesAreSafe) {
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
     Scene s;
-    s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+    s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
     resources::StartSound(s.c.sound, "/game");
     s.p.waveOutput.started.clear();
     protocol::UserRecord& sender = s.c.data.Detail[4];

@@ -7,11 +7,12 @@
 #include "protocol/login_messages.h"
 #include "protocol/session_messages.h"
 #include "server/table_game.h"
+#include "table/table.h"
 #include "table_player.h"
 
 HandMoves PlayHand(LoopbackTable& table, TablePlayer& player, bool showHand) {
   HandMoves moves;
-  const table::TableState& t = table.client().table;
+  const table::TableState& t = table.client().table().state;
   const mainwindow::MainForm& form = table.client().mainForm();
   // Only the deal brings a minimised table back, so a minimise during the hand is still seen here.
   const auto minimised = [&] { return form.WindowState == forms::WindowState::Minimized; };

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "support/event_helpers.h"
+#include "table/table.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ bool LoopbackTable::Start(const QStringList& serverOptions) {
                           : ": " + platform_->messageBox.shown.back().text.toStdString());
     return false;
   }
-  return WaitFor([this] { return client_->data.loggedIn && client_->table.Seats[0].SeatBit != 0; },
+  return WaitFor([this] { return client_->data.loggedIn && client_->table().state.Seats[0].SeatBit != 0; },
                  "the login and the own seat");
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/hall_window_proc.h"
 #include "mainwindow/table_layout.h"
+#include "props/props.h"
 #include "resources/picture_loader.h"
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
@@ -11,6 +12,8 @@
 #include "support/hand_frames.h"
 #include "support/table_anchors.h"
 #include "table/player_arrival.h"
+#include "table/table.h"
+#include "video/video.h"
 
 void Scene::LayOut(Client& c, FakeCamera& camera, float scale) {
   mainwindow::MainForm& f = c.mainForm();
@@ -19,15 +22,15 @@ void Scene::LayOut(Client& c, FakeCamera& camera, float scale) {
   resources::InitPictureTables(c.pictures, scale);
   PlaceTableAnchors(f, scale);
   camera.present = true;
-  mainwindow::LayoutTable(f, scale, c.pictures, c.table, c.props);
-  mainwindow::LayoutTableCards(f, scale, c.pictures, c.table, c.video);
+  mainwindow::LayoutTable(f, scale, c.pictures, c.table().state, c.props().state);
+  mainwindow::LayoutTableCards(f, scale, c.pictures, c.table().state, c.video().state);
 }
 
 void Scene::SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName) {
   c.mainForm();
   resources::InitPictureTables(c.pictures, 1.0f);
-  c.table.Seats[0].name = ownName;
-  c.table.Seats[0].SeatBit = kOwnSeatBit;
+  c.table().state.Seats[0].name = ownName;
+  c.table().state.Seats[0].SeatBit = kOwnSeatBit;
   c.data.hallTitle = kHallTitle;
   hall.AddWindow(kHallTitle);
 }
@@ -36,7 +39,7 @@ bool Scene::AimLogin(Client& c, const std::string& password, const std::string& 
   c.data.serverHost = host;
   c.data.serverPort = port;
   std::string wiped = password;
-  return session::BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, wiped);
+  return session::BuildLoginFrame(c.data.LoginFrame, c.table().state.Seats[0].name, wiped);
 }
 
 void Scene::SeatFiveAtLaidOutTable() {

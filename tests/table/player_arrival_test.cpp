@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/gbk_codec.h"
+#include "props/props.h"
 #include "protocol/seat_messages.h"
-#include "support/mock_props_plugin.h"
 #include "support/hand_frames.h"
+#include "support/mock_props_plugin.h"
 #include "support/scene.h"
 #include "table/hero_window.h"
 #include "table/score_window.h"
+#include "table/table.h"
 
 namespace {
 
@@ -17,10 +19,10 @@ namespace {
 struct FreshTable {
   FreshTable() {
     Scene::SeatBesideHall(s.c, s.p.hallLink, "me");
-    s.c.table.Seats[0].SeatBit = 0;
+    s.c.table().state.Seats[0].SeatBit = 0;
   }
   Scene s;
-  table::TableState& t = s.c.table;
+  table::TableState& t = s.c.table().state;
   table::SeatControls& seats = s.c.mainForm().seats;
 };
 
@@ -131,8 +133,8 @@ TEST(PlayerArrivalTest, TheScoreAndHeroWindowsAndTheSeatRecordGetNameAndAvatar) 
   protocol::PlayerArrival a = Arrival(4, 16);
   a.record.code = "w10";
   table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
-  table::ScoreForm& score = f.s.c.Score().Get();
-  table::HeroForm& hero = f.s.c.Hero().Get();
+  table::ScoreForm& score = f.s.c.table().Score().Get();
+  table::HeroForm& hero = f.s.c.table().Hero().Get();
   EXPECT_EQ(score.ID[2].Caption.value(), QStringLiteral("玩家"));
   EXPECT_EQ(hero.ID[2].Caption.value(), QStringLiteral("玩家"));
   EXPECT_EQ(score.Tou[2].Tag.value(), "19");
@@ -164,12 +166,13 @@ TEST(PlayerArrivalTest, ThePluginStartsOrIsMarkedUnavailable) {
   for (const Case& k : kCases) {
     FreshTable f;
     f.s.c.data.loggedIn = k.loggedIn;
-    f.s.c.props.Prop_Enabled = k.enabled;
-    f.s.c.props.Prop_State = k.stateBefore;
+    f.s.c.props().state.Prop_Enabled = k.enabled;
+    f.s.c.props().state.Prop_State = k.stateBefore;
     protocol::PlayerArrival a = Arrival(4, 8);
     a.propsAllowed = k.allowed;
     table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
-    EXPECT_EQ(f.s.c.props.Prop_State, k.stateAfter) << k.allowed << k.enabled << k.loggedIn << k.stateBefore;
+    EXPECT_EQ(f.s.c.props().state.Prop_State, k.stateAfter)
+        << k.allowed << k.enabled << k.loggedIn << k.stateBefore;
   }
 
   for (const bool accepted : {true, false}) {
@@ -181,13 +184,13 @@ TEST(PlayerArrivalTest, ThePluginStartsOrIsMarkedUnavailable) {
         .WillOnce(::testing::Return(accepted));
     EXPECT_CALL(*plugin, InitExit(0)).Times(accepted ? 0 : 1);
     f.s.c.setPropsPlugin(std::move(plugin));
-    f.s.c.props.Prop_Enabled = 1;
-    f.s.c.props.Prop_State = 1;
+    f.s.c.props().state.Prop_Enabled = 1;
+    f.s.c.props().state.Prop_State = 1;
     protocol::PlayerArrival a = Arrival(4, 8);
     a.propsAllowed = true;
     a.record.level = 3;
     table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
-    EXPECT_EQ(f.s.c.props.Prop_State, accepted ? 1 : -1);
+    EXPECT_EQ(f.s.c.props().state.Prop_State, accepted ? 1 : -1);
   }
 }
 

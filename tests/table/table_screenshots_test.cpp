@@ -13,6 +13,7 @@
 #include "table/hand_start.h"
 #include "table/settlement.h"
 #include "table/show_hand.h"
+#include "table/table.h"
 #include "table/turn.h"
 
 namespace {
@@ -38,7 +39,7 @@ void PlayMidHand(Scene& s, float scale) {
   s.SeatFiveAtLaidOutTable();
   Client& c = s.c;
   // The resting line of the own cards, as the new-hand reset sets it.
-  c.table.cardBaseTop = static_cast<int>(546 * scale);
+  c.table().state.cardBaseTop = static_cast<int>(546 * scale);
   table::HandleHandStart(c, protocol::ReadHandStart(DealFrame(Scene::kOwnSeatBit, 1)));
   protocol::ShowHand shown;
   shown.step = protocol::kShowHandRelay;
@@ -61,8 +62,8 @@ void SaveTable(Client& c, float scale, const char* name) {
   mainwindow::MainForm& form = c.mainForm();
   form.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
   form.Pic1.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
-  SaveScreenshot(form,
-                 QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1_%2.png").arg(name, scale == 1.0f ? "1024" : "800"));
+  SaveScreenshot(
+      form, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1_%2.png").arg(name, scale == 1.0f ? "1024" : "800"));
 }
 
 TEST(TableScreenshots, MidHandAtBothScales) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace props {
+namespace rewards {
 
 // The stake, prize and jade-task flags that make the main loop call their step routines, and the
 // deferred cigarette purchase the dispatcher sends at the end of a hand.
@@ -25,4 +25,4 @@ struct RewardFlags {
   std::uint32_t jadeAnimTick = 0;    // the start of the jade display
 };
 
-}  // namespace props
+}  // namespace rewards

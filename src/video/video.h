@@ -1,0 +1,13 @@
+#pragma once
+
+#include "video/video_state.h"
+
+namespace video {
+
+// The video subsystem: its state.
+class Video {
+ public:
+  VideoState state;
+};
+
+}  // namespace video

@@ -62,8 +62,8 @@ std::uint32_t SeedWithClientLandlord(std::uint8_t turnSeconds) {
     server::TableGame game(seed, turnSeconds);
     protocol::CommandFrame login;
     protocol::MakeLoginFrame(login, "e2e", "pw");
-    game.Receive(login);
-    game.Receive(protocol::MakeReadyFrame(static_cast<std::uint8_t>(1 << game.clientSeat())));
+    game.Receive(server::kNoSeat, login);
+    game.Receive(game.clientSeat(), protocol::MakeReadyFrame(static_cast<std::uint8_t>(1 << game.clientSeat())));
     if (game.landlord() == game.clientSeat()) return seed;
   }
 }

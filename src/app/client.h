@@ -11,6 +11,7 @@
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
 #include "app/reconnect_form.h"
+#include "app/site_settings.h"
 #include "chat/chat_state.h"
 #include "chat/talk_window.h"
 #include "mainwindow/main_form.h"
@@ -94,6 +95,8 @@ class Client {
 
   // The chat input's state.
   chat::ChatState chat;
+  // The site's web host and membership key, read at the start.
+  app::SiteSettings settings;
 
  private:
   app::ClientSessionEvents sessionEvents_{*this};

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/client_session_events.h"
+#include "app/site_settings.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/window_flags.h"
 #include "platform/forms/window.h"
@@ -102,6 +103,9 @@ class Client {
   resources::SoundState sound;
   // The folder of the executable, which holds the program's own files.
   std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+
+  // The site's web host and membership key, read at the start.
+  app::SiteSettings settings;
 
  private:
   app::ClientSessionEvents sessionEvents_{*this};

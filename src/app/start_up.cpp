@@ -8,6 +8,7 @@
 
 #include "app/client.h"
 #include "app/hall_window_proc.h"
+#include "app/site_settings.h"
 #include "launch/launch_arguments.h"
 #include "mainwindow/table_layout.h"
 #include "mainwindow/window_fit.h"
@@ -54,7 +55,13 @@ void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
   d.proxyPort = a.proxyPort;
   d.proxyUser = platform::text::EncodeGbk(a.proxyUser);
   d.proxyPassword = platform::text::EncodeGbk(a.proxyPassword);
-  c.props().state.Prop_Enabled = a.Prop_Enabled;
+  c.props.Prop_Enabled = a.Prop_Enabled;
+  c.props.Prop_UserName = c.table.Seats[0].name;
+  // Copied before the start blanks the line's password; it stays in memory only.
+  c.props.Prop_Password = platform::text::EncodeGbk(a.launchPassword);
+  c.props.Prop_InitParam = a.Prop_InitParam;
+  c.rewards.goods.siteNumber = a.siteNumber;
+  c.rewards.goods.hallBaseDir = a.hallBaseDir;
   c.window.watchMode = a.watchMode;
 }
 
@@ -100,6 +107,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   }
   launch::LaunchArguments& a = line.arguments;
   KeepLaunchFields(c, a);
+  c.settings = ReadSiteSettings(c.programFolder);
   mainwindow::ShowTableTitle(form, c.window, QString::fromStdString(a.tableTitle));
   if (a.watchMode) {
     const std::optional<std::int64_t> watchValue = WatchRecordValue(a.watchNumber);

@@ -5,6 +5,7 @@
 #include "app/hall_window_proc.h"
 #include "mainwindow/table_layout.h"
 #include "props/props.h"
+#include "platform/text/gbk_codec.h"
 #include "resources/picture_loader.h"
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
@@ -14,6 +15,7 @@
 #include "table/player_arrival.h"
 #include "table/table.h"
 #include "video/video.h"
+#include "table/seat_position.h"
 
 void Scene::LayOut(Client& c, FakeCamera& camera, float scale) {
   mainwindow::MainForm& f = c.mainForm();
@@ -49,6 +51,22 @@ void Scene::SeatFiveAtLaidOutTable() {
     table::HandlePlayerArrival(
         c, protocol::ReadPlayerArrival(ArrivalFrame(kOwnSeatBit, seat, "p" + std::to_string(seat))));
   }
+}
+
+int Scene::SeatPlayer(std::uint8_t seatBit, const Player& player) {
+  protocol::PlayerArrival arrival;
+  arrival.ownSeatBit = kOwnSeatBit;
+  arrival.arrivingSeatBit = seatBit;
+  protocol::UserRecord& r = arrival.record;
+  r.uid = "p" + std::to_string(seatBit);
+  r.username = platform::text::EncodeGbk(player.nickname);
+  r.gold = player.gold;
+  r.voiceSet = player.voiceSet;
+  r.voiceVariant = player.voiceVariant;
+  r.sex = player.sex;
+  r.voiceNo = player.voiceNo;
+  table::HandlePlayerArrival(c, arrival);
+  return table::SeatPosition(seatBit, c.table.Seats[0].SeatBit);
 }
 
 void Scene::Connect() {

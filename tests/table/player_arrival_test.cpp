@@ -194,4 +194,31 @@ TEST(PlayerArrivalTest, ThePluginStartsOrIsMarkedUnavailable) {
   }
 }
 
+// The scene's seating step goes through the arrival handler: what a chat or stakes test gives lands
+// in the seat's record and on the table.
+TEST(PlayerArrivalTest, TheScenesSeatingStepFillsTheSeatsRecord) {
+  struct Case {
+    std::uint8_t seat;
+    Scene::Player player;
+    int position;
+  };
+  const Case kCases[] = {{8, {"小红", 2500, "27", "30", 0, 2}, 1}, {2, {"bob", 70, "12", "ab", 1, 3}, 4}};
+  Scene s;
+  Scene::SeatBesideHall(s.c, s.p.hallLink, "me");
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.player.nickname);
+    ASSERT_EQ(s.SeatPlayer(k.seat, k.player), k.position);
+    const protocol::UserRecord& r = s.c.data.Detail[k.position];
+    EXPECT_EQ(r.username, platform::text::EncodeGbk(k.player.nickname));
+    EXPECT_EQ(r.gold, k.player.gold);
+    EXPECT_EQ(r.voiceSet, k.player.voiceSet);
+    EXPECT_EQ(r.voiceVariant, k.player.voiceVariant);
+    EXPECT_EQ(r.sex, k.player.sex);
+    EXPECT_EQ(r.voiceNo, k.player.voiceNo);
+    EXPECT_EQ(s.c.table.Seats[k.position].name, "p" + std::to_string(k.seat));
+    EXPECT_EQ(s.c.mainForm().seats.Cash[k.position].Caption.value(),
+              QString::number(k.player.gold) + QStringLiteral("金币"));
+  }
+}
+
 }  // namespace

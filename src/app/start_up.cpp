@@ -16,6 +16,7 @@
 #include "props/props.h"
 #include "props/reward_panels.h"
 #include "resources/picture_tables.h"
+#include "rewards/rewards.h"
 #include "resources/sound_player.h"
 #include "session/hall_link.h"
 #include "session/login.h"
@@ -55,13 +56,13 @@ void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
   d.proxyPort = a.proxyPort;
   d.proxyUser = platform::text::EncodeGbk(a.proxyUser);
   d.proxyPassword = platform::text::EncodeGbk(a.proxyPassword);
-  c.props.Prop_Enabled = a.Prop_Enabled;
-  c.props.Prop_UserName = c.table.Seats[0].name;
+  c.props().state.Prop_Enabled = a.Prop_Enabled;
+  c.props().state.Prop_UserName = c.table().state.Seats[0].name;
   // Copied before the start blanks the line's password; it stays in memory only.
-  c.props.Prop_Password = platform::text::EncodeGbk(a.launchPassword);
-  c.props.Prop_InitParam = a.Prop_InitParam;
-  c.rewards.goods.siteNumber = a.siteNumber;
-  c.rewards.goods.hallBaseDir = a.hallBaseDir;
+  c.props().state.Prop_Password = platform::text::EncodeGbk(a.launchPassword);
+  c.props().state.Prop_InitParam = a.Prop_InitParam;
+  c.rewards().state.goods.siteNumber = a.siteNumber;
+  c.rewards().state.goods.hallBaseDir = a.hallBaseDir;
   c.window.watchMode = a.watchMode;
 }
 

@@ -9,6 +9,8 @@
 
 #include "app/client.h"
 #include "launch/launch_arguments.h"
+#include "props/props.h"
+#include "rewards/rewards.h"
 #include "platform/hall/window_message.h"
 #include "protocol/login_messages.h"
 #include "session/login_frame.h"
@@ -97,12 +99,12 @@ TEST(StartUpTest, TheStartKeepsTheLaunchFieldsAndReadsTheSiteSettings) {
   c.Start(*launch::BuildLaunchLine(a));
   ASSERT_FALSE(p.processEnd.endCode);
 
-  EXPECT_EQ(c.props.Prop_UserName, "player1");
-  EXPECT_TRUE(c.props.Prop_Password == "secret");
-  EXPECT_EQ(c.props.Prop_Enabled, 1);
-  EXPECT_EQ(c.props.Prop_InitParam, -7);
-  EXPECT_EQ(c.rewards.goods.siteNumber, 3);
-  EXPECT_EQ(c.rewards.goods.hallBaseDir, "/halls/one");
+  EXPECT_EQ(c.props().state.Prop_UserName, "player1");
+  EXPECT_TRUE(c.props().state.Prop_Password == "secret");
+  EXPECT_EQ(c.props().state.Prop_Enabled, 1);
+  EXPECT_EQ(c.props().state.Prop_InitParam, -7);
+  EXPECT_EQ(c.rewards().state.goods.siteNumber, 3);
+  EXPECT_EQ(c.rewards().state.goods.hallBaseDir, "/halls/one");
   EXPECT_EQ(c.settings.host, "pay.example.org");
   EXPECT_TRUE(c.settings.memberKey == "qwertyui");
   protocol::CommandFrame login;

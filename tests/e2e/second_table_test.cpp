@@ -10,6 +10,7 @@
 #include "hand_moves.h"
 #include "loopback_table.h"
 #include "program_lines.h"
+#include "table/table.h"
 #include "table_player.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using ::testing::IsEmpty;
 
 bool Seated(const Client& c, const std::string& name) {
-  return std::any_of(c.table.Seats.begin(), c.table.Seats.end(),
+  return std::any_of(c.table().state.Seats.begin(), c.table().state.Seats.end(),
                      [&](const table::SeatRecord& seat) { return seat.name == name; });
 }
 
@@ -53,7 +54,7 @@ TEST(SecondTableOnLoopback, TakesARobotsSeatFromTheNextHandAndBothAreDealt) {
 
   // The second table counts as ready (the deal comes with the login); the next hand waits for ours.
   ASSERT_TRUE(player.PressStart()) << "the start button took no click";
-  EXPECT_TRUE(table.WaitFor([&] { return c.table.inGame; }, "our deal"));
+  EXPECT_TRUE(table.WaitFor([&] { return c.table().state.inGame; }, "our deal"));
   EXPECT_TRUE(table.WaitFor([&] { return secondHall.Printed("received 0x467 0x0 0x0"); },
                             "the second table's deal, told to its hall"));
   EXPECT_THAT(table.IllegalFrames(), IsEmpty());

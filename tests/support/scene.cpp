@@ -53,7 +53,7 @@ void Scene::SeatFiveAtLaidOutTable() {
   }
 }
 
-int Scene::SeatPlayer(std::uint8_t seatBit, const Player& player) {
+int Scene::SeatPlayer(std::uint8_t seatBit, const SeatedPlayer& player) {
   protocol::PlayerArrival arrival;
   arrival.ownSeatBit = kOwnSeatBit;
   arrival.arrivingSeatBit = seatBit;
@@ -66,7 +66,7 @@ int Scene::SeatPlayer(std::uint8_t seatBit, const Player& player) {
   r.sex = player.sex;
   r.voiceNo = player.voiceNo;
   table::HandlePlayerArrival(c, arrival);
-  return table::SeatPosition(seatBit, c.table.Seats[0].SeatBit);
+  return table::SeatPosition(seatBit, c.table().state.Seats[0].SeatBit);
 }
 
 void Scene::Connect() {

@@ -199,7 +199,7 @@ TEST(PlayerArrivalTest, ThePluginStartsOrIsMarkedUnavailable) {
 TEST(PlayerArrivalTest, TheScenesSeatingStepFillsTheSeatsRecord) {
   struct Case {
     std::uint8_t seat;
-    Scene::Player player;
+    Scene::SeatedPlayer player;
     int position;
   };
   const Case kCases[] = {{8, {"小红", 2500, "27", "30", 0, 2}, 1}, {2, {"bob", 70, "12", "ab", 1, 3}, 4}};
@@ -215,7 +215,7 @@ TEST(PlayerArrivalTest, TheScenesSeatingStepFillsTheSeatsRecord) {
     EXPECT_EQ(r.voiceVariant, k.player.voiceVariant);
     EXPECT_EQ(r.sex, k.player.sex);
     EXPECT_EQ(r.voiceNo, k.player.voiceNo);
-    EXPECT_EQ(s.c.table.Seats[k.position].name, "p" + std::to_string(k.seat));
+    EXPECT_EQ(s.c.table().state.Seats[k.position].name, "p" + std::to_string(k.seat));
     EXPECT_EQ(s.c.mainForm().seats.Cash[k.position].Caption.value(),
               QString::number(k.player.gold) + QStringLiteral("金币"));
   }

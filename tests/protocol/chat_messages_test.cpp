@@ -49,5 +49,23 @@ TEST(ChatMessage, ReadsTheSenderFromTheRecordNameField) {
   EXPECT_EQ(ReadChatMessage(typed).textGbk, "hello");
 }
 
+// The text ends at 215; byte 216 belongs to it only as the trail of a double-byte character at 215.
+TEST(ChatMessage, TheTextTakesByte216OnlyAsATrailByte) {
+  struct Case {
+    const char* name;
+    std::uint8_t at215;
+    std::string text;
+  };
+  const Case kCases[] = {{"single-byte at 215", 'a', std::string(200, 'a')},
+                         {"lead byte at 215", 0xC4, std::string(199, 'a') + "\xC4Z"}};
+  for (const Case& k : kCases) {
+    CommandFrame frame = MakeChatMessageFrame({.seatBit = 2});
+    for (std::size_t i = 16; i <= 214; ++i) frame.setU8(i, 'a');
+    frame.setU8(215, k.at215);
+    frame.setU8(216, 'Z');
+    EXPECT_EQ(ReadChatMessage(frame).textGbk, k.text) << k.name;
+  }
+}
+
 }  // namespace
 }  // namespace protocol

@@ -4,16 +4,15 @@
 // hands against after 500.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 #include <vector>
 
 #include "protocol/settlement_messages.h"
+#include "resident_memory.h"
 #include "resources/picture_tables.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
@@ -27,14 +26,6 @@ constexpr int kHands = 500;
 constexpr int kEarlyHands = 10;
 // The own seat is 4; seat 4 wins every hand, the others lose.
 constexpr std::uint8_t kSeatBits[table::kSeatCount] = {4, 8, 16, 1, 2};
-
-double ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
 
 double ThreadCpuMs() {
   timespec now{};

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "app/client.h"
+#include "chat/emoticons.h"
 #include "chat/notices.h"
 #include "platform/text/gbk_text.h"
-#include "resources/picture_loader.h"
 #include "resources/sound_paths.h"
 #include "resources/sound_player.h"
 #include "table/seat_positions.h"
@@ -14,16 +14,16 @@
 namespace chat {
 namespace {
 
-constexpr int kFirstEmoticon = 1;
-constexpr int kLastEmoticon = 18;
-constexpr int kEmoticonPictureBase = 999;
-constexpr double kEmoticonSide = 65;
 constexpr std::array<std::array<double, 2>, 5> kEmoticonAt{
     {{0, 0}, {104, 312}, {8, 104}, {688, 104}, {840, 312}}};
 const QString kOwnEmoticonNotice = QStringLiteral("您使用动态表情，消耗50金币!");
 
+// The phrase letter comes from the frame: only a letter or digit names a file; a voiced phrase
+// of this client carries 0 there and so plays nothing.
 void PlayPhraseVoice(Client& c, const protocol::UserRecord& sender, const protocol::ChatMessage& line) {
-  const std::string suffix = static_cast<char>(line.phraseLetter) + std::to_string(line.number) + ".wav";
+  const std::string letter(1, static_cast<char>(line.phraseLetter));
+  if (!resources::LettersAndDigits(letter)) return;
+  const std::string suffix = letter + std::to_string(line.number) + ".wav";
   resources::StopWave(c.sound);
   resources::PlayWave(c.sound, resources::SeatVoiceFile(c.sound.RegionSoundDir, sender, suffix), false);
   resources::SetWaveVolume(c.sound, resources::kFullWaveVolume);
@@ -70,10 +70,8 @@ bool ShowOtherEmoticon(Client& c, int position, const protocol::ChatMessage& lin
     player.Move(kEmoticonAt[p][0] * c.window.ScaleX, kEmoticonAt[p][1] * c.window.ScaleY,
                 kEmoticonSide * c.window.ScaleX, kEmoticonSide * c.window.ScaleY);
   }
-  if (line.number < kFirstEmoticon || line.number > kLastEmoticon) return false;
-  controls::ucAniGIF& player = *players[position];
-  player.LoadAnimatedGIF_Array(resources::LoadResData(kEmoticonPictureBase + line.number, "GIF"));
-  player.Visible = true;
+  if (!IsEmoticonId(line.number)) return false;
+  PlayEmoticon(*players[position], line.number);
   return true;
 }
 

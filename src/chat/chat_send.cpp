@@ -12,21 +12,29 @@
 
 namespace chat {
 
+std::uint8_t TargetOf(const ChatState& s, const OutgoingLine& line) {
+  return line.isPrivate ? s.chatTargetSeat : 0;
+}
+
+void SendChatLine(Client& c, protocol::CommandFrame& frame, const OutgoingLine& line) {
+  c.chat.chatPrefix.clear();
+  c.data.chatText = line.text;
+  app::SendCommand(c, frame);
+}
+
+QString OwnNickname(const Client& c) {
+  return platform::text::GbkText(c.data.Detail[0].username);
+}
+
 void SendChatBox(Client& c) {
   if (!c.data.loggedIn) return;
   forms::TextBox& box = c.mainForm().chat.Chat;
   const QString typed = box.Text;
   box.Text = QString();
-  const QString ownNickname = platform::text::GbkText(c.data.Detail[0].username);
-  const std::optional<OutgoingLine> line = ComposeChatLine(ownNickname, typed, c.chat().state.chatPrefix);
+  const std::optional<OutgoingLine> line = ComposeChatLine(OwnNickname(c), typed, c.chat.chatPrefix);
   if (!line) return;
-  protocol::ChatMessage message;
-  message.seatBit = c.table().state.Seats[0].SeatBit;
-  if (line->isPrivate) message.privateTarget = c.chat().state.chatTargetSeat;
-  protocol::CommandFrame frame = protocol::MakeChatMessageFrame(message);
-  c.chat().state.chatPrefix.clear();
-  c.data.chatText = line->text;
-  app::SendCommand(c, frame);
+  protocol::CommandFrame frame = protocol::MakeTypedLineFrame(c.table.Seats[0].SeatBit, TargetOf(c.chat, *line));
+  SendChatLine(c, frame, *line);
 }
 
 }  // namespace chat

@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "app/main_loop.h"
 #include "app/shut_down.h"
+#include "chat/chat_input.h"
 #include "mainwindow/pointer_events.h"
 #include "mainwindow/title_bar.h"
 #include "mainwindow/window_state.h"
@@ -32,6 +33,7 @@ void WireMainForm(Client& c, MainForm& form) {
   WirePointerEvents(c, form);
   table::WireTableButtons(c, form);
   table::WireTableKeys(c, form);
+  chat::WireChatInput(c, form);
 }
 
 }  // namespace mainwindow

@@ -56,6 +56,12 @@ void UnloadVisiblePopups(const ProgramWindows& w) {
 }
 
 void PutAwayPopupsForBossKey(const ProgramWindows& w, BossKeyVersion version) {
+  if (version == BossKeyVersion::ChatBox) {
+    for (forms::AnyWindow* window : {w.Information, w.Talk, w.huifu, w.VosSet, w.frmExit, w.Hero, w.Score, w.ChuPai}) {
+      Hide(window);
+    }
+    return;
+  }
   Unload(w.Information);
   Hide(w.Talk);
   Hide(w.huifu);

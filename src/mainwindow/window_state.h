@@ -27,9 +27,10 @@ struct ProgramWindows {
   forms::AnyWindow* frmReconnect = nullptr;
 };
 
-// The three key handlers that carry the boss key; they differ in what they do with the settings
-// window and when the props plug-in hears of the key.
-enum class BossKeyVersion { TableWindow, TableSurface, HiddenPicture };
+// The key handlers that carry the boss key; they differ in what they do with the settings window
+// and when the props plug-in hears of the key. The chat box's own version only hides, and the
+// plug-in does not hear it.
+enum class BossKeyVersion { TableWindow, TableSurface, HiddenPicture, ChatBox };
 
 inline constexpr int kBossKey = 112;  // F1
 

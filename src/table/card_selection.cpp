@@ -40,8 +40,12 @@ void cardImage0_MouseDown(Client& c, int Index, int Button) {
 }
 
 void Pic1_MouseDown(Client& c, int Button) {
-  if (Button != kRightButton || !OwnTurnOpen(c.table().state) || !c.data.loggedIn) return;
-  c.table().state.timeoutCount = 0;
+  const mainwindow::ProgramWindows w = c.programWindows();
+  for (forms::AnyWindow* window : {w.huifu, w.Talk, w.Score, w.Hero}) {
+    if (window) window->HideIfLoaded();
+  }
+  if (Button != kRightButton || !OwnTurnOpen(c.table) || !c.data.loggedIn) return;
+  c.table.timeoutCount = 0;
   PlaySelectedCards(c);
 }
 

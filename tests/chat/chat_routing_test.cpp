@@ -104,6 +104,26 @@ TEST(ChatDisplay, LinesGoIntoTheHistoryAndTheTickerAsTheirSeatAllows) {
   }
 }
 
+TEST(ChatDisplay, OddFramesShowOnlyWhatTheyHold) {
+  // A private line to this client while its own nickname is still empty replaces nothing.
+  Scene s;
+  s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+  RouteChatFrame(s.c, protocol::MakeChatMessageFrame(
+                          {.seatBit = 2, .privateTarget = Scene::kOwnSeatBit, .textGbk = "ab"}));
+  EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre("ab"));
+
+  // A double-byte character at 215 takes 216 as its trail and shows whole.
+  protocol::CommandFrame full = protocol::MakeChatMessageFrame({.seatBit = 2});
+  const std::string wide = platform::text::EncodeGbk("中");
+  for (std::size_t at = 16; at < 216; at += 2) full.setBytes(at, std::vector<std::uint8_t>(wide.begin(), wide.end()));
+  full.setU8(215, static_cast<std::uint8_t>(wide[0]));
+  full.setU8(216, static_cast<std::uint8_t>(wide[1]));
+  full.setU8(214, 'a');
+  RouteChatFrame(s.c, full);
+  forms::ListBox& history = s.c.Talk().Get().Text1;
+  EXPECT_EQ(history.List(history.ListCount() - 1).back(), QChar(0x4E2D));
+}
+
 TEST(ChatDisplay, ALongLineStandsWholeInTheHistoryAndCutInTheTicker) {
   Scene s;
   s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
@@ -121,12 +141,17 @@ TEST(ChatDisplay, AVoicedPhrasePlaysTheSendersVoiceWhenItsNamesAreSafe) {
     std::string voiceSet;
     std::string voiceVariant;
     std::string file;  // in the region's sound folder, "" for none
+    std::uint8_t letter = 'b';
   };
   const Case kCases[] = {
       {"letters and digits", "27", "x9", "v27x913b7.wav"},
       {"a path", "../../x", "", ""},
       {"a dot", "a.", "b", ""},
       {"a GBK byte", "\xC4\xE3", "", ""},
+      {"no letter, as this client sends", "27", "x9", "", 0},
+      {"a slash for the letter", "27", "x9", "", '/'},
+      {"a dot for the letter", "27", "x9", "", '.'},
+      {"a GBK lead byte for the letter", "27", "x9", "", 0xC4},
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
@@ -143,8 +168,10 @@ TEST(ChatDisplay, AVoicedPhrasePlaysTheSendersVoiceWhenItsNamesAreSafe) {
     phrase.seatBit = 2;
     phrase.kind = protocol::kChatVoicedPhrase;
     phrase.number = 7;
-    phrase.phraseLetter = 'b';
+    phrase.phraseLetter = k.letter;
+    phrase.textGbk = "hi";
     RouteChatFrame(s.c, protocol::MakeChatMessageFrame(phrase));
+    EXPECT_EQ(s.c.Talk().Get().Text1.ListCount(), 1) << "the line shows whatever plays";
     if (k.file.empty()) {
       EXPECT_THAT(s.p.waveOutput.started, ::testing::IsEmpty());
     } else {

@@ -25,26 +25,25 @@ Client::Client(platform::Platform& platform)
       rewards_(std::make_unique<rewards::Rewards>()),
       video_(std::make_unique<video::Video>()),
       mainForm_([this] {
-        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http,
-                                                           platform_.camera);
+        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http, platform_.camera);
         mainwindow::WireMainForm(*this, *form);
         return form;
       }),
       frmExit_([this] { return app::CreateExitForm(*this); }),
       frmOtherExit_([this] { return app::CreateOtherExitForm(*this); }),
       frmReconnect_([this] { return app::CreateReconnectForm(*this); }),
-      rulesContext_(std::make_unique<mainwindow::RulesContext>(platform_.clock, pictures, programFolder)),
+      rulesContext_(new mainwindow::RulesContext{platform_.clock, pictures, programFolder}),
       rule_([this] {
         rulesContext_->programFolder = programFolder;
         return mainwindow::CreateRulesForm(*rulesContext_);
       }),
-      settingsContext_(std::make_unique<mainwindow::SettingsContext>(
-          platform_.clock, pictures, sound,
-          [this]() -> props::PropsPlugin& { return propsPlugin(); }, window.ScaleX, window.TableColorOn,
+      settingsContext_(new mainwindow::SettingsContext{
+          platform_.clock, pictures, sound, [this]() -> props::PropsPlugin& { return propsPlugin(); },
+          window.ScaleX, window.TableColorOn,
           [this] {
             mainwindow::MainForm& form = mainForm();
             return mainwindow::TableBackgrounds{form.Pic1, form.pic3, form.pic4};
-          })),
+          }}),
       VosSet_([this] { return mainwindow::CreateSettingsForm(*settingsContext_); }) {
   app::FillCommandRoutes(*this, commandRoutes_);
 }

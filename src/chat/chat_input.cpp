@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "app/client.h"
+#include "chat/chat.h"
 #include "chat/chat_line.h"
 #include "chat/chat_send.h"
 #include "chat/talk_window.h"
 #include "mainwindow/window_state.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {
@@ -19,26 +21,27 @@ constexpr int kHistoryLimit = 100;
 const QString kTooFast = QStringLiteral("（发送消息太快！）");
 
 void ClearLongHistory(Client& c) {
-  TalkForm* talk = c.Talk().IfLoaded();
+  TalkForm* talk = c.chat().Talk().IfLoaded();
   if (talk && talk->Text1.ListCount() > kHistoryLimit) talk->Text1.Clear();
 }
 
 // An Enter inside the gate: the typed text is thrown away with a word why.
 void RefuseTooFast(Client& c, forms::TextBox& box) {
   if (QString(box.Text).isEmpty()) return;
-  forms::ListBox& history = c.Talk().Get().Text1;
+  forms::ListBox& history = c.chat().Talk().Get().Text1;
   history.AddItem(kTooFast);
   box.Text = QString();
   if (history.ListCount() > 0) history.TopIndex = history.ListCount() - 1;
 }
 
 void SendTypedLine(Client& c, forms::TextBox& box) {
-  ChatState& s = c.chat;
+  ChatState& s = c.chat().state;
   s.chatMaySend = false;
   c.mainForm().chat.TimerChat.Enabled = true;
   const std::optional<OutgoingLine> line = ComposeChatLine(OwnNickname(c), box.Text, s.chatPrefix);
   if (!line) return;
-  protocol::CommandFrame frame = protocol::MakeTypedLineFrame(c.table.Seats[0].SeatBit, TargetOf(s, *line));
+  protocol::CommandFrame frame =
+      protocol::MakeTypedLineFrame(c.table().state.Seats[0].SeatBit, TargetOf(s, *line));
   box.Text = QString();
   SendChatLine(c, frame, *line);
 }
@@ -48,7 +51,7 @@ void SendTypedLine(Client& c, forms::TextBox& box) {
 void Chat_KeyPress(Client& c, int& KeyAscii) {
   if (!c.data.loggedIn) return;
   ClearLongHistory(c);
-  ChatState& s = c.chat;
+  ChatState& s = c.chat().state;
   forms::TextBox& box = c.mainForm().chat.Chat;
   if (KeyAscii == kEnterKey && !c.window.watchMode) {
     if (s.chatMaySend) {
@@ -63,7 +66,7 @@ void Chat_KeyPress(Client& c, int& KeyAscii) {
 }
 
 void Chat_Change(Client& c) {
-  ChatState& s = c.chat;
+  ChatState& s = c.chat().state;
   if (!s.chatBackspaceArmed) return;
   s.chatBackspaceArmed = false;
   forms::TextBox& box = c.mainForm().chat.Chat;
@@ -81,18 +84,18 @@ void Chat_KeyDown(Client& c, int KeyCode, int) {
 
 void TimerChat_Timer(Client& c) {
   c.mainForm().chat.TimerChat.Enabled = false;
-  c.chat.chatMaySend = true;
+  c.chat().state.chatMaySend = true;
 }
 
 void Tou_Click(Client& c, int Index) {
   if (!c.data.loggedIn || Index < 1 || Index >= table::kSeatCount) return;
   const QString nickname = platform::text::GbkText(c.data.Detail[Index].username);
   if (nickname.isEmpty()) return;
-  ChatState& s = c.chat;
+  ChatState& s = c.chat().state;
   forms::TextBox& box = c.mainForm().chat.Chat;
   const QString typed = box.Text;
   s.chatPrefixSaved = typed;
-  s.chatTargetSeat = c.table.Seats[Index].SeatBit;
+  s.chatTargetSeat = c.table().state.Seats[Index].SeatBit;
   if (!typed.isEmpty() && !s.chatPrefix.isEmpty() && typed.contains(s.chatPrefix, Qt::CaseSensitive)) {
     s.chatPrefixSaved = s.chatPrefixSaved.mid(s.chatPrefix.size());
   }

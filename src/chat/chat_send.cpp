@@ -17,7 +17,7 @@ std::uint8_t TargetOf(const ChatState& s, const OutgoingLine& line) {
 }
 
 void SendChatLine(Client& c, protocol::CommandFrame& frame, const OutgoingLine& line) {
-  c.chat.chatPrefix.clear();
+  c.chat().state.chatPrefix.clear();
   c.data.chatText = line.text;
   app::SendCommand(c, frame);
 }
@@ -31,9 +31,9 @@ void SendChatBox(Client& c) {
   forms::TextBox& box = c.mainForm().chat.Chat;
   const QString typed = box.Text;
   box.Text = QString();
-  const std::optional<OutgoingLine> line = ComposeChatLine(OwnNickname(c), typed, c.chat.chatPrefix);
+  const std::optional<OutgoingLine> line = ComposeChatLine(OwnNickname(c), typed, c.chat().state.chatPrefix);
   if (!line) return;
-  protocol::CommandFrame frame = protocol::MakeTypedLineFrame(c.table.Seats[0].SeatBit, TargetOf(c.chat, *line));
+  protocol::CommandFrame frame = protocol::MakeTypedLineFrame(c.table().state.Seats[0].SeatBit, TargetOf(c.chat().state, *line));
   SendChatLine(c, frame, *line);
 }
 

@@ -51,7 +51,7 @@ void Form_Load(Client& c) {
 }
 
 void Lbchat_Click(Client& c) {
-  TalkForm& talk = c.Talk().Get();
+  TalkForm& talk = c.chat().Talk().Get();
   if (talk.Visible) {
     talk.Hide();
     return;

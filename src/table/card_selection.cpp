@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "app/senders.h"
+#include "mainwindow/window_state.h"
 #include "table/countdown_clock.h"
 #include "table/play_choice.h"
 #include "table/play_sounds.h"
@@ -44,8 +45,8 @@ void Pic1_MouseDown(Client& c, int Button) {
   for (forms::AnyWindow* window : {w.huifu, w.Talk, w.Score, w.Hero}) {
     if (window) window->HideIfLoaded();
   }
-  if (Button != kRightButton || !OwnTurnOpen(c.table) || !c.data.loggedIn) return;
-  c.table.timeoutCount = 0;
+  if (Button != kRightButton || !OwnTurnOpen(c.table().state) || !c.data.loggedIn) return;
+  c.table().state.timeoutCount = 0;
   PlaySelectedCards(c);
 }
 

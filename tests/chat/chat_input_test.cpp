@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "chat/chat.h"
+#include "chat/talk_window.h"
 #include "platform/text/gbk_codec.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
 #include "support/chat_scene.h"
+#include "table/score_window.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {
@@ -28,7 +32,7 @@ TEST_F(ChatInput, EnterSendsPublicAndPrivateLinesThroughTheFloodGate) {
   PressKey(13);
   EXPECT_THAT(SentLines(), IsEmpty());
   EXPECT_EQ(Box(), "");
-  forms::ListBox& history = c.Talk().Get().Text1;
+  forms::ListBox& history = c.chat().Talk().Get().Text1;
   EXPECT_EQ(history.List(history.ListCount() - 1), QStringLiteral("（发送消息太快！）"));
   EXPECT_EQ(history.TopIndex, history.ListCount() - 1);
 
@@ -38,9 +42,11 @@ TEST_F(ChatInput, EnterSendsPublicAndPrivateLinesThroughTheFloodGate) {
   EXPECT_EQ(Box(), "你对" + Nickname(2) + "说 ：");
   Type(Box() + "走");
   PressKey(13);
-  EXPECT_THAT(SentLines(), ElementsAre(SentLine{"老王对" + Nickname(2) + "说 ：走", c.table.Seats[2].SeatBit, 0}));
-  EXPECT_EQ(c.chat.chatPrefix, "");
-  EXPECT_EQ(c.chat.chatTargetSeat, c.table.Seats[2].SeatBit) << "the target stays after sending";
+  EXPECT_THAT(SentLines(),
+              ElementsAre(SentLine{"老王对" + Nickname(2) + "说 ：走", c.table().state.Seats[2].SeatBit, 0}));
+  EXPECT_EQ(c.chat().state.chatPrefix, "");
+  EXPECT_EQ(c.chat().state.chatTargetSeat, c.table().state.Seats[2].SeatBit)
+      << "the target stays after sending";
 }
 
 TEST_F(ChatInput, NothingToSendStillClosesTheGateAndWatchersAndLoggedOutSendNothing) {
@@ -48,18 +54,18 @@ TEST_F(ChatInput, NothingToSendStillClosesTheGateAndWatchersAndLoggedOutSendNoth
   Type(" " + Box() + " ");
   PressKey(13);
   EXPECT_THAT(SentLines(), IsEmpty());
-  EXPECT_FALSE(c.chat.chatMaySend);
-  EXPECT_EQ(Box(), " " + c.chat.chatPrefix + " ") << "the box keeps a prefix-only text";
+  EXPECT_FALSE(c.chat().state.chatMaySend);
+  EXPECT_EQ(Box(), " " + c.chat().state.chatPrefix + " ") << "the box keeps a prefix-only text";
   p.clock.Advance(799);
-  EXPECT_FALSE(c.chat.chatMaySend);
+  EXPECT_FALSE(c.chat().state.chatMaySend);
   p.clock.Advance(1);
-  EXPECT_TRUE(c.chat.chatMaySend);
+  EXPECT_TRUE(c.chat().state.chatMaySend);
 
   Type("");
   PressKey(13);
   p.clock.Advance(100);
   PressKey(13);
-  EXPECT_EQ(c.Talk().Get().Text1.ListCount(), 0) << "an empty box inside the gate says nothing";
+  EXPECT_EQ(c.chat().Talk().Get().Text1.ListCount(), 0) << "an empty box inside the gate says nothing";
   p.clock.Advance(800);
 
   struct Case {
@@ -72,7 +78,7 @@ TEST_F(ChatInput, NothingToSendStillClosesTheGateAndWatchersAndLoggedOutSendNoth
     Type("hi");
     PressKey(13);
     EXPECT_THAT(SentLines(), IsEmpty()) << k.watchMode;
-    EXPECT_TRUE(c.chat.chatMaySend) << k.watchMode;
+    EXPECT_TRUE(c.chat().state.chatMaySend) << k.watchMode;
     EXPECT_EQ(Box(), "hi") << k.watchMode;
   }
 }
@@ -83,8 +89,8 @@ TEST_F(ChatInput, ASecondHeadClickReplacesThePrefixAndKeepsTheTypedText) {
   Type(Box() + "等等");
   heads(3);
   EXPECT_EQ(Box(), "你对" + Nickname(3) + "说 ：等等");
-  EXPECT_EQ(c.chat.chatTargetSeat, c.table.Seats[3].SeatBit);
-  EXPECT_EQ(c.chat.chatPrefixSaved, "等等");
+  EXPECT_EQ(c.chat().state.chatTargetSeat, c.table().state.Seats[3].SeatBit);
+  EXPECT_EQ(c.chat().state.chatPrefixSaved, "等等");
   EXPECT_EQ(c.mainForm().chat.Chat.SelStart, Box().size());
 
   // The own head, an empty seat and a click while logged out change nothing.
@@ -97,7 +103,7 @@ TEST_F(ChatInput, ASecondHeadClickReplacesThePrefixAndKeepsTheTypedText) {
 
 TEST_F(ChatInput, BackspaceIntoThePrefixTakesItWholeAndTheLineGoesPublic) {
   c.mainForm().seats.Tou.Click(1);
-  const QString prefix = c.chat.chatPrefix;
+  const QString prefix = c.chat().state.chatPrefix;
   Type(prefix + "ab");
   forms::TextBox& box = c.mainForm().chat.Chat;
 
@@ -105,7 +111,7 @@ TEST_F(ChatInput, BackspaceIntoThePrefixTakesItWholeAndTheLineGoesPublic) {
   box.SelStart = prefix.size() + 2;
   PressKey(8);
   box.Text = prefix + "a";
-  EXPECT_EQ(c.chat.chatPrefix, prefix);
+  EXPECT_EQ(c.chat().state.chatPrefix, prefix);
 
   // Right behind the prefix, it takes the prefix away and gives back its own character.
   box.SelStart = prefix.size();
@@ -113,14 +119,14 @@ TEST_F(ChatInput, BackspaceIntoThePrefixTakesItWholeAndTheLineGoesPublic) {
   box.Text = prefix.left(prefix.size() - 1) + "a";
   EXPECT_EQ(Box(), "a");
   EXPECT_EQ(box.SelStart, 1);
-  EXPECT_EQ(c.chat.chatPrefix, "");
-  EXPECT_EQ(c.chat.chatTargetSeat, 0);
+  EXPECT_EQ(c.chat().state.chatPrefix, "");
+  EXPECT_EQ(c.chat().state.chatTargetSeat, 0);
   PressKey(13);
   EXPECT_THAT(SentLines(), ElementsAre(SentLine{"老王说道： a", 0, 0}));
 }
 
 TEST_F(ChatInput, AKeyInTheBoxClearsAHistoryOfMoreThanHundredLines) {
-  forms::ListBox& history = c.Talk().Get().Text1;
+  forms::ListBox& history = c.chat().Talk().Get().Text1;
   for (int i = 0; i < 100; ++i) history.AddItem(QString::number(i));
   PressKey('a');
   EXPECT_EQ(history.ListCount(), 100);
@@ -131,13 +137,13 @@ TEST_F(ChatInput, AKeyInTheBoxClearsAHistoryOfMoreThanHundredLines) {
 }
 
 TEST_F(ChatInput, F1InTheBoxHidesEveryPopupAndUnloadsNone) {
-  c.Talk().Get().Show();
-  c.Score().Get().Show();
+  c.chat().Talk().Get().Show();
+  c.table().Score().Get().Show();
   c.mainForm().chat.Chat.KeyDown(112, 0);
-  EXPECT_TRUE(c.Talk().Loaded());
-  EXPECT_FALSE(c.Talk().Shown());
-  EXPECT_TRUE(c.Score().Loaded());
-  EXPECT_FALSE(c.Score().Shown());
+  EXPECT_TRUE(c.chat().Talk().Loaded());
+  EXPECT_FALSE(c.chat().Talk().Shown());
+  EXPECT_TRUE(c.table().Score().Loaded());
+  EXPECT_FALSE(c.table().Score().Shown());
   EXPECT_TRUE(c.window.bossKeyFlag);
   EXPECT_TRUE(c.window.bossKeyActive);
   EXPECT_EQ(c.mainForm().WindowState, forms::WindowState::Minimized);

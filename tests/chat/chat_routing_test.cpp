@@ -107,7 +107,7 @@ TEST(ChatDisplay, LinesGoIntoTheHistoryAndTheTickerAsTheirSeatAllows) {
 TEST(ChatDisplay, OddFramesShowOnlyWhatTheyHold) {
   // A private line to this client while its own nickname is still empty replaces nothing.
   Scene s;
-  s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+  s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
   RouteChatFrame(s.c, protocol::MakeChatMessageFrame(
                           {.seatBit = 2, .privateTarget = Scene::kOwnSeatBit, .textGbk = "ab"}));
   EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre("ab"));
@@ -120,7 +120,7 @@ TEST(ChatDisplay, OddFramesShowOnlyWhatTheyHold) {
   full.setU8(216, static_cast<std::uint8_t>(wide[1]));
   full.setU8(214, 'a');
   RouteChatFrame(s.c, full);
-  forms::ListBox& history = s.c.Talk().Get().Text1;
+  forms::ListBox& history = s.c.chat().Talk().Get().Text1;
   EXPECT_EQ(history.List(history.ListCount() - 1).back(), QChar(0x4E2D));
 }
 
@@ -171,7 +171,7 @@ TEST(ChatDisplay, AVoicedPhrasePlaysTheSendersVoiceWhenItsNamesAreSafe) {
     phrase.phraseLetter = k.letter;
     phrase.textGbk = "hi";
     RouteChatFrame(s.c, protocol::MakeChatMessageFrame(phrase));
-    EXPECT_EQ(s.c.Talk().Get().Text1.ListCount(), 1) << "the line shows whatever plays";
+    EXPECT_EQ(s.c.chat().Talk().Get().Text1.ListCount(), 1) << "the line shows whatever plays";
     if (k.file.empty()) {
       EXPECT_THAT(s.p.waveOutput.started, ::testing::IsEmpty());
     } else {

@@ -1,0 +1,161 @@
+#include "chat/quick_phrases.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/client.h"
+#include "app/senders.h"
+#include "chat/chat.h"
+#include "chat/chat_line.h"
+#include "chat/chat_send.h"
+#include "chat/talk_window.h"
+#include "mainwindow/window_backgrounds.h"
+#include "platform/text/gbk_text.h"
+#include "platform/text/leading_number.h"
+#include "protocol/chat_messages.h"
+#include "resources/ini_file.h"
+#include "resources/picture_loader.h"
+#include "resources/sound_paths.h"
+#include "resources/sound_player.h"
+
+namespace chat {
+namespace {
+
+constexpr int kWidthPixels = 317;
+constexpr int kHeightPixels = 170;
+constexpr int kTitlePixels = 26;
+constexpr int kMargin = 8;
+constexpr double kTopShare = 0.632;
+constexpr double kLeftShare = 0.3;
+constexpr double kSmallLeftShare = 0.22;
+constexpr int kMostPhrases = 255;
+constexpr int kPhraseButtonHover = 997;
+
+std::vector<QString> ReadSection(const resources::classIniFile& ini, const char* section) {
+  const double num = platform::text::LeadingNumber(platform::text::GbkText(ini.GetIniKey(section, "num")));
+  const int count = static_cast<int>(std::clamp(num, 0.0, static_cast<double>(kMostPhrases)));
+  std::vector<std::string> keys;
+  for (int i = 1; i <= count; ++i) keys.push_back(std::to_string(i));
+  std::vector<QString> phrases;
+  for (const std::string& value : ini.GetIniKeys(section, keys)) phrases.push_back(platform::text::GbkText(value));
+  return phrases;
+}
+
+void Fill(forms::ListBox& list, const std::vector<QString>& phrases) {
+  list.Clear();
+  for (const QString& phrase : phrases) list.AddItem(phrase);
+}
+
+// The selected phrase of the list goes out as a chat line of its kind; false when nothing went.
+bool SendPhrase(Client& c, forms::ListBox& list, std::uint8_t kind) {
+  const int index = list.ListIndex;
+  if (!c.data.loggedIn || index < 0 || index >= list.ListCount()) return false;
+  forms::TextBox& box = c.mainForm().chat.Chat;
+  const OutgoingLine line = ComposePhraseLine(OwnNickname(c), box.Text, c.chat().state.chatPrefix, list.List(index));
+  protocol::CommandFrame frame = protocol::MakePhraseFrame(kind, c.table().state.Seats[0].SeatBit,
+                                                           TargetOf(c.chat().state, line),
+                                                           static_cast<std::uint8_t>(index + 1));
+  box.Text = QString();
+  SendChatLine(c, frame, line);
+  return true;
+}
+
+void CloseAndFocusBox(Client& c) {
+  c.chat().huifu().Get().Hide();
+  c.mainForm().chat.Chat.SetFocus();
+}
+
+}  // namespace
+
+QuickPhraseLists ReadQuickPhrases(const std::filesystem::path& iniFile) {
+  resources::classIniFile ini;
+  ini.INIFileName(iniFile);
+  return {ReadSection(ini, "Phrase1"), ReadSection(ini, "Phrase2")};
+}
+
+HuifuForm::HuifuForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
+  Width = kWidthPixels * forms::kTwipsPerPixel;
+  Height = kHeightPixels * forms::kTwipsPerPixel;
+  widget()->setWindowFlag(Qt::FramelessWindowHint);
+  Picture = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("快捷语"));
+  Label1.Caption = QStringLiteral("×");
+  Label1.Move(kWidthPixels - kTitlePixels, 0, kTitlePixels, kTitlePixels);
+  for (forms::ListBox* list : {&List1, &List2}) {
+    list->Move(kMargin, kTitlePixels + kMargin / 2, kWidthPixels - 2 * kMargin, kHeightPixels - kTitlePixels - kMargin);
+  }
+  List1.Visible = false;
+  List2.ToolTipText = QStringLiteral("双击后发送你想说的话");
+  Picture1.Visible = Picture2.Visible = false;
+}
+
+std::unique_ptr<HuifuForm> CreateHuifuForm(Client& c) {
+  auto form = std::make_unique<HuifuForm>(c.platform().clock);
+  form->Load = [&c] { huifu::Form_Load(c); };
+  form->List1.DblClick = [&c] { huifu::List1_DblClick(c); };
+  form->List2.DblClick = [&c] { huifu::List2_DblClick(c); };
+  form->Label1.Click = [&c] { huifu::Label1_Click(c); };
+  return form;
+}
+
+namespace huifu {
+
+void Form_Load(Client& c) {
+  HuifuForm& f = c.chat().huifu().Get();
+  const QuickPhraseLists phrases = ReadQuickPhrases(std::filesystem::path(c.programFolder) / "chat.ini");
+  Fill(f.List1, phrases.voiced);
+  Fill(f.List2, phrases.plain);
+}
+
+void List1_DblClick(Client& c) {
+  forms::ListBox& list = c.chat().huifu().Get().List1;
+  const int position = list.ListIndex + 1;
+  if (!SendPhrase(c, list, protocol::kChatVoicedPhrase)) return;
+  char number[16];
+  std::snprintf(number, sizeof number, "002%02d.wav", position);
+  resources::SoundState& sound = c.sound;
+  resources::StopWave(sound);
+  resources::PlayWave(sound, resources::SeatVoiceFile(sound.PkSoundDir, c.data.Detail[0], number), false);
+  resources::SetWaveVolume(sound, resources::kFullWaveVolume);
+  CloseAndFocusBox(c);
+}
+
+void List2_DblClick(Client& c) {
+  if (SendPhrase(c, c.chat().huifu().Get().List2, protocol::kChatPlainPhrase)) CloseAndFocusBox(c);
+}
+
+void Label1_Click(Client& c) {
+  c.chat().huifu().Get().Hide();
+}
+
+}  // namespace huifu
+
+void imgword2_Click(Client& c) {
+  if (TalkForm* talk = c.chat().Talk().IfLoaded(); talk && talk->Visible) talk->Hide();
+  HuifuForm& f = c.chat().huifu().Get();
+  if (f.Visible) {
+    if (f.List2.Visible) {
+      f.Hide();
+    } else {
+      f.List2.Visible = true;
+      f.List1.Visible = false;
+    }
+    return;
+  }
+  f.MakeTopmost();
+  const mainwindow::MainForm& table = c.mainForm();
+  f.Top = table.Top + table.Pic1.Top + kTopShare * table.Pic1.Height;
+  f.Left = table.Left + table.Pic1.Left + (c.window.ScaleX < 1 ? kSmallLeftShare : kLeftShare) * table.Pic1.Width;
+  f.List1.Visible = false;
+  f.List2.Visible = true;
+  f.Show();
+}
+
+void imgword2_MouseMove(Client& c) {
+  forms::Image& button = c.mainForm().chat.imgword2;
+  if (!button.Enabled || platform::text::LeadingNumber(button.Tag) != 0) return;
+  resources::LoadResPicture(c.pictures, kPhraseButtonHover, "GIF", button);
+  button.Tag = QStringLiteral("1");
+}
+
+}  // namespace chat

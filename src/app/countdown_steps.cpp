@@ -2,7 +2,7 @@
 
 #include "app/client.h"
 #include "platform/clock.h"
-#include "resources/picture_loader.h"
+#include "resources/sound_player.h"
 #include "table/countdown_actions.h"
 #include "table/countdown_clock.h"
 #include "table/hand_answers.h"
@@ -14,8 +14,6 @@ namespace {
 constexpr std::uint32_t kSecondMs = 1000;
 constexpr int kWarningFrom = 5;
 constexpr int kCountdownSound = 6;
-constexpr int kChatButtonPicture = 2;
-constexpr int kChatButtonLitPicture = 3;
 
 // Whether a second has passed since the last step of a clock-timed countdown; then the step is now.
 bool SecondPassed(Client& c, std::uint32_t& lastSecond) {
@@ -26,20 +24,6 @@ bool SecondPassed(Client& c, std::uint32_t& lastSecond) {
 }
 
 }  // namespace
-
-void ChatBlinkStep(Client& c) {
-  session::SessionData& d = c.data;
-  int picture = kChatButtonPicture;
-  if (d.chatBlinkLeft > 0) {
-    if (d.chatBlinkLeft % 2 == 0) picture = kChatButtonLitPicture;
-    --d.chatBlinkLeft;
-  } else {
-    d.chatBlinkOn = false;
-    d.blinkTicks = 0;
-  }
-  resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[picture]), "GIF",
-                            c.mainForm().play.AnNiu[1]);
-}
 
 void ShowHandCountdownStep(Client& c) {
   if (!table::CountdownSecond(c.table().state, c.mainForm().play)) table::ShowHandTimedOut(c);

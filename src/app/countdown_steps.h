@@ -4,11 +4,9 @@ class Client;
 
 namespace app {
 
-// The steps of the main loop for the countdowns, the chat-button blink and the speech bubbles. The
-// tick decides when each runs (its switch and counter) and resets the counters after them.
+// The steps of the main loop for the countdowns and the speech bubbles. The tick decides when each
+// runs (its switch and counter) and resets the counters after them.
 
-// Step 7, when blinkTicks >= 8 and chatBlinkOn.
-void ChatBlinkStep(Client& c);
 // Step 8, in this order: when showHandAsked, loggedIn and secondTicks >= 20; when
 // callCardCountdownOn, loggedIn and secondTicks >= 20; when loggedIn and playCountdownOn (the step
 // tests its one second itself); when loggedIn and readyCountdownOn (likewise).

@@ -41,7 +41,7 @@ void StopSession(Client& c) {
   d.sendPending = false;
   d.recvArrived = false;
   d.loginPending = false;
-  d.chatBlinkOn = false;
+  c.chat().state.chatBlinkOn = false;
   d.sessionUp = false;
   d.watchdogTicks = 0;
   t.playCountdownOn = false;
@@ -87,9 +87,10 @@ void ResetTableOnLeave(Client& c) {
   c.table().state.inGame = false;
   form.play.AnNiuState[2] = -1;  // the hall's 0x16 unlocks the start button
   StopSession(c);
-  c.data.DBQS_flag = false;
-  c.data.DBQS_Num = 0;
-  c.data.DBQ_click_time = 0;
+  chat::ChatState& chat = c.chat().state;
+  chat.DBQS_flag = false;
+  chat.DBQS_Num = 0;
+  chat.DBQ_click_time = 0;
   form.TimerKeepAlive.Interval = 5000;
   c.data.deferLeave = false;
   form.chat.Sysmsg[0].Clear();

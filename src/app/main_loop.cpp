@@ -3,6 +3,8 @@
 #include "app/client.h"
 #include "app/countdown_steps.h"
 #include "app/tick_hooks.h"
+#include "chat/chat.h"
+#include "chat/chat_tick_steps.h"
 #include "props/props.h"
 #include "session/login.h"
 #include "session/net_steps.h"
@@ -46,7 +48,7 @@ void RunSteps(Client& c) {
   if (d.loginTicks >= 4 && d.loginPending && d.RecvRing.Empty()) session::LoginStep(c.session);
   if (d.loginTicks >= 4) d.loginTicks = 0;
 
-  if (d.blinkTicks >= 8 && d.chatBlinkOn) ChatBlinkStep(c);
+  if (d.blinkTicks >= 8 && c.chat().state.chatBlinkOn) chat::ChatBlinkStep(c);
   if (d.blinkTicks >= 8) d.blinkTicks = 0;
 
   Countdowns(c);
@@ -59,7 +61,7 @@ void RunSteps(Client& c) {
 
   if (c.props().state.Prop_Ready && PropsPluginStep(c) == TickFlow::SkipRest) return;
 
-  EmoticonStep(c);
+  chat::EmoticonStep(c);
   VipBadgeStep(c);
 }
 

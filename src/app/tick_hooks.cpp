@@ -1,6 +1,8 @@
 #include "app/tick_hooks.h"
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_tick_steps.h"
 #include "match/match_messages.h"
 #include "props/deferred_settlement.h"
 #include "props/plugin_pump.h"
@@ -15,7 +17,6 @@
 namespace app {
 namespace {
 
-constexpr int kEmoticonTicks = 60;
 constexpr int kBadgeTicks = 10;
 constexpr int kBadgeFrames = 4;
 constexpr int kBadgePictureBase = 1032;
@@ -31,7 +32,7 @@ void PerTickHooksStep(Client& c) {
   if (r.jadeFinishShown) props::JadeFinishTick(c);
   if (r.resultShowPending) props::PrizeShowTick(c);
   if (r.readyPending) props::ResultDisplayReadyTick(c);
-  ++c.data.DBQS_Num;
+  chat::CountEmoticonTick(c.chat().state);
   if (r.prizePoolAnimOn) props::AnimatePrizePool(c);
 }
 
@@ -41,16 +42,6 @@ TickFlow PropsPluginStep(Client& c) {
   if (s.Prop_RoundEnd && !props::RunDeferredSettlement(c)) return TickFlow::SkipRest;
   if (s.Prop_BoxCountdownOn) props::TreasureBoxCountdownStep(c);
   return TickFlow::Continue;
-}
-
-void EmoticonStep(Client& c) {
-  session::SessionData& d = c.data;
-  if (d.DBQS_flag && d.DBQS_Num >= kEmoticonTicks) {
-    for (auto& player : c.mainForm().emoticons.ucAni_BBQS) player->AnimatedGIF = QByteArray();
-    d.DBQS_flag = false;
-    d.DBQS_Num = 0;
-  }
-  if (d.DBQS_Num >= kEmoticonTicks) d.DBQS_Num = 0;
 }
 
 void VipBadgeStep(Client& c) {

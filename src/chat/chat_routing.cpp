@@ -1,6 +1,7 @@
 #include "chat/chat_routing.h"
 
 #include "app/client.h"
+#include "chat/chat.h"
 #include "chat/chat_receive.h"
 #include "props/props.h"
 #include "protocol/chat_messages.h"
@@ -38,18 +39,17 @@ void HandleChatMessage(Client& c, const protocol::ChatMessage& line) {
     ShowOwnLine(c, line);
     return;
   }
-  session::SessionData& d = c.data;
+  ChatState& s = c.chat().state;
   if (line.kind == protocol::kChatEmoticon) {
     if (!ShowOtherEmoticon(c, position, line)) return;
-    d.DBQS_flag = true;
-    d.DBQS_Num = 0;
-    d.chatBlinkLeft = kBlinkSteps;
+    SeatEmoticonStarted(s);
+    s.chatBlinkLeft = kBlinkSteps;
     return;
   }
   ShowOtherLine(c, position, line);
-  d.chatBlinkLeft = kBlinkSteps;
-  d.chatBlinkOn = true;
-  d.blinkTicks = 0;
+  s.chatBlinkLeft = kBlinkSteps;
+  s.chatBlinkOn = true;
+  c.data.blinkTicks = 0;
 }
 
 }  // namespace chat

@@ -23,6 +23,11 @@ bool AltCKeyDown(ChatState& s, int KeyCode) {
   return true;
 }
 
+void SeatEmoticonStarted(ChatState& s) {
+  s.DBQS_flag = true;
+  s.DBQS_Num = 0;
+}
+
 void WireChatFocus(ChatState& s, ChatControls& controls) {
   controls.Chat.GotFocus = [&s] { s.chatHasFocus = true; };
   controls.Chat.LostFocus = [&s] { s.chatHasFocus = false; };

@@ -24,6 +24,17 @@ struct ChatState {
   // Alt (0) and C (1) seen one right after the other: 1 or 0 each. The table surface and the chat
   // history window share them.
   std::array<int, 2> AltCKeys{};
+
+  // The chat button blinks while a received line is unread: on, and the blink steps left.
+  bool chatBlinkOn = false;
+  int chatBlinkLeft = 0;
+  // The seat emoticon animations: one is showing, main-loop ticks since the latest started, and
+  // the tick count of the last emoticon this client sent (0: none since the table was joined).
+  bool DBQS_flag = false;
+  std::int32_t DBQS_Num = 0;
+  std::uint32_t DBQ_click_time = 0;
+  // The emoticon picker's page on show, 1..3.
+  std::int16_t EmoticonPage = 1;
 };
 
 struct ChatControls;
@@ -34,5 +45,8 @@ void WireChatFocus(ChatState& s, ChatControls& controls);
 // One key of the Alt-then-C chord: Alt or C marks its entry, any other key clears both. True when
 // both are marked; then both are cleared.
 bool AltCKeyDown(ChatState& s, int KeyCode);
+
+// A seat emoticon started: every seat's animation now runs its full time from here.
+void SeatEmoticonStarted(ChatState& s);
 
 }  // namespace chat

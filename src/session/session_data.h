@@ -84,15 +84,6 @@ struct SessionData {
   // The hall window's exact title (UTF-8); every lookup of the hall uses it.
   std::string hallTitle;
 
-  // The chat-button blink.
-  bool chatBlinkOn = false;
-  int chatBlinkLeft = 0;
-
-  // The animated emoticons: shown flag, ticks since the last one, time of the last one sent.
-  bool DBQS_flag = false;
-  std::int32_t DBQS_Num = 0;
-  std::uint32_t DBQ_click_time = 0;
-
   // The seated players by screen position, and the login names of positions 1..4 at hand start.
   std::array<protocol::UserRecord, 5> Detail{};
   std::array<std::string, 5> SeatNames{};

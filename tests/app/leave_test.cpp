@@ -142,7 +142,7 @@ class TableReset : public Leave {
     c.table().state.firstStart = false;
     c.data.loginSent = true;
     c.data.deferLeave = true;
-    c.data.DBQS_flag = true;
+    c.chat().state.DBQS_flag = true;
     c.window.bossKeyActive = c.window.bossKeyFlag = true;
     c.rewards().state.handRunningBuy = c.rewards().state.buySmokePending = true;
     c.rewards().state.g_buy_smoke_num = 3;
@@ -168,7 +168,7 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
   EXPECT_EQ(form.TimerKeepAlive.Interval, 5000);
   EXPECT_FALSE(c.data.loginSent);
   EXPECT_FALSE(c.data.deferLeave);
-  EXPECT_FALSE(c.data.DBQS_flag);
+  EXPECT_FALSE(c.chat().state.DBQS_flag);
   EXPECT_EQ(form.chat.Sysmsg[0].ListCount() + form.chat.Sysmsg[1].ListCount(), 0);
   EXPECT_EQ(c.chat().Talk().Get().Text1.ListCount(), 0);
   EXPECT_FALSE(c.table().state.inGame);

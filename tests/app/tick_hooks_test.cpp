@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "chat/chat.h"
 #include "props/plugin_pump.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
@@ -99,10 +100,10 @@ TEST_F(TickHooks, APlugInUnloadedMidPumpSkipsTheRestOfTheTick) {
   c.mainForm().Pic1.KeyDown = [this](int, int) { props::ExitPropPlugin(c, 0); };
   EXPECT_CALL(plugin, InitExit(0));
   Queue({{4, "112"}, {4, "112"}}, 1);
-  c.data.DBQS_flag = true;
-  c.data.DBQS_Num = 100;
+  c.chat().state.DBQS_flag = true;
+  c.chat().state.DBQS_Num = 100;
   Tick();
-  EXPECT_TRUE(c.data.DBQS_flag) << "the emoticon step did not run";
+  EXPECT_TRUE(c.chat().state.DBQS_flag) << "the emoticon step did not run";
   EXPECT_TRUE(c.mainForm().TimerBong.Enabled);
 }
 
@@ -164,12 +165,12 @@ TEST_F(TickHooks, WithTreasureBoxesTheOwnResultChoosesABoxAndTheOthersWait) {
 
 TEST_F(TickHooks, AnEmoticonStaysSixtyTicksAndVipBadgesAlternateTwoFrames) {
   EXPECT_CALL(plugin, CheckSendBuff()).WillRepeatedly(Return(0));
-  c.data.DBQS_flag = true;
-  c.data.DBQS_Num = 0;
+  c.chat().state.DBQS_flag = true;
+  c.chat().state.DBQS_Num = 0;
   Tick(59);
-  EXPECT_TRUE(c.data.DBQS_flag);
+  EXPECT_TRUE(c.chat().state.DBQS_flag);
   Tick();
-  EXPECT_FALSE(c.data.DBQS_flag);
+  EXPECT_FALSE(c.chat().state.DBQS_flag);
 
   resources::InitPictureTables(c.pictures, 1.0f);
   c.table().state.vipBadgeAnimOn = true;

@@ -34,7 +34,7 @@ TEST(ChatRouting, PluginFramesGoToALoadedPluginAndAreDroppedWithoutOne) {
     s.c.table().state.Seats[0].SeatBit = Scene::kOwnSeatBit;
     RouteChatFrame(s.c, PluginFrame(272));
     RouteChatFrame(s.c, PluginFrame(260));
-    EXPECT_FALSE(s.c.data.chatBlinkOn) << "a plug-in frame is no chat line";
+    EXPECT_FALSE(s.c.chat().state.chatBlinkOn) << "a plug-in frame is no chat line";
   }
 }
 
@@ -69,10 +69,10 @@ TEST(ChatRouting, ALineOfAnotherSeatMakesTheChatButtonBlink) {
     protocol::CommandFrame frame = protocol::MakeChatMessageFrame(k.line);
     frame.setU32be(236, k.subCode);
     RouteChatFrame(s.c, frame);
-    EXPECT_EQ(s.c.data.chatBlinkOn, k.blinks) << k.name;
-    EXPECT_EQ(s.c.data.chatBlinkLeft, k.blinks || k.emoticon ? 8 : 0) << k.name;
+    EXPECT_EQ(s.c.chat().state.chatBlinkOn, k.blinks) << k.name;
+    EXPECT_EQ(s.c.chat().state.chatBlinkLeft, k.blinks || k.emoticon ? 8 : 0) << k.name;
     EXPECT_EQ(s.c.data.blinkTicks, k.blinks ? 0 : 5) << k.name;
-    EXPECT_EQ(s.c.data.DBQS_flag, k.emoticon) << k.name;
+    EXPECT_EQ(s.c.chat().state.DBQS_flag, k.emoticon) << k.name;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/chat.h"
 #include "platform/forms/color.h"
 #include "protocol/hand_messages.h"
 #include "protocol/session_messages.h"
@@ -226,15 +227,15 @@ TEST_F(Countdown, TheReadyCountdownResetsTheTableOnceAndDeclaresReady) {
 
 TEST_F(Countdown, TheChatButtonBlinksFourTimesAndEndsOnItsNormalPicture) {
   c.data.blinkTicks = 0;
-  c.data.chatBlinkOn = true;
-  c.data.chatBlinkLeft = 8;
+  c.chat().state.chatBlinkOn = true;
+  c.chat().state.chatBlinkLeft = 8;
   std::string shown;
   for (int step = 0; step < 9; ++step) {
     Tick(8);
     shown += ShowsPicture(c.mainForm().play.AnNiu[1], TablePicture(3)) ? "L" : "n";
   }
   EXPECT_EQ(shown, "LnLnLnLnn");
-  EXPECT_FALSE(c.data.chatBlinkOn);
+  EXPECT_FALSE(c.chat().state.chatBlinkOn);
   EXPECT_TRUE(ShowsPicture(c.mainForm().play.AnNiu[1], TablePicture(2)));
 }
 

@@ -21,8 +21,9 @@ void MainForm_Unload(Client& c) {
     video.vcap1.CloseDevice();
   }
   const mainwindow::ProgramWindows w = c.programWindows();
+  // The speech boxes go first, the other windows after them.
   for (forms::AnyWindow* window :
-       {w.ChuPai, w.frm_Local, w.frmExit, w.frmOtherExit, w.frmReconnect, w.Hero, w.huifu, w.Information,
+       {w.frmSpeakBox, w.ChuPai, w.frm_Local, w.frmExit, w.frmOtherExit, w.frmReconnect, w.Hero, w.huifu, w.Information,
         w.Score, w.Talk, w.VosSet, w.FrmGoods, w.frmBiaoqing, w.rule, w.exchangeFrm}) {
     if (window) window->Unload();
   }

@@ -1,16 +1,26 @@
 #include "chat/chat.h"
 
+#include "chat/emoticon_picker.h"
+#include "chat/quick_phrases.h"
+#include "chat/speak_box.h"
 #include "chat/talk_window.h"
 #include "mainwindow/window_state.h"
 
 namespace chat {
 
-Chat::Chat(Client& c) : Talk_([&c] { return CreateTalkForm(c); }) {}
+Chat::Chat(Client& c)
+    : Talk_([&c] { return CreateTalkForm(c); }),
+      huifu_([&c] { return CreateHuifuForm(c); }),
+      frmBiaoqing_([&c] { return CreateBiaoqingForm(c); }),
+      frmSpeakBox_([&c] { return CreateSpeakBoxForm(c); }) {}
 
 Chat::~Chat() = default;
 
 void Chat::AddProgramWindows(mainwindow::ProgramWindows& w) {
   w.Talk = &Talk_;
+  w.huifu = &huifu_;
+  w.frmBiaoqing = &frmBiaoqing_;
+  w.frmSpeakBox = &frmSpeakBox_;
 }
 
 }  // namespace chat

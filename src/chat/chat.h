@@ -11,6 +11,9 @@ struct ProgramWindows;
 
 namespace chat {
 
+class BiaoqingForm;
+class HuifuForm;
+class SpeakBoxForm;
 class TalkForm;
 
 // The chat subsystem: its state and the chat history window, created on first use.
@@ -22,6 +25,10 @@ class Chat {
   Chat& operator=(const Chat&) = delete;
 
   forms::Window<TalkForm>& Talk() { return Talk_; }
+  // The quick phrases, the emoticon picker and the fading speech box.
+  forms::Window<HuifuForm>& huifu() { return huifu_; }
+  forms::Window<BiaoqingForm>& frmBiaoqing() { return frmBiaoqing_; }
+  forms::Window<SpeakBoxForm>& frmSpeakBox() { return frmSpeakBox_; }
 
   // Puts the chat's windows into the minimise, boss-key, caption-drag and shut-down lists.
   void AddProgramWindows(mainwindow::ProgramWindows& w);
@@ -30,6 +37,9 @@ class Chat {
 
  private:
   forms::Window<TalkForm> Talk_;
+  forms::Window<HuifuForm> huifu_;
+  forms::Window<BiaoqingForm> frmBiaoqing_;
+  forms::Window<SpeakBoxForm> frmSpeakBox_;
 };
 
 }  // namespace chat

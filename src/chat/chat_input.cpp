@@ -6,6 +6,8 @@
 #include "chat/chat.h"
 #include "chat/chat_line.h"
 #include "chat/chat_send.h"
+#include "chat/emoticon_picker.h"
+#include "chat/quick_phrases.h"
 #include "chat/talk_window.h"
 #include "mainwindow/window_state.h"
 #include "platform/text/gbk_text.h"
@@ -113,6 +115,10 @@ void WireChatInput(Client& c, mainwindow::MainForm& form) {
   chat.TimerChat.OnTimer = [&c] { TimerChat_Timer(c); };
   form.seats.Tou.Click = [&c](int Index) { Tou_Click(c, Index); };
   chat.Lbchat.Click = [&c] { Talk::Lbchat_Click(c); };
+  chat.imgword1.Click = [&c] { imgword1_Click(c); };
+  chat.imgword1.MouseMove = [&c](int, int, double, double) { imgword1_MouseMove(c); };
+  chat.imgword2.Click = [&c] { imgword2_Click(c); };
+  chat.imgword2.MouseMove = [&c](int, int, double, double) { imgword2_MouseMove(c); };
 }
 
 }  // namespace chat

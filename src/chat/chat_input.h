@@ -22,6 +22,8 @@ void TimerChat_Timer(Client& c);
 // box's text, replacing an earlier prefix, and gives the box the focus.
 void Tou_Click(Client& c, int Index);
 
+// The chat controls of the table window: the box and its timer, the heads, the history label and
+// the emoticon and phrase buttons.
 void WireChatInput(Client& c, mainwindow::MainForm& form);
 
 }  // namespace chat

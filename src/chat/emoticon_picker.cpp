@@ -71,7 +71,7 @@ void TurnTo(Client& c, int page) {
   BiaoqingForm& f = Picker(c);
   BlankCells(f);
   LoadPage(f, page);
-  c.chat().state.EmoticonPage[0] = static_cast<std::int16_t>(page);
+  c.chat().state.EmoticonPage = static_cast<std::int16_t>(page);
   f.Lbl_Dcp.Caption = QString::number(page);
   SetButton(c, f.Cmd_Dpp, page > 1, page > 1 ? kPreviousNormal : kPreviousGrey);
   SetButton(c, f.Cmd_Dnp, page < kLastPage, page < kLastPage ? kNextNormal : kNextGrey);
@@ -138,18 +138,18 @@ void Form_Load(Client& c) {
   resources::LoadResPicture(c.pictures, kNextNormal, "GIF", f.Cmd_Dnp);
   LoadPage(f, 1);
   for (auto& cell : f.ucAni_DBQ) cell->loops = 1;
-  c.chat().state.EmoticonPage[0] = 1;
+  c.chat().state.EmoticonPage = 1;
   f.Lbl_Dcp.Caption = QStringLiteral("1");
   f.Cmd_Dpp.Enabled = false;
 }
 
 void Cmd_Dnp_Click(Client& c) {
-  const int page = c.chat().state.EmoticonPage[0];
+  const int page = c.chat().state.EmoticonPage;
   if (page < kLastPage) TurnTo(c, page + 1);
 }
 
 void Cmd_Dpp_Click(Client& c) {
-  const int page = c.chat().state.EmoticonPage[0];
+  const int page = c.chat().state.EmoticonPage;
   if (page > 1) TurnTo(c, page - 1);
 }
 
@@ -177,7 +177,7 @@ void ucAni_DBQ_Click(Client& c, int Index) {
   const std::uint32_t now = c.platform().clock.Ticks();
   if (s.DBQ_click_time != 0 && now - s.DBQ_click_time < kEmoticonGapMs) return;
   s.DBQ_click_time = now;
-  const int id = (s.EmoticonPage[0] - 1) * kCells + Index + 1;
+  const int id = (s.EmoticonPage - 1) * kCells + Index + 1;
   if (!IsEmoticonId(id)) return;
 
   const bool isPrivate = PrefixStandsIn(c.mainForm().chat.Chat.Text, s.chatPrefix);
@@ -190,8 +190,7 @@ void ucAni_DBQ_Click(Client& c, int Index) {
   controls::ucAniGIF& own = *c.mainForm().emoticons.ucAni_BBQS[0];
   own.Move(kOwnLeft * w.ScaleX, kOwnTop * w.ScaleY, kEmoticonSide * w.ScaleX, kEmoticonSide * w.ScaleY);
   PlayEmoticon(own, id);
-  s.DBQS_flag = true;
-  s.DBQS_Num = 0;
+  SeatEmoticonStarted(s);
 
   app::SendCommandRecord(c, protocol::MakeEmoticonRecord(c.table().state.Seats[0].SeatBit, target,
                                                          static_cast<std::int16_t>(id)));

@@ -1,7 +1,6 @@
 #include "chat/quick_phrases.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "app/client.h"
@@ -18,6 +17,7 @@
 #include "resources/picture_loader.h"
 #include "resources/sound_paths.h"
 #include "resources/sound_player.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {
@@ -111,11 +111,11 @@ void List1_DblClick(Client& c) {
   forms::ListBox& list = c.chat().huifu().Get().List1;
   const int position = list.ListIndex + 1;
   if (!SendPhrase(c, list, protocol::kChatVoicedPhrase)) return;
-  char number[16];
-  std::snprintf(number, sizeof number, "002%02d.wav", position);
+  std::string number = std::to_string(position);
+  if (number.size() < 2) number.insert(0, 1, '0');
   resources::SoundState& sound = c.sound;
   resources::StopWave(sound);
-  resources::PlayWave(sound, resources::SeatVoiceFile(sound.PkSoundDir, c.data.Detail[0], number), false);
+  resources::PlayWave(sound, resources::SeatVoiceFile(sound.PkSoundDir, c.data.Detail[0], "002" + number + ".wav"), false);
   resources::SetWaveVolume(sound, resources::kFullWaveVolume);
   CloseAndFocusBox(c);
 }

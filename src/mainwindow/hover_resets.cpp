@@ -10,6 +10,7 @@
 #include "mainwindow/player_card.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
+#include "mainwindow/window_state.h"
 #include "platform/text/leading_number.h"
 #include "props/props.h"
 #include "props/seat_video_preview.h"
@@ -60,6 +61,12 @@ void HidePopups(Client& c) {
   HideCreating(c.frmOtherExit());
   HideCreating(c.table().Information());
   HideCreating(c.rule());
+  // These two are not created for it: a click on the table would otherwise load the phrase file
+  // and the picker's eight animations.
+  const ProgramWindows w = c.programWindows();
+  for (forms::AnyWindow* popup : {w.huifu, w.frmBiaoqing}) {
+    if (popup) popup->HideIfLoaded();
+  }
 }
 
 void HideMembershipOffer(Client& c) {

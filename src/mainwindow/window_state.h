@@ -14,6 +14,7 @@ struct ProgramWindows {
   forms::AnyWindow* exchangeFrm = nullptr;
   forms::AnyWindow* ChuPai = nullptr;       // the notice of a refused play or call
   forms::AnyWindow* frmBiaoqing = nullptr;  // the emoticon picker
+  forms::AnyWindow* frmSpeakBox = nullptr;  // the fading speech box
   forms::AnyWindow* frmExit = nullptr;
   forms::AnyWindow* FrmGoods = nullptr;
   forms::AnyWindow* Hero = nullptr;

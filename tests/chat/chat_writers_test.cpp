@@ -11,6 +11,7 @@
 #include "chat/quick_phrases.h"
 #include "platform/text/gbk_codec.h"
 #include "support/chat_scene.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {

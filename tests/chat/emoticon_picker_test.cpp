@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "chat/chat.h"
 #include "chat/quick_phrases.h"
 #include "chat/talk_window.h"
 #include "protocol/chat_messages.h"
 #include "resources/picture_loader.h"
 #include "support/chat_scene.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {
@@ -31,7 +34,14 @@ class EmoticonPicker : public ::testing::Test, public ChatScene {
     Picker().ucAni_DBQ[cell]->Click();
   }
   SentLine Emoticon(int id, int target = 0) { return {"", target, protocol::kChatEmoticon, id}; }
-  QByteArray Resource(int id) { return resources::LoadResData(id, "GIF"); }
+  // What a player shows right after it loaded the picture resource: its first frame.
+  QByteArray FirstFrame(int resource) {
+    controls::ucAniGIF player(scratch, p.http);
+    player.LoadAnimatedGIF_Array(resources::LoadResData(resource, "GIF"));
+    return player.AnimatedGIF.value();
+  }
+
+  forms::Form scratch{p.clock};
 };
 
 TEST_F(EmoticonPicker, GoldAtOrBelowAThousandIsRefusedWithANotice) {
@@ -87,7 +97,7 @@ TEST_F(EmoticonPicker, PagesNumberTheEmoticonsAndABlankCellSendsNothingButTakesT
   EXPECT_EQ(Picker().Lbl_Dcp.Caption.value(), "3");
   EXPECT_FALSE(Picker().Cmd_Dnp.Enabled);
   EXPECT_TRUE(ShowsPicture(Picker().Cmd_Dnp, 1099));
-  EXPECT_EQ(Picker().ucAni_DBQ[1]->AnimatedGIF.value(), Resource(1017));
+  EXPECT_EQ(Picker().ucAni_DBQ[1]->AnimatedGIF.value(), FirstFrame(1017));
   EXPECT_TRUE(Picker().ucAni_DBQ[2]->AnimatedGIF.value().isEmpty());
 
   ClickCell(2);
@@ -98,7 +108,7 @@ TEST_F(EmoticonPicker, PagesNumberTheEmoticonsAndABlankCellSendsNothingButTakesT
   EXPECT_THAT(SentLines(), ElementsAre(Emoticon(18)));
   controls::ucAniGIF& own = *c.mainForm().emoticons.ucAni_BBQS[0];
   EXPECT_TRUE(own.Visible);
-  EXPECT_EQ(own.AnimatedGIF.value(), Resource(1017));
+  EXPECT_EQ(own.AnimatedGIF.value(), FirstFrame(1017));
   EXPECT_NEAR(own.Left, 510, 0.5);
   EXPECT_NEAR(own.Top, 441, 0.5);
   EXPECT_TRUE(c.chat().state.DBQS_flag);
@@ -111,7 +121,7 @@ TEST_F(EmoticonPicker, PagesNumberTheEmoticonsAndABlankCellSendsNothingButTakesT
   EXPECT_FALSE(Picker().Cmd_Dpp.Enabled);
   EXPECT_TRUE(ShowsPicture(Picker().Cmd_Dpp, 1095));
   EXPECT_TRUE(ShowsPicture(Picker().Cmd_Dnp, 1096));
-  for (int cell = 0; cell < 8; ++cell) EXPECT_EQ(Picker().ucAni_DBQ[cell]->AnimatedGIF.value(), Resource(1000 + cell));
+  for (int cell = 0; cell < 8; ++cell) EXPECT_EQ(Picker().ucAni_DBQ[cell]->AnimatedGIF.value(), FirstFrame(1000 + cell));
 }
 
 TEST_F(EmoticonPicker, APendingPrefixMakesOneEmoticonPrivate) {
@@ -143,6 +153,32 @@ TEST_F(EmoticonPicker, TheButtonClosesTheOtherChatWindowsAndTheHoverComesBackOve
   Picker().MouseMove(0, 0, 0, 0);
   next.MouseMove(0, 0, 0, 0);
   EXPECT_TRUE(ShowsPicture(next, 1098));
+}
+
+TEST_F(EmoticonPicker, ClicksOnTheTableHideThePhrasesAndThePickerWithoutCreatingThem) {
+  struct Case {
+    const char* name;
+    std::function<void(mainwindow::MainForm&)> act;
+    bool pickerHides;
+  };
+  const Case kCases[] = {
+      {"click on the table surface", [](mainwindow::MainForm& f) { f.Pic1.Click(); }, true},
+      {"click on the table window", [](mainwindow::MainForm& f) { f.Pic2.Click(); }, true},
+      {"press on the table surface", [](mainwindow::MainForm& f) { f.Pic1.MouseDown(1, 0, 10, 10); }, false},
+  };
+  for (const Case& k : kCases) {
+    c.chat().huifu().Get().Show();
+    Picker().Show();
+    k.act(c.mainForm());
+    EXPECT_FALSE(c.chat().huifu().Get().Visible) << k.name;
+    EXPECT_EQ(Picker().Visible, !k.pickerHides) << k.name;
+
+    c.chat().huifu().Unload();
+    c.chat().frmBiaoqing().Unload();
+    k.act(c.mainForm());
+    EXPECT_FALSE(c.chat().huifu().Loaded()) << k.name;
+    EXPECT_FALSE(c.chat().frmBiaoqing().Loaded()) << k.name;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "protocol/chat_messages.h"
 #include "resources/sound_player.h"
 #include "support/chat_scene.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {
@@ -71,6 +72,8 @@ TEST_F(QuickPhrases, AMissingEmptyOrOddFileGivesEmptyOrBoundedLists) {
     EXPECT_EQ(Window().List2.ListCount(), k.plain) << k.name;
     EXPECT_EQ(Window().List1.ListCount(), 0) << k.name;
   }
+  QFile::remove(folder.filePath("chat.ini"));
+  c.chat().huifu().Unload();
   DoubleClick(Window().List2, 0);
   EXPECT_THAT(SentLines(), IsEmpty()) << "an empty list sends nothing";
 }
@@ -100,6 +103,7 @@ TEST_F(QuickPhrases, APlainPhraseGoesOutPublicOrPrivateAndTheWindowCloses) {
 TEST_F(QuickPhrases, AVoicedPhraseAlsoPlaysTheOwnVoice) {
   WriteIni("[Phrase1]\nnum=2\n1=一\n2=二\n");
   resources::StartSound(c.sound, "/game");
+  p.waveOutput.started.clear();
   protocol::UserRecord& own = c.data.Detail[0];
   own.voiceSet = "27";
   own.voiceVariant = "1";

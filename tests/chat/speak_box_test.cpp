@@ -50,7 +50,9 @@ TEST_F(SpeakBox, TheSeatDecidesWhereItGoesAndWhereItLeaves) {
     EXPECT_EQ(Box().labPhrase.Caption.value(), "") << k.seat;
     EXPECT_EQ(Box().Left, k.leavesLeft ? -2 * Box().Width : left) << k.seat;
     EXPECT_EQ(Box().Top, k.leavesUp ? -2 * Box().Height : top) << k.seat;
-    if (k.seat > 3 || k.seat < 0) EXPECT_EQ(left, 100) << "not placed";
+    if (k.seat > 3 || k.seat < 0) {
+      EXPECT_EQ(left, 100) << "not placed";
+    }
   }
 }
 

@@ -5,10 +5,16 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/exit_form.h"
 #include "app/reconnect_form.h"
 #include "chat/chat.h"
+#include "chat/emoticon_picker.h"
+#include "chat/quick_phrases.h"
+#include "chat/speak_box.h"
 #include "chat/talk_window.h"
 #include "mainwindow/player_card.h"
 #include "mainwindow/rules_window.h"
@@ -174,6 +180,9 @@ TEST_F(WindowState, MinimisingUnloadsEveryVisibleWindowOfTheClient) {
                                    {"rule", c.rule()},
                                    {"Score", c.table().Score()},
                                    {"Talk", c.chat().Talk()},
+                                   {"huifu", c.chat().huifu()},
+                                   {"frmBiaoqing", c.chat().frmBiaoqing()},
+                                   {"frmSpeakBox", c.chat().frmSpeakBox()},
                                    {"VosSet", c.VosSet()}};
   for (const ClientWindow& w : kWindows) {
     SCOPED_TRACE(w.name);
@@ -214,6 +223,22 @@ TEST_F(Popups, MinimisingUnloadsTheVisibleOnesAndLeavesHiddenOnesAlone) {
   EXPECT_FALSE(hero.Loaded());
   EXPECT_TRUE(talk.Loaded()) << "hidden, so not touched";
   EXPECT_FALSE(score.Loaded()) << "asking loads nothing";
+}
+
+TEST_F(Popups, MinimisingUnloadsTheSpeechBoxRightAfterThePicker) {
+  Popup picker{p.clock}, speakBox{p.clock};
+  ProgramWindows w = Windows();
+  w.frmBiaoqing = &picker.window;
+  w.frmSpeakBox = &speakBox.window;
+  std::vector<std::string> order;
+  const std::pair<Popup*, const char*> kNamed[] = {
+      {&exit, "frmExit"}, {&speakBox, "frmSpeakBox"}, {&picker, "frmBiaoqing"}, {&chuPai, "ChuPai"}};
+  for (const auto& [popup, name] : kNamed) {
+    popup->Open();
+    popup->window.Get().Unload = [&order, name = name] { order.push_back(name); };
+  }
+  UnloadVisiblePopups(w);
+  EXPECT_THAT(order, ElementsAre("ChuPai", "frmBiaoqing", "frmSpeakBox", "frmExit"));
 }
 
 TEST_F(Popups, TheBossKeyHidesTheChatAndUnloadsTheSettingsExceptThroughTheHiddenPicture) {
@@ -270,6 +295,22 @@ TEST_F(WindowState, ShutDownLetsEverythingGoInOrderAndEnds) {
     EXPECT_TRUE(s.p.socket.TakeSent().empty());
     EXPECT_THAT(s.PostedToHall(), IsEmpty());
     EXPECT_THAT(s.CommandsToHall(), IsEmpty());
+  }
+}
+
+TEST_F(WindowState, ShutDownUnloadsTheSpeechBoxBeforeEveryOtherWindow) {
+  c.table().ChuPai().Get();
+  c.chat().huifu().Get();
+  c.chat().frmBiaoqing().Get();
+  bool othersLoaded = false;
+  c.chat().frmSpeakBox().Get().Unload = [this, &othersLoaded] {
+    othersLoaded = c.table().ChuPai().Loaded() && c.chat().huifu().Loaded() && c.chat().frmBiaoqing().Loaded();
+  };
+  EXPECT_THROW(c.mainFormWindow().Unload(), ProcessEnded);
+  EXPECT_TRUE(othersLoaded);
+  for (const bool loaded : {c.chat().frmSpeakBox().Loaded(), c.chat().huifu().Loaded(), c.chat().frmBiaoqing().Loaded(),
+                            c.table().ChuPai().Loaded()}) {
+    EXPECT_FALSE(loaded);
   }
 }
 

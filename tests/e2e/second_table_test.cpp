@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <algorithm>
 
 #include "hand_moves.h"
 #include "loopback_table.h"
 #include "program_lines.h"
+#include "second_table.h"
 #include "table/table.h"
 #include "table_player.h"
 
@@ -18,19 +18,7 @@ namespace {
 using ::testing::IsEmpty;
 
 bool Seated(const Client& c, const std::string& name) {
-  return std::any_of(c.table().state.Seats.begin(), c.table().state.Seats.end(),
-                     [&](const table::SeatRecord& seat) { return seat.name == name; });
-}
-
-// The second table's hall and table: offscreen, silent, and in a runtime folder of their own so
-// that neither meets the first table's windows.
-QProcessEnvironment SecondTableEnvironment(const QTemporaryDir& runtime) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_RUNTIME_DIR", runtime.path());
-  environment.insert("TOLVEK_PASSWORD", "pw2");
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("SDL_AUDIODRIVER", "dummy");
-  return environment;
+  return SeatPositionOf(c, name) >= 0;
 }
 
 TEST(SecondTableOnLoopback, TakesARobotsSeatFromTheNextHandAndBothAreDealt) {

@@ -3,12 +3,47 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/forms/container.h"
 #include "platform/forms/kept_keys.h"
 
 namespace forms {
+namespace {
+
+// A row is as high as the style makes a line of text: Latin descenders and Chinese, whose fallback
+// font may stand taller than the list's own.
+int RowPixels(const QWidget* list, const QFont& font) {
+  QStyleOptionViewItem line;
+  line.initFrom(list);
+  line.font = font;
+  line.fontMetrics = QFontMetrics(line.font);
+  line.features = QStyleOptionViewItem::HasDisplay;
+  line.text = QStringLiteral("Xg中");
+  return list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &line, QSize(), list).height();
+}
+
+// Rows of that one height, measured once per font: the list lays itself out without measuring its
+// texts, which would make every added line, and every scroll, cost as much as all the lines before.
+class RowDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    if (pixels_ == 0 || option.font != font_) {
+      font_ = option.font;
+      pixels_ = RowPixels(option.widget, font_);
+    }
+    return {1, pixels_};
+  }
+
+ private:
+  mutable QFont font_;
+  mutable int pixels_ = 0;
+};
+
+}  // namespace
 
 ListBox::ListBox(Container& parent)
     : Control(&parent, new KeptKeys<QListWidget>(parent.Surface()), Input::PassedOn),
@@ -18,6 +53,9 @@ ListBox::ListBox(Container& parent)
   list()->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   // A line wider than the list is cut at its right edge, as the old lists did.
   list()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Every row is as wide as the list and cut at its edge, not shortened with an ellipsis.
+  list()->setTextElideMode(Qt::ElideNone);
+  list()->setItemDelegate(new RowDelegate(list()));
 }
 
 int ListBox::GetListIndex() const {
@@ -42,17 +80,8 @@ void ListBox::SetBorderStyle(const int& style) {
   list()->setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
 }
 
-// A row is as high as the style makes a line of text: Latin descenders and Chinese, whose fallback
-// font may stand taller than the list's own.
 double ListBox::LineHeight() const {
-  QStyleOptionViewItem line;
-  line.initFrom(list());
-  line.font = list()->font();
-  line.fontMetrics = QFontMetrics(line.font);
-  line.features = QStyleOptionViewItem::HasDisplay;
-  line.text = QStringLiteral("Xg中");
-  const int row = list()->style()->sizeFromContents(QStyle::CT_ItemViewItem, &line, QSize(), list()).height();
-  return (row + 2 * list()->frameWidth()) * OuterUnitsPerPixel();
+  return (RowPixels(list(), list()->font()) + 2 * list()->frameWidth()) * OuterUnitsPerPixel();
 }
 
 void ListBox::AddItem(const QString& item) {

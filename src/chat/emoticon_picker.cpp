@@ -1,5 +1,7 @@
 #include "chat/emoticon_picker.h"
 
+#include <QPainter>
+
 #include "app/client.h"
 #include "app/senders.h"
 #include "chat/chat.h"
@@ -24,6 +26,8 @@ constexpr double kHeightTwips = 3225;
 constexpr int kWidthPixels = 349;
 constexpr int kHeightPixels = 215;
 constexpr int kHeaderPixels = 36;
+constexpr int kCostTextLeft = 10;
+const QColor kCellFrame(0xb0, 0x90, 0x48);
 constexpr double kCellWidth = 1050;
 constexpr double kCellHeight = 1080;
 constexpr std::array<double, 2> kCellTops{660, 1905};
@@ -93,12 +97,26 @@ void HideIfShown(forms::Form* window) {
   if (window && window->Visible) window->Hide();
 }
 
+// The panel: the cost text left in the header, clear of the page buttons, and a frame round each
+// cell.
+QPixmap PanelPicture() {
+  QPixmap panel = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kHeaderPixels, QString());
+  mainwindow::PaintPanelLabel(panel, kCostTextLeft, 0, kHeaderPixels, kCostText);
+  QPainter p(&panel);
+  p.setPen(QPen(kCellFrame, 1));
+  for (int cell = 0; cell < kCells; ++cell) {
+    const QRectF frame(kCellLefts[cell % 4] / forms::kTwipsPerPixel, kCellTops[cell / 4] / forms::kTwipsPerPixel,
+                       kCellWidth / forms::kTwipsPerPixel, kCellHeight / forms::kTwipsPerPixel);
+    p.drawRoundedRect(frame.adjusted(-2, -2, 2, 2), 4, 4);
+  }
+  return panel;
+}
+
 }  // namespace
 
 BiaoqingForm::BiaoqingForm(platform::Clock& clock, platform::HttpClient& http) : Form(clock) {
   widget()->setWindowFlag(Qt::FramelessWindowHint);
-  QPixmap panel = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kHeaderPixels, kCostText);
-  Picture = panel;
+  Picture = PanelPicture();
   for (auto& cell : ucAni_DBQ) cell = std::make_unique<controls::ucAniGIF>(*this, http);
   Cmd_Dpp.Tag = QStringLiteral("0");
   Cmd_Dnp.Tag = QStringLiteral("0");
@@ -132,6 +150,7 @@ void Form_Load(Client& c) {
   }
   f.Lbl_Dcp.Move(4200, 270, 255, 255);
   f.Lbl_Dcp.FontSize = 10.5;
+  f.Lbl_Dcp.ForeColor = forms::RGB(0xf4, 0xec, 0xd8);  // light on the brown header
   f.Cmd_Dpp.Move(3690, 225, 495, 300);
   f.Cmd_Dnp.Move(4470, 225, 495, 300);
   resources::LoadResPicture(c.pictures, kPreviousGrey, "GIF", f.Cmd_Dpp);

@@ -10,6 +10,7 @@
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
 #include "mainwindow/window_state.h"
+#include "match/match.h"
 #include "props/props.h"
 #include "rewards/rewards.h"
 #include "table/table.h"
@@ -24,6 +25,7 @@ Client::Client(platform::Platform& platform)
       props_(std::make_unique<props::Props>()),
       rewards_(std::make_unique<rewards::Rewards>()),
       video_(std::make_unique<video::Video>()),
+      match_(std::make_unique<match::Match>(platform.http)),
       mainForm_([this] {
         auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http, platform_.camera);
         mainwindow::WireMainForm(*this, *form);

@@ -24,6 +24,9 @@ class OtherExitForm;
 namespace chat {
 class Chat;
 }
+namespace match {
+class Match;
+}
 namespace mainwindow {
 struct ProgramWindows;
 class RulesForm;
@@ -68,6 +71,8 @@ class Client {
   const rewards::Rewards& rewards() const { return *rewards_; }
   video::Video& video() { return *video_; }
   const video::Video& video() const { return *video_; }
+  match::Match& match() { return *match_; }
+  const match::Match& match() const { return *match_; }
 
   // The table window, created on first use.
   mainwindow::MainForm& mainForm() { return mainForm_.Get(); }
@@ -115,6 +120,7 @@ class Client {
   std::unique_ptr<props::Props> props_;
   std::unique_ptr<rewards::Rewards> rewards_;
   std::unique_ptr<video::Video> video_;
+  std::unique_ptr<match::Match> match_;
   forms::Window<mainwindow::MainForm> mainForm_;
   forms::Window<app::ExitForm> frmExit_;
   forms::Window<app::OtherExitForm> frmOtherExit_;

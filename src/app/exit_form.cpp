@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "app/leave.h"
+#include "match/match.h"
 #include "props/props.h"
 #include "resources/waits.h"
 #include "table/table.h"
@@ -85,6 +86,7 @@ void pbCancel_MouseMove(Client& c) {
 }
 
 void pbCloseMe_Click(Client& c) {
+  c.match().state.appClosing = true;
   if (c.props().running()) {
     c.propsPlugin().UpdataMyProp(false);
     resources::WaitSeconds(c.platform().clock, 0.25f);

@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "app/leave.h"
 #include "app/reconnect_form.h"
+#include "match/match.h"
 #include "platform/hall/hall_messages.h"
 #include "session/hall_link.h"
 #include "session/login.h"
@@ -96,6 +97,7 @@ std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message) {
       LeaveTable(c);
       break;
     case platform::kHallConnect:
+      c.match().state.appClosing = false;  // a closing cut short: the next table animates again
       Connect(c);
       break;
     case platform::kWmSysCommand:

@@ -9,6 +9,7 @@
 #include "chat/chat.h"
 #include "chat/talk_window.h"
 #include "mainwindow/rules_window.h"
+#include "match/match_effects.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
 #include "props/reward_panels.h"
@@ -116,6 +117,7 @@ void ResetTableOnLeave(Client& c) {
   c.rule().Get().Hide();
   c.frmOtherExit().Unload();
   c.frmExit().Unload();
+  match::ResetMatchOnLeave(c);
 
   ShowStartButton(c);
   c.table().state.firstStart = true;

@@ -12,6 +12,8 @@
 #include "launch/launch_arguments.h"
 #include "mainwindow/table_layout.h"
 #include "mainwindow/window_fit.h"
+#include "match/match.h"
+#include "match/table_view.h"
 #include "platform/text/gbk_codec.h"
 #include "props/props.h"
 #include "props/reward_panels.h"
@@ -94,6 +96,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   resources::StartSound(c.sound, c.programFolder);
   resources::InitPictureTables(c.pictures, c.window.ScaleX);
   mainwindow::LayoutTable(form, c.window.ScaleX, c.pictures, c.table().state, c.props().state);
+  match::initMatchData(c.match().state);
   props::InitStakeAndPrizePanels(c);
 
   launch::LaunchLine line = launch::ReadLaunchArguments(commandLine);
@@ -108,6 +111,9 @@ void Form_Load(Client& c, std::string_view commandLine) {
   }
   launch::LaunchArguments& a = line.arguments;
   KeepLaunchFields(c, a);
+  match::MatchState& match = c.match().state;
+  match.G_MatchType = match::GetMatchTypeById(match, match.G_MatchID);
+  match::ShowMainFormByMatchType(c);
   c.settings = ReadSiteSettings(c.programFolder);
   mainwindow::ShowTableTitle(form, c.window, QString::fromStdString(a.tableTitle));
   if (a.watchMode) {

@@ -91,8 +91,9 @@ std::optional<std::vector<RoomChip>> ReadRoomChips(const xml::Element& section) 
   const auto count = Count(section);
   if (!count) return std::nullopt;
   std::vector<RoomChip> rows(static_cast<std::size_t>(*count));
+  const xml::ChildIndex children(section);
   for (int i = 1; i <= *count; ++i) {
-    const xml::Element item = section.Child("roomchipnum" + std::to_string(i));
+    const xml::Element item = children.Child("roomchipnum" + std::to_string(i));
     if (!item) continue;  // a row without its element stays empty
     const auto key = item.Attribute("id");
     const auto limit = Lenient32(item, "num");
@@ -182,8 +183,9 @@ MatchConfig ReadMatchConfig(std::string_view bytes, std::span<const GoodsItem> g
     return config;
   }
   std::vector<MatchDef> matches;
+  const xml::ChildIndex children(section);
   for (int i = 1; i <= *count; ++i) {
-    auto def = ReadMatch(section.Child("m" + std::to_string(i)), goods);
+    auto def = ReadMatch(children.Child("m" + std::to_string(i)), goods);
     if (!def) {
       config.roomChips.reset();
       return config;

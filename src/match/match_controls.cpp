@@ -14,6 +14,8 @@ MatchControls::MatchControls(forms::Container& tableSurface)
     : lbl_score{tableSurface, 0, 0},
       lbl_sort{tableSurface, 0, 0},
       lbl_matchinfo{tableSurface, 0, 2},
+      pic_matchinfo{tableSurface, forms::kPixelUnits},
+      lbl_matchtime{tableSurface},
       ImgOpenMatchBtn{tableSurface},
       ImgShowMatch{tableSurface},
       ImgShowSort{tableSurface},
@@ -22,7 +24,8 @@ MatchControls::MatchControls(forms::Container& tableSurface)
       Pic_sortDetail{tableSurface, forms::kPixelUnits},
       ImgUppage{[this](int index) -> forms::Container& { return ListPanel(index); }, 0, 1},
       ImgDownpage{[this](int index) -> forms::Container& { return ListPanel(index); }, 0, 1},
-      ImgRefresh{Pic_sortDetail} {
+      ImgRefresh{Pic_sortDetail},
+      moveWord1{tableSurface} {
   DesignSeatLabel(lbl_score[0], 688, 456);
   DesignSeatLabel(lbl_sort[0], 760, 464);
   // The tournament view is not shown on a normal table.
@@ -31,6 +34,9 @@ MatchControls::MatchControls(forms::Container& tableSurface)
   ImgShowSort.Visible = false;
   Pic_matchDetail.Visible = false;
   Pic_sortDetail.Visible = false;
+  pic_matchinfo.Visible = false;
+  lbl_matchtime.Visible = false;
+  moveWord1.Visible = false;  // shown once the tournament controls are laid out
   for (int i = 0; i <= 1; ++i) ImgCloseList[i].Visible = false;
   for (forms::Image* button : {&ImgOpenMatchBtn, &ImgCloseList[0], &ImgCloseList[1], &ImgUppage[0],
                                &ImgDownpage[0], &ImgUppage[1], &ImgDownpage[1], &ImgRefresh}) {

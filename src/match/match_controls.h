@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/picture_button.h"
+#include "controls/ticker.h"
 #include "platform/forms/container.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/image.h"
@@ -16,6 +17,9 @@ struct MatchControls {
   forms::ControlArray<forms::Label> lbl_score;  // the tournament score per screen position
   forms::ControlArray<forms::Label> lbl_sort;   // the tournament rank per screen position
   forms::ControlArray<forms::Label> lbl_matchinfo;
+  // The match-table view's information panel and time line; a normal table keeps them hidden.
+  forms::PictureBox pic_matchinfo;
+  forms::Label lbl_matchtime;
 
   // The tournament list and ranking: the buttons that open them, their panels and the panels'
   // buttons. A button's Tag is "0" while it shows its normal picture.
@@ -29,6 +33,9 @@ struct MatchControls {
   forms::ControlArray<forms::Image> ImgUppage;
   forms::ControlArray<forms::Image> ImgDownpage;
   forms::Image ImgRefresh;  // Tag "2" and disabled while a ranking request is pending
+
+  // The ticker of tournament and prize notices.
+  controls::moveWord moveWord1;
 
  private:
   forms::Container& ListPanel(int index) { return index == 0 ? Pic_matchDetail : Pic_sortDetail; }

@@ -98,6 +98,9 @@ struct MatchState {
   // Re-entry guards of the match and ranking buttons.
   std::uint32_t ShowMatchGuard = 0;
   std::uint32_t ShowSortGuard = 0;
+  // Where the last left press on either panel fell, in the panel's pixels: a dragged panel follows it.
+  float panelPressX = 0;
+  float panelPressY = 0;
 
   bool appClosing = false;      // the program is shutting down: animations stop
   std::int16_t G_MatchType = 0;  // the table type; 1 is the normal table

@@ -5,7 +5,10 @@
 
 namespace props {
 
-void InitStakeAndPrizePanels(Client&) {}
+void InitStakeAndPrizePanels(Client& c) {
+  // The prize-ranking button stands at the left edge; the tournament buttons stack above it.
+  c.mainForm().rewards.bt_prizesort.Move(3 * c.window.ScaleX, 593 * c.window.ScaleY);
+}
 
 void SyncStakeBox(Client&, bool) {}
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 namespace pugi {
 class xml_document;
@@ -39,8 +40,21 @@ class Element {
 
  private:
   friend class Document;
+  friend class ChildIndex;
   explicit Element(pugi::xml_node_struct* node) : node_(node) {}
   pugi::xml_node_struct* node_ = nullptr;
+};
+
+// The first child element of each name of one element, gathered in one pass, for a reader that
+// looks up many names in a long list of children.
+class ChildIndex {
+ public:
+  explicit ChildIndex(Element parent);
+  // The same element as parent.Child(name).
+  Element Child(std::string_view name) const;
+
+ private:
+  std::unordered_map<std::string_view, Element> first_;  // names live in the document
 };
 
 class Document {

@@ -41,6 +41,9 @@ TEST(XmlDocument, ReadsEachEncodingAsUtf8) {
       {"UTF-8 without a declaration", "<r na=\"中文赛\"/>", "中文赛"},
       {"UTF-8 declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r na=\"中文赛\"/>", "中文赛"},
       {"UTF-8 with a mark", "\xEF\xBB\xBF<r na=\"中文赛\"/>", "中文赛"},
+      {"four-byte UTF-8 up to U+10FFFF, declared in lower case",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?><r na=\"\xF0\x9F\x8F\x86\xF4\x8F\xBF\xBF\"/>",
+       "\xF0\x9F\x8F\x86\xF4\x8F\xBF\xBF"},
       {"GBK declared", "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<r na=\"\xD6\xD0\xCE\xC4\xC8\xFC\"/>", "中文赛"},
       {"gb2312 in single quotes", "<?xml version='1.0' encoding='gb2312' standalone='yes'?><r na='\xD6\xD0\xCE\xC4\xC8\xFC'/>",
        "中文赛"},
@@ -72,6 +75,13 @@ TEST(XmlDocument, RefusesWhatItCannotReadWhole) {
       {"a UTF-8 mark outranks the declaration",
        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"GBK\"?><r na=\"\xD6\xD0\"/>", ReadError::InvalidBytes},
       {"a cut UTF-8 character", "<r na=\"\xE4\xB8\"/>", ReadError::InvalidBytes},
+      {"a UTF-8 character cut at the end", "<r/>\xE4\xB8", ReadError::InvalidBytes},
+      {"an overlong UTF-8 form", "<?xml version=\"1.0\" encoding=\"utf-8\"?><r na=\"\xC0\xAF\"/>",
+       ReadError::InvalidBytes},
+      {"an overlong three-byte form", "<r na=\"\xE0\x80\xAF\"/>", ReadError::InvalidBytes},
+      {"a UTF-16 surrogate in UTF-8", "<r na=\"\xED\xA0\x80\"/>", ReadError::InvalidBytes},
+      {"a character above U+10FFFF", "<r na=\"\xF4\x90\x80\x80\"/>", ReadError::InvalidBytes},
+      {"a stray trail byte", "<r na=\"\x80\"/>", ReadError::InvalidBytes},
       {"nothing", "", ReadError::Malformed},
       {"blanks", " \n ", ReadError::Malformed},
       {"a declaration alone", "<?xml version=\"1.0\"?>", ReadError::Malformed},
@@ -133,6 +143,19 @@ TEST(XmlDocument, FindsChildrenAndAttributesByExactName) {
   EXPECT_FALSE(root.Child("i"));
   EXPECT_FALSE(root.Child("missing").Child("i1"));
   EXPECT_EQ(root.Child("missing").Attribute("n"), std::nullopt);
+
+  // The index of the children finds what Child finds: the first of a name, by exact name.
+  const xml::ChildIndex children(root);
+  for (const char* name : {"i1", "I1", "deep", "i", "missing", ""}) {
+    SCOPED_TRACE(name);
+    const xml::Element indexed = children.Child(name);
+    const xml::Element direct = root.Child(name);
+    ASSERT_EQ(static_cast<bool>(indexed), static_cast<bool>(direct));
+    if (direct) {
+      EXPECT_EQ(indexed.Attribute("n"), direct.Attribute("n"));
+    }
+  }
+  EXPECT_FALSE(xml::ChildIndex(root.Child("missing")).Child("i1"));
 
   // The tree stays where it is when the document moves.
   const xml::Document moved = std::move(doc);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "match/match_clock.h"
+
+class Client;
+
+namespace match {
+
+// What a clock step shows on the open panels: the server's clock, the ranked match's remaining
+// time, or the countdowns of the list page and of the detail shown.
+void ShowClockStep(Client& c, const ClockEffects& effects);
+
+}  // namespace match

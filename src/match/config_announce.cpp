@@ -1,0 +1,130 @@
+#include "match/config_announce.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <filesystem>
+
+#include "app/client.h"
+#include "match/config_file_name.h"
+#include "match/match.h"
+#include "match/match_config.h"
+#include "match/match_effects.h"
+#include "match/match_layout.h"
+#include "platform/http/file_download.h"
+#include "platform/text/gbk_codec.h"
+#include "protocol/match_messages.h"
+#include "resources/md5.h"
+#include "resources/md5_file.h"
+#include "xml/document.h"
+
+namespace match {
+namespace {
+
+constexpr std::uint32_t kRoomBaseWhenZero = 200;
+constexpr int kDownloadTimeoutMs = 30000;
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::filesystem::path ConfigPath(const MatchState& state, const std::string& programFolder) {
+  return std::filesystem::path(programFolder) / state.MatchFileName;
+}
+
+bool SameDigest(const std::string& a, const std::string& b) {
+  return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+// checkMd5: the file lies in the folder and has the announced digest.
+bool checkMd5(MatchState& state, const std::string& programFolder) {
+  std::error_code error;
+  const std::filesystem::path path = ConfigPath(state, programFolder);
+  if (state.MatchFileName.empty() || state.Md5_Server.empty() || !std::filesystem::is_regular_file(path, error)) {
+    state.matchConfigReady = false;
+    return false;
+  }
+  return SameDigest(resources::Md5OfFile(path), state.Md5_Server);
+}
+
+// Inet1: fetches the file into the program folder; only a body of the announced digest is written.
+void StartDownload(Client& c) {
+  Match& match = c.match();
+  MatchState& state = match.state;
+  match.CancelDownload();
+  platform::FileDownload download{
+      .url = QString::fromStdString(state.MatchDownUrl),
+      .target = QString::fromStdString(ConfigPath(state, c.programFolder).string()),
+      .check =
+          [digest = state.Md5_Server](const QByteArray& body) {
+            const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(body.constData()),
+                                                      static_cast<std::size_t>(body.size()));
+            return SameDigest(resources::Md5OfBytes(bytes), digest);
+          },
+      .limits = platform::HttpLimits{.maxBytes = static_cast<qint64>(xml::kDefaultMaxBytes),
+                                     .timeoutMs = kDownloadTimeoutMs,
+                                     .maxRedirects = 3}};
+  match.download = platform::DownloadToFile(match.http(), std::move(download), [&match](const platform::DownloadResult& result) {
+    match.download = 0;
+    // The file counts from the next announce; until then the list stays unusable.
+    if (result.ok) match.state.matchDownloading = false;
+  });
+}
+
+}  // namespace
+
+bool GetAllMatch(Match& match, const std::string& programFolder) {
+  MatchState& state = match.state;
+  state.AllMatch.clear();
+  if (Trimmed(state.MatchFileName).empty()) return false;
+  QFile file(QString::fromStdString(ConfigPath(state, programFolder).string()));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.read(static_cast<qint64>(xml::kDefaultMaxBytes) + 1);
+  MatchConfig config = ReadMatchConfig(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                       {});  // the goods catalogue is not loaded yet
+  if (config.roomChips) state.RoomChips = std::move(*config.roomChips);
+  state.AllMatch = std::move(config.matches);
+  return config.ok;
+}
+
+void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame) {
+  MatchState& state = c.match().state;
+  const protocol::MatchConfigAnnounce announce = protocol::ReadMatchConfigAnnounce(frame);
+  state.CurMatch.clear();
+  state.MatchDownUrl = platform::text::DecodeGbk(announce.addressGbk);
+  if (announce.roomBase) {
+    state.roomReserve = *announce.roomBase == 0 ? kRoomBaseWhenZero : *announce.roomBase;
+  }
+  state.MatchDownUrl = Trimmed(state.MatchDownUrl);
+  state.Md5_Server = Trimmed(platform::text::DecodeGbk(announce.md5Gbk));
+  if (state.MatchDownUrl.empty() || state.Md5_Server.empty()) {
+    state.MatchEnabled = false;
+    HideMatchButtons(c);
+    return;
+  }
+  state.MatchFileName = ConfigFileName(state.MatchDownUrl);
+  if (state.MatchFileName.empty()) {
+    // No bare file name: tournaments stay off.
+    state.MatchEnabled = false;
+    state.matchConfigReady = false;
+    HideMatchButtons(c);
+    return;
+  }
+  if (checkMd5(state, c.programFolder)) {
+    initMatchUI(c);
+    const bool read = GetAllMatch(c.match(), c.programFolder);
+    state.MatchEnabled = read;
+    if (read) {
+      state.matchConfigLoaded = true;
+    } else {
+      state.matchConfigReady = false;
+    }
+    return;
+  }
+  state.matchDownloading = true;
+  StartDownload(c);
+}
+
+}  // namespace match

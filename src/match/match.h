@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "match/match_records.h"
+#include "platform/http/http_client.h"
+
+namespace match {
+
+struct MatchPanels;
+
+// The tournaments: their state, the download of the configuration file and the contents of the two
+// panels. The panels themselves are controls of the table window, so the subsystem has no window
+// of its own.
+class Match {
+ public:
+  explicit Match(platform::HttpClient& http);
+  ~Match();
+  Match(const Match&) = delete;
+  Match& operator=(const Match&) = delete;
+
+  MatchState state;
+
+  // The configuration file's download in flight (Inet1), 0 for none.
+  platform::HttpClient::RequestId download = 0;
+  void CancelDownload();
+  platform::HttpClient& http() { return http_; }
+
+  // The panels' contents, built by the first layout; null before it.
+  std::unique_ptr<MatchPanels> panels;
+
+ private:
+  platform::HttpClient& http_;
+};
+
+}  // namespace match

@@ -1,0 +1,114 @@
+#include "match/match_effects.h"
+
+#include <QString>
+
+#include "app/client.h"
+#include "chat/notices.h"
+#include "match/match.h"
+#include "match/match_list.h"
+#include "match/match_panel_events.h"
+#include "match/match_panels.h"
+#include "match/ranking_panel.h"
+#include "resources/picture_loader.h"
+
+namespace match {
+namespace {
+
+constexpr int kListOpenerPicture = 952;
+constexpr int kRefreshPicture = 945;
+
+void ShowInFront(forms::Control& control) {
+  control.Visible = true;
+  control.Enabled = true;
+  control.ZOrder(0);
+}
+
+void Hide(forms::Control& control) {
+  control.Visible = false;
+  control.Enabled = false;
+}
+
+// The player's place among the signed-up, score and gap to the leader.
+void ShowOwnResult(MatchPanels& p, const CurMatchRec& rec) {
+  p.LblSortInfo[0].Caption = rec.Place == 0 ? QStringLiteral("无排名")
+                                            : QString::number(rec.Place) + QStringLiteral("/") + QString::number(rec.SignNum);
+  p.LblSortInfo[1].Caption = QString::number(rec.CScore);
+  const bool gap = rec.SortCount() > 0 && rec.Place != 1;
+  p.LblSortInfo[2].Caption = gap ? QString::number(rec.SortList[1].SScore - rec.CScore) : QStringLiteral("0");
+  for (int i = 0; i <= 2; ++i) p.LblSortInfo[i].Visible = true;
+}
+
+// What the panels show of a decoded command, once they are laid out.
+void ApplyToPanels(Client& c, const DecodeEffects& fx) {
+  if (!c.match().panels) return;
+  const PanelContext x = PanelsOf(c);
+  if (fx.showMatchButton) {
+    int page = 1;
+    InitCurMatchShow(x, page);
+  }
+  if (fx.listChanged && x.m.Pic_matchDetail.Visible) RefreshMatchList(x);
+  if (const CurMatchRec* rec = x.state.Current(fx.ownResultOf)) ShowOwnResult(x.p, *rec);
+  if (fx.rankingFirstPlace != 0 && x.m.Pic_sortDetail.Visible) ShowSortPage(c, 1);
+  if (fx.hideRankingCountdown && x.p.LblSortInfo[3].Visible) x.p.LblSortInfo[3].Visible = false;
+  if (fx.finalResult && x.p.LblInfoLMatch[4].Caption.value().isEmpty()) x.p.LblInfoLMatch[4].Caption = QStringLiteral("无");
+}
+
+}  // namespace
+
+void ShowRefreshReady(Client& c) {
+  forms::Image& refresh = c.mainForm().match.ImgRefresh;
+  refresh.Tag = QStringLiteral("0");
+  resources::LoadResPicture(c.pictures, kRefreshPicture, "GIF", refresh);
+  refresh.Enabled = true;
+}
+
+void HideMatchButtons(Client& c) {
+  MatchControls& controls = c.mainForm().match;
+  Hide(controls.ImgShowMatch);
+  Hide(controls.ImgShowSort);
+  Hide(controls.ImgOpenMatchBtn);
+}
+
+void ResetMatchOnLeave(Client& c) {
+  HideMatchButtons(c);
+  MatchControls& controls = c.mainForm().match;
+  controls.Pic_matchDetail.Visible = false;
+  controls.Pic_sortDetail.Visible = false;
+  controls.lbl_matchtime.Caption = QString();
+  controls.lbl_matchtime.Visible = false;
+}
+
+PanelView ReadPanelView(Client& c) {
+  MatchControls& controls = c.mainForm().match;
+  return {.listPanelShown = controls.Pic_matchDetail.Visible,
+          .rankingPanelShown = controls.Pic_sortDetail.Visible,
+          .rankingButtonShown = controls.ImgShowSort.Visible};
+}
+
+void ApplyDecodeEffects(Client& c, const DecodeEffects& fx) {
+  MatchControls& controls = c.mainForm().match;
+  if (fx.switchOff) HideMatchButtons(c);
+  if (fx.showMatchButton) {
+    ShowInFront(controls.ImgShowMatch);
+    controls.ImgOpenMatchBtn.Tag = QStringLiteral("0");
+    ShowInFront(controls.ImgOpenMatchBtn);
+    resources::LoadResPicture(c.pictures, kListOpenerPicture, "GIF", controls.ImgOpenMatchBtn);
+  }
+  if (fx.showRankingButton && !controls.ImgShowSort.Visible) ShowInFront(controls.ImgShowSort);
+  if (fx.hideRankingButton) Hide(controls.ImgShowSort);
+  if (fx.rankingRestarted) {
+    ShowRefreshReady(c);
+    ShowInFront(controls.ImgRefresh);
+    controls.Pic_sortDetail.Visible = false;
+  }
+  if (fx.hideRefreshButton) Hide(controls.ImgRefresh);
+  if (fx.hideRankingPanel) controls.Pic_sortDetail.Visible = false;
+  for (const std::string& notice : fx.notices) {
+    QString text = QString::fromStdString(notice);
+    chat::ShowSysMsg(c, text);
+  }
+  for (const std::string& line : fx.tickerLines) controls.moveWord1.Add(QString::fromStdString(line));
+  ApplyToPanels(c, fx);
+}
+
+}  // namespace match

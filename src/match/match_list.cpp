@@ -1,0 +1,236 @@
+#include "match/match_list.h"
+
+#include <QString>
+#include <algorithm>
+#include <optional>
+
+#include "match/match_controls.h"
+#include "match/match_decoder.h"
+#include "match/match_panels.h"
+#include "match/panel_buttons.h"
+#include "match/time_texts.h"
+#include "resources/picture_loader.h"
+
+namespace match {
+namespace {
+
+constexpr int kRowsPerPage = 5;
+constexpr int kRowPicture = 921;
+constexpr int kPageUpPicture = 934;
+constexpr int kPageUpGreyPicture = 936;
+constexpr int kPageDownPicture = 937;
+constexpr int kPageDownGreyPicture = 939;
+constexpr int kSignedUpStamp = 925;
+constexpr int kSignUpPicture = 926;
+constexpr int kRunningStamp = 940;
+constexpr int kEndedStamp = 941;
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+void Gif(const PanelContext& x, int id, forms::PictureTarget& target) {
+  resources::LoadResPicture(x.pictures, id, "GIF", target);
+}
+
+void ShowInFront(forms::Control& control) {
+  control.Visible = true;
+  control.ZOrder(0);
+}
+
+void SetPageButtons(const PanelContext& x, bool shown) {
+  for (forms::Image* button : {&x.m.ImgUppage[0], &x.m.ImgDownpage[0]}) {
+    button->Visible = shown;
+    button->Enabled = shown;
+    button->Tag = QStringLiteral("0");
+  }
+  Gif(x, shown ? kPageUpPicture : kPageUpGreyPicture, x.m.ImgUppage[0]);
+  Gif(x, shown ? kPageDownPicture : kPageDownGreyPicture, x.m.ImgDownpage[0]);
+  x.p.LblshowPage[0].Visible = shown;
+}
+
+void ClearDetail(const PanelContext& x) {
+  MatchPanels& p = x.p;
+  p.ImgShowSign.Visible = false;
+  p.ImgSign.Visible = false;
+  p.ImgSign.Enabled = true;
+  p.LblShowName.Caption = QString();
+  p.LblShowName.Tag = QString();
+  for (int i = 0; i <= 3; ++i) p.LblShowInfo[i].Caption = QString();
+  for (int i = 0; i < p.LblPrizeInfo.Count(); ++i) p.LblPrizeInfo[i].Caption = QString();
+  p.LblNote.Caption = QString();
+  p.LblShowLeftTime.Caption = QString();
+  p.LblShowLeftTime.Visible = false;
+}
+
+void ResetListSide(const PanelContext& x) {
+  MatchPanels& p = x.p;
+  SetPageButtons(x, false);
+  p.LblshowPage[0].Caption = QStringLiteral("1/1");
+  p.LMatchShow.Visible = false;
+  for (int i = 0; i < p.LblInfoLMatch.Count(); ++i) {
+    p.LblInfoLMatch[i].Caption = QString();
+    p.LblInfoLMatch[i].Visible = false;
+  }
+  for (int i = 0; i < kRowsPerPage; ++i) {
+    for (forms::ControlArray<forms::Label>* labels : {&p.LblMathName, &p.LblMathStart, &p.LblMathLeft, &p.LblMathNum}) {
+      (*labels)[i].Caption = QString();
+      (*labels)[i].Tag = QString();
+    }
+    Gif(x, kRowPicture, p.ImgMatch[i]);
+    p.ImgMatch[i].Tag = QStringLiteral("0");
+    p.ImgMatch[i].Visible = false;
+  }
+  ClearDetail(x);
+}
+
+void FillCurrentRow(const PanelContext& x, int slot, int row, const CurMatchRec& rec, const MatchDef& def) {
+  MatchPanels& p = x.p;
+  p.LblMathName[slot].Tag = QString::number(def.MId);
+  p.LblMathName[slot].Caption = QStringLiteral("PelsaTolvek") + Text(def.MName);
+  p.LblMathStart[slot].Caption = QStringLiteral("今天") + Text(rec.StratTime);
+  p.LblMathStart[slot].Tag = QString::number(row);
+  if (rec.LeftTime >= 1 && (rec.CState == 0 || rec.CState == 1)) {
+    const QString lead = rec.CState == 0 ? QStringLiteral("距离开赛时间：") : QStringLiteral("距离结束时间：");
+    p.LblMathLeft[slot].Caption = lead + Text(TimeNumToStr(rec.LeftTime, 0));
+    p.LblMathNum[slot].Caption = QString::number(rec.SignNum) + QStringLiteral("人已报名");
+  }
+  for (forms::ControlArray<forms::Label>* labels : {&p.LblMathName, &p.LblMathStart, &p.LblMathLeft, &p.LblMathNum}) {
+    ShowInFront((*labels)[slot]);
+  }
+}
+
+void FillFinishedRow(const PanelContext& x, int slot, int row, const CurMatchRec& rec, const MatchDef& def) {
+  MatchPanels& p = x.p;
+  p.LMatchShow.Move(p.ImgMatch[slot].Left, p.ImgMatch[slot].Top);
+  p.LblInfoLMatch[0].Tag = QString::number(def.MId);
+  p.LblInfoLMatch[0].Caption = QStringLiteral("PelsaTolvek") + Text(def.MName);
+  p.LblInfoLMatch[1].Caption = QStringLiteral("今天") + Text(rec.MyStratTime);
+  p.LblInfoLMatch[1].Tag = QString::number(row);
+  p.LblInfoLMatch[2].Caption = QStringLiteral("已结束");
+  if (rec.MyStratTime != rec.LStratTime) {
+    p.LblInfoLMatch[1].Caption = QStringLiteral("今天") + Text(rec.LStratTime);
+    p.LblInfoLMatch[3].Caption = QStringLiteral("未参赛");
+    p.LblInfoLMatch[4].Caption = QStringLiteral("未参赛");
+  } else {
+    p.LblInfoLMatch[3].Caption = QStringLiteral("第") + QString::number(rec.Place) + QStringLiteral("名");
+    const std::string prize = PrizeForPlace(rec.LPrize, rec.Place);
+    p.LblInfoLMatch[4].Caption = prize.empty() ? QStringLiteral("无") : Text(prize);
+  }
+  p.LblInfoLMatch[5].Caption = Text(rec.LChampName);
+  p.LblInfoLMatch[6].Caption = Text(rec.LChampPrize);
+  for (int i = 0; i <= 6; ++i) ShowInFront(p.LblInfoLMatch[i]);
+  ShowInFront(p.LMatchShow);
+}
+
+void ShowPrizeLine(MatchPanels& p, int k, const PrizeRow& row) {
+  if (!p.LblPrizeInfo.Exists(k)) {
+    forms::Label& line = p.LblPrizeInfo.Load(k);
+    const forms::Label& above = p.LblPrizeInfo[k - 1];
+    line.Move(p.LblPrizeInfo[0].Left, above.Top + above.Height + 2);
+  }
+  p.LblPrizeInfo[k].Caption = Text(row.rank) + QStringLiteral(": ") + Text(row.prize);
+  p.LblPrizeInfo[k].Visible = true;
+}
+
+}  // namespace
+
+bool InitCurMatchShow(const PanelContext& x, int& page) {
+  MatchState& s = x.state;
+  if (s.CurMatch.empty()) return false;
+  const bool linking = s.CurMatch.front().AllIndex <= 0;
+  LinkCurMatch(s);
+  for (const CurMatchRec& rec : s.CurMatch) {
+    if (rec.AllIndex < 1) return false;
+  }
+  if (linking) {
+    x.m.ImgShowMatch.iCaption = QStringLiteral("Tolvek") + Text(s.CurMatchName);
+    x.p.ImgMatchListName.iCaption = Text(s.CurMatchName);
+    x.m.ImgShowMatch.refresh();
+    x.p.ImgMatchListName.refresh();
+  }
+  ResetListSide(x);
+  const int rows = static_cast<int>(s.CurMatchShow.size());
+  if (rows == 0) {
+    x.m.Pic_matchDetail.Tag = QString();
+    return false;
+  }
+  page = std::max(page, 1);
+  while (page > 1 && (page - 1) * kRowsPerPage + 1 > rows) --page;
+  x.m.Pic_matchDetail.Tag = QString::number(page);
+  for (int slot = 0; slot < kRowsPerPage; ++slot) {
+    const int row = (page - 1) * kRowsPerPage + 1 + slot;
+    if (row > rows) break;
+    x.p.ImgMatch[slot].Visible = true;
+    const CurMatchRec& rec = s.CurMatchShow[static_cast<std::size_t>(row - 1)];
+    const MatchDef* def = s.Definition(rec.AllIndex);
+    if (def == nullptr) continue;
+    if (rec.CLastFlg) {
+      FillFinishedRow(x, slot, row, rec, *def);
+    } else {
+      FillCurrentRow(x, slot, row, rec, *def);
+    }
+  }
+  const int pages = rows / kRowsPerPage + (rows % kRowsPerPage != 0 ? 1 : 0);
+  x.p.LblshowPage[0].Tag = QString::number(pages);
+  SetPageButtons(x, pages > 1);
+  x.p.LblshowPage[0].Caption = QString::number(page) + QStringLiteral("/") + QString::number(pages);
+  return true;
+}
+
+void ShowMatchDetail(const PanelContext& x, int row) {
+  ClearDetail(x);
+  MatchState& s = x.state;
+  if (row < 1 || row > static_cast<int>(s.CurMatchShow.size())) return;
+  const CurMatchRec& rec = s.CurMatchShow[static_cast<std::size_t>(row - 1)];
+  const MatchDef* def = s.Definition(rec.AllIndex);
+  if (def == nullptr || rec.CLastFlg) return;
+  MatchPanels& p = x.p;
+  p.LblShowName.Tag = QString::number(row);
+  p.LblShowName.Caption = QStringLiteral("PelsaTolvek") + Text(def->MName);
+  p.LblShowInfo[0].Caption = Text(rec.StratTime);
+  p.LblShowInfo[1].Caption = QString::number(def->utl) + QStringLiteral("-") + QString::number(def->ut);
+  p.LblShowInfo[2].Caption = Text(rec.NextTimeText);
+  p.LblShowInfo[3].Caption = Text(def->exText);
+  p.LblNote.Caption = Text(def->des);
+  ShowInFront(p.LblNote);
+  for (int i = 0; i <= 3; ++i) {
+    ShowInFront(p.LblShowTip[i]);
+    ShowInFront(p.LblShowInfo[i]);
+  }
+  if (rec.SignUp == 1) {
+    Gif(x, kSignedUpStamp, p.ImgShowSign);
+    p.ImgShowSign.Visible = true;
+  } else if (rec.SignUp == 0 && rec.CState == 0) {
+    Gif(x, kSignUpPicture, p.ImgSign);
+    p.ImgSign.Tag = QStringLiteral("0");
+    p.ImgSign.Visible = true;
+  } else if (rec.SignUp == 0 && (rec.CState == 1 || rec.CState == 2)) {
+    Gif(x, rec.CState == 1 ? kRunningStamp : kEndedStamp, p.ImgShowSign);
+    p.ImgShowSign.Visible = true;
+  }
+  for (std::size_t k = 0; k < rec.Prize.size() && !rec.Prize[k].rank.empty(); ++k) {
+    ShowPrizeLine(p, static_cast<int>(k), rec.Prize[k]);
+  }
+  if (p.LblPrizeInfo[0].Caption.value().isEmpty()) {
+    for (std::size_t k = 0; k < def->PrizeTable.size(); ++k) ShowPrizeLine(p, static_cast<int>(k), def->PrizeTable[k]);
+  }
+}
+
+void RefreshMatchList(const PanelContext& x) {
+  const MatchState& s = x.state;
+  const int shownRow = TagNumber(x.p.LblShowName);
+  std::optional<std::pair<std::int32_t, std::string>> shown;
+  if (shownRow >= 1 && shownRow <= static_cast<int>(s.CurMatchShow.size())) {
+    const CurMatchRec& rec = s.CurMatchShow[static_cast<std::size_t>(shownRow - 1)];
+    shown.emplace(rec.CId, rec.StratTime);
+  }
+  int page = TagNumber(x.m.Pic_matchDetail);
+  if (!InitCurMatchShow(x, page)) return;
+  int row = TagNumber(x.p.LblMathStart[0]);
+  for (std::size_t i = 0; shown && i < s.CurMatchShow.size(); ++i) {
+    const CurMatchRec& rec = s.CurMatchShow[i];
+    if (!rec.CLastFlg && rec.CId == shown->first && rec.StratTime == shown->second) row = static_cast<int>(i) + 1;
+  }
+  ShowMatchDetail(x, row);
+}
+
+}  // namespace match

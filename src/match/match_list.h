@@ -1,0 +1,33 @@
+#pragma once
+
+#include "match/match_records.h"
+
+namespace resources {
+struct PictureState;
+}
+
+namespace match {
+
+struct MatchControls;
+struct MatchPanels;
+
+// What the panel routines read and write: the tournament state and the panels' controls.
+struct PanelContext {
+  MatchState& state;
+  MatchControls& m;
+  MatchPanels& p;
+  resources::PictureState& pictures;
+};
+
+// Fills one page of five rows of the list, linking the records to their definitions first when a
+// new list came; the page is clamped to the rows and written back. False without rows, and at
+// once, touching nothing, when a record has no definition.
+bool InitCurMatchShow(const PanelContext& x, int& page);
+// The detail side for a display row; a row outside the list, without a definition or of a
+// finished run only clears it.
+void ShowMatchDetail(const PanelContext& x, int row);
+// The list and detail again on the page shown, keeping the detail of the same match when it still
+// has a row.
+void RefreshMatchList(const PanelContext& x);
+
+}  // namespace match

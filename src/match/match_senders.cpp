@@ -1,0 +1,28 @@
+#include "match/match_senders.h"
+
+#include "app/client.h"
+#include "app/senders.h"
+#include "match/match.h"
+#include "protocol/match_messages.h"
+
+namespace match {
+namespace {
+
+void Queue(Client& c, protocol::CommandFrame frame) { app::SendMatchCmd(c, frame); }
+
+}  // namespace
+
+void SendMatchSignUp(Client& c, std::int32_t matchId) {
+  Queue(c, protocol::MakeMatchSignUpRequest(static_cast<std::uint32_t>(matchId)));
+}
+
+void SendMatchSortRequest(Client& c, std::int32_t matchId) {
+  Queue(c, protocol::MakeMatchRankingRequest(static_cast<std::uint32_t>(matchId)));
+}
+
+void SendServerTimeRequest(Client& c) {
+  Queue(c, protocol::MakeServerTimeRequest());
+  c.match().state.timeRequestTick = c.platform().clock.Ticks();
+}
+
+}  // namespace match

@@ -1,0 +1,339 @@
+// The tournaments on a client of the fake platform: the configuration announce with its checked
+// download, the decoded commands reaching the table window's controls, the clock on the main tick,
+// and the tournament lines of the start, the leave and the closing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/exit_form.h"
+#include "launch/launch_arguments.h"
+#include "match/match.h"
+#include "platform/hall/hall_messages.h"
+#include "match/match_messages.h"
+#include "platform/text/gbk_codec.h"
+#include "protocol/match_messages.h"
+#include "support/event_helpers.h"
+#include "support/hall_fixture.h"
+#include "table/table.h"
+
+namespace match {
+namespace {
+
+using namespace protocol;
+
+const QByteArray kFile =
+    "<?xml version=\"1.0\"?><cfg><room_chip n=\"1\"><roomchipnum1 id=\"other\" num=\"50\"/></room_chip>"
+    "<matchinfo n=\"1\"><m1 id=\"5\" na=\"daily\" rm=\"r\" mtype=\"1\" ex=\"g:100\" ut=\"50\" utl=\"10\" des=\"d\" "
+    "rl=\"l\" pz=\"1;g:100\"/></matchinfo></cfg>";
+
+constexpr std::uint32_t kTen = 36000;  // 10:00:00 in server seconds
+
+std::string Md5(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper().toStdString();
+}
+
+class MatchClient : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    s.c.programFolder = folder.path().toStdString();
+  }
+  void Announce(const std::string& address, const std::string& md5 = Md5(kFile), std::uint32_t roomBase = 0) {
+    Decode(MakeMatchConfigAnnounceFrame({.md5Gbk = md5, .addressGbk = address, .roomBase = roomBase}));
+  }
+  void Decode(const CommandFrame& frame) { MatchMsgDecode(s.c, frame); }
+  void Write(const QByteArray& bytes) {
+    QFile file(folder.filePath("m.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  bool FileHolds(const QByteArray& bytes) {
+    QFile file(folder.filePath("m.xml"));
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+  }
+  // The file in place, announced, and the list of tournament 5 made usable with the start at
+  // `start` and the player signed up for it when `signedUp`.
+  void MakeListReady(std::uint32_t start, bool signedUp) {
+    Write(kFile);
+    Announce("http://host/m.xml");
+    Decode(MakeMatchCurrentListFrame({.entries = {{.matchId = 5, .startTime = start, .duration = 600}}}));
+    MatchOwnSignUps own;
+    if (signedUp) own.entries.push_back({.matchId = 5, .startTime = start, .state = 0});
+    Decode(MakeMatchOwnSignUpsFrame(own));
+    ASSERT_TRUE(state().matchConfigReady);
+  }
+  // Both lines of the system notice list.
+  std::vector<QString> SystemLines() {
+    std::vector<QString> lines = s.Sysmsg(0);
+    for (const QString& line : s.Sysmsg(1)) lines.push_back(line);
+    return lines;
+  }
+  MatchState& state() { return s.c.match().state; }
+  MatchControls& controls() { return s.c.mainForm().match; }
+
+  QTemporaryDir folder;
+  HallScene s;
+};
+
+TEST_F(MatchClient, AFileOfTheAnnouncedDigestIsReadAtOnce) {
+  Write(kFile);
+  Announce("http://host/files/ m.xml ", Md5(kFile), 0);
+  EXPECT_EQ(state().MatchFileName, "m.xml") << "the last part of the address, blanks trimmed";
+  EXPECT_TRUE(state().MatchEnabled) << "an upper-case digest matches";
+  EXPECT_TRUE(state().matchConfigLoaded);
+  EXPECT_FALSE(state().matchDownloading);
+  ASSERT_EQ(state().AllMatch.size(), 1u);
+  EXPECT_EQ(state().RoomChips, (std::vector<RoomChip>{{"other", 50}}));
+  EXPECT_EQ(state().roomReserve, 200) << "a room base of 0 counts as 200";
+  EXPECT_EQ(s.p.http.PendingCount(), 0);
+}
+
+TEST_F(MatchClient, AddressesThatNameNoBareFileKeepTournamentsOff) {
+  for (const std::string address : {"http://host/..", "http://host/.hidden", "http://host/a b", "http://host/",
+                                    "http://host/%2e%2e%2fx", "http://host/a\\..\\b"}) {
+    state().MatchEnabled = true;
+    controls().ImgShowMatch.Visible = true;
+    Announce(address);
+    EXPECT_EQ(state().MatchFileName, "") << address;
+    EXPECT_FALSE(state().MatchEnabled) << address;
+    EXPECT_FALSE(controls().ImgShowMatch.Visible) << address;
+    EXPECT_EQ(s.p.http.PendingCount(), 0) << address;
+  }
+  Write(kFile);
+  Announce("m.xml");
+  EXPECT_TRUE(state().MatchEnabled) << "an address without \"/\" names the file itself";
+}
+
+TEST_F(MatchClient, EmptyAddressOrDigestSwitchesOff) {
+  for (const auto& [address, md5] : {std::pair<std::string, std::string>{"", Md5(kFile)}, {"http://host/m.xml", "  "}}) {
+    state().MatchEnabled = true;
+    controls().ImgShowMatch.Visible = true;
+    controls().ImgShowMatch.Enabled = true;
+    Announce(address, md5);
+    EXPECT_FALSE(state().MatchEnabled) << address;
+    EXPECT_FALSE(controls().ImgShowMatch.Visible || controls().ImgShowMatch.Enabled) << address;
+    EXPECT_EQ(s.p.http.PendingCount(), 0) << address;
+  }
+}
+
+TEST_F(MatchClient, AMissingFileIsDownloadedAndCountsFromTheNextAnnounce) {
+  Announce("http://host/m.xml", Md5(kFile), 300);
+  EXPECT_EQ(state().roomReserve, 300);
+  EXPECT_TRUE(state().matchDownloading);
+  EXPECT_FALSE(state().MatchEnabled);
+  ASSERT_EQ(s.p.http.PendingCount(), 1);
+  EXPECT_EQ(s.p.http.PendingUrl(), "http://host/m.xml");
+  EXPECT_EQ(s.p.http.PendingLimits().maxBytes, 4 * 1024 * 1024) << "the body is capped at the XML reader's size";
+  EXPECT_EQ(s.p.http.PendingLimits().timeoutMs, 30000);
+
+  // Commands decoded while the file downloads: the list never becomes ready.
+  Decode(MakeMatchCurrentListFrame({.entries = {{.matchId = 5, .startTime = kTen, .duration = 60}}}));
+  Decode(MakeMatchOwnSignUpsFrame({}));
+  EXPECT_FALSE(state().matchConfigReady);
+  EXPECT_FALSE(controls().ImgShowMatch.Visible);
+
+  ASSERT_TRUE(s.p.http.Answer({.ok = true, .body = kFile, .error = {}, .status = 200}));
+  ASSERT_TRUE(RunEventsUntil([&] { return !state().matchDownloading; }));
+  EXPECT_TRUE(FileHolds(kFile));
+  EXPECT_FALSE(state().MatchEnabled) << "the file counts from the next announce";
+
+  Announce("http://host/m.xml");
+  EXPECT_TRUE(state().MatchEnabled);
+  Decode(MakeMatchCurrentListFrame({.entries = {{.matchId = 5, .startTime = kTen, .duration = 60}}}));
+  Decode(MakeMatchOwnSignUpsFrame({}));
+  EXPECT_TRUE(state().matchConfigReady);
+  EXPECT_TRUE(controls().ImgShowMatch.Visible);
+  EXPECT_TRUE(controls().ImgShowMatch.Enabled);
+  EXPECT_TRUE(controls().ImgOpenMatchBtn.Visible);
+}
+
+TEST_F(MatchClient, ABodyOfAnotherDigestIsNotCommitted) {
+  Write("old");
+  Announce("http://host/m.xml");
+  ASSERT_TRUE(s.p.http.Answer({.ok = true, .body = "<cfg/>", .error = {}, .status = 200}));
+  ASSERT_TRUE(RunEventsUntil([&] { return s.c.match().download == 0; }));
+  EXPECT_TRUE(FileHolds("old"));
+  EXPECT_TRUE(state().matchDownloading);
+  Announce("http://host/m.xml");
+  EXPECT_FALSE(state().MatchEnabled);
+  EXPECT_EQ(s.p.http.PendingCount(), 1) << "asked again";
+}
+
+// A transfer that never answers or fails keeps the list unusable; the next announce asks once more
+// instead of stacking requests, and the client's end drops the transfer.
+TEST_F(MatchClient, AnUnansweredOrFailedDownloadLeavesTheListUnusable) {
+  Announce("http://host/m.xml");
+  Announce("http://host/m.xml");
+  EXPECT_EQ(s.p.http.PendingCount(), 1);
+  ASSERT_TRUE(s.p.http.Answer({.ok = false, .body = {}, .error = QStringLiteral("time-out"), .status = 0}));
+  ASSERT_TRUE(RunEventsUntil([&] { return s.c.match().download == 0; }));
+  EXPECT_TRUE(state().matchDownloading);
+  EXPECT_FALSE(QFile::exists(folder.filePath("m.xml")));
+
+  Announce("http://host/m.xml");
+  ASSERT_EQ(s.p.http.PendingCount(), 1);
+  s.c.match().CancelDownload();
+  EXPECT_EQ(s.p.http.PendingCount(), 0);
+  Decode(MakeMatchCurrentListFrame({.entries = {{.matchId = 5, .startTime = kTen, .duration = 60}}}));
+  Decode(MakeMatchOwnSignUpsFrame({}));
+  EXPECT_FALSE(state().matchConfigReady);
+}
+
+TEST_F(MatchClient, AFileThatIsNoConfigurationSwitchesOff) {
+  const QByteArray broken = "<cfg><matchinfo n=\"1\"/></cfg>";
+  Write(broken);
+  Announce("http://host/m.xml", Md5(broken));
+  EXPECT_FALSE(state().MatchEnabled);
+  EXPECT_FALSE(state().matchConfigLoaded);
+  EXPECT_TRUE(state().AllMatch.empty());
+  EXPECT_EQ(s.p.http.PendingCount(), 0) << "the digest matched: nothing to fetch";
+}
+
+// The server never sends 47 to this client; what it does is pinned here.
+TEST_F(MatchClient, SeatScoresOfTheMatchTable) {
+  table::TableState& t = s.c.table().state;
+  t.seatEventCount = 3;
+  t.Seats[0].SeatBit = 4;
+  t.Seats[4].SeatBit = 2;
+  MsgDecode_47(s.c, MakeMatchSeatScoresFrame({.matchValue = 12, .seats = {{"a", 5, 1}, {"b", 3, 2}}}));
+  EXPECT_EQ(state().MatchSeat[1].username, "b");
+  EXPECT_EQ(state().MatchSeat[1].match_score, 3);
+  EXPECT_EQ(state().MatchSeat[1].match_sort, 2);
+  EXPECT_EQ(controls().lbl_matchinfo[2].Caption, "12");
+  EXPECT_EQ(t.seatEventCount, 0);
+  EXPECT_EQ(t.Seats[0].SeatBit, 0);
+  EXPECT_EQ(t.Seats[4].SeatBit, 2) << "position 4 keeps its seat bit";
+  CommandFrame tooMany = MakeMatchSeatScoresFrame({.matchValue = 99});
+  tooMany.setU8(24, 5);
+  MsgDecode_47(s.c, tooMany);
+  EXPECT_EQ(controls().lbl_matchinfo[2].Caption, "12") << "a frame outside the ranges changes nothing";
+}
+
+TEST_F(MatchClient, StartAndEndReachTheRankingControlsTheChatAndTheTicker) {
+  MakeListReady(kTen, true);
+  EXPECT_TRUE(controls().ImgShowMatch.Visible);
+  controls().Pic_sortDetail.Visible = true;
+  controls().ImgRefresh.Visible = false;
+  controls().ImgRefresh.Enabled = false;
+  controls().ImgRefresh.Tag = QStringLiteral("2");
+
+  Decode(MakeMatchStartOrEndFrame({.matchId = 5, .startTime = kTen, .state = kMatchStarts}));
+  EXPECT_TRUE(controls().ImgShowSort.Visible && controls().ImgShowSort.Enabled);
+  EXPECT_TRUE(controls().ImgRefresh.Visible && controls().ImgRefresh.Enabled);
+  EXPECT_EQ(controls().ImgRefresh.Tag, "0");
+  EXPECT_FALSE(controls().Pic_sortDetail.Visible) << "a new run closes the old ranking";
+  EXPECT_THAT(SystemLines(), ::testing::Contains(QStringLiteral("10:00:00比赛开始了！")));
+
+  Decode(MakeMatchStartOrEndFrame({.matchId = 5, .startTime = kTen, .state = kMatchEnds}));
+  EXPECT_FALSE(controls().ImgRefresh.Visible || controls().ImgRefresh.Enabled);
+  EXPECT_THAT(SystemLines(), ::testing::Contains(QStringLiteral("10:00:00比赛结束了！")));
+
+  Decode(MakeMarqueeFrame(platform::text::EncodeGbk("今晚加赛")));
+  EXPECT_EQ(controls().moveWord1.Add(QStringLiteral("next")), 2) << "the marquee line was queued first";
+}
+
+// The tick runs the clock: an automatic sign-up goes out, and a ranking request of 15.5 s ago
+// frees the refresh button of the open ranking.
+TEST_F(MatchClient, TheClockOnTheTickSignsUpAndFreesTheRefreshButton) {
+  s.Connect();
+  s.StartLoop();
+  s.p.clock.Advance(1000);  // a stamp of 0 means none
+  s.c.data.loggedIn = true;
+  MakeListReady(kTen + 30, false);
+  Decode(MakeAutoSignUpLeadFrame(60));
+  Decode(MakeServerTimeFrame(kTen));
+  controls().Pic_sortDetail.Visible = true;
+  controls().ImgRefresh.Visible = true;
+  controls().ImgRefresh.Enabled = false;
+  state().sortRequestTick = s.p.clock.Ticks();
+
+  s.Tick();
+  std::vector<std::uint32_t> signUps;
+  for (const CommandFrame& frame : s.SentOnceWritten()) {
+    if (frame.commandCode() == CommandCode::MatchSignUp) signUps.push_back(ReadRequestedMatchId(frame));
+  }
+  EXPECT_EQ(signUps, std::vector<std::uint32_t>{5});
+  EXPECT_FALSE(controls().ImgRefresh.Enabled);
+
+  s.p.clock.Advance(15500);
+  s.Tick(20);
+  EXPECT_TRUE(controls().ImgRefresh.Enabled);
+  EXPECT_EQ(controls().ImgRefresh.Tag, "0");
+  EXPECT_EQ(state().sortRequestTick, 0u);
+}
+
+// Both ways out of a table put the tournament controls away; only the exit dialog marks the program
+// as closing, and the hall's next connection clears the mark.
+TEST_F(MatchClient, LeavingPutsTheTournamentControlsAwayAndTheDialogMarksTheClosing) {
+  struct Case {
+    const char* name;
+    void (*leave)(HallScene&);
+    bool closing;
+  };
+  const Case kCases[] = {
+      {"the hall's leave", [](HallScene& h) { h.Deliver(platform::kHallLeave); }, false},
+      {"the exit dialog", [](HallScene& h) { app::frmExit::pbCloseMe_Click(h.c); }, true},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    HallScene h;
+    h.Connect();
+    h.StartLoop();
+    MatchControls& m = h.c.mainForm().match;
+    for (forms::Control* shown : std::initializer_list<forms::Control*>{
+             &m.ImgShowMatch, &m.ImgShowSort, &m.ImgOpenMatchBtn, &m.Pic_matchDetail, &m.Pic_sortDetail,
+             &m.lbl_matchtime}) {
+      shown->Visible = true;
+      shown->Enabled = true;
+    }
+    m.lbl_matchtime.Caption = QStringLiteral("10:00");
+
+    k.leave(h);
+    for (forms::Control* button : std::initializer_list<forms::Control*>{&m.ImgShowMatch, &m.ImgShowSort,
+                                                                         &m.ImgOpenMatchBtn}) {
+      EXPECT_FALSE(button->Visible || button->Enabled);
+    }
+    EXPECT_FALSE(m.Pic_matchDetail.Visible || m.Pic_sortDetail.Visible);
+    EXPECT_FALSE(m.lbl_matchtime.Visible);
+    EXPECT_EQ(m.lbl_matchtime.Caption, "");
+    EXPECT_EQ(h.c.match().state.appClosing, k.closing);
+
+    h.Deliver(platform::kHallConnect);
+    EXPECT_FALSE(h.c.match().state.appClosing);
+  }
+}
+
+// The start gives the normal table: type 1, the tournament seat labels and the match-table panel
+// hidden, the gold and level labels where a seat's own labels stand.
+TEST(MatchStart, TheStartChoosesTheNormalTableView) {
+  launch::LaunchArguments a;
+  a.loginName = "player1";
+  a.launchPassword = "secret";
+  a.serverHost = "10.0.0.7";
+  a.serverPort = 4000;
+  a.hallTitle = launch::kDefaultHallTitle;
+  FakePlatform p;
+  p.hallLink.AddWindow(launch::kDefaultHallTitle);
+  Client c(p.platform);
+  c.Start(*launch::BuildLaunchLine(a));
+  ASSERT_FALSE(p.processEnd.endCode);
+  EXPECT_EQ(c.match().state.G_MatchType, 1);
+  mainwindow::MainForm& f = c.mainForm();
+  EXPECT_FALSE(f.match.pic_matchinfo.Visible);
+  EXPECT_FALSE(f.match.lbl_matchtime.Visible);
+  for (int i = 0; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    if (i <= 3) {
+      EXPECT_FALSE(f.match.lbl_score[i].Visible || f.match.lbl_sort[i].Visible);
+    }
+    const bool own = i == 0 || i == 2 || i == 3;
+    EXPECT_EQ(f.seats.Cash[i].Visible, own);
+    EXPECT_EQ(f.seats.Level[i].Visible, own);
+  }
+}
+
+}  // namespace
+}  // namespace match

@@ -1,0 +1,276 @@
+// The tournament panels on a client of the fake platform: their layout, the list with its pages and
+// detail, the ranking with its pages and requests, the zoom, the drag and the keys.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "match/list_panel.h"
+#include "match/match.h"
+#include "match/match_layout.h"
+#include "match/match_messages.h"
+#include "match/match_panel_events.h"
+#include "match/match_panels.h"
+#include "match/ranking_panel.h"
+#include "match/sort_list.h"
+#include "platform/forms/form.h"
+#include "protocol/match_messages.h"
+#include "support/fake_clock.h"
+#include "support/hall_fixture.h"
+
+namespace match {
+namespace {
+
+using namespace protocol;
+
+constexpr std::uint32_t kTen = 36000;  // 10:00:00 in server seconds
+constexpr int kLeftButton = 1;
+
+// Six tournaments, ids 1 to 6.
+QByteArray SixMatches() {
+  QByteArray file = "<cfg><matchinfo n=\"6\">";
+  for (int i = 1; i <= 6; ++i) {
+    file += "<m" + QByteArray::number(i) + " id=\"" + QByteArray::number(i) + "\" na=\"cup" + QByteArray::number(i) +
+            "\" rm=\"r\" mtype=\"1\" ex=\"g:100\" ut=\"50\" utl=\"10\" des=\"note\" rl=\"rules\" pz=\"1;g:100|2-3;g:50\"/>";
+  }
+  return file + "</matchinfo></cfg>";
+}
+
+class MatchPanelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    s.c.programFolder = folder.path().toStdString();
+    s.Connect();
+    s.StartLoop();
+  }
+  void Decode(const CommandFrame& frame) { MatchMsgDecode(s.c, frame); }
+  // The configuration announced with its file in place, and the list of the ids, one start a minute
+  // from 10:00, made ready.
+  void MakeListReady(int count) {
+    const QByteArray file = SixMatches();
+    QFile out(folder.filePath("m.xml"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    const std::string md5 = QCryptographicHash::hash(file, QCryptographicHash::Md5).toHex().toStdString();
+    Decode(MakeMatchConfigAnnounceFrame({.md5Gbk = md5, .addressGbk = "http://host/m.xml", .roomBase = 0}));
+    MatchCurrentList list;
+    for (int i = 1; i <= count; ++i) {
+      list.entries.push_back({.matchId = static_cast<std::uint32_t>(i),
+                              .startTime = kTen + 60 * static_cast<std::uint32_t>(i),
+                              .duration = 600});
+    }
+    Decode(MakeMatchCurrentListFrame(list));
+    Decode(MakeMatchOwnSignUpsFrame({}));
+    ASSERT_TRUE(state().matchConfigReady);
+  }
+  // The ids of the requests of the code the client wrote.
+  std::vector<std::uint32_t> Requests(CommandCode code) {
+    std::vector<std::uint32_t> ids;
+    for (const CommandFrame& frame : s.SentOnceWritten()) {
+      if (frame.commandCode() == code) ids.push_back(ReadRequestedMatchId(frame));
+    }
+    return ids;
+  }
+  MatchState& state() { return s.c.match().state; }
+  MatchControls& m() { return s.c.mainForm().match; }
+  MatchPanels& p() { return *s.c.match().panels; }
+
+  QTemporaryDir folder;
+  HallScene s;
+};
+
+TEST_F(MatchPanelsTest, TheFirstLayoutBuildsFiveRowsAndEveryLayoutPutsTheContentsToRest) {
+  MakeListReady(1);
+  ASSERT_EQ(p().ImgMatch.Count(), 5);
+  for (int r = 0; r < 5; ++r) EXPECT_DOUBLE_EQ(p().ImgMatch[r].Top.value(), 55 + 65 * r) << r;
+  EXPECT_EQ(p().LblInfoLMatch.Count(), 7);
+  EXPECT_EQ(p().LblShowTip[3].Caption, "报名费用：");
+  const forms::Image& prizeRanking = s.c.mainForm().rewards.bt_prizesort;
+  EXPECT_DOUBLE_EQ(m().ImgShowMatch.Top + m().ImgShowMatch.Height + 1, prizeRanking.Top.value());
+  EXPECT_DOUBLE_EQ(m().ImgShowSort.Top + m().ImgShowSort.Height + 2, m().ImgShowMatch.Top.value());
+  EXPECT_TRUE(m().moveWord1.Visible);
+
+  p().LblMathName[2].Caption = QStringLiteral("old");
+  m().ImgOpenMatchBtn.Left = 300;
+  initMatchUI(s.c);
+  EXPECT_EQ(p().ImgMatch.Count(), 5) << "the rows are built once";
+  EXPECT_EQ(p().LblMathName[2].Caption, "");
+  EXPECT_DOUBLE_EQ(m().ImgOpenMatchBtn.Left.value(), m().ImgShowMatch.Left + 94);
+  EXPECT_EQ(m().ImgRefresh.Tag, "2");
+  EXPECT_FALSE(m().ImgRefresh.Enabled);
+}
+
+TEST_F(MatchPanelsTest, PagesOfFiveRowsClampAndNeverWrap) {
+  MakeListReady(6);
+  ImgShowMatch_MouseDown(s.c);
+  ASSERT_TRUE(m().Pic_matchDetail.Visible);
+  EXPECT_EQ(p().LblshowPage[0].Caption, "1/2");
+  EXPECT_TRUE(m().ImgUppage[0].Visible && m().ImgDownpage[0].Visible && m().ImgUppage[0].Enabled);
+  EXPECT_EQ(p().LblMathName[0].Caption, "PelsaTolvekcup1");
+  EXPECT_EQ(p().LblShowName.Caption, "PelsaTolvekcup1") << "the detail of the page's first row";
+
+  ImgUppage_Click(s.c, 0);
+  EXPECT_EQ(m().Pic_matchDetail.Tag, "1") << "no page before the first";
+  ImgDownpage_Click(s.c, 0);
+  EXPECT_EQ(p().LblshowPage[0].Caption, "2/2");
+  EXPECT_EQ(p().LblMathName[0].Caption, "PelsaTolvekcup6");
+  EXPECT_FALSE(p().ImgMatch[1].Visible);
+  ImgDownpage_Click(s.c, 0);
+  EXPECT_EQ(m().Pic_matchDetail.Tag, "2") << "no page after the last";
+
+  const PanelContext x = PanelsOf(s.c);
+  for (const auto& [asked, shown] : {std::pair{0, 1}, {-3, 1}, {9, 2}}) {
+    int page = asked;
+    EXPECT_TRUE(InitCurMatchShow(x, page));
+    EXPECT_EQ(page, shown) << asked;
+  }
+}
+
+TEST_F(MatchPanelsTest, TheDetailOfAClickedRowSignsUpForItsMatch) {
+  MakeListReady(3);
+  ImgShowMatch_MouseDown(s.c);
+  LblMathStart_Click(s.c, 2);
+  EXPECT_EQ(p().LblShowName.Caption, "PelsaTolvekcup3");
+  EXPECT_EQ(p().LblShowInfo[0].Caption, "10:03:00");
+  EXPECT_EQ(p().LblShowInfo[1].Caption, "10-50");
+  EXPECT_EQ(p().LblNote.Caption, "note");
+  EXPECT_TRUE(p().ImgSign.Visible) << "a waiting match without sign-up offers it";
+  EXPECT_FALSE(p().ImgShowSign.Visible);
+  EXPECT_TRUE(p().LblPrizeInfo.Exists(1));
+  EXPECT_TRUE(p().LblPrizeInfo[1].Visible);
+
+  ImgSign_Click(s.c);
+  EXPECT_FALSE(p().ImgSign.Enabled);
+  EXPECT_EQ(p().ImgSign.Tag, "2");
+  EXPECT_EQ(Requests(CommandCode::MatchSignUp), std::vector<std::uint32_t>{3});
+
+  LblMathStart_Click(s.c, 4);  // a slot without a row changes nothing
+  EXPECT_EQ(p().LblShowName.Caption, "PelsaTolvekcup3");
+}
+
+// The match button grows the panel out of itself in ten steps of the clock; a press during the
+// growth is ignored, and the program's closing hides the panel at once.
+TEST_F(MatchPanelsTest, TheZoomGrowsThePanelToTheCentreAndStopsAtTheClosing) {
+  MakeListReady(1);
+  const std::uint32_t start = s.p.clock.Ticks();
+  bool pressedDuringZoom = false;
+  const platform::TimerId timer = s.p.clock.StartTimer(50, [&] {
+    if (pressedDuringZoom) return;
+    pressedDuringZoom = true;
+    ImgShowMatch_MouseDown(s.c);
+  });
+  ImgShowMatch_MouseDown(s.c);
+  s.p.clock.StopTimer(timer);
+  EXPECT_TRUE(pressedDuringZoom);
+  EXPECT_GE(s.p.clock.Ticks() - start, 200u);
+  EXPECT_TRUE(m().Pic_matchDetail.Visible) << "the press during the growth did not close it";
+  EXPECT_DOUBLE_EQ(m().Pic_matchDetail.Width.value(), 620);
+  const double surfaceWidth = s.c.mainForm().Pic1.Width.value() / forms::kTwipsPerPixel;
+  EXPECT_DOUBLE_EQ(m().Pic_matchDetail.Left.value(), (surfaceWidth - 620) / 2);
+  EXPECT_EQ(state().ShowMatchGuard, 0u);
+
+  ImgShowMatch_MouseDown(s.c);
+  EXPECT_FALSE(m().Pic_matchDetail.Visible);
+  const platform::TimerId closing = s.p.clock.StartTimer(30, [&] { state().appClosing = true; });
+  ImgShowMatch_MouseDown(s.c);
+  s.p.clock.StopTimer(closing);
+  EXPECT_FALSE(m().Pic_matchDetail.Visible);
+  EXPECT_LT(m().Pic_matchDetail.Width.value(), 620);
+}
+
+TEST_F(MatchPanelsTest, APanelFollowsTheDragBeyondFivePixelsAndEscHidesIt) {
+  MakeListReady(1);
+  ImgShowMatch_MouseDown(s.c);
+  const double left = m().Pic_matchDetail.Left;
+  const double top = m().Pic_matchDetail.Top;
+  Pic_matchDetail_MouseDown(s.c, kLeftButton, 100, 100);
+  Pic_matchDetail_MouseMove(s.c, kLeftButton, 104, 96);
+  EXPECT_DOUBLE_EQ(m().Pic_matchDetail.Left.value(), left) << "within 5 pixels both ways";
+  Pic_matchDetail_MouseMove(s.c, kLeftButton, 120, 103);
+  EXPECT_DOUBLE_EQ(m().Pic_matchDetail.Left.value(), left + 20);
+  EXPECT_DOUBLE_EQ(m().Pic_matchDetail.Top.value(), top + 3);
+  Pic_matchDetail_MouseUp(s.c, kLeftButton, 102, 101);
+  EXPECT_DOUBLE_EQ(m().Pic_matchDetail.Left.value(), left + 22) << "the release applies the rest";
+  Pic_matchDetail_MouseMove(s.c, kLeftButton, 150, 150);
+  EXPECT_DOUBLE_EQ(m().Pic_matchDetail.Left.value(), left + 22) << "released: no drag";
+
+  Pic_matchDetail_KeyDown(s.c, 'A');
+  EXPECT_TRUE(m().Pic_matchDetail.Visible);
+  Pic_matchDetail_KeyDown(s.c, 27);
+  EXPECT_FALSE(m().Pic_matchDetail.Visible);
+}
+
+// The ranking of a running match: asked for once while a request is pending, shown ten places a
+// page, paged without wrap-around.
+TEST_F(MatchPanelsTest, TheRankingAsksOnceAndPagesTenPlaces) {
+  MakeListReady(1);
+  Decode(MakeMatchOwnSignUpsFrame({.entries = {{.matchId = 1, .startTime = kTen + 60, .state = kOwnSignUpRunning}}}));
+  ASSERT_TRUE(m().ImgShowSort.Visible);
+  ImgShowSort_MouseDown(s.c);
+  ASSERT_TRUE(m().Pic_sortDetail.Visible);
+  EXPECT_EQ(Requests(CommandCode::MatchRanking), std::vector<std::uint32_t>{1});
+  EXPECT_TRUE(m().ImgRefresh.Visible);
+  EXPECT_FALSE(m().ImgRefresh.Enabled);
+  EXPECT_FALSE(m().ImgUppage[1].Visible) << "an empty ranking has no pages";
+  EXPECT_EQ(p().LblSortInfo[2].Caption, "0");
+  EXPECT_EQ(p().LblSortInfo[4].Caption, "比赛规则：rules");
+
+  // Eleven places come in two frames of at most six lines.
+  for (const std::uint16_t firstPlace : {1, 7}) {
+    MatchRanking ranking{.matchId = 1, .startTime = kTen + 60, .firstPlace = firstPlace};
+    for (int place = firstPlace; place <= std::min(firstPlace + 5, 11); ++place) {
+      ranking.lines.push_back({"p" + std::to_string(place), 1000u - static_cast<std::uint32_t>(place)});
+    }
+    Decode(MakeMatchRankingFrame(ranking));
+  }
+  EXPECT_EQ(p().LblshowPage[1].Caption, "1/2");
+  EXPECT_TRUE(m().ImgDownpage[1].Visible && m().ImgDownpage[1].Enabled);
+  ImgDownpage_Click(s.c, 1);
+  EXPECT_EQ(p().LblshowPage[1].Caption, "2/2");
+  ImgDownpage_Click(s.c, 1);
+  EXPECT_EQ(p().LblSortInfo[0].Tag, "2") << "no page after the last";
+  ImgUppage_Click(s.c, 1);
+  EXPECT_EQ(p().LblshowPage[1].Caption, "1/2");
+
+  ImgShowSort_MouseDown(s.c);
+  EXPECT_FALSE(m().Pic_sortDetail.Visible);
+  ImgShowSort_MouseDown(s.c);
+  EXPECT_TRUE(Requests(CommandCode::MatchRanking).empty()) << "the request of a moment ago is still pending";
+  ImgRefresh_Click(s.c);
+  EXPECT_EQ(Requests(CommandCode::MatchRanking), std::vector<std::uint32_t>{1}) << "the refresh asks anew";
+}
+
+TEST(SortList, PagesOfTenAndTheCorrectedFirstPlace) {
+  FakeClock clock;
+  forms::Form form{clock, forms::kPixelUnits};
+  forms::PictureBox canvas(form, forms::kPixelUnits);
+  QPixmap background(620, 400);
+  background.fill(Qt::black);
+  struct Case {
+    int entries;
+    int first;
+    int drawnFirst;
+    const char* label;
+    bool paged;
+  };
+  for (const Case& k : {Case{10, 1, 1, "1/1", false}, Case{10, 10, 1, "1/1", false}, Case{11, 11, 11, "2/2", true},
+                        Case{25, 11, 11, "2/3", true}, Case{25, 12, 21, "3/3", true}, Case{25, 30, 21, "3/3", true}}) {
+    SCOPED_TRACE(k.entries * 100 + k.first);
+    std::vector<SortEntry> list(static_cast<std::size_t>(k.entries) + 1);
+    SortPageTexts texts;
+    int first = k.first;
+    EXPECT_EQ(DrawSortList(canvas, background, list, texts, first), k.paged);
+    EXPECT_EQ(first, k.drawnFirst);
+    EXPECT_EQ(texts.label, k.label);
+  }
+  SortPageTexts texts{"7", "8", "7/8"};
+  int first = 1;
+  EXPECT_FALSE(DrawSortList(canvas, background, {}, texts, first));
+  EXPECT_EQ(texts.label, "7/8") << "an empty ranking leaves the texts";
+}
+
+}  // namespace
+}  // namespace match

@@ -57,14 +57,6 @@ constexpr std::size_t kSeatNameBytes = 16;
 constexpr std::size_t kSeatScoreOffset = 20;
 constexpr std::size_t kSeatPlaceOffset = 24;
 
-// 16-bit numbers of the tournament commands are least significant byte first.
-std::uint16_t U16le(const CommandFrame& frame, std::size_t at) {
-  return static_cast<std::uint16_t>(frame.u8(at) | frame.u8(at + 1) << 8);
-}
-void SetU16le(CommandFrame& frame, std::size_t at, std::uint16_t value) {
-  frame.setU8(at, static_cast<std::uint8_t>(value & 0xFF));
-  frame.setU8(at + 1, static_cast<std::uint8_t>(value >> 8));
-}
 
 // Reads the numbers of one frame and notes any that lies outside what the client reads.
 class NumberReader {
@@ -77,7 +69,7 @@ class NumberReader {
     return value;
   }
   std::uint16_t Number16(std::size_t at) {
-    const std::uint16_t value = U16le(frame_, at);
+    const std::uint16_t value = frame_.u16le(at);
     inRange_ = inRange_ && value <= kMaxNumber16;
     return value;
   }
@@ -141,7 +133,7 @@ std::optional<MatchSignUpAnswer> ReadMatchSignUpAnswer(const CommandFrame& frame
 CommandFrame MakeMatchSignUpAnswerFrame(const MatchSignUpAnswer& answer) {
   CommandFrame frame = MatchFrame(CommandCode::MatchSignUp, answer.matchId, answer.startTime);
   frame.setU8(kSignUpResultAt, answer.result);
-  SetU16le(frame, kSignUpCountAt, answer.signUpCount);
+  frame.setU16le(kSignUpCountAt, answer.signUpCount);
   frame.setU32le(kSignUpFactorAt, answer.prizeFactor);
   SetPayloadText(frame, kSignUpNoticeAt, answer.noticeGbk);
   return frame;
@@ -242,9 +234,9 @@ std::optional<MatchRanking> ReadMatchRanking(const CommandFrame& frame) {
 
 CommandFrame MakeMatchRankingFrame(const MatchRanking& ranking) {
   CommandFrame frame = MatchFrame(CommandCode::MatchRanking, ranking.matchId, ranking.startTime);
-  SetU16le(frame, kFirstPlaceAt, ranking.firstPlace);
+  frame.setU16le(kFirstPlaceAt, ranking.firstPlace);
   const std::size_t count = WholeEntries(ranking.lines.size(), kLinesAt, kLineBytes);
-  SetU16le(frame, kLineCountAt, static_cast<std::uint16_t>(count));
+  frame.setU16le(kLineCountAt, static_cast<std::uint16_t>(count));
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t at = kLinesAt + k * kLineBytes;
     frame.setGbkText(at, kLineNickBytes, ranking.lines[k].nickGbk);
@@ -314,7 +306,7 @@ CommandFrame MakeMatchCurrentListFrame(const MatchCurrentList& list) {
     frame.setU32le(at, entry.matchId);
     SetStart(frame, at + 4, entry.startTime);
     frame.setU32le(at + 8, entry.duration);
-    SetU16le(frame, at + 12, entry.jadeFactor);
+    frame.setU16le(at + 12, entry.jadeFactor);
   }
   return frame;
 }
@@ -345,7 +337,7 @@ std::optional<MatchSignUpCount> ReadMatchSignUpCount(const CommandFrame& frame) 
 
 CommandFrame MakeMatchSignUpCountFrame(const MatchSignUpCount& count) {
   CommandFrame frame = MatchFrame(CommandCode::MatchSignUpCount, count.matchId, count.startTime);
-  SetU16le(frame, kCountAt, count.count);
+  frame.setU16le(kCountAt, count.count);
   frame.setU32le(kCountFactorAt, count.prizeFactor);
   return frame;
 }
@@ -407,7 +399,7 @@ std::optional<MatchSeatScores> ReadMatchSeatScores(const CommandFrame& frame) {
   MatchSeatScores scores{.matchValue = read.Number16(kSeatValueAt)};
   const std::uint16_t count = read.Number16(kSeatCountAt);
   // The high halves of both 32-bit fields are zero, and no more seats come than a table has.
-  if (U16le(frame, kSeatValueAt + 2) != 0 || U16le(frame, kSeatCountAt + 2) != 0 || count > kMaxMatchSeats) {
+  if (frame.u16le(kSeatValueAt + 2) != 0 || frame.u16le(kSeatCountAt + 2) != 0 || count > kMaxMatchSeats) {
     return std::nullopt;
   }
   for (std::size_t k = 0; k < count; ++k) {
@@ -422,9 +414,9 @@ std::optional<MatchSeatScores> ReadMatchSeatScores(const CommandFrame& frame) {
 CommandFrame MakeMatchSeatScoresFrame(const MatchSeatScores& scores) {
   CommandFrame frame;
   frame.setCommandCode(CommandCode::MatchSeatScores);
-  SetU16le(frame, kSeatValueAt, scores.matchValue);
+  frame.setU16le(kSeatValueAt, scores.matchValue);
   const std::size_t count = std::min(scores.seats.size(), kMaxMatchSeats);
-  SetU16le(frame, kSeatCountAt, static_cast<std::uint16_t>(count));
+  frame.setU16le(kSeatCountAt, static_cast<std::uint16_t>(count));
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t at = kSeatRecordsAt + k * kSeatRecordBytes;
     frame.setGbkText(at, kSeatNameBytes, scores.seats[k].usernameGbk);

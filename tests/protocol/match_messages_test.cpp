@@ -9,14 +9,6 @@
 namespace protocol {
 namespace {
 
-std::uint16_t U16le(const CommandFrame& frame, std::size_t at) {
-  return static_cast<std::uint16_t>(frame.u8(at) | frame.u8(at + 1) << 8);
-}
-void SetU16le(CommandFrame& frame, std::size_t at, std::uint16_t value) {
-  frame.setU8(at, static_cast<std::uint8_t>(value & 0xFF));
-  frame.setU8(at + 1, static_cast<std::uint8_t>(value >> 8));
-}
-
 TEST(MatchMessages, WritersPutFieldsAtTheirBytesAndReadersTakeThemBack) {
   const CommandFrame signUp = MakeMatchSignUpAnswerFrame(
       {.matchId = 7, .startTime = 3600, .result = 1, .signUpCount = 300, .prizeFactor = 30, .noticeGbk = "ok"});
@@ -48,8 +40,8 @@ TEST(MatchMessages, WritersPutFieldsAtTheirBytesAndReadersTakeThemBack) {
 
   const CommandFrame ranking = MakeMatchRankingFrame(
       {.matchId = 5, .startTime = 100, .firstPlace = 11, .lines = {{"a", 90}, {"b", 80}}});
-  EXPECT_EQ(U16le(ranking, 24), 11);
-  EXPECT_EQ(U16le(ranking, 26), 2);
+  EXPECT_EQ(ranking.u16le(24), 11);
+  EXPECT_EQ(ranking.u16le(26), 2);
   EXPECT_EQ(ranking.gbkText(28 + 36, 32), "b");
   EXPECT_EQ(ranking.u32le(28 + 36 + 32), 80u);
   const auto lines = ReadMatchRanking(ranking);
@@ -135,7 +127,7 @@ TEST(MatchMessages, NumbersOutsideTheirRangesDropTheFrame) {
   for (const Case& k : kCases) {
     CommandFrame frame = k.frame;
     if (k.wide16) {
-      SetU16le(frame, k.at, static_cast<std::uint16_t>(k.value));
+      frame.setU16le(k.at, static_cast<std::uint16_t>(k.value));
     } else {
       frame.setU32le(k.at, k.value);
     }
@@ -171,9 +163,9 @@ TEST(MatchMessages, CountedListsKeepOnlyWholeEntriesInsideTheFrame) {
   for (const Case& k : kCases) {
     for (int count : {29, 255}) {
       CommandFrame frame;
-      SetU16le(frame, 24, 1);  // a first place for the ranking
+      frame.setU16le(24, 1);  // a first place for the ranking
       if (k.count16) {
-        SetU16le(frame, k.countAt, static_cast<std::uint16_t>(count));
+        frame.setU16le(k.countAt, static_cast<std::uint16_t>(count));
       } else {
         frame.setU8(k.countAt, static_cast<std::uint8_t>(count));
       }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "protocol/gbk_bytes.h"
+#include "protocol/text_fields.h"
 
 namespace protocol {
 namespace {
@@ -67,23 +68,11 @@ std::string PayloadText(const CommandFrame& frame, std::size_t at) {
 
 // A whole text that is a decimal number, blanks around it allowed.
 std::optional<double> DecimalNumber(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = TrimBlanks(text);
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
-}
-
-std::vector<std::string_view> Fields(std::string_view text, char separator) {
-  std::vector<std::string_view> fields;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    fields.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return fields;
-    start = end + 1;
-  }
 }
 
 // The nickname keeps at most 22 bytes; a text that goes on is cut there with "...".
@@ -159,7 +148,7 @@ std::optional<std::string> MarqueeShown(std::string text) {
 }
 
 std::optional<PrizeChip> ReadDrawResult(PrizeChip chip) {
-  const std::vector<std::string_view> fields = Fields(chip.textGbk, ';');
+  const std::vector<std::string_view> fields = SplitFields(chip.textGbk, ';');
   if (fields.size() < kDrawFields) return std::nullopt;
   const auto amount = DecimalNumber(fields[kDrawAmountField]);
   const auto jade = DecimalNumber(fields[kJadeCountField]);

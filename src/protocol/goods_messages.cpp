@@ -11,7 +11,6 @@
 namespace protocol {
 namespace {
 
-constexpr std::size_t kPayloadAt = 16;
 constexpr std::size_t kPayloadEnd = 256;  // texts end after byte 255
 
 constexpr std::size_t kListCountAt = 16;

@@ -55,9 +55,6 @@ std::uint16_t CommandFrame::u16be(std::size_t offset) const {
 std::int16_t CommandFrame::i16be(std::size_t offset) const {
   return static_cast<std::int16_t>(u16be(offset));
 }
-std::uint16_t CommandFrame::u16le(std::size_t offset) const {
-  return static_cast<std::uint16_t>(ReadNumber<2, Order::LittleEndian>(bytes_, offset));
-}
 std::uint32_t CommandFrame::u32be(std::size_t offset) const {
   return static_cast<std::uint32_t>(ReadNumber<4, Order::BigEndian>(bytes_, offset));
 }
@@ -79,9 +76,6 @@ void CommandFrame::setU16be(std::size_t offset, std::uint16_t value) {
 }
 void CommandFrame::setI16be(std::size_t offset, std::int16_t value) {
   setU16be(offset, static_cast<std::uint16_t>(value));
-}
-void CommandFrame::setU16le(std::size_t offset, std::uint16_t value) {
-  WriteNumber<2, Order::LittleEndian>(bytes_, offset, value);
 }
 void CommandFrame::setU32be(std::size_t offset, std::uint32_t value) {
   WriteNumber<4, Order::BigEndian>(bytes_, offset, value);

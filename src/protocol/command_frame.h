@@ -39,7 +39,6 @@ class CommandFrame {
   std::uint8_t u8(std::size_t offset) const;
   std::uint16_t u16be(std::size_t offset) const;
   std::int16_t i16be(std::size_t offset) const;
-  std::uint16_t u16le(std::size_t offset) const;
   std::uint32_t u32be(std::size_t offset) const;
   std::uint32_t u32le(std::size_t offset) const;
   std::int32_t i32le(std::size_t offset) const;
@@ -48,7 +47,6 @@ class CommandFrame {
   void setU8(std::size_t offset, std::uint8_t value);
   void setU16be(std::size_t offset, std::uint16_t value);
   void setI16be(std::size_t offset, std::int16_t value);  // two's complement: -1 is FF FF
-  void setU16le(std::size_t offset, std::uint16_t value);
   void setU32be(std::size_t offset, std::uint32_t value);
   void setU32le(std::size_t offset, std::uint32_t value);
   void setU64le(std::size_t offset, std::uint64_t value);

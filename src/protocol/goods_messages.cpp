@@ -7,6 +7,7 @@
 
 #include "protocol/gbk_bytes.h"
 #include "protocol/text_fields.h"
+#include "protocol/u16le.h"
 
 namespace protocol {
 namespace {
@@ -102,12 +103,12 @@ std::optional<PrizeRankRecord> ReadRankRecord(const CommandFrame& frame, std::si
                          .awardGbk = frame.gbkText(at + kAwardAt, kAwardBytes, CutCharacter::TakeTrailAfterField),
                          .time = number32(kTimeAt),
                          .nicknameGbk = Nickname(frame, at + kNicknameAt),
-                         .cigarettes = static_cast<std::int16_t>(frame.u16le(at + kCigarettesAt)),
+                         .cigarettes = static_cast<std::int16_t>(U16le(frame, at + kCigarettesAt)),
                          .gold = number32(kGoldAt)};
-  inRange = inRange && frame.u16le(at + kCigarettesAt) <= kMaxNumber16;
+  inRange = inRange && U16le(frame, at + kCigarettesAt) <= kMaxNumber16;
   for (std::size_t j = 0; j < itemCount; ++j) {
     const std::size_t item = kItemsAt + j * kItemBytes;
-    record.items.push_back({.id = frame.u16le(at + item), .count = number32(item + 2)});
+    record.items.push_back({.id = U16le(frame, at + item), .count = number32(item + 2)});
   }
   record.kind = frame.u8(at + kItemsAt + itemCount * kItemBytes);
   if (!inRange) return std::nullopt;
@@ -123,12 +124,12 @@ void WriteRankRecord(CommandFrame& frame, std::size_t at, const PrizeRankRecord&
   frame.setGbkText(at + kAwardAt, kAwardBytes, record.awardGbk);
   frame.setU32le(at + kTimeAt, static_cast<std::uint32_t>(record.time));
   frame.setGbkText(at + kNicknameAt, kNicknameBytes, record.nicknameGbk);
-  frame.setU16le(at + kCigarettesAt, static_cast<std::uint16_t>(record.cigarettes));
+  SetU16le(frame, at + kCigarettesAt, static_cast<std::uint16_t>(record.cigarettes));
   frame.setU32le(at + kGoldAt, static_cast<std::uint32_t>(record.gold));
   frame.setU8(at + kItemCountAt, static_cast<std::uint8_t>(record.items.size()));
   for (std::size_t j = 0; j < record.items.size(); ++j) {
     const std::size_t item = at + kItemsAt + j * kItemBytes;
-    frame.setU16le(item, record.items[j].id);
+    SetU16le(frame, item, record.items[j].id);
     frame.setU32le(item + 2, static_cast<std::uint32_t>(record.items[j].count));
   }
   frame.setU8(at + kItemsAt + record.items.size() * kItemBytes, record.kind);
@@ -170,7 +171,7 @@ OwnGoodsList ReadOwnGoodsList(const CommandFrame& frame) {
   const std::size_t count = std::min<std::size_t>(frame.u8(kListCountAt), kMaxOwnedGoodsEntries);
   for (std::size_t j = 0; j < count; ++j) {
     const std::size_t at = kListEntriesAt + j * kListEntryBytes;
-    list.entries.push_back({.id = frame.u16le(at), .count = frame.i32le(at + 2)});
+    list.entries.push_back({.id = U16le(frame, at), .count = frame.i32le(at + 2)});
   }
   return list;
 }
@@ -182,20 +183,20 @@ CommandFrame MakeOwnGoodsListFrame(const OwnGoodsList& list) {
   frame.setU8(kListCountAt, static_cast<std::uint8_t>(count));
   for (std::size_t j = 0; j < count; ++j) {
     const std::size_t at = kListEntriesAt + j * kListEntryBytes;
-    frame.setU16le(at, list.entries[j].id);
+    SetU16le(frame, at, list.entries[j].id);
     frame.setU32le(at + 2, static_cast<std::uint32_t>(list.entries[j].count));
   }
   return frame;
 }
 
 OwnedGoodsEntry ReadGoodsChange(const CommandFrame& frame) {
-  return {.id = frame.u16le(kChangeIdAt), .count = frame.i32le(kChangeCountAt)};
+  return {.id = U16le(frame, kChangeIdAt), .count = frame.i32le(kChangeCountAt)};
 }
 
 CommandFrame MakeGoodsChangeFrame(const OwnedGoodsEntry& change) {
   CommandFrame frame;
   frame.setCommandCode(CommandCode::GoodsChange);
-  frame.setU16le(kChangeIdAt, change.id);
+  SetU16le(frame, kChangeIdAt, change.id);
   frame.setU32le(kChangeCountAt, static_cast<std::uint32_t>(change.count));
   return frame;
 }
@@ -255,7 +256,7 @@ CommandFrame MakePrizeRankingFrame(const PrizeRankingMessage& message) {
 }
 
 std::optional<PrizeChip> ReadPrizeChip(const CommandFrame& frame) {
-  const std::uint16_t type = frame.u16le(kChipTypeAt);
+  const std::uint16_t type = U16le(frame, kChipTypeAt);
   if (type > kMaxNumber16) return std::nullopt;
   PrizeChip chip{.type = type, .textGbk = PayloadText(frame, UsesLateText(type) ? kChipLateTextAt : kChipTextAt)};
   switch (static_cast<PrizeChipType>(type)) {
@@ -282,7 +283,7 @@ std::optional<PrizeChip> ReadPrizeChip(const CommandFrame& frame) {
 CommandFrame MakePrizeChipFrame(std::uint16_t type, std::string_view textGbk, std::uint32_t colour) {
   CommandFrame frame;
   frame.setCommandCode(CommandCode::PrizeChip);
-  frame.setU16le(kChipTypeAt, type);
+  SetU16le(frame, kChipTypeAt, type);
   for (std::size_t k = 0; k < 3; ++k) frame.setU8(kChipRedAt + k, static_cast<std::uint8_t>(colour >> (8 * k)));
   const std::size_t at = UsesLateText(type) ? kChipLateTextAt : kChipTextAt;
   frame.setGbkText(at, kPayloadEnd - at, textGbk);

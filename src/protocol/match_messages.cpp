@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "protocol/u16le.h"
+
 namespace protocol {
 namespace {
 
@@ -69,7 +71,7 @@ class NumberReader {
     return value;
   }
   std::uint16_t Number16(std::size_t at) {
-    const std::uint16_t value = frame_.u16le(at);
+    const std::uint16_t value = U16le(frame_, at);
     inRange_ = inRange_ && value <= kMaxNumber16;
     return value;
   }
@@ -133,7 +135,7 @@ std::optional<MatchSignUpAnswer> ReadMatchSignUpAnswer(const CommandFrame& frame
 CommandFrame MakeMatchSignUpAnswerFrame(const MatchSignUpAnswer& answer) {
   CommandFrame frame = MatchFrame(CommandCode::MatchSignUp, answer.matchId, answer.startTime);
   frame.setU8(kSignUpResultAt, answer.result);
-  frame.setU16le(kSignUpCountAt, answer.signUpCount);
+  SetU16le(frame, kSignUpCountAt, answer.signUpCount);
   frame.setU32le(kSignUpFactorAt, answer.prizeFactor);
   SetPayloadText(frame, kSignUpNoticeAt, answer.noticeGbk);
   return frame;
@@ -234,9 +236,9 @@ std::optional<MatchRanking> ReadMatchRanking(const CommandFrame& frame) {
 
 CommandFrame MakeMatchRankingFrame(const MatchRanking& ranking) {
   CommandFrame frame = MatchFrame(CommandCode::MatchRanking, ranking.matchId, ranking.startTime);
-  frame.setU16le(kFirstPlaceAt, ranking.firstPlace);
+  SetU16le(frame, kFirstPlaceAt, ranking.firstPlace);
   const std::size_t count = WholeEntries(ranking.lines.size(), kLinesAt, kLineBytes);
-  frame.setU16le(kLineCountAt, static_cast<std::uint16_t>(count));
+  SetU16le(frame, kLineCountAt, static_cast<std::uint16_t>(count));
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t at = kLinesAt + k * kLineBytes;
     frame.setGbkText(at, kLineNickBytes, ranking.lines[k].nickGbk);
@@ -306,7 +308,7 @@ CommandFrame MakeMatchCurrentListFrame(const MatchCurrentList& list) {
     frame.setU32le(at, entry.matchId);
     SetStart(frame, at + 4, entry.startTime);
     frame.setU32le(at + 8, entry.duration);
-    frame.setU16le(at + 12, entry.jadeFactor);
+    SetU16le(frame, at + 12, entry.jadeFactor);
   }
   return frame;
 }
@@ -337,7 +339,7 @@ std::optional<MatchSignUpCount> ReadMatchSignUpCount(const CommandFrame& frame) 
 
 CommandFrame MakeMatchSignUpCountFrame(const MatchSignUpCount& count) {
   CommandFrame frame = MatchFrame(CommandCode::MatchSignUpCount, count.matchId, count.startTime);
-  frame.setU16le(kCountAt, count.count);
+  SetU16le(frame, kCountAt, count.count);
   frame.setU32le(kCountFactorAt, count.prizeFactor);
   return frame;
 }
@@ -399,7 +401,7 @@ std::optional<MatchSeatScores> ReadMatchSeatScores(const CommandFrame& frame) {
   MatchSeatScores scores{.matchValue = read.Number16(kSeatValueAt)};
   const std::uint16_t count = read.Number16(kSeatCountAt);
   // The high halves of both 32-bit fields are zero, and no more seats come than a table has.
-  if (frame.u16le(kSeatValueAt + 2) != 0 || frame.u16le(kSeatCountAt + 2) != 0 || count > kMaxMatchSeats) {
+  if (U16le(frame, kSeatValueAt + 2) != 0 || U16le(frame, kSeatCountAt + 2) != 0 || count > kMaxMatchSeats) {
     return std::nullopt;
   }
   for (std::size_t k = 0; k < count; ++k) {
@@ -414,9 +416,9 @@ std::optional<MatchSeatScores> ReadMatchSeatScores(const CommandFrame& frame) {
 CommandFrame MakeMatchSeatScoresFrame(const MatchSeatScores& scores) {
   CommandFrame frame;
   frame.setCommandCode(CommandCode::MatchSeatScores);
-  frame.setU16le(kSeatValueAt, scores.matchValue);
+  SetU16le(frame, kSeatValueAt, scores.matchValue);
   const std::size_t count = std::min(scores.seats.size(), kMaxMatchSeats);
-  frame.setU16le(kSeatCountAt, static_cast<std::uint16_t>(count));
+  SetU16le(frame, kSeatCountAt, static_cast<std::uint16_t>(count));
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t at = kSeatRecordsAt + k * kSeatRecordBytes;
     frame.setGbkText(at, kSeatNameBytes, scores.seats[k].usernameGbk);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "protocol/gbk_bytes.h"
+#include "protocol/u16le.h"
 
 namespace protocol {
 namespace {
@@ -40,7 +41,7 @@ TEST(GoodsMessages, GoodsListsAndChangesReadBack) {
   const OwnGoodsList list{.entries = {{3, 20}, {4, 1}, {65535, 7}}};
   const CommandFrame frame = MakeOwnGoodsListFrame(list);
   EXPECT_EQ(frame.u8(16), 3);
-  EXPECT_EQ(frame.u16le(17 + 12), 65535);
+  EXPECT_EQ(U16le(frame, 17 + 12), 65535);
   EXPECT_EQ(frame.u32le(17 + 12 + 2), 7u);
   EXPECT_EQ(ReadOwnGoodsList(frame).entries, list.entries);
   EXPECT_TRUE(ReadOwnGoodsList(MakeOwnGoodsListFrame({})).entries.empty());

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/u16le.h"
+
 namespace protocol {
 namespace {
 
@@ -40,8 +42,8 @@ TEST(MatchMessages, WritersPutFieldsAtTheirBytesAndReadersTakeThemBack) {
 
   const CommandFrame ranking = MakeMatchRankingFrame(
       {.matchId = 5, .startTime = 100, .firstPlace = 11, .lines = {{"a", 90}, {"b", 80}}});
-  EXPECT_EQ(ranking.u16le(24), 11);
-  EXPECT_EQ(ranking.u16le(26), 2);
+  EXPECT_EQ(U16le(ranking, 24), 11);
+  EXPECT_EQ(U16le(ranking, 26), 2);
   EXPECT_EQ(ranking.gbkText(28 + 36, 32), "b");
   EXPECT_EQ(ranking.u32le(28 + 36 + 32), 80u);
   const auto lines = ReadMatchRanking(ranking);
@@ -127,7 +129,7 @@ TEST(MatchMessages, NumbersOutsideTheirRangesDropTheFrame) {
   for (const Case& k : kCases) {
     CommandFrame frame = k.frame;
     if (k.wide16) {
-      frame.setU16le(k.at, static_cast<std::uint16_t>(k.value));
+      SetU16le(frame, k.at, static_cast<std::uint16_t>(k.value));
     } else {
       frame.setU32le(k.at, k.value);
     }
@@ -163,9 +165,9 @@ TEST(MatchMessages, CountedListsKeepOnlyWholeEntriesInsideTheFrame) {
   for (const Case& k : kCases) {
     for (int count : {29, 255}) {
       CommandFrame frame;
-      frame.setU16le(24, 1);  // a first place for the ranking
+      SetU16le(frame, 24, 1);  // a first place for the ranking
       if (k.count16) {
-        frame.setU16le(k.countAt, static_cast<std::uint16_t>(count));
+        SetU16le(frame, k.countAt, static_cast<std::uint16_t>(count));
       } else {
         frame.setU8(k.countAt, static_cast<std::uint8_t>(count));
       }

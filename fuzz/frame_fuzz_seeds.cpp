@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "protocol/chat_messages.h"
+#include "protocol/goods_messages.h"
 #include "protocol/login_messages.h"
 #include "protocol/seat_messages.h"
 #include "protocol/session_messages.h"
@@ -141,6 +142,16 @@ std::map<std::string, Run> Runs() {
        protocol::MakeChatMessageFrame({.seatBit = 8, .kind = protocol::kChatEmoticon, .number = 5})});
   runs["reconnect-answers"] = AtSeatedTable(
       {protocol::MakeReconnectAnswerFrame({true}), protocol::MakeReconnectAnswerFrame({false})});
+  runs["goods-and-prizes"] = AtSeatedTable(
+      {protocol::MakeOwnGoodsListFrame({.entries = {{3, 20}, {4, 1}}}),
+       protocol::MakeGoodsChangeFrame({.id = 3, .count = 5}),
+       protocol::MakeGoldChangeFrame(protocol::CommandCode::OwnGoldChange, {.amount = -300, .noticeGbk = "%d"}),
+       protocol::MakeGoldChangeFrame(protocol::CommandCode::OtherGoldChange, {.amount = 300, .userIdGbk = "bot1"}),
+       protocol::MakePrizeRankingFrame(
+           {.more = true,
+            .records = {{.key = 9, .awardGbk = "a", .nicknameGbk = "n", .items = {{3, 2}}, .kind = 1}}}),
+       protocol::MakePrizeChipFrame(1, "5230"), protocol::MakePrizeChipFrame(6, "XX1XXmarquee", 0xFF),
+       protocol::MakePrizeChipFrame(7, "1;12000;x;3"), protocol::MakePrizeChipFrame(8, "2")});
   Frames others;
   for (const std::uint8_t code : {44, 45, 46, 47}) others.push_back(CodeOnly(code, 1));
   for (std::uint8_t code = 72; code <= 99; ++code) others.push_back(CodeOnly(code, 1));

@@ -10,6 +10,7 @@
 #include "protocol/chat_messages.h"
 #include "protocol/command_frame.h"
 #include "protocol/departure_messages.h"
+#include "protocol/goods_messages.h"
 #include "protocol/hand_messages.h"
 #include "protocol/login_messages.h"
 #include "protocol/seat_cards.h"
@@ -57,6 +58,17 @@ void ReadFrame(const protocol::CommandFrame& frame) {
   Check(chat.senderLoginName.size() <= 16 && chat.textGbk.size() <= 201);
   protocol::ChatLineCarriesName(frame);
   protocol::IsReconnectLogin(frame);
+  Check(protocol::ReadOwnGoodsList(frame).entries.size() <= protocol::kMaxOwnedGoodsEntries);
+  protocol::ReadGoodsChange(frame);
+  protocol::ReadGoldChange(frame);
+  if (const auto ranking = protocol::ReadPrizeRanking(frame)) {
+    // Each record takes at least 56 bytes of the frame after byte 18.
+    Check(ranking->records.size() <= (protocol::kFrameSize - 19) / 56);
+    for (const protocol::PrizeRankRecord& record : ranking->records) {
+      Check(record.key >= 0 && record.gold >= 0 && record.cigarettes >= 0 && record.nicknameGbk.size() <= 25);
+    }
+  }
+  if (const auto chip = protocol::ReadPrizeChip(frame)) Check(chip->textGbk.size() <= 239);
 }
 
 }  // namespace

@@ -26,4 +26,11 @@ std::size_t FitLength(std::string_view gbk, std::size_t maxBytes) {
   return at;
 }
 
+std::size_t Find(std::string_view gbk, std::string_view needle, std::size_t from) {
+  for (std::size_t at = 0; at < gbk.size(); at += CharLength(gbk, at)) {
+    if (at >= from && gbk.substr(at).starts_with(needle)) return at;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace protocol::gbk

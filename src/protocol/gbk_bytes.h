@@ -20,4 +20,8 @@ std::size_t DisplayWidth(std::string_view gbk);
 // The longest prefix of at most maxBytes bytes that does not end inside a double-byte character.
 std::size_t FitLength(std::string_view gbk, std::size_t maxBytes);
 
+// Where `needle` first starts at a character boundary at or after `from`, so a trail byte never begins
+// a match; npos when it does not occur.
+std::size_t Find(std::string_view gbk, std::string_view needle, std::size_t from = 0);
+
 }  // namespace protocol::gbk

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "protocol/u16le.h"
+
 namespace protocol {
 namespace {
 
@@ -57,14 +59,6 @@ constexpr std::size_t kSeatNameBytes = 16;
 constexpr std::size_t kSeatScoreOffset = 20;
 constexpr std::size_t kSeatPlaceOffset = 24;
 
-// 16-bit numbers of the tournament commands are least significant byte first.
-std::uint16_t U16le(const CommandFrame& frame, std::size_t at) {
-  return static_cast<std::uint16_t>(frame.u8(at) | frame.u8(at + 1) << 8);
-}
-void SetU16le(CommandFrame& frame, std::size_t at, std::uint16_t value) {
-  frame.setU8(at, static_cast<std::uint8_t>(value & 0xFF));
-  frame.setU8(at + 1, static_cast<std::uint8_t>(value >> 8));
-}
 
 // Reads the numbers of one frame and notes any that lies outside what the client reads.
 class NumberReader {

@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "protocol/u16le.h"
+
 namespace protocol {
 namespace {
-
-std::uint16_t U16le(const CommandFrame& frame, std::size_t at) {
-  return static_cast<std::uint16_t>(frame.u8(at) | frame.u8(at + 1) << 8);
-}
-void SetU16le(CommandFrame& frame, std::size_t at, std::uint16_t value) {
-  frame.setU8(at, static_cast<std::uint8_t>(value & 0xFF));
-  frame.setU8(at + 1, static_cast<std::uint8_t>(value >> 8));
-}
 
 TEST(MatchMessages, WritersPutFieldsAtTheirBytesAndReadersTakeThemBack) {
   const CommandFrame signUp = MakeMatchSignUpAnswerFrame(

@@ -17,7 +17,12 @@ void Client::Start(std::string_view commandLine) {
 }
 
 mainwindow::ProgramWindows Client::programWindows() {
-  return {.frmExit = &frmExit_,
+  return {.frm_Local = &zoomWindows_[video::kLocalZoom],
+          .frm_Remote1 = &zoomWindows_[1],
+          .frm_Remote2 = &zoomWindows_[2],
+          .frm_Remote3 = &zoomWindows_[3],
+          .frm_Remote4 = &zoomWindows_[4],
+          .frmExit = &frmExit_,
           .Hero = &Hero_,
           .Information = &Information_,
           .rule = &rule_,

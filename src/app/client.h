@@ -32,6 +32,7 @@
 #include "table/score_window.h"
 #include "table/table_state.h"
 #include "video/video_state.h"
+#include "video/zoom_window.h"
 
 // The program: it owns the platform it runs on and, as they come, the state of every subsystem
 // and every window, each window created on first use. A test builds a fresh Client on fakes.
@@ -63,6 +64,8 @@ class Client {
   forms::Window<table::ChuPaiForm>& ChuPai() { return ChuPai_; }
   // The chat history, created on first use.
   forms::Window<chat::TalkForm>& Talk() { return Talk_; }
+  // The video zoom windows: frm_Local, then frm_Remote1..4.
+  video::ZoomWindows& zoomWindows() { return zoomWindows_; }
 
   // The props plug-in (Prop_Obj); NoPropsPlugin until one is started.
   props::PropsPlugin& propsPlugin() { return *propsPlugin_; }
@@ -132,4 +135,5 @@ class Client {
       [this] { return mainwindow::CreateInformationForm(*this); }};
   // The chat history window.
   forms::Window<chat::TalkForm> Talk_{[this] { return chat::CreateTalkForm(*this); }};
+  video::ZoomWindows zoomWindows_{*this};
 };

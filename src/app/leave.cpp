@@ -19,6 +19,7 @@
 #include "table/seat_clearing.h"
 #include "table/table_reset.h"
 #include "table/wealth_display.h"
+#include "video/hand_video_steps.h"
 
 namespace app {
 namespace {
@@ -133,6 +134,7 @@ void ResetSeatsAndLeave(Client& c) {
   c.data.reconnectAllowed = false;
   EndReconnectFlow(c);
   table::EndSeatChange(c.table, c.mainForm().animations);
+  video::ClearVideoOnLeave(c.video);
   c.mainForm().ads.WebBrowser2.Visible = false;
 }
 

@@ -19,7 +19,7 @@ void MainForm_Unload(Client& c) {
   }
   const mainwindow::ProgramWindows w = c.programWindows();
   for (forms::AnyWindow* window :
-       {w.ChuPai, w.frm_Local, w.frmExit, w.frmOtherExit, w.frmReconnect, w.Hero, w.huifu, w.Information,
+       {w.ChuPai, w.frm_Local, w.frm_Remote1, w.frm_Remote2, w.frm_Remote3, w.frm_Remote4, w.frmExit, w.frmOtherExit, w.frmReconnect, w.Hero, w.huifu, w.Information,
         w.Score, w.Talk, w.VosSet, w.FrmGoods, w.frmBiaoqing, w.rule, w.exchangeFrm}) {
     if (window) window->Unload();
   }

@@ -20,6 +20,7 @@
 #include "session/login_frame.h"
 #include "session/net_steps.h"
 #include "session/proxy.h"
+#include "video/video_state.h"
 
 namespace app {
 namespace {
@@ -79,6 +80,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   form.ads.WebBrowser1.Visible = false;
   form.ads.WebBrowser2.Visible = false;
   mainwindow::FitTableWindow(form, c.window, c.platform().screen.Size());
+  video::InitVideoState(c.video);
 
   resources::StartSound(c.sound, c.programFolder);
   resources::InitPictureTables(c.pictures, c.window.ScaleX);

@@ -11,6 +11,7 @@
 #include "table/table_animations.h"
 #include "table/table_buttons.h"
 #include "table/table_keys.h"
+#include "video/video_events.h"
 
 namespace mainwindow {
 
@@ -27,6 +28,7 @@ void WireMainForm(Client& c, MainForm& form) {
   WirePointerEvents(c, form);
   table::WireTableButtons(c, form);
   table::WireTableKeys(c, form);
+  video::WireVideoEvents(c, form);
 }
 
 }  // namespace mainwindow

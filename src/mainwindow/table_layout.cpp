@@ -4,6 +4,7 @@
 
 #include "mainwindow/layout_scale.h"
 #include "mainwindow/table_layout_steps.h"
+#include "video/strip_buttons.h"
 
 namespace mainwindow {
 
@@ -227,6 +228,7 @@ void LayoutTable(MainForm& f, float scale, resources::PictureState& pictures, ta
   f.play.imgBeishu.Visible = false;
   for (auto& marks : table.RoundMarks) marks.fill(0);
 
+  video::LoadStripPictures(f.video, pictures);
   LayoutSeatVideo(f.video, f.bars, f.seats, s);
 
   props.Prop_ExitRequested = false;

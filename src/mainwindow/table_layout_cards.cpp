@@ -5,6 +5,7 @@
 #include "mainwindow/table_layout.h"
 #include "mainwindow/table_layout_steps.h"
 #include "table/turn_clock.h"
+#include "video/local_camera.h"
 
 namespace mainwindow {
 
@@ -207,7 +208,7 @@ void LayoutTableCards(MainForm& f, float scale, resources::PictureState& picture
   PlaceAdverts(f.ads, s);
   PlaceMultiplier(f);
   SizeCalledCard(f.play.jiaopaoImage, s);
-  StartCameraPreview(f.video, f.seats, f.rewards, f.chat, s, video);
+  video::OpenLocalCamera(f.video, f.seats, f.rewards, f.chat, s.factor, video);
   PlaceWealthDisplay(f.play, s);
   PlaceHintLabels(f.play, s);
   table.SeatWealth.fill(0);

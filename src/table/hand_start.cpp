@@ -13,6 +13,7 @@
 #include "table/step_back.h"
 #include "table/table_markers.h"
 #include "table/table_reset.h"
+#include "video/hand_video_steps.h"
 
 namespace table {
 namespace {
@@ -133,6 +134,7 @@ void StartHand(Client& c, const protocol::HandStart& start) {
 }  // namespace
 
 void HandleHandStart(Client& c, const protocol::HandStart& start) {
+  video::HandStartVideoSteps(c);
   BringTableForward(c);
   for (int k = 1; k < kSeatCount; ++k) c.data.SeatNames[k] = c.table.Seats[k].name;
   // Kept byte for byte for the reconnect frame.

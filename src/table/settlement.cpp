@@ -9,6 +9,7 @@
 #include "table/round_settlement.h"
 #include "table/score_window.h"
 #include "table/table_animations.h"
+#include "video/hand_video_steps.h"
 
 namespace table {
 namespace {
@@ -59,6 +60,7 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
     c.rewards.g_buy_smoke_num = 0;
   }
   c.table.playerCount = 0;
+  video::CloseTableVideo(c.video);
 }
 
 void HandleTableAnimation(Client& c, const protocol::TableAnimation& animation) {

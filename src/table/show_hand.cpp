@@ -9,6 +9,7 @@
 #include "table/seat_position.h"
 #include "table/step_back.h"
 #include "table/turn_clock.h"
+#include "video/hand_video_steps.h"
 
 namespace table {
 namespace {
@@ -104,6 +105,7 @@ void RelayAnswer(Client& c, const protocol::ShowHand& relay) {
 }  // namespace
 
 void HandleShowHand(Client& c, const protocol::ShowHand& showHand) {
+  video::ConnectSeatVideos(c.video);
   c.mainForm().play.btnJiaofen.Visible = false;
   if (showHand.step == protocol::kShowHandQuestion) {
     AskToShowHand(c);

@@ -18,9 +18,14 @@ VideoControls::VideoControls(forms::Container& tableSurface, platform::Camera& c
       PicLocal{tableSurface, 0, 4},
       ImCmd{[this](int index) -> forms::Container& { return PicLocal[index / 4]; }, 0, 19},
       vcap1{tableSurface, camera},
+      Tiplbl{tableSurface},
+      Timer_Zoom{tableSurface},
       P2PSocket1{tableSurface} {
   for (int i = 1; i <= 4; ++i) ImgShow[i].ToolTipText = QStringLiteral("打开视频");
   for (int i = 0; i <= 19; ++i) ImCmd[i].Move(kIconLefts[i % 4], 0, 16, 14);
+  Tiplbl.Visible = false;
+  Timer_Zoom.Enabled = false;
+  Timer_Zoom.Interval = 100;
 }
 
 }  // namespace video

@@ -12,13 +12,13 @@
 #include "support/table_anchors.h"
 #include "table/player_arrival.h"
 
-void Scene::LayOut(Client& c, FakeCamera& camera, float scale) {
+void Scene::LayOut(Client& c, FakeCamera& camera, float scale, bool withCamera) {
   mainwindow::MainForm& f = c.mainForm();
   c.window.ScaleX = scale;
   c.window.ScaleY = scale;
   resources::InitPictureTables(c.pictures, scale);
   PlaceTableAnchors(f, scale);
-  camera.present = true;
+  camera.present = withCamera;
   mainwindow::LayoutTable(f, scale, c.pictures, c.table, c.props);
   mainwindow::LayoutTableCards(f, scale, c.pictures, c.table, c.video);
 }

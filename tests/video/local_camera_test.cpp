@@ -13,21 +13,11 @@
 
 namespace {
 
-using testing::NiceMock;
 
 constexpr std::uint8_t kOwn = Scene::kOwnSeatBit;
 const QString kNotice = QStringLiteral("您没有视频设备或您的视频源正在使用。");
 
 void StartHand(Scene& s) { table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, 1))); }
-
-// A loaded props plug-in; the tests expect its calls of the own video.
-NiceMock<MockPropsPlugin>& LoadPlugin(Scene& s) {
-  auto plugin = std::make_unique<NiceMock<MockPropsPlugin>>();
-  NiceMock<MockPropsPlugin>& loaded = *plugin;
-  s.c.setPropsPlugin(std::move(plugin));
-  s.c.props.Prop_State = 1;
-  return loaded;
-}
 
 int NoticeLines(Scene& s) {
   int n = 0;
@@ -91,7 +81,7 @@ TEST(LocalCameraTest, WithoutACameraAHandStartChangesNothingAtTheOwnSeat) {
   Scene s(1.0f, false);
   EXPECT_EQ(NoticeLines(s), 1) << "the layout's notice";
   s.SeatFiveAtLaidOutTable();
-  EXPECT_CALL(LoadPlugin(s), rec_state).Times(0);
+  EXPECT_CALL(LoadMockPropsPlugin(s.c), rec_state).Times(0);
   mainwindow::MainForm& f = s.c.mainForm();
   f.chat.Sysmsg[0].Clear();
   f.chat.Sysmsg[1].Clear();
@@ -105,7 +95,7 @@ TEST(LocalCameraTest, WithoutACameraAHandStartChangesNothingAtTheOwnSeat) {
 TEST(LocalCameraTest, AHandStartShowsTheRunningCameraAgainAndTellsThePlugin) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
-  EXPECT_CALL(LoadPlugin(s), rec_state(2, false));
+  EXPECT_CALL(LoadMockPropsPlugin(s.c), rec_state(2, false));
   mainwindow::MainForm& f = s.c.mainForm();
   f.video.vcap1.Visible = false;
   f.video.PicLocal[0].Visible = false;
@@ -116,7 +106,7 @@ TEST(LocalCameraTest, AHandStartShowsTheRunningCameraAgainAndTellsThePlugin) {
 
 TEST(LocalCameraTest, HidingPutsTheHeadInFrontAndTellsThePlugin) {
   Scene s;
-  EXPECT_CALL(LoadPlugin(s), rec_state(2, true));
+  EXPECT_CALL(LoadMockPropsPlugin(s.c), rec_state(2, true));
   mainwindow::MainForm& f = s.c.mainForm();
   f.video.Tiplbl.Visible = true;
   video::ShowLocalVideo(s.c, true, true);

@@ -13,6 +13,7 @@
 #include "support/hand_frames.h"
 #include "support/scene.h"
 #include "table/seat_position.h"
+#include "table/table.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void BM_DispatchTurn(benchmark::State& state) {
   const protocol::CommandFrame frame = protocol::MakeTurnFrame(turn);
   for (auto _ : state) {
     // Each play takes two of the seat's images; the count starts again so every frame draws.
-    s.c.table.PlayLayoutN[table::SeatPosition(turn.actedSeatBit, Scene::kOwnSeatBit)] = 0;
+    s.c.table().state.PlayLayoutN[table::SeatPosition(turn.actedSeatBit, Scene::kOwnSeatBit)] = 0;
     session::DispatchServerMessage(s.c.session, frame);
     RunPostedEvents(state);
   }

@@ -4,22 +4,21 @@
 // hands against after 500.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QCoreApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 #include <vector>
 
 #include "protocol/settlement_messages.h"
+#include "resident_memory.h"
 #include "resources/picture_tables.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
 #include "table/hand_start.h"
 #include "table/settlement.h"
+#include "table/table.h"
 
 namespace {
 
@@ -27,14 +26,6 @@ constexpr int kHands = 500;
 constexpr int kEarlyHands = 10;
 // The own seat is 4; seat 4 wins every hand, the others lose.
 constexpr std::uint8_t kSeatBits[table::kSeatCount] = {4, 8, 16, 1, 2};
-
-double ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
 
 double ThreadCpuMs() {
   timespec now{};
@@ -77,9 +68,9 @@ void BM_SittingOf500Hands(benchmark::State& state) {
     Client& c = s.c;
     c.programFolder = folder.path().toStdString();
     resources::InitPictureTables(c.pictures, 1.0f);
-    c.table.Seats[0].SeatBit = Scene::kOwnSeatBit;
+    c.table().state.Seats[0].SeatBit = Scene::kOwnSeatBit;
     for (int p = 0; p < table::kSeatCount; ++p) {
-      c.table.ScoreSeats[p] = {"player" + std::to_string(p), std::to_string(p)};
+      c.table().state.ScoreSeats[p] = {"player" + std::to_string(p), std::to_string(p)};
       c.data.Detail[p].gold = 100000;
     }
     std::vector<double> ms;

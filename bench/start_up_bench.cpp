@@ -4,7 +4,6 @@
 // and a silent game server stand by. Beside it, the plain window the table is weighed against.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,14 +19,6 @@ namespace {
 
 constexpr int kGiveUpMs = 20000;
 
-// The processor time of the ended child processes this process has waited for, in milliseconds.
-double ChildrenProcessorMs() {
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-  return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
 void BM_StartToTableShown(benchmark::State& state) {
   BenchHall hall;
   if (!hall.ready()) {
@@ -40,6 +31,7 @@ void BM_StartToTableShown(benchmark::State& state) {
   const QProcessEnvironment environment = BenchTableEnvironment();
   double peak = 0;
   double processor = 0;
+  double faults = 0;
   double endAfterTerm = 0;  // the longest
   for (auto _ : state) {
     QProcess table;
@@ -54,7 +46,8 @@ void BM_StartToTableShown(benchmark::State& state) {
     const double seconds = clock.nsecsElapsed() / 1e9;
     const std::optional<double> megabytes = PeakMegabytes(table.processId());
     const std::optional<double> processorMs = ProcessorMs(table.processId());
-    if (!megabytes || !processorMs || clock.elapsed() >= kGiveUpMs) {
+    const std::optional<double> faultsAtShown = MinorFaults(table.processId());
+    if (!megabytes || !processorMs || !faultsAtShown || clock.elapsed() >= kGiveUpMs) {
       state.SkipWithError("the table window did not come up");
       table.kill();
       table.waitForFinished();
@@ -63,6 +56,7 @@ void BM_StartToTableShown(benchmark::State& state) {
     state.SetIterationTime(seconds);
     peak = std::max(peak, *megabytes);
     processor += *processorMs;
+    faults += *faultsAtShown;
     const std::optional<double> endMs = EndByTerm(table);
     if (!endMs) {
       state.SkipWithError("the table did not end on SIGTERM");
@@ -73,6 +67,7 @@ void BM_StartToTableShown(benchmark::State& state) {
   state.counters["peak_MB"] = peak;
   state.counters["end_after_term_ms"] = endAfterTerm;
   state.counters["table_cpu_ms"] = benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
+  state.counters["table_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartToTableShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -81,8 +76,9 @@ BENCHMARK(BM_StartToTableShown)->UseManualTime()->Unit(benchmark::kMillisecond)-
 void BM_PlainWindowStartToEnd(benchmark::State& state) {
   double peak = 0;
   double processor = 0;
+  double faults = 0;
   for (auto _ : state) {
-    const double childrenBefore = ChildrenProcessorMs();
+    const ChildrenUsage reapedBefore = EndedChildrenUsage();
     QProcess window;
     window.setProcessEnvironment(BenchTableEnvironment());
     QElapsedTimer clock;
@@ -93,13 +89,16 @@ void BM_PlainWindowStartToEnd(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    processor += ChildrenProcessorMs() - childrenBefore;
+    const ChildrenUsage reapedAfter = EndedChildrenUsage();
+    processor += reapedAfter.processorMs - reapedBefore.processorMs;
+    faults += reapedAfter.minorFaults - reapedBefore.minorFaults;
     const QByteArray report = window.readAllStandardOutput();
     const QList<QByteArray> words = report.mid(report.indexOf(':') + 1).simplified().split(' ');
     peak = std::max(peak, words.front().toDouble() / 1024.0);
   }
   state.counters["peak_MB"] = peak;
   state.counters["window_cpu_ms"] = benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
+  state.counters["window_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlainWindowStartToEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

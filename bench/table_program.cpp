@@ -1,6 +1,7 @@
 #include "table_program.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -20,14 +21,38 @@ std::optional<double> PeakMegabytes(qint64 pid) {
   return std::nullopt;
 }
 
-std::optional<double> ProcessorMs(qint64 pid) {
+namespace {
+
+// The fields of /proc/PID/stat after the command name, which is in parentheses and may hold blanks:
+// element 0 is the state, the third field of the file.
+std::optional<QList<QByteArray>> StatFields(qint64 pid) {
   QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray line = stat.readAll();
-  // The fields after the command name, which is in parentheses and may hold blanks.
-  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
   if (fields.size() < 13) return std::nullopt;
-  return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / sysconf(_SC_CLK_TCK);
+  return fields;
+}
+
+}  // namespace
+
+std::optional<double> ProcessorMs(qint64 pid) {
+  const std::optional<QList<QByteArray>> fields = StatFields(pid);
+  if (!fields) return std::nullopt;
+  return ((*fields)[11].toDouble() + (*fields)[12].toDouble()) * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+std::optional<double> MinorFaults(qint64 pid) {
+  const std::optional<QList<QByteArray>> fields = StatFields(pid);
+  if (!fields) return std::nullopt;
+  return (*fields)[7].toDouble();
+}
+
+ChildrenUsage EndedChildrenUsage() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {.processorMs = ms(usage.ru_utime) + ms(usage.ru_stime), .minorFaults = double(usage.ru_minflt)};
 }
 
 std::optional<double> EndByTerm(QProcess& table) {

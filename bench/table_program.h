@@ -17,6 +17,16 @@ std::optional<double> PeakMegabytes(qint64 pid);
 // The processor time it has used (user and system) in milliseconds, so a busy machine shows in the
 // wall time but not here.
 std::optional<double> ProcessorMs(qint64 pid);
+// The page faults it has taken that needed no reading from disk: every first touch of fresh memory
+// costs one, so they show how much memory the start-up writes, however busy the machine is.
+std::optional<double> MinorFaults(qint64 pid);
+
+// What the ended child processes this process has waited for have used together.
+struct ChildrenUsage {
+  double processorMs = 0;
+  double minorFaults = 0;
+};
+ChildrenUsage EndedChildrenUsage();
 
 // Ends the table program by SIGTERM, as its hall's death or a service manager does: the
 // milliseconds from the signal to its end, or nothing when it had not ended within 5 s and was killed.

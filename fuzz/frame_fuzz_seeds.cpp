@@ -44,6 +44,15 @@ void Append(Run& run, const Frames& frames) {
   for (const CommandFrame& frame : frames) run.emplace_back(frame, kTicksPerFrame);
 }
 
+// The frames the client gets among the table's deliveries.
+Frames ForClient(const TableGame& game, const server::Deliveries& out) {
+  Frames frames;
+  for (const server::Delivery& d : out) {
+    if (d.seat == game.clientSeat() || d.seat == server::kSender) frames.push_back(d.frame);
+  }
+  return frames;
+}
+
 std::uint8_t OwnSeatBit(const TableGame& game) {
   return static_cast<std::uint8_t>(1 << game.clientSeat());
 }
@@ -53,17 +62,18 @@ Run LoggedIn(TableGame& game) {
   CommandFrame login;
   protocol::MakeLoginFrame(login, kOwnName, "password");
   Run run;
-  Append(run, game.Receive(login));
+  Append(run, ForClient(game, game.Receive(server::kNoSeat, login).out));
   return run;
 }
 
 // One hand from the client's ready answer to the frames after its settlement; the table acts for
 // the client as for a robot.
 Frames PlayHand(TableGame& game) {
-  Frames out = game.Receive(protocol::MakeReadyFrame(OwnSeatBit(game)));
+  Frames out =
+      ForClient(game, game.Receive(game.clientSeat(), protocol::MakeReadyFrame(OwnSeatBit(game))).out);
   // Somebody is to act until the hand is settled.
   for (int step = 0; step < kMaxSteps && (game.RobotToAct() || game.ClientWaitSeconds()); ++step) {
-    const Frames frames = game.RobotToAct() ? game.ActForRobot() : game.ActForClient();
+    const Frames frames = ForClient(game, game.RobotToAct() ? game.ActForRobot() : game.ActForClient());
     out.insert(out.end(), frames.begin(), frames.end());
   }
   return out;
@@ -116,13 +126,14 @@ std::map<std::string, Run> Runs() {
   using protocol::MakeTableNoticeFrame;
   runs["animations"] = AtSeatedTable({protocol::MakeTableAnimationFrame({protocol::kLotteryAnimation}),
                                       protocol::MakeTableAnimationFrame({})});
-  runs["table-notices"] = AtSeatedTable(
-      {MakeTableNoticeFrame({.kind = protocol::kTablePreparation,
-                             .seatChangeAnnounced = true,
-                             .shuffleShown = true,
-                             .wealthMultiple = 3}),
-       MakeTableNoticeFrame({.kind = protocol::kSeatRemoval, .removedSeatBits = 0x03}),
-       MakeTableNoticeFrame({.kind = protocol::kSeatRemoval, .removedSeatBits = 0x1F, .noticeSeatBits = 0x1F})});
+  runs["table-notices"] =
+      AtSeatedTable({MakeTableNoticeFrame({.kind = protocol::kTablePreparation,
+                                           .seatChangeAnnounced = true,
+                                           .shuffleShown = true,
+                                           .wealthMultiple = 3}),
+                     MakeTableNoticeFrame({.kind = protocol::kSeatRemoval, .removedSeatBits = 0x03}),
+                     MakeTableNoticeFrame(
+                         {.kind = protocol::kSeatRemoval, .removedSeatBits = 0x1F, .noticeSeatBits = 0x1F})});
   runs["chat"] = AtSeatedTable(
       {protocol::MakeChatMessageFrame({.seatBit = 1, .textGbk = "hello"}),
        protocol::MakeChatMessageFrame(

@@ -13,6 +13,7 @@
 #include "protocol/session_messages.h"
 #include "session/frame_picker.h"
 #include "support/scene.h"
+#include "table/table.h"
 #include "table/table_state.h"
 #include "table_fuzz_input.h"
 
@@ -44,7 +45,7 @@ void CheckCardCounts(const table::TableState& t) {
 // went back to zero (a new table); each settlement counts one more hand played.
 class HandWatch {
  public:
-  explicit HandWatch(const Client& c) : c_(c), rounds_(c.table.roundNum) {}
+  explicit HandWatch(const Client& c) : c_(c), rounds_(c.table().state.roundNum) {}
 
   // The frame the tick's receive step would take, before the tick.
   void BeforeTick() {
@@ -63,7 +64,7 @@ class HandWatch {
   void AfterTick() {
     // Only a receive step takes bytes out of the ring, and it takes the frame picked before.
     if (dealNext_ && c_.data.RecvRing.Size() < ringBefore_) settled_ = 0;
-    const int rounds = c_.table.roundNum;
+    const int rounds = c_.table().state.roundNum;
     if (rounds < rounds_) {
       settled_ = rounds;
     } else {
@@ -100,7 +101,7 @@ void RunOnFakePlatform(Reader in) {
   Scene s(settings & table_input::kSmallScaleBit ? kSmallScale : 1.0f);
   s.SitAtRunningTable();
   // As the start leaves it: the first arrival tells the client its seat.
-  s.c.table.Seats[0].SeatBit = 0;
+  s.c.table().state.Seats[0].SeatBit = 0;
   HandWatch watch(s.c);
   while (in.size > 0) {
     int ticks = 0;
@@ -109,7 +110,7 @@ void RunOnFakePlatform(Reader in) {
       watch.BeforeTick();
       s.Tick();
       watch.AfterTick();
-      CheckCardCounts(s.c.table);
+      CheckCardCounts(s.c.table().state);
     }
   }
 }

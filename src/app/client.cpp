@@ -1,15 +1,61 @@
 #include "app/client.h"
 
+#include "app/command_routes.h"
+#include "app/exit_form.h"
+#include "app/other_exit_form.h"
+#include "app/reconnect_form.h"
 #include "app/start_up.h"
+#include "chat/chat.h"
 #include "mainwindow/main_form_events.h"
+#include "mainwindow/rules_window.h"
+#include "mainwindow/settings_window.h"
+#include "mainwindow/window_state.h"
+#include "props/props.h"
+#include "rewards/rewards.h"
+#include "table/table.h"
+#include "video/video.h"
 
 Client::Client(platform::Platform& platform)
-    : session(platform, sessionEvents_), sound(platform.waveOutput), platform_(platform), mainForm_([this] {
+    : session(platform, sessionEvents_),
+      sound(platform.waveOutput),
+      platform_(platform),
+      table_(std::make_unique<table::Table>(*this)),
+      chat_(std::make_unique<chat::Chat>(*this)),
+      props_(std::make_unique<props::Props>()),
+      rewards_(std::make_unique<rewards::Rewards>()),
+      video_(std::make_unique<video::Video>(*this)),
+      mainForm_([this] {
         auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http, platform_.camera);
         mainwindow::WireMainForm(*this, *form);
         return form;
-      }) {
+      }),
+      frmExit_([this] { return app::CreateExitForm(*this); }),
+      frmOtherExit_([this] { return app::CreateOtherExitForm(*this); }),
+      frmReconnect_([this] { return app::CreateReconnectForm(*this); }),
+      rulesContext_(new mainwindow::RulesContext{platform_.clock, pictures, programFolder}),
+      rule_([this] {
+        rulesContext_->programFolder = programFolder;
+        return mainwindow::CreateRulesForm(*rulesContext_);
+      }),
+      settingsContext_(new mainwindow::SettingsContext{
+          platform_.clock, pictures, sound, [this]() -> props::PropsPlugin& { return propsPlugin(); },
+          window.ScaleX, window.TableColorOn,
+          [this] {
+            mainwindow::MainForm& form = mainForm();
+            return mainwindow::TableBackgrounds{form.Pic1, form.pic3, form.pic4};
+          }}),
+      VosSet_([this] { return mainwindow::CreateSettingsForm(*settingsContext_); }) {
   app::FillCommandRoutes(*this, commandRoutes_);
+}
+
+Client::~Client() = default;
+
+props::PropsPlugin& Client::propsPlugin() {
+  return props_->plugin();
+}
+
+void Client::setPropsPlugin(std::unique_ptr<props::PropsPlugin> plugin) {
+  props_->setPlugin(std::move(plugin));
 }
 
 void Client::Start(std::string_view commandLine) {
@@ -17,18 +63,13 @@ void Client::Start(std::string_view commandLine) {
 }
 
 mainwindow::ProgramWindows Client::programWindows() {
-  return {.frm_Local = &zoomWindows_[video::kLocalZoom],
-          .frm_Remote1 = &zoomWindows_[1],
-          .frm_Remote2 = &zoomWindows_[2],
-          .frm_Remote3 = &zoomWindows_[3],
-          .frm_Remote4 = &zoomWindows_[4],
-          .frmExit = &frmExit_,
-          .Hero = &Hero_,
-          .Information = &Information_,
-          .rule = &rule_,
-          .Score = &Score_,
-          .Talk = &Talk_,
-          .VosSet = &VosSet_,
-          .frmOtherExit = &frmOtherExit_,
-          .frmReconnect = &frmReconnect_};
+  mainwindow::ProgramWindows w{.frmExit = &frmExit_,
+                               .rule = &rule_,
+                               .VosSet = &VosSet_,
+                               .frmOtherExit = &frmOtherExit_,
+                               .frmReconnect = &frmReconnect_};
+  table_->AddProgramWindows(w);
+  chat_->AddProgramWindows(w);
+  video_->AddProgramWindows(w);
+  return w;
 }

@@ -2,9 +2,12 @@
 
 #include "app/client.h"
 #include "app/leave.h"
+#include "app/reconnect_form.h"
 #include "mainwindow/advert_frames.h"
 #include "platform/text/gbk_text.h"
 #include "props/prop_plugin_life.h"
+#include "props/props.h"
+#include "table/table.h"
 
 namespace app {
 namespace {
@@ -32,7 +35,7 @@ void ClientSessionEvents::LeaveSent() {
 }
 
 void ClientSessionEvents::LoginSent() {
-  if (c_.props.Prop_State > 0) c_.propsPlugin().rec_state(3, true);
+  c_.propsPlugin().rec_state(3, true);
 }
 
 // Every answer starts the keep-alive and a fresh hand; an accepted one brings the turn limits.
@@ -40,17 +43,17 @@ void ClientSessionEvents::LoginAnswered(const protocol::LoginAnswer& answer) {
   mainwindow::MainForm& form = c_.mainForm();
   form.TimerKeepAlive.Enabled = true;
   form.TimerKeepAlive.Interval = kKeepAliveMs;
-  c_.table.handDealt = false;
-  c_.table.cmd1Received = true;
+  c_.table().state.handDealt = false;
+  c_.table().state.cmd1Received = true;
   c_.window.bossKeyActive = false;
   if (!answer.accepted) return;
-  c_.table.timeoutLimit = answer.timeoutLimit;
+  c_.table().state.timeoutLimit = answer.timeoutLimit;
   c_.window.defaultCountdown = c_.window.bossKeyShown ? kBossKeyCountdown : answer.turnSeconds * 3 / 2;
   mainwindow::ShowWelcomePage(form.ads, platform::text::GbkText(answer.welcomeGbk));
 }
 
 void ClientSessionEvents::ReconnectAnswered(bool accepted) {
-  if (c_.props.Prop_State <= 0) return;
+  if (!c_.props().running()) return;
   if (accepted) {
     c_.propsPlugin().rec_state(3, true);
   } else {

@@ -6,6 +6,7 @@
 #include "table/countdown_actions.h"
 #include "table/countdown_clock.h"
 #include "table/hand_answers.h"
+#include "table/table.h"
 
 namespace app {
 namespace {
@@ -41,32 +42,32 @@ void ChatBlinkStep(Client& c) {
 }
 
 void ShowHandCountdownStep(Client& c) {
-  if (!table::CountdownSecond(c.table, c.mainForm().play)) table::ShowHandTimedOut(c);
+  if (!table::CountdownSecond(c.table().state, c.mainForm().play)) table::ShowHandTimedOut(c);
 }
 
 void CallCardCountdownStep(Client& c) {
-  if (!table::CountdownSecond(c.table, c.mainForm().play)) table::CallCardTimedOut(c);
+  if (!table::CountdownSecond(c.table().state, c.mainForm().play)) table::CallCardTimedOut(c);
 }
 
 void PlayCountdownStep(Client& c) {
-  if (!SecondPassed(c, c.table.playLastSecond)) return;
-  if (!table::CountdownSecond(c.table, c.mainForm().play)) {
+  if (!SecondPassed(c, c.table().state.playLastSecond)) return;
+  if (!table::CountdownSecond(c.table().state, c.mainForm().play)) {
     table::TurnTimedOut(c);
     return;
   }
-  if (c.table.countdownSecs > kWarningFrom || !c.sound.FunctionSoundOn) return;
+  if (c.table().state.countdownSecs > kWarningFrom || !c.sound.FunctionSoundOn) return;
   resources::PlayWave(c.sound, c.sound.SoundFiles[kCountdownSound], false);
   resources::SetWaveVolume(c.sound, resources::kFullWaveVolume);
 }
 
 void ReadyCountdownStep(Client& c) {
-  if (!SecondPassed(c, c.table.readyLastSecond)) return;
-  if (!table::CountdownSecond(c.table, c.mainForm().play)) table::ReadyTimedOut(c);
+  if (!SecondPassed(c, c.table().state.readyLastSecond)) return;
+  if (!table::CountdownSecond(c.table().state, c.mainForm().play)) table::ReadyTimedOut(c);
 }
 
 void SpeechBubbleStep(Client& c) {
   table::SeatControls& seats = c.mainForm().seats;
-  const int seat = c.table.speakBubbleSeat;
+  const int seat = c.table().state.speakBubbleSeat;
   if (seat >= 1 && seat <= 4 && seats.Speak.Exists(seat)) seats.Speak[seat].Visible = false;
   seats.words.Visible = false;
   c.data.bubbleTicks = 0;

@@ -2,7 +2,9 @@
 
 #include "app/client.h"
 #include "app/leave.h"
+#include "props/props.h"
 #include "resources/waits.h"
+#include "table/table.h"
 #include "table/table_animations.h"
 
 namespace app {
@@ -57,7 +59,7 @@ void Form_Load(Client& c) {
   ShowPicture(c, f.pbCloseMe, kLeavePicture);
   f.pbCloseMe.Tag = QStringLiteral("0");
   ShowPicture(c, f.pbCancel, kStayPicture);
-  f.Image2.Visible = c.table.inGame && !c.window.watchMode;
+  f.Image2.Visible = c.table().state.inGame && !c.window.watchMode;
 }
 
 void Form_MouseMove(Client& c) {
@@ -83,14 +85,14 @@ void pbCancel_MouseMove(Client& c) {
 }
 
 void pbCloseMe_Click(Client& c) {
-  if (c.props.Prop_State > 0) {
+  if (c.props().running()) {
     c.propsPlugin().UpdataMyProp(false);
     resources::WaitSeconds(c.platform().clock, 0.25f);
   }
   // The server hears of the leave while the socket is still open, with the own seat still known.
   ResetSeatsAndLeave(c);
   LeaveTableForHall(c);
-  if (c.table.lotteryAnimOn) table::StopLotteryAnimation(c.mainForm().animations, c.table);
+  if (c.table().state.lotteryAnimOn) table::StopLotteryAnimation(c.mainForm().animations, c.table().state);
 }
 
 void pbCancel_Click(Client& c) {

@@ -8,6 +8,7 @@
 #include "session/login.h"
 #include "session/proxy.h"
 #include "session/session.h"
+#include "table/table.h"
 #include "table/table_reset.h"
 
 namespace app {
@@ -21,7 +22,7 @@ void LeaveTable(Client& c) {
 
 // Nothing reaches a missing hall.
 void AnswerHandQuery(Client& c) {
-  session::PostToHall(c.session, c.table.inGame ? platform::kHallQueryHand : platform::kHallLeave);
+  session::PostToHall(c.session, c.table().state.inGame ? platform::kHallQueryHand : platform::kHallLeave);
 }
 
 // Answered with the reason the client stays, or by leaving the table.
@@ -29,7 +30,7 @@ void AnswerLeaveQuery(Client& c) {
   if (!session::FindHallWindow(c.session)) return;
   if (c.data.loginSent) {
     session::PostToHall(c.session, platform::kHallLoginBusy);
-  } else if (c.table.inGame) {
+  } else if (c.table().state.inGame) {
     session::PostToHall(c.session, platform::kHallQueryHand);
   } else {
     LeaveTable(c);
@@ -48,10 +49,10 @@ void ConnectDirect(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   EndSessionWatch(c.data);
   session::StartDirectConnect(c.session);
-  if (!c.table.tableResetDone) {
+  if (!c.table().state.tableResetDone) {
     table::ResetSeatRecords2(c);
     table::ResetTableForNewRound(c);
-    c.table.tableResetDone = true;
+    c.table().state.tableResetDone = true;
   }
   form.TimerBong.Enabled = true;
 }

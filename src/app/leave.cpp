@@ -3,13 +3,20 @@
 #include <QString>
 
 #include "app/client.h"
+#include "video/video.h"
+#include "app/exit_form.h"
+#include "app/other_exit_form.h"
 #include "app/reconnect_form.h"
+#include "chat/chat.h"
 #include "chat/talk_window.h"
+#include "mainwindow/rules_window.h"
 #include "props/prop_plugin_life.h"
+#include "props/props.h"
 #include "props/reward_panels.h"
 #include "protocol/session_messages.h"
 #include "resources/picture_tables.h"
 #include "resources/waits.h"
+#include "rewards/rewards.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/session.h"
@@ -17,6 +24,7 @@
 #include "table/round_results_reset.h"
 #include "table/seat_change.h"
 #include "table/seat_clearing.h"
+#include "table/table.h"
 #include "table/table_reset.h"
 #include "table/wealth_display.h"
 #include "video/hand_video_steps.h"
@@ -31,7 +39,7 @@ constexpr float kLongLeaveWaitSeconds = 0.8f;
 // What both leave routines switch off first: the session flags, the countdowns and the loop.
 void StopSession(Client& c) {
   session::SessionData& d = c.data;
-  table::TableState& t = c.table;
+  table::TableState& t = c.table().state;
   d.sendPending = false;
   d.recvArrived = false;
   d.loginPending = false;
@@ -52,16 +60,16 @@ void StopSession(Client& c) {
 void ClearSeats(Client& c) {
   for (int i = 0; i < table::kSeatCount; ++i) {
     table::ClearSeatDisplay(c, i);
-    c.table.Seats[i].name.clear();
-    c.table.Seats[i].SeatBit = 0;
+    c.table().state.Seats[i].name.clear();
+    c.table().state.Seats[i].SeatBit = 0;
     table::ClearArrivalFields(c.data.Detail[i]);
   }
-  c.table.vipBadgeAnimOn = false;
+  c.table().state.vipBadgeAnimOn = false;
 }
 
 void ClearScores(Client& c) {
-  c.table.sunScore.fill(0);
-  c.table.hoverCallButton = true;
+  c.table().state.sunScore.fill(0);
+  c.table().state.hoverCallButton = true;
   table::ForgetRoundResults(c);
 }
 
@@ -73,12 +81,12 @@ void ShowStartButton(Client& c) {
 }
 
 protocol::CommandFrame BuildLeaveFrame(const Client& c) {
-  return protocol::MakeLeaveFrame(c.table.Seats[0].SeatBit, c.data.SessionToken);
+  return protocol::MakeLeaveFrame(c.table().state.Seats[0].SeatBit, c.data.SessionToken);
 }
 
 void ResetTableOnLeave(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
-  c.table.inGame = false;
+  c.table().state.inGame = false;
   form.play.AnNiuState[2] = -1;  // the hall's 0x16 unlocks the start button
   StopSession(c);
   c.data.DBQS_flag = false;
@@ -98,30 +106,30 @@ void ResetTableOnLeave(Client& c) {
   ClearSeats(c);
   ClearScores(c);
   table::HideSpeechBubbles(form.seats);
-  if (chat::TalkForm* talk = c.Talk().IfLoaded()) talk->Text1.Clear();
+  if (chat::TalkForm* talk = c.chat().Talk().IfLoaded()) talk->Text1.Clear();
 
-  c.table.playerCount = 0;
-  c.table.roundNum = 0;
-  c.table.settlementParts.NewHand();
+  c.table().state.playerCount = 0;
+  c.table().state.roundNum = 0;
+  c.table().state.settlementParts.NewHand();
   form.WindowState = forms::WindowState::Minimized;
-  c.table.timeoutCount = 0;
+  c.table().state.timeoutCount = 0;
   c.window.bossKeyFlag = false;
   c.rule().Get().Hide();
   c.frmOtherExit().Unload();
   c.frmExit().Unload();
 
   ShowStartButton(c);
-  c.table.firstStart = true;
-  c.rewards.handRunningBuy = false;
-  c.rewards.buySmokePending = false;
-  c.rewards.g_buy_smoke_num = 0;
+  c.table().state.firstStart = true;
+  c.rewards().state.handRunningBuy = false;
+  c.rewards().state.buySmokePending = false;
+  c.rewards().state.g_buy_smoke_num = 0;
   props::InitStakeAndPrizePanels(c);
   props::InitJadeTask(c);
   table::CloseHandQuestions(c);
   form.play.lbwealth.Caption = QStringLiteral("0");
   table::HideWealthFigure(form.play);
-  c.table.SeatWealth.fill(0);
-  if (c.props.Prop_State > 0) props::ExitPropPlugin(c, 0);
+  c.table().state.SeatWealth.fill(0);
+  props::ExitPropPlugin(c, 0);
 }
 
 void ResetSeatsAndLeave(Client& c) {
@@ -133,8 +141,8 @@ void ResetSeatsAndLeave(Client& c) {
                          c.data.longLeaveWait ? kLongLeaveWaitSeconds : kLeaveWaitSeconds);
   c.data.reconnectAllowed = false;
   EndReconnectFlow(c);
-  table::EndSeatChange(c.table, c.mainForm().animations);
-  video::ClearVideoOnLeave(c.video);
+  table::EndSeatChange(c.table().state, c.mainForm().animations);
+  video::ClearVideoOnLeave(c.video().state);
   c.mainForm().ads.WebBrowser2.Visible = false;
 }
 
@@ -145,7 +153,7 @@ void ReturnToHall(Client& c) {
 }
 
 void LeaveTableForHall(Client& c) {
-  c.table.tableResetDone = false;
+  c.table().state.tableResetDone = false;
   ResetTableOnLeave(c);
   table::ResetSeatRecords2(c);
   table::ResetTableForNewRound(c);

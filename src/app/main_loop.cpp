@@ -3,9 +3,11 @@
 #include "app/client.h"
 #include "app/countdown_steps.h"
 #include "app/tick_hooks.h"
+#include "props/props.h"
 #include "session/login.h"
 #include "session/net_steps.h"
 #include "session/watchdog.h"
+#include "table/table.h"
 
 namespace app {
 namespace {
@@ -22,7 +24,7 @@ void RaiseCounters(session::SessionData& d) {
 
 void Countdowns(Client& c) {
   session::SessionData& d = c.data;
-  const table::TableState& t = c.table;
+  const table::TableState& t = c.table().state;
   if (t.showHandAsked && d.loggedIn && d.secondTicks >= 20) ShowHandCountdownStep(c);
   if (t.callCardCountdownOn && d.loggedIn && d.secondTicks >= 20) CallCardCountdownStep(c);
   if (d.secondTicks >= 20) d.secondTicks = 0;
@@ -52,10 +54,10 @@ void RunSteps(Client& c) {
   if (d.watchdogTicks >= 1 && d.sessionUp) session::WatchdogStep(c.session);
   if (d.watchdogTicks >= 1) d.watchdogTicks = 0;
 
-  if (d.bubbleTicks >= 20 && c.table.speakBubbleOn) SpeechBubbleStep(c);
+  if (d.bubbleTicks >= 20 && c.table().state.speakBubbleOn) SpeechBubbleStep(c);
   if (d.bubbleTicks >= 20) d.bubbleTicks = 0;
 
-  if (c.props.Prop_Ready && PropsPluginStep(c) == TickFlow::SkipRest) return;
+  if (c.props().state.Prop_Ready && PropsPluginStep(c) == TickFlow::SkipRest) return;
 
   EmoticonStep(c);
   VipBadgeStep(c);

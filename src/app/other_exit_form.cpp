@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "app/leave.h"
 #include "mainwindow/window_placement.h"
+#include "table/table.h"
 
 namespace app {
 namespace {
@@ -59,7 +60,7 @@ void imgOK_Click(Client& c) {
 }
 
 void imgCancel_Click(Client& c) {
-  c.table.inGame = false;
+  c.table().state.inGame = false;
   c.data.sessionUp = false;  // the watchdog stops watching, so a later drop starts no reconnect
   c.frmOtherExit().Unload();
 }

@@ -3,17 +3,20 @@
 #include <memory>
 
 #include "app/client.h"
+#include "mainwindow/window_state.h"
 #include "props/prop_plugin_life.h"
+#include "props/props.h"
+#include "video/video.h"
 
 namespace app {
 
 void MainForm_Unload(Client& c) {
   c.platform().hallLink.StopListening();
-  if (c.props.Prop_State > 0) props::ExitPropPlugin(c, 1);
+  props::ExitPropPlugin(c, 1);
   c.setPropsPlugin(std::make_unique<props::NoPropsPlugin>());
   video::VideoControls& video = c.mainForm().video;
   video.P2PSocket1.LogOut();
-  if (c.video.videoDevice) {
+  if (c.video().state.videoDevice) {
     video.vcap1.StopCapture();
     video.vcap1.CloseDevice();
   }

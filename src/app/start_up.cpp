@@ -8,19 +8,23 @@
 
 #include "app/client.h"
 #include "app/hall_window_proc.h"
+#include "app/site_settings.h"
 #include "launch/launch_arguments.h"
 #include "mainwindow/table_layout.h"
 #include "mainwindow/window_fit.h"
 #include "platform/text/gbk_codec.h"
+#include "props/props.h"
 #include "props/reward_panels.h"
 #include "resources/picture_tables.h"
+#include "rewards/rewards.h"
 #include "resources/sound_player.h"
 #include "session/hall_link.h"
 #include "session/login.h"
 #include "session/login_frame.h"
 #include "session/net_steps.h"
 #include "session/proxy.h"
-#include "video/video_state.h"
+#include "table/table.h"
+#include "video/video.h"
 
 namespace app {
 namespace {
@@ -44,7 +48,7 @@ std::optional<std::int64_t> WatchRecordValue(double watchNumber) {
 // The fields of the command line the program keeps (step 16); passwords travel as GBK bytes.
 void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
   session::SessionData& d = c.data;
-  c.table.Seats[0].name = platform::text::EncodeGbk(a.loginName);
+  c.table().state.Seats[0].name = platform::text::EncodeGbk(a.loginName);
   d.serverHost = a.serverHost;
   d.serverPort = a.serverPort;
   d.proxyType = a.proxyType;
@@ -52,7 +56,13 @@ void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
   d.proxyPort = a.proxyPort;
   d.proxyUser = platform::text::EncodeGbk(a.proxyUser);
   d.proxyPassword = platform::text::EncodeGbk(a.proxyPassword);
-  c.props.Prop_Enabled = a.Prop_Enabled;
+  c.props().state.Prop_Enabled = a.Prop_Enabled;
+  c.props().state.Prop_UserName = c.table().state.Seats[0].name;
+  // Copied before the start blanks the line's password; it stays in memory only.
+  c.props().state.Prop_Password = platform::text::EncodeGbk(a.launchPassword);
+  c.props().state.Prop_InitParam = a.Prop_InitParam;
+  c.rewards().state.goods.siteNumber = a.siteNumber;
+  c.rewards().state.goods.hallBaseDir = a.hallBaseDir;
   c.window.watchMode = a.watchMode;
 }
 
@@ -80,11 +90,11 @@ void Form_Load(Client& c, std::string_view commandLine) {
   form.ads.WebBrowser1.Visible = false;
   form.ads.WebBrowser2.Visible = false;
   mainwindow::FitTableWindow(form, c.window, c.platform().screen.Size());
-  video::InitVideoState(c.video);
+  video::InitVideoState(c.video().state);
 
   resources::StartSound(c.sound, c.programFolder);
   resources::InitPictureTables(c.pictures, c.window.ScaleX);
-  mainwindow::LayoutTable(form, c.window.ScaleX, c.pictures, c.table, c.props);
+  mainwindow::LayoutTable(form, c.window.ScaleX, c.pictures, c.table().state, c.props().state);
   props::InitStakeAndPrizePanels(c);
 
   launch::LaunchLine line = launch::ReadLaunchArguments(commandLine);
@@ -99,6 +109,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   }
   launch::LaunchArguments& a = line.arguments;
   KeepLaunchFields(c, a);
+  c.settings = ReadSiteSettings(c.programFolder);
   mainwindow::ShowTableTitle(form, c.window, QString::fromStdString(a.tableTitle));
   if (a.watchMode) {
     const std::optional<std::int64_t> watchValue = WatchRecordValue(a.watchNumber);
@@ -115,7 +126,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   c.data.proxyStageDone = true;
   std::string password = platform::text::EncodeGbk(a.launchPassword);
   std::fill(a.launchPassword.begin(), a.launchPassword.end(), '\0');
-  if (!session::BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, password)) {
+  if (!session::BuildLoginFrame(c.data.LoginFrame, c.table().state.Seats[0].name, password)) {
     session::EndBackToHall(c.session);
     return;
   }
@@ -129,10 +140,10 @@ void Form_Load(Client& c, std::string_view commandLine) {
   }
   session::RestoreHallWindow(c.session);
   form.Show();
-  mainwindow::LayoutTableCards(form, c.window.ScaleX, c.pictures, c.table, c.video);
+  mainwindow::LayoutTableCards(form, c.window.ScaleX, c.pictures, c.table().state, c.video().state);
   props::InitJadeTask(c);
 
-  c.table.Seats[0].SeatBit = 0;
+  c.table().state.Seats[0].SeatBit = 0;
   c.data.longLeaveWait = false;
   if (!StartHallListener(c)) session::EndBackToHall(c.session);
 }

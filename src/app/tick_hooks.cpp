@@ -4,10 +4,13 @@
 #include "match/match_messages.h"
 #include "props/deferred_settlement.h"
 #include "props/plugin_pump.h"
+#include "props/props.h"
 #include "props/ready_chain.h"
 #include "props/result_displays.h"
 #include "props/treasure_boxes.h"
 #include "resources/picture_loader.h"
+#include "rewards/rewards.h"
+#include "table/table.h"
 
 namespace app {
 namespace {
@@ -23,7 +26,7 @@ constexpr int kHighestVip = 6;
 
 void PerTickHooksStep(Client& c) {
   match::refreshLeftTime(c);
-  const props::RewardFlags& r = c.rewards;
+  const rewards::RewardFlags& r = c.rewards().state;
   if (r.myPrizeAnimOn) props::AnimateDrawResult(c);
   if (r.jadeFinishShown) props::JadeFinishTick(c);
   if (r.resultShowPending) props::PrizeShowTick(c);
@@ -33,8 +36,8 @@ void PerTickHooksStep(Client& c) {
 }
 
 TickFlow PropsPluginStep(Client& c) {
-  props::PropState& s = c.props;
-  if (s.Prop_State > 0 && !props::PumpPluginRequests(c)) return TickFlow::SkipRest;
+  props::PropState& s = c.props().state;
+  if (!props::PumpPluginRequests(c)) return TickFlow::SkipRest;
   if (s.Prop_RoundEnd && !props::RunDeferredSettlement(c)) return TickFlow::SkipRest;
   if (s.Prop_BoxCountdownOn) props::TreasureBoxCountdownStep(c);
   return TickFlow::Continue;
@@ -51,7 +54,7 @@ void EmoticonStep(Client& c) {
 }
 
 void VipBadgeStep(Client& c) {
-  table::TableState& t = c.table;
+  table::TableState& t = c.table().state;
   if (!t.vipBadgeAnimOn) return;
   auto& badges = c.mainForm().rewards.img_vip;
   for (int i = 0; i < table::kSeatCount; ++i) {

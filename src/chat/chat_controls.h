@@ -6,13 +6,16 @@
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
 
 namespace chat {
 
 // The table window's controls of the message area.
 struct ChatControls {
   explicit ChatControls(forms::Container& window)
-      : Sysmsg{window, 0, 1}, Lbchat{window}, Chat{window}, imgword1{window}, imgword2{window} {
+      : Sysmsg{window, 0, 1}, Lbchat{window}, Chat{window}, imgword1{window}, imgword2{window}, TimerChat{window} {
+    TimerChat.Interval = 800;
+    TimerChat.Enabled = false;
     // The two lines read as one ticker: no border between them, and the font the small layout
     // gives them too, so both lines fit above the chat line at either scale.
     for (int line = 0; line <= 1; ++line) {
@@ -30,6 +33,7 @@ struct ChatControls {
   forms::TextBox Chat;    // the chat input line
   forms::Image imgword1;  // the emoticon button
   forms::Image imgword2;  // the quick-phrase button
+  forms::Timer TimerChat;  // the flood gate's 800 ms
 };
 
 }  // namespace chat

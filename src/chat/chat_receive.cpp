@@ -3,26 +3,27 @@
 #include <array>
 
 #include "app/client.h"
+#include "chat/emoticons.h"
 #include "chat/notices.h"
 #include "platform/text/gbk_text.h"
-#include "resources/picture_loader.h"
 #include "resources/sound_paths.h"
 #include "resources/sound_player.h"
 #include "table/seat_positions.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {
 
-constexpr int kFirstEmoticon = 1;
-constexpr int kLastEmoticon = 18;
-constexpr int kEmoticonPictureBase = 999;
-constexpr double kEmoticonSide = 65;
 constexpr std::array<std::array<double, 2>, 5> kEmoticonAt{
     {{0, 0}, {104, 312}, {8, 104}, {688, 104}, {840, 312}}};
 const QString kOwnEmoticonNotice = QStringLiteral("您使用动态表情，消耗50金币!");
 
+// The phrase letter comes from the frame: only a letter or digit names a file; a voiced phrase
+// of this client carries 0 there and so plays nothing.
 void PlayPhraseVoice(Client& c, const protocol::UserRecord& sender, const protocol::ChatMessage& line) {
-  const std::string suffix = static_cast<char>(line.phraseLetter) + std::to_string(line.number) + ".wav";
+  const std::string letter(1, static_cast<char>(line.phraseLetter));
+  if (!resources::LettersAndDigits(letter)) return;
+  const std::string suffix = letter + std::to_string(line.number) + ".wav";
   resources::StopWave(c.sound);
   resources::PlayWave(c.sound, resources::SeatVoiceFile(c.sound.RegionSoundDir, sender, suffix), false);
   resources::SetWaveVolume(c.sound, resources::kFullWaveVolume);
@@ -41,7 +42,7 @@ QString FilterChatText(QString text) {
 }
 
 void ShowOwnLine(Client& c, const protocol::ChatMessage& line) {
-  if (line.kind == protocol::kChatEmoticon && c.table.Seats[0].SeatBit != 0) {
+  if (line.kind == protocol::kChatEmoticon && c.table().state.Seats[0].SeatBit != 0) {
     QString notice = kOwnEmoticonNotice;
     ShowSysMsg(c, notice);
   }
@@ -53,7 +54,7 @@ void ShowOtherLine(Client& c, int position, const protocol::ChatMessage& line) {
   const protocol::UserRecord& sender = c.data.Detail[position];
   if (line.kind == protocol::kChatVoicedPhrase) PlayPhraseVoice(c, sender, line);
   QString text = platform::text::GbkText(line.textGbk);
-  const std::uint8_t ownSeatBit = c.table.Seats[0].SeatBit;
+  const std::uint8_t ownSeatBit = c.table().state.Seats[0].SeatBit;
   if (line.privateTarget != 0 && table::SeatPosition(line.privateTarget, ownSeatBit) == 0) {
     const QString ownNickname = platform::text::GbkText(c.data.Detail[0].username);
     if (!ownNickname.isEmpty()) text.replace(ownNickname, QStringLiteral("你"), Qt::CaseSensitive);
@@ -69,10 +70,8 @@ bool ShowOtherEmoticon(Client& c, int position, const protocol::ChatMessage& lin
     player.Move(kEmoticonAt[p][0] * c.window.ScaleX, kEmoticonAt[p][1] * c.window.ScaleY,
                 kEmoticonSide * c.window.ScaleX, kEmoticonSide * c.window.ScaleY);
   }
-  if (line.number < kFirstEmoticon || line.number > kLastEmoticon) return false;
-  controls::ucAniGIF& player = *players[position];
-  player.LoadAnimatedGIF_Array(resources::LoadResData(kEmoticonPictureBase + line.number, "GIF"));
-  player.Visible = true;
+  if (!IsEmoticonId(line.number)) return false;
+  PlayEmoticon(*players[position], line.number);
   return true;
 }
 

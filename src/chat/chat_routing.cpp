@@ -2,8 +2,10 @@
 
 #include "app/client.h"
 #include "chat/chat_receive.h"
+#include "props/props.h"
 #include "protocol/chat_messages.h"
 #include "table/seat_positions.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {
@@ -13,7 +15,7 @@ constexpr int kBlinkSteps = 8;
 // The sender's seat bit: the seat of the login name the frame carries, else byte 6 as sent.
 std::uint8_t SenderSeatBit(const Client& c, const protocol::ChatMessage& line) {
   if (line.senderLoginName.empty()) return line.seatBit;
-  for (const table::SeatRecord& seat : c.table.Seats) {
+  for (const table::SeatRecord& seat : c.table().state.Seats) {
     if (seat.name == line.senderLoginName) return seat.SeatBit;
   }
   return line.seatBit;
@@ -26,11 +28,11 @@ void RouteChatFrame(Client& c, const protocol::CommandFrame& frame) {
     HandleChatMessage(c, protocol::ReadChatMessage(frame));
     return;
   }
-  if (c.props.Prop_State > 0) c.propsPlugin().Rec_MSG(frame);
+  c.propsPlugin().Rec_MSG(frame);
 }
 
 void HandleChatMessage(Client& c, const protocol::ChatMessage& line) {
-  const std::uint8_t ownSeatBit = c.table.Seats[0].SeatBit;
+  const std::uint8_t ownSeatBit = c.table().state.Seats[0].SeatBit;
   const int position = table::SeatPosition(SenderSeatBit(c, line), ownSeatBit);
   if (ownSeatBit == 0 || position == 0) {
     ShowOwnLine(c, line);

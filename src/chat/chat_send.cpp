@@ -4,27 +4,37 @@
 
 #include "app/client.h"
 #include "app/senders.h"
+#include "chat/chat.h"
 #include "chat/chat_line.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
+#include "table/table.h"
 
 namespace chat {
+
+std::uint8_t TargetOf(const ChatState& s, const OutgoingLine& line) {
+  return line.isPrivate ? s.chatTargetSeat : 0;
+}
+
+void SendChatLine(Client& c, protocol::CommandFrame& frame, const OutgoingLine& line) {
+  c.chat().state.chatPrefix.clear();
+  c.data.chatText = line.text;
+  app::SendCommand(c, frame);
+}
+
+QString OwnNickname(const Client& c) {
+  return platform::text::GbkText(c.data.Detail[0].username);
+}
 
 void SendChatBox(Client& c) {
   if (!c.data.loggedIn) return;
   forms::TextBox& box = c.mainForm().chat.Chat;
   const QString typed = box.Text;
   box.Text = QString();
-  const QString ownNickname = platform::text::GbkText(c.data.Detail[0].username);
-  const std::optional<OutgoingLine> line = ComposeChatLine(ownNickname, typed, c.chat.chatPrefix);
+  const std::optional<OutgoingLine> line = ComposeChatLine(OwnNickname(c), typed, c.chat().state.chatPrefix);
   if (!line) return;
-  protocol::ChatMessage message;
-  message.seatBit = c.table.Seats[0].SeatBit;
-  if (line->isPrivate) message.privateTarget = c.chat.chatTargetSeat;
-  protocol::CommandFrame frame = protocol::MakeChatMessageFrame(message);
-  c.chat.chatPrefix.clear();
-  c.data.chatText = line->text;
-  app::SendCommand(c, frame);
+  protocol::CommandFrame frame = protocol::MakeTypedLineFrame(c.table().state.Seats[0].SeatBit, TargetOf(c.chat().state, *line));
+  SendChatLine(c, frame, *line);
 }
 
 }  // namespace chat

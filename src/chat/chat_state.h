@@ -12,6 +12,13 @@ struct ChatState {
   // target's SeatBit for byte 11 of the chat frame.
   QString chatPrefix;
   std::uint8_t chatTargetSeat = 0;
+  // The flood gate: an accepted Enter closes it, TimerChat opens it again 800 ms later.
+  bool chatMaySend = true;
+  // The text behind the previous prefix when a head picture was clicked.
+  QString chatPrefixSaved;
+  // A Backspace into the prefix: the box text before the key acted, carried to the change event.
+  QString chatBackspaceText;
+  bool chatBackspaceArmed = false;
   // While the chat box has the focus the plug-in does not hear F2..F6.
   bool chatHasFocus = false;
   // Alt (0) and C (1) seen one right after the other: 1 or 0 each. The table surface and the chat

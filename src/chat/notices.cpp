@@ -1,7 +1,9 @@
 #include "chat/notices.h"
 
 #include "app/client.h"
+#include "chat/chat.h"
 #include "chat/system_ticker.h"
+#include "chat/talk_window.h"
 #include "platform/text/gbk_codec.h"
 #include "resources/list_box_lines.h"
 
@@ -25,7 +27,7 @@ void ShowNoticeLines(Client& c, QString& text) {
 }
 
 void AddHistoryLines(Client& c, const QString& text) {
-  forms::ListBox& history = c.Talk().Get().Text1;
+  forms::ListBox& history = c.chat().Talk().Get().Text1;
   resources::AddWrappedLines(history, platform::text::EncodeGbk(text.toStdString()), kHistoryColumns);
   if (history.ListCount() > 0) history.TopIndex = history.ListCount() - 1;
 }

@@ -1,23 +1,34 @@
 #include "chat/talk_window.h"
 
 #include "app/client.h"
+#include "chat/chat.h"
 #include "chat/chat_state.h"
+#include "mainwindow/window_backgrounds.h"
 
 namespace chat {
 namespace {
 
 constexpr double kTopShare = 0.634;
 constexpr double kLeftShare = 0.3;
-constexpr double kWidthPixels = 317;
-constexpr double kHeightPixels = 170;
+constexpr int kWidthPixels = 317;
+constexpr int kHeightPixels = 170;
+constexpr int kTitlePixels = 26;
+constexpr int kMargin = 8;
+constexpr double kLbchatTopShare = 0.632;
+constexpr double kSmallLbchatLeftShare = 0.22;
 
 }  // namespace
 
-TalkForm::TalkForm(platform::Clock& clock) : Form(clock) {
+TalkForm::TalkForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("聊天");
   Width = kWidthPixels * forms::kTwipsPerPixel;
   Height = kHeightPixels * forms::kTwipsPerPixel;
+  widget()->setWindowFlag(Qt::FramelessWindowHint);
+  Picture = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, Caption);
   Label1.Caption = QStringLiteral("×");
+  Label1.Move(kWidthPixels - kTitlePixels, 0, kTitlePixels, kTitlePixels);
+  Text1.Move(kMargin, kTitlePixels + kMargin / 2, kWidthPixels - 2 * kMargin,
+             kHeightPixels - kTitlePixels - kMargin);
 }
 
 std::unique_ptr<TalkForm> CreateTalkForm(Client& c) {
@@ -25,7 +36,7 @@ std::unique_ptr<TalkForm> CreateTalkForm(Client& c) {
   form->Load = [&c] { Talk::Form_Load(c); };
   form->Label1.Click = [&c] { Talk::Label1_Click(c); };
   form->KeyDown = [&c](int KeyCode, int) {
-    if (AltCKeyDown(c.chat, KeyCode)) c.Talk().Get().Hide();
+    if (AltCKeyDown(c.chat().state, KeyCode)) c.chat().Talk().Get().Hide();
   };
   return form;
 }
@@ -33,14 +44,27 @@ std::unique_ptr<TalkForm> CreateTalkForm(Client& c) {
 namespace Talk {
 
 void Form_Load(Client& c) {
-  TalkForm& f = c.Talk().Get();
+  TalkForm& f = c.chat().Talk().Get();
   const mainwindow::MainForm& table = c.mainForm();
   f.Top = table.Top + table.Pic1.Top + kTopShare * table.Pic1.Height;
   f.Left = kLeftShare * table.Width;
 }
 
+void Lbchat_Click(Client& c) {
+  TalkForm& talk = c.chat().Talk().Get();
+  if (talk.Visible) {
+    talk.Hide();
+    return;
+  }
+  talk.Show();
+  talk.MakeTopmost();
+  const mainwindow::MainForm& table = c.mainForm();
+  talk.Top = table.Top + table.Pic1.Top + kLbchatTopShare * table.Pic1.Height;
+  talk.Left = table.Left + (c.window.ScaleY < 1 ? kSmallLbchatLeftShare : kLeftShare) * table.Width;
+}
+
 void Label1_Click(Client& c) {
-  c.Talk().Get().Visible = false;
+  c.chat().Talk().Get().Visible = false;
 }
 
 }  // namespace Talk

@@ -29,6 +29,8 @@ namespace Talk {
 // Placed over the lower part of the table surface.
 void Form_Load(Client& c);
 void Label1_Click(Client& c);
+// MainForm.Lbchat_Click: the history opens over the chat box, or closes.
+void Lbchat_Click(Client& c);
 
 }  // namespace Talk
 }  // namespace chat

@@ -3,10 +3,21 @@
 #include <array>
 
 #include "app/client.h"
+#include "app/exit_form.h"
+#include "app/other_exit_form.h"
+#include "chat/chat.h"
+#include "chat/talk_window.h"
 #include "mainwindow/player_card.h"
+#include "mainwindow/rules_window.h"
+#include "mainwindow/settings_window.h"
 #include "platform/text/leading_number.h"
+#include "props/props.h"
 #include "props/seat_video_preview.h"
 #include "resources/picture_loader.h"
+#include "rewards/rewards.h"
+#include "table/hero_window.h"
+#include "table/score_window.h"
+#include "table/table.h"
 #include "table/table_button_pictures.h"
 
 namespace mainwindow {
@@ -41,13 +52,13 @@ void HideCreating(forms::Window<T>& window) {
 
 // What a click on either table background closes.
 void HidePopups(Client& c) {
-  HideCreating(c.Talk());
-  HideCreating(c.Score());
-  HideCreating(c.Hero());
+  HideCreating(c.chat().Talk());
+  HideCreating(c.table().Score());
+  HideCreating(c.table().Hero());
   HideCreating(c.VosSet());
   HideCreating(c.frmExit());
   HideCreating(c.frmOtherExit());
-  HideCreating(c.Information());
+  HideCreating(c.table().Information());
   HideCreating(c.rule());
 }
 
@@ -61,12 +72,12 @@ void HideMembershipOffer(Client& c) {
 }  // namespace
 
 void ResetTableButtons(Client& c) {
-  ResetHoverFlags(c.table.AnNiuHover, [&c](int i) { table::LoadTableButtonPicture(c, i, false); });
+  ResetHoverFlags(c.table().state.AnNiuHover, [&c](int i) { table::LoadTableButtonPicture(c, i, false); });
 }
 
 void ResetPlayButtons(Client& c) {
   forms::ControlArray<forms::Image>& buttons = c.mainForm().play.Operation;
-  ResetHoverFlags(c.table.OperationHover, [&c, &buttons](int i) {
+  ResetHoverFlags(c.table().state.OperationHover, [&c, &buttons](int i) {
     const int element = i < kTurnButtons ? 3 * i : 2 * i + 3;
     if (!buttons.Exists(i)) return;
     resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.PlayButtonPics[element]), "GIF",
@@ -75,13 +86,13 @@ void ResetPlayButtons(Client& c) {
 }
 
 void ResetGoodsButton(Client& c) {
-  if (!c.rewards.bankHover) return;
-  c.rewards.bankHover = false;
+  if (!c.rewards().state.bankHover) return;
+  c.rewards().state.bankHover = false;
   resources::LoadResPicture(c.pictures, kBankPicture, "GIF", c.mainForm().rewards.Bank);
 }
 
 void CloseSeatPreview(Client& c) {
-  props::CloseSeatVideoPreview(c.props, c.propsPlugin());
+  props::CloseSeatVideoPreview(c.props());
 }
 
 void imgDilan_MouseMove(Client& c) {

@@ -3,11 +3,13 @@
 #include "app/client.h"
 #include "app/main_loop.h"
 #include "app/shut_down.h"
+#include "chat/chat_input.h"
 #include "mainwindow/pointer_events.h"
 #include "mainwindow/title_bar.h"
 #include "mainwindow/window_state.h"
 #include "session/keep_alive.h"
 #include "table/play_events.h"
+#include "table/table.h"
 #include "table/table_animations.h"
 #include "table/table_buttons.h"
 #include "table/table_keys.h"
@@ -17,18 +19,23 @@ namespace mainwindow {
 
 void WireMainForm(Client& c, MainForm& form) {
   form.TimerBong.OnTimer = [&c] { app::TimerBong_Timer(c); };
-  form.TimerKeepAlive.OnTimer = [&c] { session::SendKeepAlive(c.data, c.table.Seats[0].SeatBit); };
+  form.TimerKeepAlive.OnTimer = [&c] { session::SendKeepAlive(c.data, c.table().state.Seats[0].SeatBit); };
   form.Resize = [&c] { Form_Resize(c); };
   form.Unload = [&c] { app::MainForm_Unload(c); };
   form.MouseMove = [&form](int, int, double, double) { RestoreTitleButtons(form.title); };
   WireTitleBar(c, form.title);
-  form.animations.Timer_ani.OnTimer = [&c, &form] { table::Timer_ani_Timer(form.animations, c.table); };
-  form.animations.TimerShuffle.OnTimer = [&c, &form] { table::TimerShuffle_Timer(form.animations, c.table); };
+  form.animations.Timer_ani.OnTimer = [&c, &form] {
+    table::Timer_ani_Timer(form.animations, c.table().state);
+  };
+  form.animations.TimerShuffle.OnTimer = [&c, &form] {
+    table::TimerShuffle_Timer(form.animations, c.table().state);
+  };
   table::WirePlayControls(c, form);
   WirePointerEvents(c, form);
   table::WireTableButtons(c, form);
   table::WireTableKeys(c, form);
   video::WireVideoEvents(c, form);
+  chat::WireChatInput(c, form);
 }
 
 }  // namespace mainwindow

@@ -5,7 +5,9 @@
 #include "app/client.h"
 #include "mainwindow/window_backgrounds.h"
 #include "platform/text/gbk_text.h"
+#include "props/props.h"
 #include "props/seat_video_preview.h"
+#include "table/table.h"
 
 namespace mainwindow {
 namespace {
@@ -48,7 +50,7 @@ CardFrame FrameOf(Client& c, const InformationForm& card) {
 // position names no seat, or the seat is empty.
 InformationForm* OpenCard(Client& c, int p, CardSource source) {
   if (p < 0 || p >= kSeats) return nullptr;
-  InformationForm& card = c.Information().Get();
+  InformationForm& card = c.table().Information().Get();
   const protocol::UserRecord& record = c.data.Detail[p];
   if (card.Visible || record.username.empty()) return nullptr;
   const CardPlace place = PlaceCard(FrameOf(c, card), p, source);
@@ -135,19 +137,19 @@ void vshow1_MouseMove(Client& c, int Index, double X, double Y) {
   if (!views.Exists(Index)) return;
   const forms::VideoView& view = views[Index];
   if (X > 0 && Y > 0 && X < view.Width && Y < view.Height) {
-    props::OpenSeatVideoPreview(c.props, c.propsPlugin(), Index);
+    props::OpenSeatVideoPreview(c.props().state, c.propsPlugin(), Index);
   }
 }
 
 void HidePlayerCard(Client& c) {
-  InformationForm& card = c.Information().Get();
+  InformationForm& card = c.table().Information().Get();
   if (card.Visible) card.Visible = false;
 }
 
 namespace Information {
 
 void Form_Load(Client& c) {
-  InformationForm& card = c.Information().Get();
+  InformationForm& card = c.table().Information().Get();
   for (int i = 0; i < 9; ++i) {
     card.Inf[i].AutoSize = true;
     card.Inf[i].FontSize = 12;

@@ -9,7 +9,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/picture_box.h"
-#include "props/prop_state.h"
 #include "props/props_plugin.h"
 #include "resources/picture_loader.h"
 #include "resources/sound_player.h"
@@ -32,8 +31,7 @@ struct SettingsContext {
   platform::Clock& clock;
   resources::PictureState& pictures;
   resources::SoundState& sound;  // BackgroundMusicOn, SystemSoundOn, FunctionSoundOn
-  const props::PropState& props;
-  std::function<props::PropsPlugin&()> plugin;  // Prop_Obj, reached only while Prop_State > 0
+  std::function<props::PropsPlugin&()> plugin;  // Prop_Obj: the null object unless the plug-in runs
   const float& ScaleX;
   bool& TableColorOn;  // true: blue table; false (the start-up setting): green
   std::function<TableBackgrounds()> table;

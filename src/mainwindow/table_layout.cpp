@@ -4,6 +4,8 @@
 
 #include "mainwindow/layout_scale.h"
 #include "mainwindow/table_layout_steps.h"
+#include "props/prop_state.h"
+#include "table/table_state.h"
 #include "video/strip_buttons.h"
 
 namespace mainwindow {

@@ -4,8 +4,10 @@
 #include "mainwindow/layout_scale.h"
 #include "mainwindow/table_layout.h"
 #include "mainwindow/table_layout_steps.h"
+#include "table/table_state.h"
 #include "table/turn_clock.h"
 #include "video/local_camera.h"
+#include "video/video_state.h"
 
 namespace mainwindow {
 

@@ -1,7 +1,9 @@
 #include "mainwindow/window_state.h"
 
 #include "app/client.h"
+#include "props/props.h"
 #include "session/hall_link.h"
+#include "table/table.h"
 
 namespace mainwindow {
 namespace {
@@ -26,20 +28,19 @@ void Form_Resize(Client& c) {
   // On top of every window and at once an ordinary one again: it stays in front.
   form.ZOrder(0);
   session::MinimizeHallWindow(c.session);
-  if (c.props.Prop_State > 0) c.propsPlugin().FixBuffPos();
-  EndBossKeyState(c.window, c.table.timeoutCount);
+  c.propsPlugin().FixBuffPos();
+  EndBossKeyState(c.window, c.table().state.timeoutCount);
 }
 
 void BossKey(Client& c, BossKeyVersion version) {
-  const bool plugin = c.props.Prop_State > 0;
-  if (version == BossKeyVersion::TableWindow && plugin) c.propsPlugin().SetKeyDown(kBossKey);
+  if (version == BossKeyVersion::TableWindow) c.propsPlugin().SetKeyDown(kBossKey);
   c.window.bossKeyFlag = true;
   PutAwayPopupsForBossKey(c.programWindows(), version);
   StartBossKeyState(c.window);
-  if (version == BossKeyVersion::TableSurface && plugin) c.propsPlugin().SetKeyDown(kBossKey);
+  if (version == BossKeyVersion::TableSurface) c.propsPlugin().SetKeyDown(kBossKey);
   // The resize handler runs inside and unloads what is still visible of its list.
   c.mainForm().WindowState = forms::WindowState::Minimized;
-  if (version == BossKeyVersion::HiddenPicture && plugin) c.propsPlugin().SetKeyDown(kBossKey);
+  if (version == BossKeyVersion::HiddenPicture) c.propsPlugin().SetKeyDown(kBossKey);
   session::MinimizeHallWindow(c.session);
 }
 
@@ -56,6 +57,12 @@ void UnloadVisiblePopups(const ProgramWindows& w) {
 }
 
 void PutAwayPopupsForBossKey(const ProgramWindows& w, BossKeyVersion version) {
+  if (version == BossKeyVersion::ChatBox) {
+    for (forms::AnyWindow* window : {w.Information, w.Talk, w.huifu, w.VosSet, w.frmExit, w.Hero, w.Score, w.ChuPai}) {
+      Hide(window);
+    }
+    return;
+  }
   Unload(w.Information);
   Hide(w.Talk);
   Hide(w.huifu);

@@ -7,8 +7,8 @@ class Client;
 
 namespace mainwindow {
 
-// The program-wide windows that the table window's state acts on, by their names; a window the
-// program does not have is null.
+// The program-wide windows that the table window's state acts on, by their names, each put in by
+// the subsystem that owns it; a window the program does not have is null.
 struct ProgramWindows {
   forms::AnyWindow* frm_Local = nullptr;  // the zoom window of the own camera
   // The zoom windows of the other screen positions 1..4.
@@ -17,7 +17,7 @@ struct ProgramWindows {
   forms::AnyWindow* frm_Remote3 = nullptr;
   forms::AnyWindow* frm_Remote4 = nullptr;
   forms::AnyWindow* exchangeFrm = nullptr;
-  forms::AnyWindow* ChuPai = nullptr;       // the hands-played scoreboard
+  forms::AnyWindow* ChuPai = nullptr;       // the notice of a refused play or call
   forms::AnyWindow* frmBiaoqing = nullptr;  // the emoticon picker
   forms::AnyWindow* frmExit = nullptr;
   forms::AnyWindow* FrmGoods = nullptr;
@@ -32,9 +32,10 @@ struct ProgramWindows {
   forms::AnyWindow* frmReconnect = nullptr;
 };
 
-// The three key handlers that carry the boss key; they differ in what they do with the settings
-// window and when the props plug-in hears of the key.
-enum class BossKeyVersion { TableWindow, TableSurface, HiddenPicture };
+// The key handlers that carry the boss key; they differ in what they do with the settings window
+// and when the props plug-in hears of the key. The chat box's own version only hides, and the
+// plug-in does not hear it.
+enum class BossKeyVersion { TableWindow, TableSurface, HiddenPicture, ChatBox };
 
 inline constexpr int kBossKey = 112;  // F1
 

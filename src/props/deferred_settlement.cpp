@@ -1,6 +1,7 @@
 #include "props/deferred_settlement.h"
 
 #include "app/client.h"
+#include "props/props.h"
 #include "props/treasure_boxes.h"
 #include "table/round_settlement.h"
 
@@ -13,12 +14,12 @@ constexpr int kPluginWithTreasureBoxes = 2;
 }  // namespace
 
 void SettleHeldHand(Client& c) {
-  table::HandleRoundSettlement(c, c.props.Prop_SettleFrame);
-  if (c.props.Prop_State > 0) c.propsPlugin().initshownext(false);
+  table::HandleRoundSettlement(c, c.props().state.Prop_SettleFrame);
+  if (c.props().state.Prop_State > 0) c.propsPlugin().initshownext(false);
 }
 
 bool RunDeferredSettlement(Client& c) {
-  PropState& s = c.props;
+  PropState& s = c.props().state;
   if (s.Prop_State > 0 && s.Prop_HasRecvPropScore) {
     const int ready = static_cast<std::int16_t>(
         c.propsPlugin().GetScoreInfo(s.Prop_ScoreLines, s.Prop_ScoreInfo2, s.Prop_ScoreInfo3));

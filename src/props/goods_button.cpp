@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "resources/picture_loader.h"
+#include "rewards/rewards.h"
 
 namespace props {
 namespace {
@@ -11,8 +12,8 @@ constexpr int kBankHoverPicture = 451;
 }  // namespace
 
 void Bank_MouseMove(Client& c) {
-  if (c.rewards.bankHover) return;
-  c.rewards.bankHover = true;
+  if (c.rewards().state.bankHover) return;
+  c.rewards().state.bankHover = true;
   resources::LoadResPicture(c.pictures, kBankHoverPicture, "GIF", c.mainForm().rewards.Bank);
 }
 

@@ -1,15 +1,16 @@
 #include "props/plugin_messages.h"
 
 #include "app/client.h"
+#include "props/props.h"
 
 namespace props {
 
 void HandPluginMessage(Client& c, const protocol::CommandFrame& frame) {
-  if (c.props.Prop_State > 0) c.propsPlugin().Rec_MSG(frame);
+  if (c.props().state.Prop_State > 0) c.propsPlugin().Rec_MSG(frame);
 }
 
 void HandlePropScores(Client& c, const protocol::CommandFrame& frame) {
-  if (c.props.Prop_State > 0) c.props.Prop_HasRecvPropScore = true;
+  if (c.props().state.Prop_State > 0) c.props().state.Prop_HasRecvPropScore = true;
   HandPluginMessage(c, frame);
 }
 

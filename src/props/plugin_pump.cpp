@@ -8,6 +8,7 @@
 #include "app/senders.h"
 #include "platform/text/leading_number.h"
 #include "props/prop_notices.h"
+#include "props/props.h"
 
 namespace props {
 namespace {
@@ -30,7 +31,7 @@ bool IsPosition(int v, int first) {
 }
 
 void CarryOut(Client& c) {
-  PropState& s = c.props;
+  PropState& s = c.props().state;
   mainwindow::MainForm& form = c.mainForm();
   switch (s.Prop_SendKind) {
     case kSystemMessage:
@@ -75,7 +76,7 @@ std::optional<std::int16_t> RequestNumber(const QString& text) {
 }
 
 bool PumpPluginRequests(Client& c) {
-  PropState& s = c.props;
+  PropState& s = c.props().state;
   const int queued = static_cast<std::int16_t>(c.propsPlugin().CheckSendBuff());
   for (int i = 1; i <= queued; ++i) {
     if (s.Prop_State <= 0) return false;

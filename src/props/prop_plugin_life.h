@@ -12,5 +12,8 @@ void ExitPropPlugin(Client& c, int flag);
 // Shuts the plug-in down at a leave; a settlement still held back for it runs first and shuts it
 // down afterwards.
 void ExitPropPluginAfterHeldSettlement(Client& c);
+// A player took seat p: the plug-in may start at this table or is marked unavailable, and hears of
+// the player; a player it refuses shuts it. True when the plug-in was told of the seat.
+bool TellPluginOfSeat(Client& c, int p, bool propsAllowed, int avatar);
 
 }  // namespace props

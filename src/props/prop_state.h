@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "protocol/command_frame.h"
@@ -14,6 +15,11 @@ struct PropState {
   int Prop_State = -1;
   bool Prop_Ready = false;
   int Prop_Enabled = 0;  // the command-line props switch
+  // The plug-in's start values from the command line: login name and password as GBK bytes, and the
+  // props parameter. The password stays in memory; it is never logged, shown or written.
+  std::string Prop_UserName;
+  std::string Prop_Password;
+  std::int16_t Prop_InitParam = 0;
   bool Prop_HasRecvPropScore = false;
 
   // The settlement held back for the plug-in.

@@ -45,7 +45,7 @@ class PropsPlugin {
   virtual bool ShowMvVideo(int& seat, bool show, int extra) = 0;
 };
 
-// The client without a plug-in: no call reaches it while Prop_State stays at or below 0.
+// The client without a plug-in, and what every call reaches while Prop_State stays at or below 0.
 class NoPropsPlugin final : public PropsPlugin {
  public:
   void Rec_MSG(const protocol::CommandFrame&) override {}

@@ -4,6 +4,8 @@
 #include "app/senders.h"
 #include "props/result_displays.h"
 #include "protocol/session_messages.h"
+#include "rewards/rewards.h"
+#include "table/table.h"
 
 namespace props {
 namespace {
@@ -13,12 +15,12 @@ constexpr std::uint32_t kChainStepMs = 2000;
 }  // namespace
 
 void CloseResultAnimations(Client& c) {
-  c.rewards.readyPending = true;
-  c.rewards.readyChainTick = c.platform().clock.Ticks();
+  c.rewards().state.readyPending = true;
+  c.rewards().state.readyChainTick = c.platform().clock.Ticks();
 }
 
 void ResultDisplayReadyTick(Client& c) {
-  RewardFlags& r = c.rewards;
+  rewards::RewardFlags& r = c.rewards().state;
   const std::uint32_t now = c.platform().clock.Ticks();
   if (platform::ElapsedMs(r.readyChainTick, now) < kChainStepMs) return;
   if (ShowPendingResult(c)) {
@@ -26,7 +28,7 @@ void ResultDisplayReadyTick(Client& c) {
     return;
   }
   r.readyPending = false;
-  app::SendCommandRecord(c, protocol::MakeReadyRecord(c.table.Seats[0].SeatBit));
+  app::SendCommandRecord(c, protocol::MakeReadyRecord(c.table().state.Seats[0].SeatBit));
 }
 
 }  // namespace props

@@ -1,6 +1,9 @@
 #include "props/result_displays.h"
 
 #include "app/client.h"
+#include "rewards/rewards.h"
+#include "table/score_window.h"
+#include "table/table.h"
 
 namespace props {
 namespace {
@@ -15,31 +18,31 @@ std::uint32_t Now(Client& c) {
 }  // namespace
 
 void AnimateDrawResult(Client& c) {
-  c.rewards.myPrizeAnimOn = false;
+  c.rewards().state.myPrizeAnimOn = false;
   ShowPendingResult(c);
 }
 
 void AnimatePrizePool(Client& c) {
-  c.rewards.prizePoolAnimOn = false;
+  c.rewards().state.prizePoolAnimOn = false;
 }
 
 void JadeFinishTick(Client& c) {
-  if (platform::ElapsedMs(c.rewards.jadeAnimTick, Now(c)) < kJadeDisplayMs) return;
-  c.rewards.jadeFinishShown = false;
+  if (platform::ElapsedMs(c.rewards().state.jadeAnimTick, Now(c)) < kJadeDisplayMs) return;
+  c.rewards().state.jadeFinishShown = false;
   ShowPendingResult(c);
 }
 
 void PrizeShowTick(Client& c) {
-  RewardFlags& r = c.rewards;
+  rewards::RewardFlags& r = c.rewards().state;
   if (!r.resultShowPending || platform::ElapsedMs(r.resultShowTick, Now(c)) <= kResultDelayMs) return;
   if (r.readyPending) return;
   ShowPendingResult(c);
 }
 
 bool ShowPendingResult(Client& c) {
-  if (!c.rewards.resultShowPending) return false;
-  c.Score().Get().Show();
-  c.rewards.resultShowPending = false;
+  if (!c.rewards().state.resultShowPending) return false;
+  c.table().Score().Get().Show();
+  c.rewards().state.resultShowPending = false;
   return true;
 }
 

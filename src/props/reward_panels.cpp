@@ -1,6 +1,7 @@
 #include "props/reward_panels.h"
 
 #include "app/client.h"
+#include "rewards/rewards.h"
 
 namespace props {
 
@@ -9,7 +10,7 @@ void InitStakeAndPrizePanels(Client&) {}
 void SyncStakeBox(Client&, bool) {}
 
 void InitJadeTask(Client& c) {
-  RewardFlags& r = c.rewards;
+  rewards::RewardFlags& r = c.rewards().state;
   r.jadeAnimTick = 0;
   r.jadeFinishShown = false;
   r.resultShowPending = false;

@@ -1,5 +1,7 @@
 #include "props/seat_video_preview.h"
 
+#include "props/prop_state.h"
+
 namespace props {
 
 void OpenSeatVideoPreview(PropState& s, PropsPlugin& plugin, int position) {
@@ -15,6 +17,10 @@ void CloseSeatVideoPreview(PropState& s, PropsPlugin& plugin) {
   int seat = s.Prop_VideoSeat - 1;
   plugin.ShowMvVideo(seat, false, 0);
   s.Prop_VideoSeat = 0;
+}
+
+void CloseSeatVideoPreview(Props& p) {
+  CloseSeatVideoPreview(p.state, p.pluginEvenIfShutDown());
 }
 
 }  // namespace props

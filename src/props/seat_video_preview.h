@@ -1,6 +1,7 @@
 #pragma once
 
 #include "props/prop_state.h"
+#include "props/props.h"
 #include "props/props_plugin.h"
 
 namespace props {
@@ -13,5 +14,6 @@ void OpenSeatVideoPreview(PropState& s, PropsPlugin& plugin, int position);
 // The hover reset's preview close: a preview the plug-in opened is closed even after the plug-in
 // was shut down, since the plug-in still shows it.
 void CloseSeatVideoPreview(PropState& s, PropsPlugin& plugin);
+void CloseSeatVideoPreview(Props& p);
 
 }  // namespace props

@@ -5,6 +5,7 @@
 
 #include "app/client.h"
 #include "props/deferred_settlement.h"
+#include "props/props.h"
 
 namespace props {
 namespace {
@@ -36,7 +37,7 @@ bool AnySeatHasResult(const PropState& s) {
 
 void ShowCountdown(Client& c, const QString& text) {
   forms::Label& label = c.mainForm().rewards.LbProp;
-  label.Caption = QString::number(c.props.Prop_BoxSecs) + QStringLiteral("\r\n") + text;
+  label.Caption = QString::number(c.props().state.Prop_BoxSecs) + QStringLiteral("\r\n") + text;
   label.Visible = true;
 }
 
@@ -49,7 +50,7 @@ int RandomBox(Client& c) {
 }  // namespace
 
 void ShowTreasureBoxes(Client& c) {
-  PropState& s = c.props;
+  PropState& s = c.props().state;
   c.mainForm().rewards.LbProp.Caption = QString();
   if (!AnySeatHasResult(s) && !OwnSeatHasResult(s)) {
     SettleHeldHand(c);
@@ -67,7 +68,7 @@ void OpenTreasureBox(Client& c, int) {
 }
 
 void TreasureBoxCountdownStep(Client& c) {
-  PropState& s = c.props;
+  PropState& s = c.props().state;
   if (++s.Prop_BoxTicks < kTicksPerSecond) return;
   s.Prop_BoxTicks = 0;
   --s.Prop_BoxSecs;

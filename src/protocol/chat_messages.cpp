@@ -14,6 +14,9 @@ constexpr std::size_t kPrivateTargetAt = 11;
 constexpr std::size_t kNumberAt = 15;
 constexpr std::size_t kPhraseLetterAt = 13;
 constexpr std::size_t kLoginNameBytes = 16;
+// The text field ends at 215; byte 216 is read only as the trail of a character that starts at 215.
+constexpr std::size_t kChatTextBytes = 200;
+constexpr std::uint8_t kPlainPhraseLetter = 'a';
 
 }  // namespace
 
@@ -33,7 +36,7 @@ ChatMessage ReadChatMessage(const CommandFrame& frame) {
           .privateTarget = frame.u8(kPrivateTargetAt),
           .number = frame.u8(kNumberAt),
           .senderLoginName = frame.gbkText(kRecordNameAt, kLoginNameBytes),
-          .textGbk = frame.gbkText(kChatTextAt, kRecordNameAt - kChatTextAt),
+          .textGbk = frame.gbkText(kChatTextAt, kChatTextBytes, CutCharacter::TakeTrailAfterField),
           .phraseLetter = frame.u8(kPhraseLetterAt)};
 }
 
@@ -48,6 +51,25 @@ CommandFrame MakeChatMessageFrame(const ChatMessage& line) {
   frame.setGbkText(kChatTextAt, kRecordNameAt - kChatTextAt, line.textGbk);
   frame.setGbkText(kRecordNameAt, kLoginNameBytes, line.senderLoginName);
   return frame;
+}
+
+CommandFrame MakeTypedLineFrame(std::uint8_t ownSeatBit, std::uint8_t target) {
+  return MakeChatMessageFrame({.seatBit = ownSeatBit, .kind = kChatTypedLine, .privateTarget = target});
+}
+
+CommandFrame MakePhraseFrame(std::uint8_t kind, std::uint8_t ownSeatBit, std::uint8_t target,
+                             std::uint8_t position) {
+  return MakeChatMessageFrame({.seatBit = ownSeatBit,
+                               .kind = kind,
+                               .privateTarget = target,
+                               .number = position,
+                               .phraseLetter = kind == kChatPlainPhrase ? kPlainPhraseLetter : std::uint8_t{0}});
+}
+
+CommandRecord MakeEmoticonRecord(std::uint8_t ownSeatBit, std::uint8_t target, std::int16_t id) {
+  return {.command = static_cast<std::int16_t>(CommandCode::Chat),
+          .bytes = {0, ownSeatBit, 0},
+          .values = {kChatEmoticon, target, 0, id}};
 }
 
 bool IsPluginChatFrame(const CommandFrame& frame) {

@@ -21,7 +21,9 @@ struct CommandRecord {
 CommandFrame MakeRecordFrame(const CommandRecord& record);
 
 // A chat line from the server (command 19 that is no plug-in frame).
+inline constexpr std::uint8_t kChatTypedLine = 0;     // ChatMessage::kind
 inline constexpr std::uint8_t kChatVoicedPhrase = 1;  // ChatMessage::kind
+inline constexpr std::uint8_t kChatPlainPhrase = 2;   // ChatMessage::kind
 inline constexpr std::uint8_t kChatEmoticon = 3;      // ChatMessage::kind
 struct ChatMessage {
   std::uint8_t seatBit = 0;        // byte 6 as sent
@@ -34,6 +36,15 @@ struct ChatMessage {
 };
 ChatMessage ReadChatMessage(const CommandFrame& frame);
 CommandFrame MakeChatMessageFrame(const ChatMessage& line);
+
+// The client's chat writers, before the sender adds text and name. Each comes from the own seat
+// bit and goes to everybody when the target is 0. A phrase carries its 1-based place in its list;
+// a plain phrase carries the letter "a" in byte 13, a voiced one leaves it 0.
+CommandFrame MakeTypedLineFrame(std::uint8_t ownSeatBit, std::uint8_t target);
+CommandFrame MakePhraseFrame(std::uint8_t kind, std::uint8_t ownSeatBit, std::uint8_t target,
+                             std::uint8_t position);
+// An emoticon goes out as a record: kind 3, the target, 0 and the emoticon's id.
+CommandRecord MakeEmoticonRecord(std::uint8_t ownSeatBit, std::uint8_t target, std::int16_t id);
 
 // A command 19 whose ChatSubCode marks a props plug-in frame rather than a chat line.
 bool IsPluginChatFrame(const CommandFrame& frame);

@@ -9,13 +9,13 @@ namespace {
 constexpr std::string_view kMusicFiles[] = {"majiang.wav", "dapai.wav", "qupai.wav",
                                             "xipai.wav",   "zhise.wav", "tishi.wav"};
 
+}  // namespace
+
 bool LettersAndDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char ch) {
     return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
   });
 }
-
-}  // namespace
 
 void InitSoundPaths(SoundPaths& paths, std::string_view programFolder) {
   while (programFolder.ends_with('/')) programFolder.remove_suffix(1);

@@ -27,6 +27,10 @@ void InitSoundPaths(SoundPaths& paths, std::string_view programFolder);
 // reach outside it. Names that come from other players go through here.
 std::string SoundFileIn(std::string_view folder, std::string_view name);
 
+// True when every character is an ASCII letter or digit (an empty text too): the parts of a sound
+// file name that come from outside.
+bool LettersAndDigits(std::string_view text);
+
 // A seat's voice file in folder: "v" & voiceSet & voiceVariant & sex & voiceNo & suffix, the two
 // byte fields in decimal. "" (a path that plays nothing) when a voice name of the seat's record is
 // not letters and digits alone.

@@ -14,7 +14,9 @@ std::vector<std::string> WrappedLines(std::string_view gbk, int width) {
     columns += size;
     i += static_cast<size_t>(size);
     if (columns >= width || i == gbk.size()) {
-      lines.push_back(" " + std::string(gbk.substr(start, i - start)));
+      // Built in place: " " + std::string(...) draws a false -Wrestrict from GCC 12 at -O3.
+      std::string& line = lines.emplace_back(1, ' ');
+      line += gbk.substr(start, i - start);
       start = i;
       columns = 0;
     }

@@ -4,6 +4,7 @@
 #include "protocol/hand_messages.h"
 #include "table/card_faces.h"
 #include "table/seat_position.h"
+#include "table/table.h"
 #include "table/turn_clock.h"
 
 namespace table {
@@ -17,7 +18,7 @@ constexpr int kCardFaceCodes = 64;
 constexpr ClockSpot kCallClock[] = {{488, 400}, {128, 313}, {218, 128}, {688, 128}, {792, 313}};
 
 void AskForCall(Client& c, const protocol::CallCard& call) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   PlayControls& play = c.mainForm().play;
   const float sx = c.window.ScaleX;
   const float sy = c.window.ScaleY;
@@ -57,7 +58,7 @@ void ShowCalledCard(Client& c, std::uint32_t calledCard) {
     resources::LoadResPicture(c.pictures, code, "GIF", play.jiaopaoImage);
   play.jiaopaoImage.Visible = true;
   play.jiaopaoImage.ZOrder(0);
-  c.table.speakBubbleOn = false;
+  c.table().state.speakBubbleOn = false;
   play.Time_Img.Visible = false;
   play.Number.Visible = false;
 }

@@ -2,10 +2,12 @@
 
 #include "app/client.h"
 #include "app/senders.h"
+#include "mainwindow/window_state.h"
 #include "table/countdown_clock.h"
 #include "table/play_choice.h"
 #include "table/play_sounds.h"
 #include "table/refused_play_notice.h"
+#include "table/table.h"
 #include "table/turn_buttons.h"
 
 namespace table {
@@ -21,13 +23,13 @@ bool OwnTurnOpen(const TableState& t) {
 }  // namespace
 
 OwnHandCards OwnHandOf(Client& c) {
-  return OwnHandCards(c.table.Seats[0], c.mainForm().cards.cardImage0, c.table.cardBaseTop);
+  return OwnHandCards(c.table().state.Seats[0], c.mainForm().cards.cardImage0, c.table().state.cardBaseTop);
 }
 
 void cardImage0_MouseDown(Client& c, int Index, int Button) {
   if (Button == kRightButton) {
-    if (!OwnTurnOpen(c.table) || !c.data.loggedIn) return;
-    c.table.timeoutCount = 0;
+    if (!OwnTurnOpen(c.table().state) || !c.data.loggedIn) return;
+    c.table().state.timeoutCount = 0;
     PlaySelectedCards(c);
     return;
   }
@@ -39,17 +41,21 @@ void cardImage0_MouseDown(Client& c, int Index, int Button) {
 }
 
 void Pic1_MouseDown(Client& c, int Button) {
-  if (Button != kRightButton || !OwnTurnOpen(c.table) || !c.data.loggedIn) return;
-  c.table.timeoutCount = 0;
+  const mainwindow::ProgramWindows w = c.programWindows();
+  for (forms::AnyWindow* window : {w.huifu, w.Talk, w.Score, w.Hero}) {
+    if (window) window->HideIfLoaded();
+  }
+  if (Button != kRightButton || !OwnTurnOpen(c.table().state) || !c.data.loggedIn) return;
+  c.table().state.timeoutCount = 0;
   PlaySelectedCards(c);
 }
 
 void Pic2_MouseDown(Client& c, int Button) {
-  if (Button == kRightButton && OwnTurnOpen(c.table)) PlaySelectedCards(c);
+  if (Button == kRightButton && OwnTurnOpen(c.table().state)) PlaySelectedCards(c);
 }
 
 void PlaySelectedCards(Client& c) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   PlayControls& play = c.mainForm().play;
   const int formerCount = std::clamp(t.formerCount, 0, kMaxHandCards);
   const PlayChoice choice = ChoosePlay(OwnHandOf(c).RaisedCards(), static_cast<cards::PlayType>(t.formerType),

@@ -13,7 +13,8 @@ OwnHandCards OwnHandOf(Client& c);
 // button plays the raised cards during the own turn.
 void cardImage0_MouseDown(Client& c, int Index, int Button);
 // A right press on the table surface or its background picture during the own turn plays; the
-// surface waits for the login, the background picture does not.
+// surface waits for the login, the background picture does not. Any press on the surface first
+// hides the quick phrases, the chat history, the score sheet and the scoreboard.
 void Pic1_MouseDown(Client& c, int Button);
 void Pic2_MouseDown(Client& c, int Button);
 

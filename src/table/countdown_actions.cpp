@@ -2,11 +2,15 @@
 
 #include "app/client.h"
 #include "app/senders.h"
+#include "mainwindow/window_state.h"
+#include "props/props.h"
 #include "props/reward_panels.h"
 #include "protocol/session_messages.h"
 #include "resources/picture_loader.h"
+#include "rewards/rewards.h"
 #include "table/card_selection.h"
 #include "table/countdown_clock.h"
+#include "table/table.h"
 #include "table/table_animations.h"
 #include "table/table_keys.h"
 #include "table/table_reset.h"
@@ -18,13 +22,13 @@ namespace {
 constexpr int kUsedStartButtonPicture = 6;
 
 void CountTimedOutTurn(Client& c) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   if (c.window.bossKeyFlag) return;
   ++t.timeoutCount;
   if (t.timeoutLimit <= 0 || t.timeoutCount < t.timeoutLimit) return;
   // Too many expired turns: the boss key, as the table surface's F1 gives it.
   Pic1_KeyDown(c, mainwindow::kBossKey, 0);
-  if (c.props.Prop_State > 0) c.propsPlugin().SetKeyDown(mainwindow::kBossKey);
+  c.propsPlugin().SetKeyDown(mainwindow::kBossKey);
 }
 
 // Lowers every raised card and plays the last card of the hand alone, when it has a picture.
@@ -41,7 +45,7 @@ void PlayLastCard(Client& c) {
 }  // namespace
 
 void TurnTimedOut(Client& c) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   PlayControls& play = c.mainForm().play;
   HideTurnButtons(play, false);
   if (t.turnTimeoutArmed) {
@@ -59,7 +63,7 @@ void TurnTimedOut(Client& c) {
 }
 
 void ReadyTimedOut(Client& c) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   HideClock(form.play);
   if (!t.tableResetDone) {
@@ -71,8 +75,8 @@ void ReadyTimedOut(Client& c) {
     ResetSeatRecords(c);
     t.tableResetDone = true;
   }
-  if (c.rewards.stakeSyncDone) {
-    c.rewards.stakeSyncDone = false;
+  if (c.rewards().state.stakeSyncDone) {
+    c.rewards().state.stakeSyncDone = false;
   } else {
     props::SyncStakeBox(c, true);
   }

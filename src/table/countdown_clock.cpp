@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/forms/color.h"
+#include "table/table_state.h"
 
 namespace table {
 namespace {

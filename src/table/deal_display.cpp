@@ -6,6 +6,7 @@
 #include "table/card_faces.h"
 #include "table/own_hand_display.h"
 #include "table/table_markers.h"
+#include "table/table_state.h"
 
 namespace table {
 namespace {

@@ -9,6 +9,7 @@
 #include "table/countdown_clock.h"
 #include "table/partner_card.h"
 #include "table/refused_play_notice.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -18,14 +19,14 @@ constexpr int kPassButtonHoverPicture = 186;
 // The question is over: its buttons and the clock go.
 void CloseShowHand(Client& c) {
   PlayControls& play = c.mainForm().play;
-  c.table.showHandAsked = false;
+  c.table().state.showHandAsked = false;
   HideClock(play);
   for (int i = 0; i < 2; ++i) play.tanpai_Image[i].Visible = false;
   for (int i = 0; i < 2; ++i) play.tanpai_Image[i].Enabled = false;
 }
 
 void AnswerShowHand(Client& c, bool shown) {
-  protocol::CommandFrame frame = protocol::MakeShowHandAnswerFrame({c.table.Seats[0].SeatBit, shown});
+  protocol::CommandFrame frame = protocol::MakeShowHandAnswerFrame({c.table().state.Seats[0].SeatBit, shown});
   app::SendCommand(c, frame);
   CloseShowHand(c);
 }
@@ -33,7 +34,7 @@ void AnswerShowHand(Client& c, bool shown) {
 // The call is made: the button and the clock go, the countdown stops.
 void CloseCall(Client& c) {
   PlayControls& play = c.mainForm().play;
-  c.table.callCardCountdownOn = false;
+  c.table().state.callCardCountdownOn = false;
   play.btnJiaofen.Visible = false;
   play.btnJiaofen.Enabled = false;
   c.data.secondTicks = 0;
@@ -43,14 +44,14 @@ void CloseCall(Client& c) {
 }  // namespace
 
 void tanpai_Image_Click(Client& c, int Index) {
-  if (!c.table.showHandAsked || Index < 0 || Index > 1) return;
+  if (!c.table().state.showHandAsked || Index < 0 || Index > 1) return;
   AnswerShowHand(c, Index == 0);
 }
 
 void tanpai_Image_MouseMove(Client& c, int Index) {
   PlayControls& play = c.mainForm().play;
-  if (Index < 0 || Index > 1 || c.table.TanpaiHover[Index]) return;
-  c.table.TanpaiHover[Index] = 1;
+  if (Index < 0 || Index > 1 || c.table().state.TanpaiHover[Index]) return;
+  c.table().state.TanpaiHover[Index] = 1;
   const int picture =
       Index == 0 ? resources::PictureId(c.pictures.ShowHandButtonPics[2]) : kPassButtonHoverPicture;
   resources::LoadResPicture(c.pictures, picture, "GIF", play.tanpai_Image[Index]);
@@ -67,7 +68,7 @@ void btnJiaofen_Click(Client& c) {
   }
   HideRefusedPlayNotice(c);
   protocol::CalledCardAnswer answer;
-  answer.seatBit = c.table.Seats[0].SeatBit;
+  answer.seatBit = c.table().state.Seats[0].SeatBit;
   answer.fromButton = true;
   answer.copies = static_cast<std::uint8_t>(card.copies);
   answer.calledCard = static_cast<std::uint32_t>(card.value);
@@ -77,8 +78,8 @@ void btnJiaofen_Click(Client& c) {
 }
 
 void btnJiaofen_MouseMove(Client& c) {
-  if (!c.table.hoverCallButton) return;
-  c.table.hoverCallButton = false;
+  if (!c.table().state.hoverCallButton) return;
+  c.table().state.hoverCallButton = false;
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.CallButtonPics[1]), "GIF",
                             c.mainForm().play.btnJiaofen);
 }
@@ -94,7 +95,7 @@ void CloseHandQuestions(Client& c) {
 }
 
 void CallCardTimedOut(Client& c) {
-  protocol::CommandFrame frame = BuildPartnerCardCommand(c.table.Seats[0]);
+  protocol::CommandFrame frame = BuildPartnerCardCommand(c.table().state.Seats[0]);
   app::SendCommand(c, frame);
   CloseCall(c);
 }

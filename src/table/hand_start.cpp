@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "app/client.h"
+#include "app/exit_form.h"
 #include "app/senders.h"
 #include "platform/hall/hall_messages.h"
 #include "protocol/session_messages.h"
+#include "rewards/rewards.h"
 #include "session/hall_link.h"
 #include "table/deal_display.h"
 #include "table/play_sounds.h"
 #include "table/seat_position.h"
 #include "table/step_back.h"
+#include "table/table.h"
 #include "table/table_markers.h"
 #include "table/table_reset.h"
 #include "video/hand_video_steps.h"
@@ -34,8 +37,8 @@ void BringTableForward(Client& c) {
 
 void ShowWealthMultiple(Client& c) {
   table::PlayControls& play = c.mainForm().play;
-  const bool shown = c.table.isWealthMutiple != 0;
-  if (shown) c.table.strWealthMutiple = play.lbwealth.Caption.value().toStdString();
+  const bool shown = c.table().state.isWealthMutiple != 0;
+  if (shown) c.table().state.strWealthMutiple = play.lbwealth.Caption.value().toStdString();
   play.Imgwealth.Visible = shown;
   play.lbwealth.Visible = shown;
 }
@@ -54,7 +57,7 @@ void PlaceLandlordMarker(Client& c) {
   const float sx = c.window.ScaleX;
   const float sy = c.window.ScaleY;
   const double besideOrnament = form.bars.ImageML.Top + form.bars.ImageML.Height - marker.Height;
-  switch (c.table.landlordPos) {
+  switch (c.table().state.landlordPos) {
     case 0:
       marker.Move(960 * sx, form.play.imgBeishu.Top - 20);
       break;
@@ -74,7 +77,7 @@ void PlaceLandlordMarker(Client& c) {
 }
 
 void ReceiveExtraCards(Client& c, const protocol::HandStart& start) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   const int p = SeatPosition(start.seatBit, t.Seats[0].SeatBit);
   if (p == 0) {
@@ -88,7 +91,7 @@ void ReceiveExtraCards(Client& c, const protocol::HandStart& start) {
 }
 
 void StartHand(Client& c, const protocol::HandStart& start) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   session::SessionData& d = c.data;
   mainwindow::MainForm& form = c.mainForm();
   const bool deal = start.cardCount == kDealCount;
@@ -136,12 +139,12 @@ void StartHand(Client& c, const protocol::HandStart& start) {
 void HandleHandStart(Client& c, const protocol::HandStart& start) {
   video::HandStartVideoSteps(c);
   BringTableForward(c);
-  for (int k = 1; k < kSeatCount; ++k) c.data.SeatNames[k] = c.table.Seats[k].name;
+  for (int k = 1; k < kSeatCount; ++k) c.data.SeatNames[k] = c.table().state.Seats[k].name;
   // Kept byte for byte for the reconnect frame.
   c.data.SessionNumber = start.sessionNumber;
-  c.table.cmd1Received = true;
+  c.table().state.cmd1Received = true;
   ShowWealthMultiple(c);
-  c.rewards.handRunningBuy = true;
+  c.rewards().state.handRunningBuy = true;
   if (start.cardCount == kExtraCount) {
     ReceiveExtraCards(c, start);
   } else {

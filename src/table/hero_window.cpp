@@ -7,6 +7,8 @@
 #include "mainwindow/window_placement.h"
 #include "table/result_window_parts.h"
 #include "table/round_record_file.h"
+#include "table/score_window.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -40,7 +42,7 @@ void FollowList(HeroForm& f, forms::ListBox& leader) {
 }
 
 void ShowHandOf(Client& c, const forms::ListBox& list) {
-  forms::Window<ScoreForm>& score = c.Score();
+  forms::Window<ScoreForm>& score = c.table().Score();
   if (score.Get().Visible) score.Get().Visible = false;
   LoadRoundRecord(c, list.ListIndex + 1);
   score.Get().Visible = true;
@@ -84,7 +86,7 @@ std::unique_ptr<HeroForm> CreateHeroForm(Client& c) {
 namespace Hero {
 
 void Form_Load(Client& c) {
-  HeroForm& f = c.Hero().Get();
+  HeroForm& f = c.table().Hero().Get();
   f.WindowState = forms::WindowState::Normal;
   mainwindow::CentreOnTable(c.mainForm(), f);
   for (int p = 0; p < kSeatCount; ++p) {
@@ -94,33 +96,33 @@ void Form_Load(Client& c) {
 }
 
 void Form_MouseMove(Client& c) {
-  RestoreCloseButton(c, c.Hero().Get().Image1);
+  RestoreCloseButton(c, c.table().Hero().Get().Image1);
 }
 
 void Image1_Click(Client& c) {
-  c.Hero().Get().Visible = false;
+  c.table().Hero().Get().Visible = false;
 }
 
 void Image1_MouseMove(Client& c) {
-  HoverCloseButton(c, c.Hero().Get().Image1);
+  HoverCloseButton(c, c.table().Hero().Get().Image1);
 }
 
 void Num_Click(Client& c) {
-  HeroForm& f = c.Hero().Get();
+  HeroForm& f = c.table().Hero().Get();
   FollowList(f, f.Num);
 }
 
 void Grade_Click(Client& c, int Index) {
-  HeroForm& f = c.Hero().Get();
+  HeroForm& f = c.table().Hero().Get();
   FollowList(f, f.Grade[Index]);
 }
 
 void Num_DblClick(Client& c) {
-  ShowHandOf(c, c.Hero().Get().Num);
+  ShowHandOf(c, c.table().Hero().Get().Num);
 }
 
 void Grade_DblClick(Client& c, int Index) {
-  ShowHandOf(c, c.Hero().Get().Grade[Index]);
+  ShowHandOf(c, c.table().Hero().Get().Grade[Index]);
 }
 
 }  // namespace Hero

@@ -8,6 +8,7 @@
 #include "table/card_faces.h"
 #include "table/hand_order.h"
 #include "table/table_markers.h"
+#include "table/table_state.h"
 
 namespace table {
 namespace {

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/client.h"
+#include "table/seat_record.h"
 #include "table/play_sound_choice.h"
 
 namespace table {

@@ -7,6 +7,7 @@
 #include "mainwindow/main_form.h"
 #include "table/card_faces.h"
 #include "table/open_hands.h"
+#include "table/table_state.h"
 
 namespace table {
 namespace {

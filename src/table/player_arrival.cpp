@@ -6,6 +6,7 @@
 #include "app/client.h"
 #include "platform/text/gbk_text.h"
 #include "props/prop_plugin_life.h"
+#include "props/props.h"
 #include "protocol/seat_messages.h"
 #include "session/hall_link.h"
 #include "table/hero_window.h"
@@ -13,6 +14,7 @@
 #include "table/seat_change.h"
 #include "table/seat_labels.h"
 #include "table/seat_position.h"
+#include "table/table.h"
 #include "table/table_reset.h"
 #include "table/wealth_display.h"
 #include "video/local_camera.h"
@@ -26,8 +28,8 @@ constexpr int kVipBadgePictures = 1032;
 
 void StopSeatChange(Client& c) {
   table::AnimationControls& a = c.mainForm().animations;
-  if (!a.TimerShuffle.Enabled && !a.LblShuffle.Visible && !c.table.seatChangePending) return;
-  EndSeatChange(c.table, a);
+  if (!a.TimerShuffle.Enabled && !a.LblShuffle.Visible && !c.table().state.seatChangePending) return;
+  EndSeatChange(c.table().state, a);
 }
 
 bool OtherReadyMarksShown(table::SeatControls& seats) {
@@ -40,24 +42,12 @@ bool OtherReadyMarksShown(table::SeatControls& seats) {
 void ResetForComingHand(Client& c) {
   ResetTableForNewRound(c);
   ResetSeatRecords2(c);
-  c.table.tableResetDone = true;
+  c.table().state.tableResetDone = true;
 }
 
-// The props plug-in may start at this table or is marked unavailable; a player it refuses shuts it.
+// The plug-in hears of the seat; its mark shows at a seat it was told of.
 void TellPlugin(Client& c, int p, const protocol::PlayerArrival& arrival, int avatar) {
-  if (arrival.propsAllowed && c.props.Prop_Enabled == 1) {
-    if (c.props.Prop_State == 0) props::InitPropPlugin(c);
-  } else {
-    c.props.Prop_State = -1;
-  }
-  const protocol::UserRecord& r = c.data.Detail[p];
-  if (r.gold <= 0 || c.props.Prop_State <= 0) return;
-  const bool accepted = c.propsPlugin().SetUserinfo(
-      r.username, c.table.Seats[p].name, c.table.Seats[p].SeatBit, p, r.level != 0, r.sex, r.nameTag, avatar);
-  if (!accepted) {
-    props::ExitPropPlugin(c, 0);
-    c.props.Prop_State = -1;
-  }
+  if (!props::TellPluginOfSeat(c, p, arrival.propsAllowed, avatar)) return;
   if (c.mainForm().seats.Tou.Exists(p)) c.mainForm().seats.Tou[p].Visible = true;
 }
 
@@ -73,7 +63,7 @@ void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
       seats.OK[p].ZOrder(0);
     }
   }
-  if (OtherReadyMarksShown(seats) && !c.table.handDealt) ResetForComingHand(c);
+  if (OtherReadyMarksShown(seats) && !c.table().state.handDealt) ResetForComingHand(c);
   if (seats.Tou.Exists(p)) {
     resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.AvatarPics[avatar]), "GIF",
                               seats.Tou[p]);
@@ -87,15 +77,15 @@ void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
     if (NicknameColor(r.vip, color)) seats.Nid[p].ForeColor = color;
   }
   auto& badges = form.rewards.img_vip;
-  c.table.VipBadgeTicks[p] = 0;
+  c.table().state.VipBadgeTicks[p] = 0;
   if (r.vip >= 1 && r.vip <= 6) {
     if (badges.Exists(p)) {
       resources::LoadResPicture(c.pictures, kVipBadgePictures + 4 * r.vip, "GIF", badges[p]);
       badges[p].Visible = true;
       badges[p].ZOrder(0);
     }
-    c.table.VipBadgeFrame[p] = 1;
-    c.table.vipBadgeAnimOn = true;
+    c.table().state.VipBadgeFrame[p] = 1;
+    c.table().state.vipBadgeAnimOn = true;
   } else if (badges.Exists(p)) {
     badges[p].Visible = false;
   }
@@ -115,19 +105,19 @@ void FillResultSeat(Client& c, int p, int avatar) {
   const std::string& username = c.data.Detail[p].username;
   const QString name = platform::text::GbkText(username);
   const int picture = resources::PictureId(c.pictures.AvatarPics[avatar]);
-  ScoreForm& score = c.Score().Get();
+  ScoreForm& score = c.table().Score().Get();
   score.Tou[p].Tag = QString::number(avatar);
   score.ID[p].Caption = name;
   resources::LoadResPicture(c.pictures, picture, "GIF", score.Tou[p]);
-  HeroForm& hero = c.Hero().Get();
+  HeroForm& hero = c.table().Hero().Get();
   hero.ID[p].Caption = name;
   resources::LoadResPicture(c.pictures, picture, "GIF", hero.Tou[p]);
-  c.table.ScoreSeats[p] = {username, std::to_string(avatar)};
+  c.table().state.ScoreSeats[p] = {username, std::to_string(avatar)};
 }
 
 void LayOutWealthLabel(Client& c) {
   table::PlayControls& play = c.mainForm().play;
-  const std::int32_t n = MinPositiveWealth(c.table.SeatWealth);
+  const std::int32_t n = MinPositiveWealth(c.table().state.SeatWealth);
   const float sx = c.window.ScaleX;
   play.lbwealth.Caption = QString::number(n);
   play.lbwealth.FontSize = n >= 100 ? 13 : 18;
@@ -137,13 +127,13 @@ void LayOutWealthLabel(Client& c) {
 
 void ShowWealth(Client& c, int p, std::int32_t multiple) {
   table::PlayControls& play = c.mainForm().play;
-  c.table.isWealthMutiple = multiple;
+  c.table().state.isWealthMutiple = multiple;
   const bool shown = multiple != 0;
   if (shown) {
     for (int i = 0; i < 3; ++i) {
       if (play.lbfont.Exists(i)) play.lbfont[i].Visible = true;
     }
-    c.table.SeatWealth[p] = multiple;
+    c.table().state.SeatWealth[p] = multiple;
     LayOutWealthLabel(c);
   }
   play.Imgwealth.Visible = shown;
@@ -153,7 +143,7 @@ void ShowWealth(Client& c, int p, std::int32_t multiple) {
 }  // namespace
 
 void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   StopSeatChange(c);
   ++t.seatEventCount;
@@ -167,7 +157,7 @@ void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival) {
     form.Show();
   }
   t.Seats[p].name = arrival.record.uid;
-  if (p != 0 && c.props.Prop_State > 0) c.propsPlugin().ClearUser(p);
+  if (p != 0) c.propsPlugin().ClearUser(p);
   if (p != 0) t.Seats[p].SeatBit = arrival.arrivingSeatBit & 31;
   c.data.Detail[p] = arrival.record;
   const int goldTier = GoldTier(arrival.record.gold);

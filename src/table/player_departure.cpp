@@ -2,11 +2,13 @@
 
 #include "app/client.h"
 #include "platform/text/gbk_text.h"
+#include "props/props.h"
 #include "protocol/departure_messages.h"
 #include "session/program_title.h"
 #include "table/seat_change.h"
 #include "table/seat_clearing.h"
 #include "table/seat_positions.h"
+#include "table/table.h"
 #include "table/wealth_display.h"
 
 namespace table {
@@ -15,10 +17,10 @@ namespace {
 constexpr int kLongCountdown = 15;
 constexpr int kShortCountdown = 10;
 constexpr int kBossKeyCountdown = 1;
-constexpr int kTopBarPosition = 3;    // the right top bar gets its saved picture back
+constexpr int kTopBarPosition = 3;  // the right top bar gets its saved picture back
 
 void ClearDepartedSeat(Client& c, int i) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   protocol::UserRecord& detail = c.data.Detail[i];
   --t.playerCount;
@@ -32,7 +34,7 @@ void ClearDepartedSeat(Client& c, int i) {
   c.data.SeatNames[i].clear();
   t.Seats[i].name.clear();
   ClearArrivalFields(detail);
-  if (c.props.Prop_State > 0) c.propsPlugin().ClearUser(i);
+  c.propsPlugin().ClearUser(i);
   if (t.isWealthMutiple != 0) {
     t.SeatWealth[i] = 0;
     ShowWealthFigure(form.play, MinPositiveWealth(t.SeatWealth), c.window.ScaleX);
@@ -40,7 +42,7 @@ void ClearDepartedSeat(Client& c, int i) {
     HideWealthFigure(form.play);
   }
   if (i == kTopBarPosition) form.bars.img_RDinglan.Picture = form.bars.img_old_RDinglan.Picture.value();
-  if (c.props.Prop_State > 0) c.propsPlugin().ClearUser(i);
+  c.propsPlugin().ClearUser(i);
 }
 
 void StartReadyCountdown(TableState& t, PlayControls& play, int seconds) {
@@ -69,7 +71,7 @@ int DepartureCountdownSeconds(bool shortReadyCountdown, bool bossKeyActive) {
 }
 
 void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   HideSeatChange(t, form.animations);
   form.ads.WebBrowser2.Visible = false;

@@ -2,16 +2,20 @@
 
 #include "app/client.h"
 #include "app/leave.h"
+#include "app/other_exit_form.h"
 #include "platform/text/gbk_text.h"
 #include "props/prop_plugin_life.h"
+#include "props/props.h"
 #include "protocol/seat_messages.h"
 #include "resources/waits.h"
+#include "rewards/rewards.h"
 #include "session/connect_wait.h"
 #include "session/net_steps.h"
 #include "session/program_title.h"
 #include "table/seat_change.h"
 #include "table/seat_clearing.h"
 #include "table/seat_positions.h"
+#include "table/table.h"
 #include "table/table_animations.h"
 #include "table/turn_clock.h"
 #include "table/wealth_display.h"
@@ -44,11 +48,11 @@ void PlaceReadyClock(PlayControls& play, AnimationControls& animations, float Sc
 }
 
 void PrepareTable(Client& c, const protocol::TableNotice& notice) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   if (t.cmd1Received) {
     t.cmd1Received = false;
-    c.rewards.handRunningBuy = false;
+    c.rewards().state.handRunningBuy = false;
     if (!c.window.watchMode) {
       if (notice.seatChangeAnnounced) t.seatChangeAnnounced = true;
       PlaceReadyClock(form.play, form.animations, c.window.ScaleX, c.window.ScaleY);
@@ -70,24 +74,24 @@ void ForgetRemovedSeat(Client& c, int i) {
   mainwindow::MainForm& form = c.mainForm();
   protocol::UserRecord& detail = c.data.Detail[i];
   detail.voiceVariant.clear();
-  c.table.tableResetDone = false;
+  c.table().state.tableResetDone = false;
   ClearSeatLabels(form.seats, i);
   form.chat.Sysmsg[0].Clear();
-  c.table.Seats[i].name.clear();
+  c.table().state.Seats[i].name.clear();
   c.data.SeatNames[i].clear();
   ClearArrivalFields(detail);
   form.rewards.img_vip[i].Visible = false;
-  c.table.VipBadgeTicks[i] = 0;
-  c.table.VipBadgeFrame[i] = 0;
+  c.table().state.VipBadgeTicks[i] = 0;
+  c.table().state.VipBadgeFrame[i] = 0;
   ClearResultSeat(c, i);
-  if (c.props.Prop_State > 0) c.propsPlugin().ClearUser(i);
+  c.propsPlugin().ClearUser(i);
 }
 
 void RemoveOwnSeat(Client& c, const protocol::TableNotice& notice) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
-  c.rewards.resultShowPending = true;
-  c.rewards.resultShowTick = c.platform().clock.Ticks();
+  c.rewards().state.resultShowPending = true;
+  c.rewards().state.resultShowTick = c.platform().clock.Ticks();
   const bool toOtherRoom = (notice.noticeSeatBits & t.Seats[0].SeatBit) != 0;
   c.frmOtherExit().Get().Label1.Caption = toOtherRoom
                                               ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
@@ -108,11 +112,11 @@ void RemoveOwnSeat(Client& c, const protocol::TableNotice& notice) {
 }
 
 void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   HideSeatChange(t, form.animations);
   t.inGame = false;
-  c.rewards.handRunningBuy = false;
+  c.rewards().state.handRunningBuy = false;
   for (int p : PositionsOfSeatBits(notice.removedSeatBits, t.Seats[0].SeatBit)) {
     const QString nickname = platform::text::GbkText(c.data.Detail[p].username);
     form.chat.Sysmsg[0].Clear();
@@ -130,7 +134,7 @@ void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
 }  // namespace
 
 void HandleReadyOrRemoval(Client& c, const protocol::TableNotice& notice) {
-  StopTableAnimation(c.table, c.mainForm().animations);
+  StopTableAnimation(c.table().state, c.mainForm().animations);
   switch (protocol::ActionOf(notice)) {
     case protocol::TableNoticeAction::PrepareTable:
       PrepareTable(c, notice);
@@ -144,7 +148,7 @@ void HandleReadyOrRemoval(Client& c, const protocol::TableNotice& notice) {
 }
 
 void CloseSessionAndShowLeaveDialog(Client& c) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   t.readyCountdownOn = false;
   c.data.sessionUp = false;

@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "mainwindow/window_placement.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -31,26 +32,26 @@ std::unique_ptr<ChuPaiForm> CreateChuPaiForm(Client& c) {
 }
 
 void ShowRefusedPlayNotice(Client& c, bool toFront) {
-  ChuPaiForm& notice = c.ChuPai().Get();
+  ChuPaiForm& notice = c.table().ChuPai().Get();
   notice.Show();
   if (toFront) notice.ZOrder(0);
 }
 
 void HideRefusedPlayNotice(Client& c) {
-  if (ChuPaiForm* notice = c.ChuPai().IfLoaded()) notice->Hide();
+  if (ChuPaiForm* notice = c.table().ChuPai().IfLoaded()) notice->Hide();
 }
 
 namespace ChuPai {
 
 void Form_Load(Client& c) {
-  ChuPaiForm& f = c.ChuPai().Get();
+  ChuPaiForm& f = c.table().ChuPai().Get();
   f.MakeTopmost();
   mainwindow::CentreOnTable(c.mainForm(), f);
   f.Show();
 }
 
 void Image1_Click(Client& c) {
-  c.ChuPai().Get().Hide();
+  c.table().ChuPai().Get().Hide();
 }
 
 }  // namespace ChuPai

@@ -5,6 +5,7 @@
 #include "table/result_window_parts.h"
 #include "table/round_record.h"
 #include "table/score_window.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -23,10 +24,10 @@ resources::IniSectionAppender& RecordWriter() {
 }  // namespace
 
 void SaveRoundRecord(Client& c, int hand) {
-  ScoreForm& f = c.Score().Get();
+  ScoreForm& f = c.table().Score().Get();
   RoundRecord record;
   for (int i = 0; i < kSeatCount; ++i) {
-    const ScoreSeat& seat = c.table.ScoreSeats[i];
+    const ScoreSeat& seat = c.table().state.ScoreSeats[i];
     record.names[i] = platform::text::GbkText(seat.name);
     record.picIndexes[i] = QString::fromStdString(seat.PicIndex);
     record.colors[i] = f.State[i].ForeColor;
@@ -42,7 +43,7 @@ void LoadRoundRecord(Client& c, int hand) {
   file.INIFileName(RecordPath(c));
   const std::optional<StoredRound> round = ReadRoundRecord(file, hand);
   if (!round) return;
-  ScoreForm& f = c.Score().Get();
+  ScoreForm& f = c.table().Score().Get();
   for (int i = 0; i < kSeatCount; ++i) {
     f.ID[i].Caption = round->names[i];
     if (!round->picIndexes[i].isEmpty()) ShowAvatar(c, f.Tou[i], round->picIndexes[i].toStdString());
@@ -55,7 +56,7 @@ void LoadRoundRecord(Client& c, int hand) {
   if (!round->colors) return;
   if (hand > 0 && hand < kMaxMarkedRounds) {
     for (int i = 0; i < kSeatCount; ++i)
-      f.ID[i].ForeColor = c.table.RoundMarks[i][hand] ? kMarkedNameColor : kNameColor;
+      f.ID[i].ForeColor = c.table().state.RoundMarks[i][hand] ? kMarkedNameColor : kNameColor;
   }
   for (int i = 0; i < kSeatCount; ++i) f.State[i].ForeColor = (*round->colors)[i];
 }

@@ -4,12 +4,15 @@
 #include <QPixmap>
 
 #include "app/client.h"
+#include "table/hero_window.h"
 #include "table/round_record.h"
+#include "table/score_window.h"
+#include "table/table.h"
 
 namespace table {
 
 void ForgetRoundResults(Client& c) {
-  if (HeroForm* hero = c.Hero().IfLoaded()) {
+  if (HeroForm* hero = c.table().Hero().IfLoaded()) {
     for (int i = 0; i < kSeatCount; ++i) {
       hero->Tou[i].Picture = QPixmap();
       hero->ID[i].Caption = QString();
@@ -19,7 +22,7 @@ void ForgetRoundResults(Client& c) {
     hero->Num.Clear();
     hero->Visible = false;
   }
-  if (ScoreForm* score = c.Score().IfLoaded()) {
+  if (ScoreForm* score = c.table().Score().IfLoaded()) {
     for (int i = 0; i < kSeatCount; ++i) {
       score->Tou[i].Picture = QPixmap();
       score->ID[i].Caption = QString();
@@ -27,7 +30,7 @@ void ForgetRoundResults(Client& c) {
     for (int i = 0; i < 2 * kSeatCount; ++i) score->State[i].Clear();
     score->Visible = false;
   }
-  for (auto& marks : c.table.RoundMarks) marks.fill(false);
+  for (auto& marks : c.table().state.RoundMarks) marks.fill(false);
   QFile::remove(QString::fromStdString(c.programFolder + "/" + kRoundRecordFile));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "platform/text/gbk_text.h"
+#include "props/props.h"
 #include "resources/seat_bits.h"
 #include "table/hero_window.h"
 #include "table/open_hands.h"
@@ -11,6 +12,7 @@
 #include "table/settlement_end.h"
 #include "table/settlement_results.h"
 #include "table/step_back.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -21,7 +23,7 @@ constexpr int kHandNumberColumns = 11;
 
 int PositionOf(const Client& c, std::uint8_t seatBit) {
   const int seat = resources::SeatBitToIndex(seatBit & kSeatBitMask);
-  const int own = resources::SeatBitToIndex(c.table.Seats[0].SeatBit & kSeatBitMask);
+  const int own = resources::SeatBitToIndex(c.table().state.Seats[0].SeatBit & kSeatBitMask);
   return (seat + kSeatCount - own) % kSeatCount;
 }
 
@@ -30,14 +32,14 @@ ScoreSheetInput SheetInput(Client& c, const std::vector<PlacedPart>& parts) {
   in.parts = parts;
   for (int p = 0; p < kSeatCount; ++p) {
     in.openingGold[p] = static_cast<double>(c.data.Detail[p].gold);
-    const auto& lines = c.props.Prop_ScoreLines;
-    const auto& amounts = c.props.Prop_ScoreInfo2;
+    const auto& lines = c.props().state.Prop_ScoreLines;
+    const auto& amounts = c.props().state.Prop_ScoreInfo2;
     if (p < static_cast<int>(lines.size())) in.propLines[p] = lines[p];
     if (p < static_cast<int>(amounts.size())) in.propAmounts[p] = amounts[p];
   }
-  in.isWealthMutiple = c.table.isWealthMutiple != 0;
-  in.strWealthMutiple = QString::fromStdString(c.table.strWealthMutiple);
-  in.settleText = c.table.settleText;
+  in.isWealthMutiple = c.table().state.isWealthMutiple != 0;
+  in.strWealthMutiple = QString::fromStdString(c.table().state.strWealthMutiple);
+  in.settleText = c.table().state.settleText;
   return in;
 }
 
@@ -61,23 +63,23 @@ void UsePropScores(props::PropState& props, const ScoreSheet& sheet) {
 // The cards another seat still held, kept in its record and turned face up at the seat unless it
 // showed its hand during the hand. Entry k keeps image k, as at every other seat.
 void RevealHeldCards(Client& c, int p, const protocol::SettlementPart& part) {
-  SeatRecord& seat = c.table.Seats[p];
+  SeatRecord& seat = c.table().state.Seats[p];
   seat.count = static_cast<int>(part.remainingCards.size());
   for (int k = 0; k < seat.count; ++k)
     seat.Cards[k] = {static_cast<cards::CardValue>(part.remainingCards[k]), k};
   seat.known = seat.count;
-  if (seat.count == 0 || c.table.SeatShowsCards[p]) return;
+  if (seat.count == 0 || c.table().state.SeatShowsCards[p]) return;
   DrawOrStepBack(c, [&] {
-    return ShowOpenHand(c.table, c.mainForm(), c.pictures, p, c.window.ScaleX, c.window.ScaleY);
+    return ShowOpenHand(c.table().state, c.mainForm(), c.pictures, p, c.window.ScaleX, c.window.ScaleY);
   });
 }
 
 void ShowResult(Client& c, const PlacedPart& placed, double amount) {
   const auto& [p, part] = placed;
-  HeroForm& hero = c.Hero().Get();
+  HeroForm& hero = c.table().Hero().Get();
   hero.Grade[p].AddItem(HeroGradeText(part.outcome, part.finalAmount, amount));
-  c.table.sunScore[p] += RunningTotalChange(part.outcome, amount);
-  hero.sunScore[p].Caption = MoneyText(c.table.sunScore[p]);
+  c.table().state.sunScore[p] += RunningTotalChange(part.outcome, amount);
+  hero.sunScore[p].Caption = MoneyText(c.table().state.sunScore[p]);
 
   ApplyPlayerResult(c.data.Detail[p], part.outcome, amount);
 
@@ -87,15 +89,16 @@ void ShowResult(Client& c, const PlacedPart& placed, double amount) {
     seats.Level[p].ZOrder(0);
   }
   if (part.seatMark == kMarkedSeat) {
-    c.Score().Get().ID[p].ForeColor = kMarkedNameColor;
-    if (c.table.roundNum < kMaxMarkedRounds) c.table.RoundMarks[p][c.table.roundNum + 1] = true;
+    c.table().Score().Get().ID[p].ForeColor = kMarkedNameColor;
+    if (c.table().state.roundNum < kMaxMarkedRounds)
+      c.table().state.RoundMarks[p][c.table().state.roundNum + 1] = true;
   }
   seats.Cash[p].Caption = CashText(c.data.Detail[p].gold, part.moneyWord);
 }
 
 void ShowSeatHeads(Client& c, ScoreForm& f) {
   for (int i = 0; i < kSeatCount; ++i) {
-    const ScoreSeat& seat = c.table.ScoreSeats[i];
+    const ScoreSeat& seat = c.table().state.ScoreSeats[i];
     f.ID[i].Caption = platform::text::GbkText(seat.name);
     if (!seat.PicIndex.empty()) ShowAvatar(c, f.Tou[i], seat.PicIndex);
   }
@@ -111,23 +114,24 @@ bool OwnSeatWon(const std::vector<PlacedPart>& parts, const ScoreSheet& sheet) {
 
 void Settle(Client& c) {
   std::vector<PlacedPart> parts;
-  for (const auto& part : c.table.settlementParts.Parts())
+  for (const auto& part : c.table().state.settlementParts.Parts())
     parts.push_back({PositionOf(c, part.seatBit), part});
 
-  ScoreForm& score = c.Score().Get();
+  ScoreForm& score = c.table().Score().Get();
   for (int i = 0; i < kSeatCount; ++i) score.ID[i].ForeColor = kNameColor;
   const ScoreSheet sheet = BuildScoreSheet(SheetInput(c, parts));
   ShowScoreSheet(score, sheet, parts);
-  UsePropScores(c.props, sheet);
+  UsePropScores(c.props().state, sheet);
 
   for (const PlacedPart& placed : parts) {
     if (placed.position != 0) RevealHeldCards(c, placed.position, placed.part);
     ShowResult(c, placed, sheet.finalAmounts[placed.position]);
   }
 
-  ++c.table.roundNum;
-  c.Hero().Get().Num.AddItem(QString::number(c.table.roundNum).leftJustified(kHandNumberColumns));
-  c.table.settlementParts.Clear();
+  ++c.table().state.roundNum;
+  c.table().Hero().Get().Num.AddItem(
+      QString::number(c.table().state.roundNum).leftJustified(kHandNumberColumns));
+  c.table().state.settlementParts.Clear();
   ShowSeatHeads(c, score);
   EndSettledHand(c, OwnSeatWon(parts, sheet));
 }
@@ -135,7 +139,7 @@ void Settle(Client& c) {
 }  // namespace
 
 void HandleRoundSettlement(Client& c, const protocol::CommandFrame& frame) {
-  if (c.table.settlementParts.Collect(protocol::ReadSettlementPart(frame))) Settle(c);
+  if (c.table().state.settlementParts.Collect(protocol::ReadSettlementPart(frame))) Settle(c);
 }
 
 }  // namespace table

@@ -5,6 +5,7 @@
 #include "mainwindow/window_placement.h"
 #include "platform/forms/caption_drag.h"
 #include "table/result_window_parts.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -47,25 +48,25 @@ std::unique_ptr<ScoreForm> CreateScoreForm(Client& c) {
 namespace Score {
 
 void Form_Load(Client& c) {
-  ScoreForm& f = c.Score().Get();
+  ScoreForm& f = c.table().Score().Get();
   mainwindow::PlaceAtHalfSum(c.mainForm(), f);
   ShowNormalClose(c, f.Image1);
 }
 
 void Form_MouseDown(Client& c, int Button, double X, double Y) {
-  if (Button == kLeftButton) forms::DragByCaption(c.Score().Get(), X, Y);
+  if (Button == kLeftButton) forms::DragByCaption(c.table().Score().Get(), X, Y);
 }
 
 void Form_MouseMove(Client& c) {
-  RestoreCloseButton(c, c.Score().Get().Image1);
+  RestoreCloseButton(c, c.table().Score().Get().Image1);
 }
 
 void Image1_Click(Client& c) {
-  c.Score().Get().Visible = false;
+  c.table().Score().Get().Visible = false;
 }
 
 void Image1_MouseMove(Client& c) {
-  HoverCloseButton(c, c.Score().Get().Image1);
+  HoverCloseButton(c, c.table().Score().Get().Image1);
 }
 
 }  // namespace Score

@@ -1,5 +1,7 @@
 #include "table/seat_change.h"
 
+#include "table/table_state.h"
+
 namespace table {
 
 void HideSeatChange(TableState& t, AnimationControls& animations) {

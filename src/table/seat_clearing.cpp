@@ -6,6 +6,7 @@
 #include "table/control_arrays.h"
 #include "table/hero_window.h"
 #include "table/score_window.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -40,8 +41,8 @@ void ClearSeatDisplay(Client& c, int i) {
   form.match.lbl_score[i].Caption = QString();
   form.match.lbl_sort[i].Caption = QString();
   form.rewards.img_vip[i].Visible = false;
-  c.table.VipBadgeTicks[i] = 0;
-  c.table.VipBadgeFrame[i] = 0;
+  c.table().state.VipBadgeTicks[i] = 0;
+  c.table().state.VipBadgeFrame[i] = 0;
   if (i == kLeftBarPosition) form.bars.name1.Caption = QString();
   if (i == kRightBarPosition) form.bars.name2.Caption = QString();
 }
@@ -51,11 +52,11 @@ void HideSpeechBubbles(SeatControls& seats) {
 }
 
 void ClearResultSeat(Client& c, int i) {
-  if (HeroForm* hero = c.Hero().IfLoaded()) {
+  if (HeroForm* hero = c.table().Hero().IfLoaded()) {
     hero->Tou[i].Picture = QPixmap();
     hero->ID[i].Caption = QString();
   }
-  if (ScoreForm* score = c.Score().IfLoaded()) {
+  if (ScoreForm* score = c.table().Score().IfLoaded()) {
     score->Tou[i].Picture = QPixmap();
     score->ID[i].Caption = QString();
   }

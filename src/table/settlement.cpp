@@ -1,13 +1,17 @@
 #include "table/settlement.h"
 
 #include "app/client.h"
+#include "video/video.h"
 #include "platform/text/gbk_text.h"
 #include "props/goods_commands.h"
+#include "props/props.h"
 #include "protocol/goods_messages.h"
 #include "protocol/settlement_messages.h"
 #include "protocol/table_messages.h"
+#include "rewards/rewards.h"
 #include "table/round_settlement.h"
 #include "table/score_window.h"
+#include "table/table.h"
 #include "table/table_animations.h"
 #include "video/hand_video_steps.h"
 
@@ -16,7 +20,7 @@ namespace {
 
 // The plug-in settles the hand later: the part that completes it is parked for the main loop.
 void ParkForPlugin(Client& c, const protocol::CommandFrame& frame) {
-  props::PropState& props = c.props;
+  props::PropState& props = c.props().state;
   props.Prop_SettleState = 1;
   props.Prop_RoundEnd = true;
   props.Prop_ScoreInfo2.clear();
@@ -30,7 +34,7 @@ void ParkForPlugin(Client& c, const protocol::CommandFrame& frame) {
 
 void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
   // A part of a hand already settled changes nothing, not even what waits for the settlement.
-  if (c.table.settlementParts.Settled()) return;
+  if (c.table().state.settlementParts.Settled()) return;
   const protocol::SettlementPart part = protocol::ReadSettlementPart(frame);
   c.data.holdNextFrameA = true;
   c.data.holdNextFrameB = true;
@@ -41,30 +45,31 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
   mainwindow::MainForm& form = c.mainForm();
   form.play.Time_Img.Visible = false;
   form.play.Number.Visible = false;
-  c.table.playCountdownOn = false;
-  c.rewards.handRunningBuy = false;
+  c.table().state.playCountdownOn = false;
+  c.rewards().state.handRunningBuy = false;
 
-  ScoreForm& score = c.Score().Get();
+  ScoreForm& score = c.table().Score().Get();
   for (int i = 0; i < 2 * kSeatCount; ++i) score.State[i].Clear();
-  c.table.settleText = platform::text::GbkText(part.partTextGbk);
+  c.table().state.settleText = platform::text::GbkText(part.partTextGbk);
 
-  if (c.props.Prop_State > 0 && c.table.settlementParts.CompletesWith(part)) {
+  if (c.props().running() && c.table().state.settlementParts.CompletesWith(part)) {
     ParkForPlugin(c, frame);
   } else {
     HandleRoundSettlement(c, frame);
   }
 
-  if (c.rewards.buySmokePending) {
-    props::SendGoodsCommand(c, protocol::kGoodsPurchase, protocol::kCigarettes, c.rewards.g_buy_smoke_num);
-    c.rewards.buySmokePending = false;
-    c.rewards.g_buy_smoke_num = 0;
+  if (c.rewards().state.buySmokePending) {
+    props::SendGoodsCommand(c, protocol::kGoodsPurchase, protocol::kCigarettes,
+                            c.rewards().state.g_buy_smoke_num);
+    c.rewards().state.buySmokePending = false;
+    c.rewards().state.g_buy_smoke_num = 0;
   }
-  c.table.playerCount = 0;
-  video::CloseTableVideo(c.video);
+  c.table().state.playerCount = 0;
+  video::CloseTableVideo(c.video().state);
 }
 
 void HandleTableAnimation(Client& c, const protocol::TableAnimation& animation) {
-  if (animation.starts()) StartLotteryAnimation(c.mainForm().animations, c.table);
+  if (animation.starts()) StartLotteryAnimation(c.mainForm().animations, c.table().state);
 }
 
 }  // namespace table

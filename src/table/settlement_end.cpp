@@ -3,10 +3,14 @@
 #include "app/client.h"
 #include "mainwindow/window_placement.h"
 #include "props/prop_plugin_life.h"
+#include "props/props.h"
 #include "props/reward_panels.h"
 #include "resources/sound_paths.h"
+#include "rewards/rewards.h"
 #include "table/play_sounds.h"
 #include "table/round_record_file.h"
+#include "table/score_window.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -20,11 +24,11 @@ constexpr forms::Color kBlack = 0;
 // Centred on the table window (twips), a little lower on the large layout; shown later.
 void PlaceScoreWindow(Client& c) {
   c.platform().clock.Wait(1);
-  ScoreForm& score = c.Score().Get();
+  ScoreForm& score = c.table().Score().Get();
   mainwindow::CentreOnTable(c.mainForm(), score);
   if (c.window.ScaleY >= 1.0f) score.Top = score.Top + kLargeLayoutDropTwips;
-  c.rewards.resultShowPending = true;
-  c.rewards.resultShowTick = c.platform().clock.Ticks();
+  c.rewards().state.resultShowPending = true;
+  c.rewards().state.resultShowTick = c.platform().clock.Ticks();
 }
 
 void ShowStatus(forms::ListBox& list, const QString& text) {
@@ -33,7 +37,7 @@ void ShowStatus(forms::ListBox& list, const QString& text) {
 }
 
 void ArmReadyCountdown(Client& c) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   PlayControls& play = c.mainForm().play;
   t.readyCountdownOn = true;
   t.countdownSecs = c.window.bossKeyActive ? kReadySecondsUnderBossKey : kReadySeconds;
@@ -53,19 +57,19 @@ void EndSettledHand(Client& c, bool ownSeatWon) {
   chat::ChatControls& chat = c.mainForm().chat;
   ShowStatus(chat.Sysmsg[0], QStringLiteral("请点击【继续】按钮继续游戏！"));
   c.mainForm().play.AnNiuState[2] = 0;
-  c.table.inGame = false;
-  c.table.tableResetDone = false;
+  c.table().state.inGame = false;
+  c.table().state.tableResetDone = false;
   ShowStatus(chat.Sysmsg[1], QStringLiteral("游戏将在15秒内开始"));
   props::HideJadeTaskPanel(c);
   c.data.deferLeave = false;
   if (!c.window.watchMode) ArmReadyCountdown(c);
   PlayTableSound(c.sound,
                  resources::SoundFileIn(c.sound.PkSoundDir, ownSeatWon ? "sys121.wav" : "sys150.wav"));
-  SaveRoundRecord(c, c.table.roundNum);
-  if (c.props.Prop_ExitRequested) {
+  SaveRoundRecord(c, c.table().state.roundNum);
+  if (c.props().state.Prop_ExitRequested) {
     props::ExitPropPlugin(c, 0);
   } else {
-    c.props.Prop_SettleState = kSettledPluginState;
+    c.props().state.Prop_SettleState = kSettledPluginState;
   }
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "app/client.h"
+#include "video/video.h"
 #include "protocol/hand_messages.h"
 #include "table/card_faces.h"
 #include "table/open_hands.h"
 #include "table/seat_position.h"
 #include "table/step_back.h"
+#include "table/table.h"
 #include "table/turn_clock.h"
 #include "video/hand_video_steps.h"
 
@@ -20,7 +22,7 @@ constexpr int kBossKeyShowHandSeconds = 2;
 constexpr int kShownCardRise[] = {0, 300, 350, 250, 200};
 
 void AskToShowHand(Client& c) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   PlayControls& play = c.mainForm().play;
   // The clock stands at a fixed place here; only the label's offset scales.
   PlaceClock(play, 488, 400, c.window.ScaleX, c.window.ScaleY);
@@ -50,7 +52,7 @@ void HideSeatPicture(mainwindow::MainForm& form, int p) {
 // Lays the shown cards of position p (1..4) face up; the seat's card count stays as it is, so a
 // landlord that shows its dealt cards still counts its seven unseen ones.
 bool LayOutShownHand(Client& c, int p, const std::vector<std::uint32_t>& shown) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   auto& images = form.cards.cardImage(p);
   const float sx = c.window.ScaleX;
@@ -91,7 +93,7 @@ void ShowRefusalBubble(Client& c, int p) {
 }
 
 void RelayAnswer(Client& c, const protocol::ShowHand& relay) {
-  const int p = SeatPosition(relay.seatBit, c.table.Seats[0].SeatBit);
+  const int p = SeatPosition(relay.seatBit, c.table().state.Seats[0].SeatBit);
   if (relay.answer != protocol::kHandShown && relay.answer != protocol::kHandNotShown) return;
   if (p == 0) {
     HideShowHandButtons(c.mainForm().play);
@@ -105,7 +107,7 @@ void RelayAnswer(Client& c, const protocol::ShowHand& relay) {
 }  // namespace
 
 void HandleShowHand(Client& c, const protocol::ShowHand& showHand) {
-  video::ConnectSeatVideos(c.video);
+  video::ConnectSeatVideos(c.video().state);
   c.mainForm().play.btnJiaofen.Visible = false;
   if (showHand.step == protocol::kShowHandQuestion) {
     AskToShowHand(c);

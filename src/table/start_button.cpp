@@ -4,9 +4,13 @@
 #include "app/leave.h"
 #include "props/ready_chain.h"
 #include "props/reward_panels.h"
+#include "rewards/rewards.h"
 #include "session/hall_link.h"
 #include "session/session.h"
 #include "table/countdown_clock.h"
+#include "table/hero_window.h"
+#include "table/score_window.h"
+#include "table/table.h"
 #include "table/table_animations.h"
 #include "table/table_button_pictures.h"
 #include "table/table_reset.h"
@@ -19,11 +23,11 @@ constexpr int kStartButton = 2;
 bool ConnectionGone(Client& c) {
   if (session::Connected(c.session)) return false;
   // A hand whose session never came up keeps the table: the press runs as usual.
-  return c.data.sessionUp || !c.table.inGame;
+  return c.data.sessionUp || !c.table().state.inGame;
 }
 
 void LeaveForHall(Client& c) {
-  c.table.tableResetDone = false;
+  c.table().state.tableResetDone = false;
   app::ResetTableOnLeave(c);
   ResetSeatRecords2(c);
   ResetTableForNewRound(c);
@@ -42,15 +46,15 @@ void ShowOwnReadyMark(Client& c) {
 }
 
 void ResetTableOnce(Client& c) {
-  if (c.table.tableResetDone) return;
+  if (c.table().state.tableResetDone) return;
   ResetTableForNewRound(c);
   ResetSeatRecords(c);
-  c.table.tableResetDone = true;
+  c.table().state.tableResetDone = true;
 }
 
 void SyncStakeUnlessDropped(Client& c) {
-  if (c.rewards.stakeSyncDone) {
-    c.rewards.stakeSyncDone = false;
+  if (c.rewards().state.stakeSyncDone) {
+    c.rewards().state.stakeSyncDone = false;
   } else {
     props::SyncStakeBox(c, true);
   }
@@ -59,13 +63,13 @@ void SyncStakeUnlessDropped(Client& c) {
 }  // namespace
 
 void PressStartButton(Client& c) {
-  c.Hero().HideIfLoaded();
-  c.Score().HideIfLoaded();
+  c.table().Hero().HideIfLoaded();
+  c.table().Score().HideIfLoaded();
   if (ConnectionGone(c)) {
     LeaveForHall(c);
     return;
   }
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   PlayControls& play = c.mainForm().play;
   t.firstStart = false;
   if (play.AnNiuState[kStartButton] != 0) return;

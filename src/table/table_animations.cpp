@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "table/table_state.h"
+
 namespace table {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "resources/picture_loader.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -27,7 +28,8 @@ int TableButtonPictureEntry(int Index, bool hover, bool firstStart, int roundNum
 
 void LoadTableButtonPicture(Client& c, int Index, bool hover) {
   if (Index < 0 || Index >= kButtonCount) return;
-  const int entry = TableButtonPictureEntry(Index, hover, c.table.firstStart, c.table.roundNum);
+  const int entry =
+      TableButtonPictureEntry(Index, hover, c.table().state.firstStart, c.table().state.roundNum);
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[entry]), "GIF",
                             c.mainForm().play.AnNiu[Index]);
 }

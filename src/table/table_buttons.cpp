@@ -1,9 +1,12 @@
 #include "table/table_buttons.h"
 
 #include "app/client.h"
+#include "app/exit_form.h"
 #include "chat/chat_send.h"
 #include "mainwindow/window_state.h"
+#include "props/props.h"
 #include "table/start_button.h"
+#include "table/table.h"
 #include "table/table_button_pictures.h"
 #include "table/table_keys.h"
 #include "table/table_windows.h"
@@ -23,7 +26,7 @@ void HideTable(Client& c) {
 }
 
 void ToggleExitDialog(Client& c) {
-  if (c.props.Prop_State > 0) c.propsPlugin().setbankstate();
+  c.propsPlugin().setbankstate();
   app::ExitForm& dialog = c.frmExit().Get();
   if (dialog.Visible) {
     dialog.Hide();
@@ -69,8 +72,8 @@ void AnNiu_Click(Client& c, int Index) {
 }
 
 void AnNiu_MouseMove(Client& c, int Index) {
-  if (Index < 0 || Index >= kButtonCount || c.table.AnNiuHover[Index]) return;
-  c.table.AnNiuHover[Index] = true;
+  if (Index < 0 || Index >= kButtonCount || c.table().state.AnNiuHover[Index]) return;
+  c.table().state.AnNiuHover[Index] = true;
   LoadTableButtonPicture(c, Index, true);
 }
 

@@ -3,8 +3,11 @@
 #include <initializer_list>
 
 #include "app/client.h"
+#include "app/exit_form.h"
+#include "chat/chat.h"
 #include "chat/chat_state.h"
 #include "mainwindow/window_state.h"
+#include "props/props.h"
 #include "table/table_windows.h"
 
 namespace table {
@@ -18,7 +21,7 @@ constexpr int kF6Key = 117;
 // Esc: every open panel goes; then the first of the stake information, the prize ranking and the
 // exit dialog that is open goes, or the exit dialog opens when none is.
 void EscapeStep(Client& c) {
-  if (c.props.Prop_State > 0) c.propsPlugin().setbankstate();
+  c.propsPlugin().setbankstate();
   mainwindow::MainForm& form = c.mainForm();
   for (forms::PictureBox* panel :
        {&form.match.Pic_matchDetail, &form.match.Pic_sortDetail, &form.rewards.Pic_buy}) {
@@ -45,8 +48,8 @@ void Form_KeyDown(Client& c, int KeyCode, int) {
     mainwindow::BossKey(c, mainwindow::BossKeyVersion::TableWindow);
     return;
   }
-  const bool pluginKey = KeyCode >= kF2Key && KeyCode <= kF6Key && !c.chat.chatHasFocus;
-  if (pluginKey && c.props.Prop_State > 0) c.propsPlugin().SetKeyDown(KeyCode);
+  const bool pluginKey = KeyCode >= kF2Key && KeyCode <= kF6Key && !c.chat().state.chatHasFocus;
+  if (pluginKey) c.propsPlugin().SetKeyDown(KeyCode);
 }
 
 void Pic1_KeyDown(Client& c, int KeyCode, int) {
@@ -55,12 +58,12 @@ void Pic1_KeyDown(Client& c, int KeyCode, int) {
     return;
   }
   if (KeyCode == mainwindow::kBossKey) mainwindow::BossKey(c, mainwindow::BossKeyVersion::TableSurface);
-  if (chat::AltCKeyDown(c.chat, KeyCode)) ShowChatHistoryByKeys(c);
+  if (chat::AltCKeyDown(c.chat().state, KeyCode)) ShowChatHistoryByKeys(c);
 }
 
 void WireTableKeys(Client& c, mainwindow::MainForm& form) {
   form.PreviewKeys();
-  chat::WireChatFocus(c.chat, form.chat);
+  chat::WireChatFocus(c.chat().state, form.chat);
   form.KeyDown = [&c](int KeyCode, int Shift) { Form_KeyDown(c, KeyCode, Shift); };
   form.Pic1.KeyDown = [&c](int KeyCode, int Shift) { Pic1_KeyDown(c, KeyCode, Shift); };
 }

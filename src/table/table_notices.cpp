@@ -2,11 +2,13 @@
 
 #include "app/client.h"
 #include "app/leave.h"
+#include "app/other_exit_form.h"
 #include "platform/text/gbk_text.h"
 #include "props/prop_plugin_life.h"
 #include "resources/waits.h"
 #include "table/hero_window.h"
 #include "table/seat_positions.h"
+#include "table/table.h"
 #include "table/table_reset.h"
 
 namespace table {
@@ -17,8 +19,8 @@ constexpr float kClosedWaitSeconds = 2;
 }  // namespace
 
 void HandleTableClosed(Client& c, const protocol::TableClosed& closed) {
-  c.table.inGame = false;
-  if (!c.window.bossKeyActive) c.Hero().Get().Show();
+  c.table().state.inGame = false;
+  if (!c.window.bossKeyActive) c.table().Hero().Get().Show();
   resources::SleepSeconds(c.platform().clock, kClosedWaitSeconds);
   props::ExitPropPluginAfterHeldSettlement(c);
   c.frmOtherExit().Get().Label1.Caption = platform::text::GbkText(closed.noticeGbk);
@@ -28,11 +30,11 @@ void HandleTableClosed(Client& c, const protocol::TableClosed& closed) {
 
 void HandleReadyMark(Client& c, const protocol::ReadyMark& mark) {
   SeatControls& seats = c.mainForm().seats;
-  ShowReadyMark(c.table, seats, mark);
-  if (OthersAllMarked(seats) && !c.table.handDealt) {
+  ShowReadyMark(c.table().state, seats, mark);
+  if (OthersAllMarked(seats) && !c.table().state.handDealt) {
     ResetTableForNewRound(c);
     ResetSeatRecords2(c);
-    c.table.tableResetDone = true;
+    c.table().state.tableResetDone = true;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "mainwindow/hover_resets.h"
 #include "mainwindow/player_card.h"
 #include "resources/picture_loader.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -43,15 +44,15 @@ void ResetShowHandButtons(Client& c) {
   PlayControls& play = c.mainForm().play;
   const int pictures[] = {resources::PictureId(c.pictures.ShowHandButtonPics[0]), kSecondShowHandPicture};
   for (int i = 0; i <= 1; ++i) {
-    if (c.table.TanpaiHover[i] == 0) continue;
-    c.table.TanpaiHover[i] = 0;
+    if (c.table().state.TanpaiHover[i] == 0) continue;
+    c.table().state.TanpaiHover[i] = 0;
     resources::LoadResPicture(c.pictures, pictures[i], "GIF", play.tanpai_Image[i]);
   }
 }
 
 void ResetCallButton(Client& c) {
-  if (c.table.hoverCallButton) return;
-  c.table.hoverCallButton = true;
+  if (c.table().state.hoverCallButton) return;
+  c.table().state.hoverCallButton = true;
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.CallButtonPics[0]), "GIF",
                             c.mainForm().play.btnJiaofen);
 }

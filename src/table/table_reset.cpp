@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "app/client.h"
+#include "chat/chat.h"
 #include "chat/talk_window.h"
+#include "props/props.h"
 #include "table/control_arrays.h"
 #include "table/countdown_clock.h"
 #include "table/seat_clearing.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -51,23 +54,23 @@ void PlaceMultiplier(mainwindow::MainForm& form) {
 }  // namespace
 
 void ResetSeatRecords(Client& c) {
-  for (SeatRecord& seat : c.table.Seats) {
+  for (SeatRecord& seat : c.table().state.Seats) {
     for (CardEntry& card : seat.Cards) card.ind = -1;
     seat.count = 0;
     seat.known = 0;
   }
-  c.table.seatEventCount = 0;
-  c.table.inGame = false;
+  c.table().state.seatEventCount = 0;
+  c.table().state.inGame = false;
 }
 
 void ResetTableForNewRound(Client& c) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   PlayControls& play = form.play;
   SeatControls& seats = form.seats;
   const double scale = c.window.ScaleX;
   HideSpeechBubbles(seats);
-  c.Talk().HideIfLoaded();
+  c.chat().Talk().HideIfLoaded();
   for (int p = 0; p < kSeatCount; ++p) {
     t.Seats[p].anchorX = Stored(kPlayAnchors[p].x * scale);
     t.Seats[p].anchorY = Stored(kPlayAnchors[p].y * c.window.ScaleY);
@@ -114,8 +117,8 @@ void ResetTableForNewRound(Client& c) {
     play.lbwealth.Visible = false;
     play.Imgwealth.Visible = false;
   }
-  c.props.Prop_ExitRequested = false;
-  c.props.Prop_SettleState = 0;
+  c.props().state.Prop_ExitRequested = false;
+  c.props().state.Prop_SettleState = 0;
   form.rewards.Bank.Visible = true;
   form.rewards.Bank.ZOrder(0);
 }

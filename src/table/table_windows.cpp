@@ -1,8 +1,17 @@
 #include "table/table_windows.h"
 
 #include "app/client.h"
+#include "app/exit_form.h"
+#include "chat/chat.h"
+#include "chat/talk_window.h"
+#include "mainwindow/rules_window.h"
+#include "mainwindow/settings_window.h"
 #include "mainwindow/window_placement.h"
+#include "props/props.h"
+#include "table/hero_window.h"
 #include "table/round_record_file.h"
+#include "table/score_window.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -14,7 +23,7 @@ constexpr double kChatByKeysTopShare = 0.66;
 constexpr double kSettingsLift = 1700;
 
 void TellPluginOfWindow(Client& c) {
-  if (c.props.Prop_State > 0) c.propsPlugin().setbankstate();
+  c.propsPlugin().setbankstate();
 }
 
 // Score and Hero: centred on the table window every time, then brought up in front or hidden.
@@ -32,7 +41,7 @@ void ToggleCentred(Client& c, forms::Form& window) {
 }  // namespace
 
 void ToggleChatHistory(Client& c) {
-  chat::TalkForm& talk = c.Talk().Get();
+  chat::TalkForm& talk = c.chat().Talk().Get();
   if (talk.Visible) {
     talk.Hide();
     return;
@@ -46,7 +55,7 @@ void ToggleChatHistory(Client& c) {
 }
 
 void ShowChatHistoryByKeys(Client& c) {
-  chat::TalkForm& talk = c.Talk().Get();
+  chat::TalkForm& talk = c.chat().Talk().Get();
   talk.Show();
   talk.MakeTopmost();
   mainwindow::MainForm& table = c.mainForm();
@@ -69,13 +78,13 @@ void ToggleSettings(Client& c) {
 }
 
 void ToggleScore(Client& c) {
-  ScoreForm& score = c.Score().Get();
-  if (!score.Visible) LoadRoundRecord(c, c.table.roundNum);
+  ScoreForm& score = c.table().Score().Get();
+  if (!score.Visible) LoadRoundRecord(c, c.table().state.roundNum);
   ToggleCentred(c, score);
 }
 
 void ToggleHero(Client& c) {
-  ToggleCentred(c, c.Hero().Get());
+  ToggleCentred(c, c.table().Hero().Get());
 }
 
 void ToggleRules(Client& c) {
@@ -92,9 +101,9 @@ void OpenExitDialog(Client& c) {
   mainwindow::PlaceAtHalfSum(c.mainForm(), dialog);
   // The notes of an earlier opening are not kept: a dialog hidden during the command-13 animation
   // would otherwise show its third note over the warning later on.
-  const bool lottery = c.table.lotteryAnimOn;
+  const bool lottery = c.table().state.lotteryAnimOn;
   dialog.Image1.Visible = !lottery;
-  dialog.Image2.Visible = !lottery && c.table.inGame && !c.window.watchMode;
+  dialog.Image2.Visible = !lottery && c.table().state.inGame && !c.window.watchMode;
   dialog.Image3.Visible = lottery;
   dialog.Show();
 }

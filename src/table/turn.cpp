@@ -6,6 +6,7 @@
 #include "table/played_cards.h"
 #include "table/seat_position.h"
 #include "table/step_back.h"
+#include "table/table.h"
 #include "table/turn_clock.h"
 
 namespace table {
@@ -29,7 +30,7 @@ bool ResetsPlayToBeat(std::uint8_t trickState) {
 
 // The pass bubble of a seat, or its shown play hidden, when the seat passed.
 void ShowPass(Client& c, int p) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   if (t.PlayShown[p].count > 0 && t.PlayShown[p].count < kMaxHandCards) {
     HidePlayArea(form.cards.cardImage(p), t.PlayShown[p]);
@@ -52,7 +53,7 @@ void ClearOwnPlayArea(TableState& t, forms::ControlArray<forms::Image>& images) 
 }
 
 void ShowTurnButtons(Client& c, std::uint8_t trickState) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   const bool lead = trickState == protocol::kTrickLead;
   t.mustPlay = lead;
   t.hints.HintCount = 0;
@@ -79,7 +80,7 @@ void ShowTurnButtons(Client& c, std::uint8_t trickState) {
 
 // The own turn; false when its check byte is 0 and the frame ends here.
 bool OpenOwnTurn(Client& c, const protocol::Turn& turn) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   t.optcheck = turn.optcheck;
   ClearOwnPlayArea(t, c.mainForm().cards.cardImage0);
   if (ClearsTable(turn.trickState)) t.formerType = 0;
@@ -89,7 +90,7 @@ bool OpenOwnTurn(Client& c, const protocol::Turn& turn) {
 }
 
 void MoveClock(Client& c, int q) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   PlayControls& play = c.mainForm().play;
   t.turnTimeoutArmed = q == 0;
   PlaceClockAtSpot(play, kTurnClock[q], c.window.ScaleX, c.window.ScaleY);
@@ -102,7 +103,7 @@ void MoveClock(Client& c, int q) {
 }  // namespace
 
 void HandleTurn(Client& c, const protocol::Turn& turn) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   PlayControls& play = form.play;
   for (int k = 1; k < kSeatCount; ++k) {

@@ -10,6 +10,7 @@
 #include "table/countdown_clock.h"
 #include "table/play_sounds.h"
 #include "table/refused_play_notice.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -33,9 +34,9 @@ void ShowButtonPicture(Client& c, forms::Image& button, int element) {
 // Ends the own turn on the screen after a pass: no clock, no turn, no turn buttons.
 void CloseTurnAfterPass(Client& c) {
   PlayControls& play = c.mainForm().play;
-  c.table.playCountdownOn = false;
+  c.table().state.playCountdownOn = false;
   HideClock(play);
-  c.table.turnActive = false;
+  c.table().state.turnActive = false;
   HideTurnButtons(play, false);
   OwnHandOf(c).LowerAll();
   for (int i = 0; i < kTurnButtons; ++i) {
@@ -46,7 +47,7 @@ void CloseTurnAfterPass(Client& c) {
 }
 
 void Hint(Client& c) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   PlayTableSound(c.sound, c.sound.PkSoundDir + "sys110.wav");
   OwnHandCards hand = OwnHandOf(c);
   hand.LowerAll();
@@ -92,7 +93,7 @@ void SwapPlays(Client& c, const std::array<PlayArea, kSeatCount>& hide,
 }
 
 void PreviousTrick(Client& c) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   if (!t.inGame || !t.prevTrickAllowed) return;
   t.prevTrickAllowed = false;
   SwapPlays(c, t.PlayShown, t.PlayPrev);
@@ -110,14 +111,14 @@ void HideTurnButtons(PlayControls& play, bool disable) {
 
 void SendPass(Client& c) {
   protocol::PlayOrPass pass;
-  pass.seatBit = c.table.Seats[0].SeatBit;
+  pass.seatBit = c.table().state.Seats[0].SeatBit;
   pass.answer = protocol::kPassAnswer;
   protocol::CommandFrame frame = protocol::MakePlayOrPassFrame(pass);
   app::SendCommand(c, frame);
 }
 
 void Operation_Click(Client& c, int Index) {
-  TableState& t = c.table;
+  TableState& t = c.table().state;
   if (!c.data.loggedIn) return;
   if (Index == kPass) {
     t.countdownSecs = c.window.defaultCountdown;
@@ -151,7 +152,7 @@ void Operation_Click(Client& c, int Index) {
 }
 
 void Operation_MouseMove(Client& c, int Index) {
-  std::array<bool, 6>& hover = c.table.OperationHover;
+  std::array<bool, 6>& hover = c.table().state.OperationHover;
   if (Index < 0 || Index >= static_cast<int>(hover.size()) || hover[Index]) return;
   hover[Index] = true;
   forms::ControlArray<forms::Image>& buttons = c.mainForm().play.Operation;
@@ -162,8 +163,8 @@ void Operation_MouseMove(Client& c, int Index) {
 
 void Timerformer_Timer(Client& c) {
   c.mainForm().play.Timerformer.Enabled = false;
-  SwapPlays(c, c.table.PlayPrev, c.table.PlayShown);
-  c.table.prevTrickAllowed = true;
+  SwapPlays(c, c.table().state.PlayPrev, c.table().state.PlayShown);
+  c.table().state.prevTrickAllowed = true;
 }
 
 }  // namespace table

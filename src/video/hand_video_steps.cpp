@@ -1,6 +1,7 @@
 #include "video/hand_video_steps.h"
 
 #include "app/client.h"
+#include "video/video.h"
 #include "video/local_camera.h"
 
 namespace video {
@@ -18,10 +19,10 @@ void LoginVideoServer(VideoState& v) {
 }  // namespace
 
 void HandStartVideoSteps(Client& c) {
-  LoginVideoServer(c.video);
+  LoginVideoServer(c.video().state);
   InitLocalVideo(c);
-  ShowLocalVideo(c, c.video.videoDevice, false);
-  c.video.g_iChangeNum = 0;
+  ShowLocalVideo(c, c.video().state.videoDevice, false);
+  c.video().state.g_iChangeNum = 0;
 }
 
 void ConnectSeatVideos(VideoState& v) {

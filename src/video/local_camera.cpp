@@ -1,7 +1,9 @@
 #include "video/local_camera.h"
 
 #include "app/client.h"
+#include "video/video.h"
 #include "chat/system_ticker.h"
+#include "props/props.h"
 
 namespace video {
 
@@ -39,7 +41,7 @@ void LayPropsLabelAround(props::RewardControls& r, const forms::CaptureView& cam
 }
 
 void TellPlugin(Client& c, bool hidden) {
-  if (c.props.Prop_State > 0) c.propsPlugin().rec_state(kOwnVideo, hidden);
+  c.propsPlugin().rec_state(kOwnVideo, hidden);
 }
 
 void ShowHeadInFront(Client& c) {
@@ -90,7 +92,7 @@ void ShowLocalVideo(Client& c, bool running, bool hidden) {
 }
 
 void InitLocalVideo(Client& c) {
-  VideoState& state = c.video;
+  VideoState& state = c.video().state;
   if (!state.videoFirstLogin || !state.videoOn || state.VideoPhaseDone[1]) return;
   state.VideoPhaseDone[1] = true;
   mainwindow::MainForm& form = c.mainForm();
@@ -111,8 +113,8 @@ void InitLocalVideo(Client& c) {
 }
 
 void vcap1_FrameCaptured(Client& c, const QByteArray& Data) {
-  c.video.VideoFrameLocal = Data;
-  forms::Window<ZoomForm>& zoom = c.zoomWindows()[kLocalZoom];
+  c.video().state.VideoFrameLocal = Data;
+  forms::Window<ZoomForm>& zoom = c.video().zoomWindows()[kLocalZoom];
   if (!zoom.Shown()) return;
   forms::VideoView& view = zoom.Get().vshow1;
   view.ShowFrame(Data);
@@ -121,8 +123,8 @@ void vcap1_FrameCaptured(Client& c, const QByteArray& Data) {
 }
 
 void vcap1_CaptureFailed(Client& c) {
-  if (!c.video.videoDevice) return;
-  c.video.videoDevice = false;
+  if (!c.video().state.videoDevice) return;
+  c.video().state.videoDevice = false;
   ShowHeadInFront(c);
   chat::AddTickerLine(c.mainForm().chat, QString::fromUtf16(kNoCameraNotice));
 }

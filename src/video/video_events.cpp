@@ -3,29 +3,22 @@
 #include "app/client.h"
 #include "video/local_camera.h"
 #include "video/strip_buttons.h"
+#include "video/video.h"
 #include "video/video_panel.h"
 #include "video/zoom_window.h"
 
 namespace video {
 
-namespace {
-
-// The launch password and the site host are not kept by the client yet: the music program gets
-// them empty.
-MusicBoxLogin MusicBoxLoginOf(const Client&) { return {}; }
-
-}  // namespace
-
 void WireVideoEvents(Client& c, mainwindow::MainForm& form) {
   VideoControls& v = form.video;
   v.vcap1.FrameCaptured = [&c](const QByteArray& frame) { vcap1_FrameCaptured(c, frame); };
   v.vcap1.CaptureFailed = [&c] { vcap1_CaptureFailed(c); };
-  v.ImCmd.Click = [&c](int Index) { ImCmd_Click(c, Index, MusicBoxLoginOf(c)); };
+  v.ImCmd.Click = [&c](int Index) { ImCmd_Click(c, Index); };
   v.ImCmd.MouseMove = [&c, &v](int Index, int, int, double, double) {
-    ImCmd_MouseMove(v, c.video, c.pictures, c.window.ScaleX, Index);
+    ImCmd_MouseMove(v, c.video().state, c.pictures, c.window.ScaleX, Index);
   };
   v.Timer_Zoom.OnTimer = [&c] { Timer_Zoom_Timer(c); };
-  v.PicLocal.MouseMove = [&c, &v](int, int, int, double, double) { PicLocal_MouseMove(v, c.video, c.pictures); };
+  v.PicLocal.MouseMove = [&c, &v](int, int, int, double, double) { PicLocal_MouseMove(v, c.video().state, c.pictures); };
 }
 
 }  // namespace video

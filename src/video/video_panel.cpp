@@ -4,7 +4,10 @@
 #include <QFileInfo>
 
 #include "app/client.h"
+#include "video/video.h"
 #include "chat/system_ticker.h"
+#include "platform/text/gbk_text.h"
+#include "props/props.h"
 #include "resources/sound_player.h"
 #include "video/snapshots.h"
 #include "video/zoom_window.h"
@@ -27,7 +30,7 @@ void OpenAlbum(Client& c) {
 void TakeSnapshot(Client& c) {
   chat::ChatControls& chat = c.mainForm().chat;
   if (SaveSnapshot(QString::fromStdString(c.programFolder), c.platform().clock.LocalDateTime(),
-                   c.video.VideoFrameLocal)) {
+                   c.video().state.VideoFrameLocal)) {
     AddSnapshotSavedNotice(chat);
   } else {
     chat::AddTickerLine(chat, QStringLiteral("照相失败,照片没有保存。"));
@@ -43,28 +46,30 @@ std::optional<QString> MusicProgram(const Client& c) {
   return program.absoluteFilePath();
 }
 
-void StartMusicBox(Client& c, const MusicBoxLogin& login) {
+void StartMusicBox(Client& c) {
   platform::HallLink& windows = c.platform().hallLink;
   if (windows.FindWindow(kMusicBoxTitle)) {
     windows.PostMessage(kMusicBoxTitle, {kMusicBoxWake, 0, 0});
     return;
   }
   resources::StopWave(c.sound);
+  const QString siteHost = QString::fromStdString(c.settings.host);
   if (const std::optional<QString> program = MusicProgram(c)) {
     const QString userId = QString::fromStdString(c.data.Detail[0].uid);
-    c.platform().shell.StartProgram(*program, {userId + u'$' + login.password + u'$' + login.siteHost + u'$'});
+    const QString password = platform::text::GbkText(c.props().state.Prop_Password);
+    c.platform().shell.StartProgram(*program, {userId + u'$' + password + u'$' + siteHost + u'$'});
     return;
   }
   const platform::MessageBox::Choice choice = c.platform().messageBox.AskOkCancel(
       QStringLiteral("Morvane山庄提示"), QStringLiteral("您的大厅安装不完整，请重新安装或到网站上下载独立的安装程序！"));
-  if (choice == platform::MessageBox::Choice::Ok && !login.siteHost.isEmpty()) {
-    c.platform().shell.OpenWebAddress(QStringLiteral("http://%1/magic.php").arg(login.siteHost));
+  if (choice == platform::MessageBox::Choice::Ok && !siteHost.isEmpty()) {
+    c.platform().shell.OpenWebAddress(QStringLiteral("http://%1/magic.php").arg(siteHost));
   }
 }
 
 }  // namespace
 
-void ImCmd_Click(Client& c, int Index, const MusicBoxLogin& login) {
+void ImCmd_Click(Client& c, int Index) {
   switch (Index) {
     case kAlbum:
       OpenAlbum(c);
@@ -76,7 +81,7 @@ void ImCmd_Click(Client& c, int Index, const MusicBoxLogin& login) {
       TakeSnapshot(c);
       break;
     case kMusicBox:
-      StartMusicBox(c, login);
+      StartMusicBox(c);
       break;
     default:
       break;

@@ -1,21 +1,13 @@
 #pragma once
 
-#include <QString>
-
 #include "chat/chat_controls.h"
 
 class Client;
 
 namespace video {
 
-// What the music program gets besides the user id: the launch password and the site's host name.
-struct MusicBoxLogin {
-  QString password;
-  QString siteHost;
-};
-
 // ImCmd_Click for the own strip: 0 the album, 1 the zoom window, 2 a snapshot, 3 the music box.
-void ImCmd_Click(Client& c, int Index, const MusicBoxLogin& login);
+void ImCmd_Click(Client& c, int Index);
 
 // AddSnapshotSavedNotice: the ticker says the snapshot is in the album.
 void AddSnapshotSavedNotice(chat::ChatControls& chat);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/client.h"
+#include "video/video.h"
 #include "platform/forms/caption_drag.h"
 
 namespace video {
@@ -96,7 +97,7 @@ void LayOutButtons(ZoomForm& f, ZoomStep to, bool grows, float scale) {
 }
 
 void SwitchRedrawOn(Client& c, int window) {
-  c.video.ZoomWindowIndex = window;
+  c.video().state.ZoomWindowIndex = window;
   c.mainForm().video.Timer_Zoom.Enabled = true;
 }
 
@@ -158,7 +159,7 @@ void Form_Load(ZoomForm& f, resources::PictureState& pictures, float scale) {
 }
 
 void ImgCmd_Click(Client& c, int window, int Index) {
-  forms::Window<ZoomForm>& w = c.zoomWindows()[window];
+  forms::Window<ZoomForm>& w = c.video().zoomWindows()[window];
   ZoomForm* f = w.IfLoaded();
   if (!f) return;
   if (Index == kClose) {
@@ -171,7 +172,7 @@ void ImgCmd_Click(Client& c, int window, int Index) {
 }
 
 void ToggleLocalZoom(Client& c) {
-  forms::Window<ZoomForm>& w = c.zoomWindows()[kLocalZoom];
+  forms::Window<ZoomForm>& w = c.video().zoomWindows()[kLocalZoom];
   if (w.Shown()) {
     w.Unload();
     return;
@@ -185,10 +186,10 @@ void ToggleLocalZoom(Client& c) {
 
 void Timer_Zoom_Timer(Client& c) {
   c.mainForm().video.Timer_Zoom.Enabled = false;
-  const int window = c.video.ZoomWindowIndex;
+  const int window = c.video().state.ZoomWindowIndex;
   if (window < 0 || window >= kZoomWindows) return;
   // A window closed meanwhile stays closed.
-  if (ZoomForm* f = c.zoomWindows()[window].IfLoaded()) f->vshow1.ShowFrame(LastFrameOf(c.video, window));
+  if (ZoomForm* f = c.video().zoomWindows()[window].IfLoaded()) f->vshow1.ShowFrame(LastFrameOf(c.video().state, window));
 }
 
 std::unique_ptr<ZoomForm> CreateZoomForm(Client& c, int index) {

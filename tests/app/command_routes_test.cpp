@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "props/props.h"
 #include "session/dispatcher.h"
 #include "support/session_fixture.h"
 #include "support/mock_props_plugin.h"
@@ -33,17 +34,17 @@ TEST_F(CommandRouting, GivesThePlugInItsCodesAndEveryUnhandledOne) {
     DispatchServerMessage(c.session, Frame(static_cast<std::uint8_t>(code)));
   }
   EXPECT_EQ(seen, (std::vector<int>{0, 2, 7, 24, 28, 44, 45, 46, 48, 70, 100, 255}));
-  EXPECT_TRUE(c.props.Prop_HasRecvPropScore);
+  EXPECT_TRUE(c.props().state.Prop_HasRecvPropScore);
 }
 
 TEST_F(CommandRouting, NothingReachesAPlugInThatIsNotLoaded) {
   MockPropsPlugin& plugin = LoadPlugin();
   EXPECT_CALL(plugin, Rec_MSG(_)).Times(0);
   for (int state : {0, -1}) {
-    c.props.Prop_State = state;
+    c.props().state.Prop_State = state;
     for (int code : {2, 44, 45, 46}) DispatchServerMessage(c.session, Frame(static_cast<std::uint8_t>(code)));
   }
-  EXPECT_FALSE(c.props.Prop_HasRecvPropScore);
+  EXPECT_FALSE(c.props().state.Prop_HasRecvPropScore);
 }
 
 TEST_F(CommandRouting, HandStartKeepsTheSessionNumberByteForByte) {

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "app/hall_window_proc.h"
-#include "support/hall_fixture.h"
 #include "platform/hall/hall_messages.h"
 #include "platform/hall/local_hall_link.h"
 #include "session/hall_link.h"
 #include "support/event_helpers.h"
+#include "support/hall_fixture.h"
 #include "support/runtime_folder.h"
+#include "table/table.h"
 
 namespace app {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(HallOverRealLink, AHandQueryOfTheHallIsAnsweredThroughTheTableWindow) {
   ASSERT_TRUE(RunEventsUntil([&] { return !received.empty(); }));
   EXPECT_THAT(received, ElementsAre(platform::kHallLeave));
 
-  client.table.inGame = true;
+  client.table().state.inGame = true;
   ASSERT_TRUE(hall.PostMessage("Pelsa逮Tolvek", {platform::kHallQueryHand, 0, 0}));
   ASSERT_TRUE(RunEventsUntil([&] { return received.size() == 2; }));
   EXPECT_THAT(received, ElementsAre(platform::kHallLeave, platform::kHallQueryHand));

@@ -5,9 +5,11 @@
 
 #include <vector>
 
-#include "support/hall_fixture.h"
+#include "app/reconnect_form.h"
 #include "platform/hall/hall_messages.h"
 #include "session/hall_link.h"
+#include "support/hall_fixture.h"
+#include "table/table.h"
 
 namespace session {
 namespace {
@@ -23,8 +25,8 @@ class RunningSession : public HallScene {
     Connect();
     StartLoop();
     c.data.sessionUp = true;
-    c.table.Seats[1].name = "other";
-    c.table.Seats[1].count = 31;
+    c.table().state.Seats[1].name = "other";
+    c.table().state.Seats[1].count = 31;
   }
 
   // Still at the table: connected, the loop running, nothing sent to the server.
@@ -32,7 +34,7 @@ class RunningSession : public HallScene {
     EXPECT_EQ(p.socket.State(), platform::kSocketConnected);
     EXPECT_TRUE(c.mainForm().TimerBong.Enabled);
     EXPECT_THAT(SentFrames(), IsEmpty());
-    EXPECT_EQ(c.table.Seats[1].name, "other");
+    EXPECT_EQ(c.table().state.Seats[1].name, "other");
   }
 
   // Off the table: the socket closed, the loop off, the seats cleared, the window minimised.
@@ -40,7 +42,7 @@ class RunningSession : public HallScene {
     EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
     EXPECT_FALSE(c.mainForm().TimerBong.Enabled);
     EXPECT_FALSE(c.data.sessionUp);
-    EXPECT_EQ(c.table.Seats[1].name, "");
+    EXPECT_EQ(c.table().state.Seats[1].name, "");
     EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Minimized);
   }
 };
@@ -61,15 +63,25 @@ TEST_F(HallWindowProcTest, QueriesThatKeepTheClientSeatedAreOnlyAnswered) {
       {"hand query, hand running", platform::kHallQueryHand, false, true, true, {platform::kHallQueryHand}},
       {"hand query, no hand", platform::kHallQueryHand, false, false, true, {platform::kHallLeave}},
       {"hand query, hall gone", platform::kHallQueryHand, false, true, false, {}},
-      {"leave query, login awaited", platform::kHallQueryLeave, true, false, true, {platform::kHallLoginBusy}},
-      {"leave query, login awaited in a hand", platform::kHallQueryLeave, true, true, true, {platform::kHallLoginBusy}},
+      {"leave query, login awaited",
+       platform::kHallQueryLeave,
+       true,
+       false,
+       true,
+       {platform::kHallLoginBusy}},
+      {"leave query, login awaited in a hand",
+       platform::kHallQueryLeave,
+       true,
+       true,
+       true,
+       {platform::kHallLoginBusy}},
       {"leave query, hand running", platform::kHallQueryLeave, false, true, true, {platform::kHallQueryHand}},
       {"leave query, hall gone", platform::kHallQueryLeave, false, false, false, {}}};
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
     RunningSession t;
     t.c.data.loginSent = k.loginSent;
-    t.c.table.inGame = k.inGame;
+    t.c.table().state.inGame = k.inGame;
     if (!k.hallThere) t.c.data.hallTitle = "gone";
     EXPECT_EQ(t.Deliver(k.message), 0);
     EXPECT_THAT(t.PostedToHall(), ElementsAreArray(k.posted));
@@ -121,7 +133,7 @@ class HallConnect : public HallTest {
   void ResetAfterLeave() {
     Deliver(platform::kHallLeave);
     c.data.RecvRing.Append(std::vector<std::uint8_t>(100, 7));  // bytes of the old session
-    c.table.Seats[1].count = 31;
+    c.table().state.Seats[1].count = 31;
     c.mainForm().play.Time_Img.Visible = true;
     c.mainForm().play.Number.Visible = true;
   }
@@ -137,14 +149,14 @@ class HallConnect : public HallTest {
 
 TEST_F(HallConnect, ADirectConnectionStartsFromFreshRingsAndResetsTheTableOnce) {
   ASSERT_EQ(c.mainForm().play.AnNiuState[2], -1);  // locked by the leave
-  c.table.tableResetDone = false;
+  c.table().state.tableResetDone = false;
 
   EXPECT_EQ(Deliver(platform::kHallConnect), 0);
   EXPECT_TRUE(c.data.RecvRing.Empty());
   EXPECT_THAT(p.socket.Connects().back(), (FakeSocket::Target{"10.0.0.7", 8000}));
   EXPECT_TRUE(p.socket.ConnectPending());
-  EXPECT_EQ(c.table.Seats[1].count, 0);
-  EXPECT_TRUE(c.table.tableResetDone);
+  EXPECT_EQ(c.table().state.Seats[1].count, 0);
+  EXPECT_TRUE(c.table().state.tableResetDone);
   EXPECT_TRUE(c.mainForm().TimerBong.Enabled);
   EXPECT_TRUE(c.data.loginPending);
   EXPECT_EQ(c.data.loginTicks, 0);
@@ -153,10 +165,10 @@ TEST_F(HallConnect, ADirectConnectionStartsFromFreshRingsAndResetsTheTableOnce) 
 
   // Asked again: the table stays as it is, an open connection is closed before the new one.
   p.socket.FinishConnect(platform::ConnectResult::Connected);
-  c.table.Seats[1].count = 31;
+  c.table().state.Seats[1].count = 31;
   const int closes = p.socket.CloseCalls();
   Deliver(platform::kHallConnect);
-  EXPECT_EQ(c.table.Seats[1].count, 31);
+  EXPECT_EQ(c.table().state.Seats[1].count, 31);
   EXPECT_EQ(p.socket.CloseCalls(), closes + 1);
   EXPECT_TRUE(p.socket.ConnectPending());
 }
@@ -183,12 +195,12 @@ TEST_F(HallConnect, AClosedSocketIsNotClosedAgainBeforeItConnects) {
 
 TEST_F(HallConnect, AProxyConnectionLeavesTheTableAndTheLoopToTheTunnel) {
   c.data.proxyType = 5;
-  c.table.tableResetDone = false;
+  c.table().state.tableResetDone = false;
   const int closes = p.socket.CloseCalls();
   Deliver(platform::kHallConnect);
   EXPECT_EQ(p.socket.CloseCalls(), closes);
-  EXPECT_EQ(c.table.Seats[1].count, 31);
-  EXPECT_FALSE(c.table.tableResetDone);
+  EXPECT_EQ(c.table().state.Seats[1].count, 31);
+  EXPECT_FALSE(c.table().state.tableResetDone);
   EXPECT_FALSE(c.mainForm().TimerBong.Enabled);
   EXPECT_FALSE(c.data.loginPending);
   ExpectStartButtonBack();

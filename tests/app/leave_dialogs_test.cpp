@@ -5,9 +5,12 @@
 
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
-#include "support/hall_fixture.h"
+#include "app/reconnect_form.h"
+#include "props/props.h"
 #include "support/event_helpers.h"
+#include "support/hall_fixture.h"
 #include "support/mock_props_plugin.h"
+#include "table/table.h"
 #include "table/table_animations.h"
 
 namespace session {
@@ -24,15 +27,15 @@ class LeaveDialog : public HallTest {
     Connect();
     StartLoop();
     c.data.sessionUp = true;
-    c.table.Seats[1].name = "other";
+    c.table().state.Seats[1].name = "other";
   }
 
   void ExpectBackInTheHall() {
     EXPECT_EQ(p.socket.State(), platform::kSocketClosed);
     EXPECT_FALSE(c.mainForm().TimerBong.Enabled);
     EXPECT_FALSE(c.data.sessionUp);
-    EXPECT_FALSE(c.table.tableResetDone);
-    EXPECT_EQ(c.table.Seats[1].name, "");
+    EXPECT_FALSE(c.table().state.tableResetDone);
+    EXPECT_EQ(c.table().state.Seats[1].name, "");
     EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Minimized);
     EXPECT_THAT(CommandsToHall(), ElementsAre(platform::kScRestore));
   }
@@ -51,7 +54,7 @@ TEST_F(LeaveDialog, TheExitDialogWarnsOnlyASeatedPlayerInAHand) {
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
     HallScene s;
-    s.c.table.inGame = k.inGame;
+    s.c.table().state.inGame = k.inGame;
     s.c.window.watchMode = k.watchMode;
     app::ExitForm& dialog = s.c.frmExit().Get();
     EXPECT_EQ(dialog.Image2.Visible, k.warned);
@@ -93,13 +96,13 @@ TEST_F(LeaveDialog, StayingClosesTheExitDialogOnly) {
 
 TEST_F(LeaveDialog, LeavingTellsTheServerBeforeTheSocketClosesAndReturnsToTheHall) {
   table::AnimationControls& animations = c.mainForm().animations;
-  table::StartLotteryAnimation(animations, c.table);
+  table::StartLotteryAnimation(animations, c.table().state);
   app::ExitForm& dialog = c.frmExit().Get();
   ClickAt(dialog.pbCloseMe.widget());
   EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
   ExpectBackInTheHall();
   EXPECT_FALSE(c.frmExit().Loaded());
-  EXPECT_FALSE(c.table.lotteryAnimOn);
+  EXPECT_FALSE(c.table().state.lotteryAnimOn);
   EXPECT_FALSE(animations.Picture_ani[0].Visible);
   EXPECT_FALSE(animations.Timer_ani.Enabled);
   EXPECT_EQ(p.clock.Ticks(), 401u);
@@ -113,7 +116,7 @@ TEST_F(LeaveDialog, LeavingWithAPropsPlugInSavesItsPropsFirst) {
     EXPECT_CALL(*plugin, InitExit(0));
   }
   c.setPropsPlugin(std::move(plugin));
-  c.props.Prop_State = 1;
+  c.props().state.Prop_State = 1;
   c.frmExit().Get();
   app::frmExit::pbCloseMe_Click(c);
   EXPECT_THAT(SentFrames(), ElementsAre(LeaveFrame()));
@@ -139,7 +142,7 @@ TEST_F(LeaveDialog, TheLeaveNoticeIsTranslucentWithItsButtonsSized) {
 
 TEST_F(LeaveDialog, TheLeaveNoticesOKReturnsToTheHallWithoutAWord) {
   c.frmOtherExit().Get().Label1.Caption = QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！");
-  c.table.tableResetDone = true;
+  c.table().state.tableResetDone = true;
   app::frmOtherExit::imgOK_Click(c);
   EXPECT_THAT(SentFrames(), IsEmpty());
   ExpectBackInTheHall();
@@ -154,11 +157,11 @@ TEST_F(LeaveDialog, TheLeaveNoticesOKWithoutTheHallWindowEndsTheProcess) {
 }
 
 TEST_F(LeaveDialog, StayingAfterTheNoticeEndsTheSessionWatch) {
-  c.table.inGame = true;
+  c.table().state.inGame = true;
   c.frmOtherExit().Get();
   app::frmOtherExit::imgCancel_Click(c);
   EXPECT_FALSE(c.frmOtherExit().Loaded());
-  EXPECT_FALSE(c.table.inGame);
+  EXPECT_FALSE(c.table().state.inGame);
   EXPECT_FALSE(c.data.sessionUp);
   EXPECT_EQ(p.socket.State(), platform::kSocketConnected);
   EXPECT_THAT(CommandsToHall(), IsEmpty());

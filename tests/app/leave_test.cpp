@@ -10,15 +10,21 @@
 #include <vector>
 
 #include "app/exit_form.h"
-#include "support/hall_fixture.h"
+#include "app/other_exit_form.h"
+#include "chat/chat.h"
+#include "chat/talk_window.h"
 #include "platform/hall/hall_messages.h"
+#include "props/props.h"
 #include "protocol/hand_messages.h"
 #include "protocol/seat_messages.h"
+#include "rewards/rewards.h"
 #include "session/hall_link.h"
+#include "support/hall_fixture.h"
 #include "support/mock_props_plugin.h"
 #include "table/call_card.h"
 #include "table/player_arrival.h"
 #include "table/show_hand.h"
+#include "table/table.h"
 #include "table/table_animations.h"
 
 namespace session {
@@ -43,8 +49,8 @@ TEST_F(Leave, TellsTheServerDirectlyAndWaitsWithEventsFlowing) {
   c.data.sessionUp = true;
   c.data.loginPending = true;
   c.data.reconnectAllowed = true;
-  c.table.playCountdownOn = true;
-  table::StartSeatChangeAnimation(c.mainForm().animations, c.table);
+  c.table().state.playCountdownOn = true;
+  table::StartSeatChangeAnimation(c.mainForm().animations, c.table().state);
   WatchEvents();
 
   app::ResetSeatsAndLeave(c);
@@ -57,8 +63,8 @@ TEST_F(Leave, TellsTheServerDirectlyAndWaitsWithEventsFlowing) {
   EXPECT_FALSE(c.data.sessionUp);
   EXPECT_FALSE(c.data.loginPending);
   EXPECT_FALSE(c.data.reconnectAllowed);
-  EXPECT_FALSE(c.table.playCountdownOn);
-  EXPECT_FALSE(c.table.shuffleShown);
+  EXPECT_FALSE(c.table().state.playCountdownOn);
+  EXPECT_FALSE(c.table().state.shuffleShown);
   // The seat-change notice does not run on in the hall.
   const table::AnimationControls& animations = c.mainForm().animations;
   EXPECT_FALSE(animations.LblShuffle.Visible || animations.ImgShuffle.Visible);
@@ -91,7 +97,7 @@ TEST_F(Leave, TheWaitEndsOnTimeAcrossTheTickWrapAndMidnight) {
 }
 
 TEST_F(Leave, TheLeaveFrameCarriesTheSeatBitAndTokenOfTheMoment) {
-  c.table.Seats[0].SeatBit = 16;
+  c.table().state.Seats[0].SeatBit = 16;
   c.data.SessionToken = {1, 2};
   const protocol::CommandFrame frame = app::BuildLeaveFrame(c);
   EXPECT_EQ(frame.u16be(2), 16);
@@ -112,13 +118,13 @@ class TableReset : public Leave {
     form.TimerKeepAlive.Interval = 100;
     form.chat.Sysmsg[0].AddItem("连接服务器成功！");
     form.chat.Sysmsg[1].AddItem("欢迎");
-    c.Talk().Get().Text1.AddItem(" p1说：你好");
+    c.chat().Talk().Get().Text1.AddItem(" p1说：你好");
     form.play.AnNiuState[2] = 0;
     for (int i = 0; i < 5; ++i) {
-      c.table.Seats[i].name = "p" + std::to_string(i);
-      c.table.SeatWealth[i] = 100;
-      c.table.sunScore[i] = 12;
-      c.table.VipBadgeTicks[i] = 3;
+      c.table().state.Seats[i].name = "p" + std::to_string(i);
+      c.table().state.SeatWealth[i] = 100;
+      c.table().state.sunScore[i] = 12;
+      c.table().state.VipBadgeTicks[i] = 3;
       protocol::UserRecord& r = c.data.Detail[i];
       r.username = "nick";
       r.gold = 5000;
@@ -130,16 +136,16 @@ class TableReset : public Leave {
       r.voiceVariant = "10";
       r.voiceNo = 2;
     }
-    c.table.inGame = true;
-    c.table.roundNum = 4;
-    c.table.playerCount = 5;
-    c.table.firstStart = false;
+    c.table().state.inGame = true;
+    c.table().state.roundNum = 4;
+    c.table().state.playerCount = 5;
+    c.table().state.firstStart = false;
     c.data.loginSent = true;
     c.data.deferLeave = true;
     c.data.DBQS_flag = true;
     c.window.bossKeyActive = c.window.bossKeyFlag = true;
-    c.rewards.handRunningBuy = c.rewards.buySmokePending = true;
-    c.rewards.g_buy_smoke_num = 3;
+    c.rewards().state.handRunningBuy = c.rewards().state.buySmokePending = true;
+    c.rewards().state.g_buy_smoke_num = 3;
     c.frmExit().Get();
     c.frmOtherExit().Get();
   }
@@ -164,16 +170,16 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
   EXPECT_FALSE(c.data.deferLeave);
   EXPECT_FALSE(c.data.DBQS_flag);
   EXPECT_EQ(form.chat.Sysmsg[0].ListCount() + form.chat.Sysmsg[1].ListCount(), 0);
-  EXPECT_EQ(c.Talk().Get().Text1.ListCount(), 0);
-  EXPECT_FALSE(c.table.inGame);
-  EXPECT_EQ(c.table.roundNum, 0);
-  EXPECT_EQ(c.table.playerCount, 0);
-  EXPECT_TRUE(c.table.firstStart);
-  EXPECT_TRUE(c.table.hoverCallButton);
+  EXPECT_EQ(c.chat().Talk().Get().Text1.ListCount(), 0);
+  EXPECT_FALSE(c.table().state.inGame);
+  EXPECT_EQ(c.table().state.roundNum, 0);
+  EXPECT_EQ(c.table().state.playerCount, 0);
+  EXPECT_TRUE(c.table().state.firstStart);
+  EXPECT_TRUE(c.table().state.hoverCallButton);
   EXPECT_FALSE(c.window.bossKeyActive);
   EXPECT_FALSE(c.window.bossKeyFlag);
-  EXPECT_FALSE(c.rewards.handRunningBuy || c.rewards.buySmokePending);
-  EXPECT_EQ(c.rewards.g_buy_smoke_num, 0);
+  EXPECT_FALSE(c.rewards().state.handRunningBuy || c.rewards().state.buySmokePending);
+  EXPECT_EQ(c.rewards().state.g_buy_smoke_num, 0);
   EXPECT_EQ(form.WindowState.value(), forms::WindowState::Minimized);
   EXPECT_FALSE(c.frmExit().Loaded());
   EXPECT_FALSE(c.frmOtherExit().Loaded());
@@ -182,11 +188,11 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
 
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(c.table.Seats[i].name, "");
-    EXPECT_EQ(c.table.Seats[i].SeatBit, 0);
-    EXPECT_EQ(c.table.SeatWealth[i], 0);
-    EXPECT_EQ(c.table.sunScore[i], 0);
-    EXPECT_EQ(c.table.VipBadgeTicks[i], 0);
+    EXPECT_EQ(c.table().state.Seats[i].name, "");
+    EXPECT_EQ(c.table().state.Seats[i].SeatBit, 0);
+    EXPECT_EQ(c.table().state.SeatWealth[i], 0);
+    EXPECT_EQ(c.table().state.sunScore[i], 0);
+    EXPECT_EQ(c.table().state.VipBadgeTicks[i], 0);
     const protocol::UserRecord& r = c.data.Detail[i];
     EXPECT_EQ(r.username, "");
     EXPECT_EQ(r.gold, 0);
@@ -213,9 +219,9 @@ TEST_F(TableReset, ShutsALoadedPropsPlugInDown) {
   auto plugin = std::make_unique<::testing::StrictMock<MockPropsPlugin>>();
   EXPECT_CALL(*plugin, InitExit(0));
   c.setPropsPlugin(std::move(plugin));
-  c.props.Prop_State = 2;
+  c.props().state.Prop_State = 2;
   app::ResetTableOnLeave(c);
-  EXPECT_EQ(c.props.Prop_State, 0);
+  EXPECT_EQ(c.props().state.Prop_State, 0);
 
   app::ResetTableOnLeave(c);  // no longer loaded: not called again
 }
@@ -271,7 +277,7 @@ TEST(LeaveSeats, NoSeatOfTheTableLeftShowsAtTheNextTable) {
       form.match.lbl_sort[i].Caption = QStringLiteral("3");
     }
     for (int i = 1; i <= 4; ++i) form.seats.Speak[i].Visible = true;
-    table::StartSeatChangeAnimation(form.animations, s.c.table);
+    table::StartSeatChangeAnimation(form.animations, s.c.table().state);
     ASSERT_TRUE(form.seats.OK[2].Visible && form.rewards.img_vip[2].Visible && form.play.lbwealth.Visible);
 
     k.leave(s);
@@ -322,7 +328,7 @@ TEST(LeaveQuestions, AQuestionOpenAtTheLeaveIsNotAnsweredAtTheNextTable) {
     SCOPED_TRACE(k.name);
     HallScene s;
     s.c.data.loggedIn = true;
-    s.c.table.tableResetDone = true;  // the table was made ready for the hand being asked about
+    s.c.table().state.tableResetDone = true;  // the table was made ready for the hand being asked about
     s.Connect();
     s.StartLoop();
     k.ask(s.c);

@@ -4,6 +4,7 @@
 #include "support/login_fixture.h"
 #include "platform/hall/hall_messages.h"
 #include "support/fake_process_end.h"
+#include "table/table.h"
 
 namespace session {
 namespace {
@@ -24,8 +25,8 @@ class LoginAnswer : public ConnectionTest {
     c.data.HeldFrameB.setU8(3, 45);
     c.data.deferLeave = true;
     c.data.loginSent = true;
-    c.table.handDealt = true;
-    c.table.cmd1Received = false;
+    c.table().state.handDealt = true;
+    c.table().state.cmd1Received = false;
     c.window.bossKeyActive = true;
   }
   void ExpectCleared() {
@@ -34,8 +35,8 @@ class LoginAnswer : public ConnectionTest {
     EXPECT_EQ(c.data.HeldFrameB, protocol::CommandFrame());
     EXPECT_FALSE(c.data.deferLeave);
     EXPECT_FALSE(c.data.loginSent);
-    EXPECT_FALSE(c.table.handDealt);
-    EXPECT_TRUE(c.table.cmd1Received);
+    EXPECT_FALSE(c.table().state.handDealt);
+    EXPECT_TRUE(c.table().state.cmd1Received);
     EXPECT_FALSE(c.window.bossKeyActive);
     EXPECT_TRUE(c.mainForm().TimerKeepAlive.Enabled);
     EXPECT_EQ(c.mainForm().TimerKeepAlive.Interval, 5000);
@@ -52,7 +53,7 @@ TEST_F(LoginAnswer, AcceptedLogsInAndAllowsReconnecting) {
   ExpectCleared();
   EXPECT_TRUE(c.data.loggedIn);
   EXPECT_TRUE(c.data.reconnectAllowed);
-  EXPECT_EQ(c.table.timeoutLimit, 3);
+  EXPECT_EQ(c.table().state.timeoutLimit, 3);
   EXPECT_EQ(c.window.defaultCountdown, 15);
   EXPECT_EQ(c.data.welcomeText, "http://welcome.example/");
   EXPECT_THAT(PostedToHall(), ElementsAre(platform::kHallQueryLeave));
@@ -154,7 +155,7 @@ TEST_F(KeepAlive, SendsCommand24Every5000Ms) {
 }
 
 TEST_F(KeepAlive, CarriesTheSeatBitOfTheMomentItFires) {
-  c.table.Seats[0].SeatBit = 16;
+  c.table().state.Seats[0].SeatBit = 16;
   p.clock.Advance(5000);
   EXPECT_THAT(KeepAliveSeats(), ElementsAre(16));
 }

@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "app/hall_window_proc.h"
-#include "support/login_fixture.h"
 #include "platform/hall/hall_messages.h"
+#include "props/props.h"
+#include "support/login_fixture.h"
 #include "support/mock_props_plugin.h"
 
 namespace app {
@@ -65,7 +66,7 @@ TEST_F(LoginLoop, TellsTheLoadedPlugInThatTheLoginWentOut) {
   auto plugin = std::make_unique<MockPropsPlugin>();
   EXPECT_CALL(*plugin, rec_state(3, true));
   c.setPropsPlugin(std::move(plugin));
-  c.props.Prop_State = 1;
+  c.props().state.Prop_State = 1;
   HallConnect(c);
   p.socket.FinishConnect(platform::ConnectResult::Connected);
   Tick(4);

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/senders.h"
-#include "support/session_fixture.h"
+#include "props/props.h"
 #include "support/mock_props_plugin.h"
+#include "support/session_fixture.h"
 
 namespace session {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(MainLoop, HandsUnhandledCodesToALoadedPlugInInArrivalOrder) {
     seen.push_back(f.u8(100));
   });
   c.setPropsPlugin(std::move(plugin));
-  c.props.Prop_State = 1;
+  c.props().state.Prop_State = 1;
   protocol::CommandFrame a = Frame(2), b = Frame(200);
   a.setU8(100, 1);
   b.setU8(100, 2);

@@ -3,8 +3,9 @@
 
 #include <vector>
 
-#include "support/login_fixture.h"
+#include "app/reconnect_form.h"
 #include "session/connect_wait.h"
+#include "support/login_fixture.h"
 #include "support/proxy_exchange.h"
 
 namespace app {
@@ -12,10 +13,10 @@ namespace {
 
 using connection_test::ByteList;
 using connection_test::ExpectedLogin;
+using connection_test::HallConnect;
 using connection_test::kConnect;
 using connection_test::kConnectDone;
 using connection_test::kGreeting;
-using connection_test::HallConnect;
 using connection_test::kToken;
 using connection_test::ServerFrame;
 using ::testing::ElementsAre;

@@ -7,11 +7,12 @@
 
 #include "app/leave.h"
 #include "app/reconnect_form.h"
-#include "support/login_fixture.h"
+#include "props/props.h"
 #include "session/connect_wait.h"
 #include "session/dispatcher.h"
 #include "session/program_title.h"
 #include "support/fake_process_end.h"
+#include "support/login_fixture.h"
 #include "support/mock_props_plugin.h"
 
 namespace session {
@@ -233,7 +234,7 @@ TEST_F(LoggedIn, AcceptedReconnectAnswerTellsThePlugInAndLeavesTheRestAlone) {
   auto plugin = std::make_unique<MockPropsPlugin>();
   EXPECT_CALL(*plugin, rec_state(3, true));
   c.setPropsPlugin(std::move(plugin));
-  c.props.Prop_State = 1;
+  c.props().state.Prop_State = 1;
   c.data.loggedIn = false;
   c.data.holdNextFrameA = true;
   c.mainForm().TimerKeepAlive.Enabled = false;
@@ -248,9 +249,9 @@ TEST_F(LoggedIn, RefusedReconnectShutsThePlugInAndEnds) {
   auto plugin = std::make_unique<MockPropsPlugin>();
   EXPECT_CALL(*plugin, InitExit(0));
   c.setPropsPlugin(std::move(plugin));
-  c.props.Prop_State = 1;
+  c.props().state.Prop_State = 1;
   EXPECT_THROW(HandleReconnectAnswer(c.session, ServerFrame(29, 2)), ProcessEnded);
-  EXPECT_EQ(c.props.Prop_State, 0);
+  EXPECT_EQ(c.props().state.Prop_State, 0);
   EXPECT_THAT(p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{
                                       kProgramTitle, QStringLiteral("重连服务器失败，退出后请重新入座！")}));
   EXPECT_THAT(p.hallLink.Sent(kHallTitle),

@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/client.h"
 #include "launch/launch_arguments.h"
+#include "props/props.h"
+#include "rewards/rewards.h"
 #include "platform/hall/window_message.h"
 #include "protocol/login_messages.h"
+#include "session/login_frame.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -75,6 +80,37 @@ TEST(StartUpTest, ADirectLineLogsInAtTheServerAndHooksTheHall) {
   EXPECT_EQ(s.c.mainForm().chat.Sysmsg[0].List(0), QStringLiteral("正在连接服务器..."));
   EXPECT_THAT(s.p.waveOutput.started, ElementsAre(s.c.sound.SoundFiles[1]));
   EXPECT_TRUE(s.p.waveOutput.looping);
+}
+
+// What the props plug-in, the goods and the site's pages need from the command line and the program
+// folder is kept, and the login frame is what the name and password alone make. Secrets are
+// compared, never printed.
+TEST(StartUpTest, TheStartKeepsTheLaunchFieldsAndReadsTheSiteSettings) {
+  launch::LaunchArguments a = DirectLine();
+  a.Prop_Enabled = 1;
+  a.Prop_InitParam = -7;
+  QTemporaryDir folder;
+  std::ofstream(folder.filePath("site.ini").toStdString())
+      << "[site]\nhost=pay.example.org\nmemberKey=qwertyui\n";
+  FakePlatform p;
+  p.hallLink.AddWindow(launch::kDefaultHallTitle);
+  Client c(p.platform);
+  c.programFolder = folder.path().toStdString();
+  c.Start(*launch::BuildLaunchLine(a));
+  ASSERT_FALSE(p.processEnd.endCode);
+
+  EXPECT_EQ(c.props().state.Prop_UserName, "player1");
+  EXPECT_TRUE(c.props().state.Prop_Password == "secret");
+  EXPECT_EQ(c.props().state.Prop_Enabled, 1);
+  EXPECT_EQ(c.props().state.Prop_InitParam, -7);
+  EXPECT_EQ(c.rewards().state.goods.siteNumber, 3);
+  EXPECT_EQ(c.rewards().state.goods.hallBaseDir, "/halls/one");
+  EXPECT_EQ(c.settings.host, "pay.example.org");
+  EXPECT_TRUE(c.settings.memberKey == "qwertyui");
+  protocol::CommandFrame login;
+  std::string password = "secret";
+  ASSERT_TRUE(session::BuildLoginFrame(login, "player1", password));
+  EXPECT_TRUE(c.data.LoginFrame == login);
 }
 
 TEST(StartUpTest, TheWindowFitsThePlatformsScreenAndShowsTheTableTitle) {

@@ -5,10 +5,12 @@
 
 #include <vector>
 
-#include "support/mock_props_plugin.h"
 #include "props/plugin_pump.h"
 #include "props/prop_plugin_life.h"
+#include "props/props.h"
+#include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/table.h"
 
 namespace app {
 namespace {
@@ -26,7 +28,7 @@ struct Request {
 class TickHooks : public ::testing::Test, public Scene {
  protected:
   TickHooks() : plugin(LoadMockPropsPlugin(c)) {
-    c.props.Prop_Ready = true;
+    c.props().state.Prop_Ready = true;
     c.data.loggedIn = true;
     Connect();
     StartLoop();
@@ -115,13 +117,13 @@ TEST(RequestNumber, ReadsTheLeadingNumberRoundedHalvesToEven) {
 
 TEST_F(TickHooks, TheDeferredSettlementRunsInTheFirstTickTheScoresAreReady) {
   EXPECT_CALL(plugin, CheckSendBuff()).WillRepeatedly(Return(0));
-  c.props.Prop_RoundEnd = true;
-  c.props.Prop_HasRecvPropScore = true;
+  c.props().state.Prop_RoundEnd = true;
+  c.props().state.Prop_HasRecvPropScore = true;
   EXPECT_CALL(plugin, GetScoreInfo(_, _, _)).WillOnce(Return(0)).WillOnce(Return(1));
   EXPECT_CALL(plugin, initshownext(false)).Times(1);
   Tick(3);
-  EXPECT_FALSE(c.props.Prop_RoundEnd);
-  EXPECT_FALSE(c.props.Prop_HasRecvPropScore);
+  EXPECT_FALSE(c.props().state.Prop_RoundEnd);
+  EXPECT_FALSE(c.props().state.Prop_HasRecvPropScore);
 }
 
 TEST_F(TickHooks, WithTreasureBoxesTheOwnResultChoosesABoxAndTheOthersWait) {
@@ -132,12 +134,12 @@ TEST_F(TickHooks, WithTreasureBoxesTheOwnResultChoosesABoxAndTheOthersWait) {
   for (const Case& k : {Case{10, {"4", "3", "2", "1", "0"}}, Case{0, {"4", "3", "2"}}}) {
     Scene s;
     MockPropsPlugin& boxes = LoadMockPropsPlugin(s.c);
-    s.c.props.Prop_Ready = true;
-    s.c.props.Prop_State = 2;
+    s.c.props().state.Prop_Ready = true;
+    s.c.props().state.Prop_State = 2;
     s.StartLoop();
     EXPECT_CALL(boxes, CheckSendBuff()).WillRepeatedly(Return(0));
-    s.c.props.Prop_RoundEnd = true;
-    s.c.props.Prop_HasRecvPropScore = true;
+    s.c.props().state.Prop_RoundEnd = true;
+    s.c.props().state.Prop_HasRecvPropScore = true;
     EXPECT_CALL(boxes, GetScoreInfo(_, _, _))
         .WillOnce(
             [k](std::vector<QString>&, std::vector<std::int32_t>& numbers, std::vector<QString>& texts) {
@@ -151,7 +153,7 @@ TEST_F(TickHooks, WithTreasureBoxesTheOwnResultChoosesABoxAndTheOthersWait) {
                                                                : QStringLiteral("请等待其他玩家打开宝箱")));
     EXPECT_CALL(boxes, initshownext(false)).Times(1);
     std::vector<QString> shown;
-    for (int second = 0; second < 6 && s.c.props.Prop_BoxCountdownOn; ++second) {
+    for (int second = 0; second < 6 && s.c.props().state.Prop_BoxCountdownOn; ++second) {
       s.Tick(20);
       shown.push_back(label.Caption.value().section(QStringLiteral("\r\n"), 0, 0));
     }
@@ -170,9 +172,9 @@ TEST_F(TickHooks, AnEmoticonStaysSixtyTicksAndVipBadgesAlternateTwoFrames) {
   EXPECT_FALSE(c.data.DBQS_flag);
 
   resources::InitPictureTables(c.pictures, 1.0f);
-  c.table.vipBadgeAnimOn = true;
+  c.table().state.vipBadgeAnimOn = true;
   c.data.Detail[2].vip = 3;
-  c.table.VipBadgeFrame[2] = 1;
+  c.table().state.VipBadgeFrame[2] = 1;
   c.mainForm().rewards.img_vip[2].Visible = true;
   Tick(10);
   EXPECT_TRUE(ShowsPicture(c.mainForm().rewards.img_vip[2], 1047));

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "chat/chat.h"
+#include "chat/talk_window.h"
 #include "platform/text/gbk_codec.h"
+#include "props/props.h"
 #include "protocol/chat_messages.h"
 #include "resources/sound_player.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {
@@ -26,8 +30,8 @@ TEST(ChatRouting, PluginFramesGoToALoadedPluginAndAreDroppedWithoutOne) {
     auto plugin = std::make_unique<MockPropsPlugin>();
     EXPECT_CALL(*plugin, Rec_MSG(_)).Times(state > 0 ? 2 : 0);
     s.c.setPropsPlugin(std::move(plugin));
-    s.c.props.Prop_State = state;
-    s.c.table.Seats[0].SeatBit = Scene::kOwnSeatBit;
+    s.c.props().state.Prop_State = state;
+    s.c.table().state.Seats[0].SeatBit = Scene::kOwnSeatBit;
     RouteChatFrame(s.c, PluginFrame(272));
     RouteChatFrame(s.c, PluginFrame(260));
     EXPECT_FALSE(s.c.data.chatBlinkOn) << "a plug-in frame is no chat line";
@@ -60,7 +64,7 @@ TEST(ChatRouting, ALineOfAnotherSeatMakesTheChatButtonBlink) {
   };
   for (const Case& k : kCases) {
     Scene s;
-    s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+    s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
     s.c.data.blinkTicks = 5;
     protocol::CommandFrame frame = protocol::MakeChatMessageFrame(k.line);
     frame.setU32be(236, k.subCode);
@@ -90,23 +94,43 @@ TEST(ChatDisplay, LinesGoIntoTheHistoryAndTheTickerAsTheirSeatAllows) {
   };
   for (const Case& k : kCases) {
     Scene s;
-    s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+    s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
     s.c.data.Detail[0].username = platform::text::EncodeGbk("我");
     RouteChatFrame(s.c, protocol::MakeChatMessageFrame({.seatBit = k.seatBit,
                                                         .privateTarget = k.privateTarget,
                                                         .textGbk = platform::text::EncodeGbk(k.text)}));
     EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre(k.shown)) << k.name;
-    EXPECT_EQ(s.c.Talk().Get().Text1.List(0), " " + k.shown) << k.name;
+    EXPECT_EQ(s.c.chat().Talk().Get().Text1.List(0), " " + k.shown) << k.name;
   }
+}
+
+TEST(ChatDisplay, OddFramesShowOnlyWhatTheyHold) {
+  // A private line to this client while its own nickname is still empty replaces nothing.
+  Scene s;
+  s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+  RouteChatFrame(s.c, protocol::MakeChatMessageFrame(
+                          {.seatBit = 2, .privateTarget = Scene::kOwnSeatBit, .textGbk = "ab"}));
+  EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre("ab"));
+
+  // A double-byte character at 215 takes 216 as its trail and shows whole.
+  protocol::CommandFrame full = protocol::MakeChatMessageFrame({.seatBit = 2});
+  const std::string wide = platform::text::EncodeGbk("中");
+  for (std::size_t at = 16; at < 216; at += 2) full.setBytes(at, std::vector<std::uint8_t>(wide.begin(), wide.end()));
+  full.setU8(215, static_cast<std::uint8_t>(wide[0]));
+  full.setU8(216, static_cast<std::uint8_t>(wide[1]));
+  full.setU8(214, 'a');
+  RouteChatFrame(s.c, full);
+  forms::ListBox& history = s.c.chat().Talk().Get().Text1;
+  EXPECT_EQ(history.List(history.ListCount() - 1).back(), QChar(0x4E2D));
 }
 
 TEST(ChatDisplay, ALongLineStandsWholeInTheHistoryAndCutInTheTicker) {
   Scene s;
-  s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+  s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
   const std::string text(60, 'a');
   RouteChatFrame(s.c, protocol::MakeChatMessageFrame({.seatBit = 2, .textGbk = text}));
   EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre(QString(45, 'a')));
-  EXPECT_EQ(s.c.Talk().Get().Text1.ListCount(), 2);
+  EXPECT_EQ(s.c.chat().Talk().Get().Text1.ListCount(), 2);
 }
 
 // A voiced phrase of the seat at bit 2 (position 4) plays that seat's voice of the phrase; voice names
@@ -117,17 +141,22 @@ TEST(ChatDisplay, AVoicedPhrasePlaysTheSendersVoiceWhenItsNamesAreSafe) {
     std::string voiceSet;
     std::string voiceVariant;
     std::string file;  // in the region's sound folder, "" for none
+    std::uint8_t letter = 'b';
   };
   const Case kCases[] = {
       {"letters and digits", "27", "x9", "v27x913b7.wav"},
       {"a path", "../../x", "", ""},
       {"a dot", "a.", "b", ""},
       {"a GBK byte", "\xC4\xE3", "", ""},
+      {"no letter, as this client sends", "27", "x9", "", 0},
+      {"a slash for the letter", "27", "x9", "", '/'},
+      {"a dot for the letter", "27", "x9", "", '.'},
+      {"a GBK lead byte for the letter", "27", "x9", "", 0xC4},
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
     Scene s;
-    s.c.table.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
+    s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
     resources::StartSound(s.c.sound, "/game");
     s.p.waveOutput.started.clear();
     protocol::UserRecord& sender = s.c.data.Detail[4];
@@ -139,8 +168,10 @@ TEST(ChatDisplay, AVoicedPhrasePlaysTheSendersVoiceWhenItsNamesAreSafe) {
     phrase.seatBit = 2;
     phrase.kind = protocol::kChatVoicedPhrase;
     phrase.number = 7;
-    phrase.phraseLetter = 'b';
+    phrase.phraseLetter = k.letter;
+    phrase.textGbk = "hi";
     RouteChatFrame(s.c, protocol::MakeChatMessageFrame(phrase));
+    EXPECT_EQ(s.c.chat().Talk().Get().Text1.ListCount(), 1) << "the line shows whatever plays";
     if (k.file.empty()) {
       EXPECT_THAT(s.p.waveOutput.started, ::testing::IsEmpty());
     } else {

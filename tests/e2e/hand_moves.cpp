@@ -7,11 +7,12 @@
 #include "protocol/login_messages.h"
 #include "protocol/session_messages.h"
 #include "server/table_game.h"
+#include "table/table.h"
 #include "table_player.h"
 
 HandMoves PlayHand(LoopbackTable& table, TablePlayer& player, bool showHand) {
   HandMoves moves;
-  const table::TableState& t = table.client().table;
+  const table::TableState& t = table.client().table().state;
   const mainwindow::MainForm& form = table.client().mainForm();
   // Only the deal brings a minimised table back, so a minimise during the hand is still seen here.
   const auto minimised = [&] { return form.WindowState == forms::WindowState::Minimized; };
@@ -61,8 +62,8 @@ std::uint32_t SeedWithClientLandlord(std::uint8_t turnSeconds) {
     server::TableGame game(seed, turnSeconds);
     protocol::CommandFrame login;
     protocol::MakeLoginFrame(login, "e2e", "pw");
-    game.Receive(login);
-    game.Receive(protocol::MakeReadyFrame(static_cast<std::uint8_t>(1 << game.clientSeat())));
+    game.Receive(server::kNoSeat, login);
+    game.Receive(game.clientSeat(), protocol::MakeReadyFrame(static_cast<std::uint8_t>(1 << game.clientSeat())));
     if (game.landlord() == game.clientSeat()) return seed;
   }
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "support/event_helpers.h"
+#include "table/table.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ LoopbackTable::~LoopbackTable() {
   hall_.Finish(kQuitWaitMs);
 }
 
-bool LoopbackTable::Start(const QStringList& serverOptions) {
+bool LoopbackTable::Start(const QStringList& serverOptions, const QStringList& hallOptions) {
   EXPECT_TRUE(runtime_.Valid() && folder_.isValid());
   server_.Start(TOLVEK_SERVER_PROGRAM, serverOptions);
   if (!WaitFor([this] { return !server_.lines().empty(); }, "the server's port")) return false;
@@ -44,8 +45,9 @@ bool LoopbackTable::Start(const QStringList& serverOptions) {
                                         "printf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" \"$0.line\"\n"
                                         "exec sleep 600\n";
   QFile::setPermissions(table, QFile::ReadOwner | QFile::ExeOwner);
-  hall_.Start(TOLVEK_HALL_PROGRAM, {"--table", table, "--user", "e2e", "--server-port",
-                                    QString::fromStdString(server_.lines().front()), "--site", "2"});
+  hall_.Start(TOLVEK_HALL_PROGRAM,
+              QStringList{"--table", table, "--user", "e2e", "--server-port", serverPort(), "--site", "2"}
+                  << hallOptions);
   if (!WaitFor([&] { return QFile::exists(QString::fromStdString(recorded)); }, "the hall's table start"))
     return false;
   std::ifstream in(recorded, std::ios::binary);
@@ -62,7 +64,7 @@ bool LoopbackTable::Start(const QStringList& serverOptions) {
                           : ": " + platform_->messageBox.shown.back().text.toStdString());
     return false;
   }
-  return WaitFor([this] { return client_->data.loggedIn && client_->table.Seats[0].SeatBit != 0; },
+  return WaitFor([this] { return client_->data.loggedIn && client_->table().state.Seats[0].SeatBit != 0; },
                  "the login and the own seat");
 }
 

@@ -41,9 +41,10 @@ class LoopbackTable {
   LoopbackTable(const LoopbackTable&) = delete;
   LoopbackTable& operator=(const LoopbackTable&) = delete;
 
-  // Starts the server with the options, the hall, and the client once the hall has started its
-  // table; then waits for the login. Adds a failure and returns false when a step does not come.
-  bool Start(const QStringList& serverOptions);
+  // Starts the server with its options, the hall with its options after the ones that tie it to
+  // this server, and the client once the hall has started its table; then waits for the login.
+  // Adds a failure and returns false when a step does not come.
+  bool Start(const QStringList& serverOptions, const QStringList& hallOptions = {});
 
   // Runs events until done holds; false, with a failure naming what, when it does not within
   // kWaitMs or when the server reported an illegal frame first.
@@ -54,6 +55,8 @@ class LoopbackTable {
   LoopbackPlatform& platform() { return *platform_; }
   // What tolvek-server printed: a line per client frame, see tools/server/table_server.h.
   const ProgramLines& server() const { return server_; }
+  // The port the server listens on, as it printed it.
+  QString serverPort() const { return QString::fromStdString(server_.lines().front()); }
 
  private:
   // First: the programs inherit the runtime folder.

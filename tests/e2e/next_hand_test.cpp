@@ -9,6 +9,8 @@
 
 #include "hand_moves.h"
 #include "loopback_table.h"
+#include "table/score_window.h"
+#include "table/table.h"
 #include "table_player.h"
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 using ::testing::IsEmpty;
 
 bool Seated(const Client& c, const std::string& name) {
-  return std::any_of(c.table.Seats.begin(), c.table.Seats.end(),
+  return std::any_of(c.table().state.Seats.begin(), c.table().state.Seats.end(),
                      [&](const table::SeatRecord& seat) { return seat.name == name; });
 }
 
@@ -32,9 +34,9 @@ TEST(NextHandOnLoopback, SettlesReadiesByButtonThenCountdownSeesARobotChangeAndL
   PlayHand(table, player, true);
   if (HasFailure()) return;
   // The score sheet holds every seat's score lines and final line.
-  ASSERT_NE(c.Score().IfLoaded(), nullptr);
+  ASSERT_NE(c.table().Score().IfLoaded(), nullptr);
   for (int list = 0; list < 2 * table::kSeatCount; ++list) {
-    EXPECT_GT(c.Score().Get().State[list].ListCount(), 0) << list;
+    EXPECT_GT(c.table().Score().Get().State[list].ListCount(), 0) << list;
   }
   // After the hand robot 6 takes the seat of a robot that left.
   ASSERT_TRUE(table.WaitFor([&] { return Seated(c, "robot6"); }, "the new robot"));

@@ -6,6 +6,7 @@
 #include "server/play_rules.h"
 #include "support/event_helpers.h"
 #include "table/card_selection.h"
+#include "table/table.h"
 
 namespace {
 
@@ -20,19 +21,19 @@ constexpr QPoint kInside{3, 3};
 }  // namespace
 
 bool TablePlayer::ShowHandAsked() const {
-  return c_.table.showHandAsked && c_.mainForm().play.tanpai_Image[kNotShownAnswer].Visible;
+  return c_.table().state.showHandAsked && c_.mainForm().play.tanpai_Image[kNotShownAnswer].Visible;
 }
 
 bool TablePlayer::CallAsked() const {
-  return c_.table.callCardCountdownOn && c_.mainForm().play.btnJiaofen.Visible;
+  return c_.table().state.callCardCountdownOn && c_.mainForm().play.btnJiaofen.Visible;
 }
 
 bool TablePlayer::OwnTurn() const {
-  return c_.table.turnActive && c_.table.canPlay;
+  return c_.table().state.turnActive && c_.table().state.canPlay;
 }
 
 bool TablePlayer::Following() const {
-  return c_.table.formerType != 0;
+  return c_.table().state.formerType != 0;
 }
 
 void TablePlayer::AnswerShowHand(bool show) {

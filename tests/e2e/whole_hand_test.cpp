@@ -9,6 +9,7 @@
 #include "hand_moves.h"
 #include "loopback_table.h"
 #include "table/refused_play_notice.h"
+#include "table/table.h"
 #include "table_player.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(WholeHandOnLoopback, ThePlayerPlaysAHandThroughTheControlsAndEveryFrameIsLe
   EXPECT_EQ(moves.calledCards, 1);
   EXPECT_EQ(moves.turnsRunOut, 1);
   EXPECT_GT(moves.leadsByMouse + moves.hintedPlays, 0);
-  EXPECT_FALSE(table.client().ChuPai().IfLoaded() && table.client().ChuPai().Get().Visible)
+  EXPECT_FALSE(table.client().table().ChuPai().IfLoaded() && table.client().table().ChuPai().Get().Visible)
       << "no play was refused";
   EXPECT_THAT(table.IllegalFrames(), IsEmpty());
   // The ready, the show-hand answer, the called card and the plays reached the server.

@@ -6,9 +6,19 @@
 #include <functional>
 #include <vector>
 
-#include "support/mock_props_plugin.h"
+#include "app/exit_form.h"
+#include "app/other_exit_form.h"
+#include "mainwindow/player_card.h"
+#include "mainwindow/rules_window.h"
+#include "mainwindow/settings_window.h"
+#include "props/props.h"
+#include "rewards/rewards.h"
 #include "support/event_helpers.h"
+#include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/hero_window.h"
+#include "table/score_window.h"
+#include "table/table.h"
 #include "table/table_pointer.h"
 
 namespace mainwindow {
@@ -27,7 +37,9 @@ QImage Marker() {
 
 class HoverResetTest : public ::testing::Test, public Scene {
  protected:
-  HoverResetTest() : plugin(LoadMockPropsPlugin(c)), form(c.mainForm()) { c.table.hoverCallButton = true; }
+  HoverResetTest() : plugin(LoadMockPropsPlugin(c)), form(c.mainForm()) {
+    c.table().state.hoverCallButton = true;
+  }
 
   // Every control a reset can give a picture, each marked.
   std::vector<forms::PictureTarget*> ResettableControls() {
@@ -86,9 +98,9 @@ TEST_F(HoverResetTest, SurfaceMoveSendsTheThreeStateButtonsOutOfTheirHover) {
 }
 
 TEST_F(HoverResetTest, FirstSurfaceMoveGivesTheCallButtonItsNormalPictureOnce) {
-  c.table.hoverCallButton = false;
+  c.table().state.hoverCallButton = false;
   table::Pic1_MouseMove(c);
-  EXPECT_TRUE(c.table.hoverCallButton);
+  EXPECT_TRUE(c.table().state.hoverCallButton);
   EXPECT_TRUE(Shows(form.play.btnJiaofen, 212));
   MarkAll();
   table::Pic1_MouseMove(c);
@@ -189,7 +201,7 @@ TEST_F(HoverResetTest, FlagResets) {
     std::function<int()> picture;
     bool bottomBar;  // the bottom bar puts it back too
   };
-  table::TableState& t = c.table;
+  table::TableState& t = c.table().state;
   table::PlayControls& play = form.play;
   const auto tablePicture = [this](int element) { return [this, element] { return TablePicture(element); }; };
   const auto playPicture = [this](int element) {
@@ -229,7 +241,7 @@ TEST_F(HoverResetTest, FlagResets) {
        [&]() -> forms::PictureTarget& { return play.tanpai_Image[0]; }, [] { return 71; }, false},
       {"do not show the hand", [&] { t.TanpaiHover[1] = 1; },
        [&]() -> forms::PictureTarget& { return play.tanpai_Image[1]; }, [] { return 184; }, false},
-      {"goods button", [&] { c.rewards.bankHover = true; },
+      {"goods button", [&] { c.rewards().state.bankHover = true; },
        [&]() -> forms::PictureTarget& { return form.rewards.Bank; }, [] { return 450; }, true},
   };
   const std::pair<const char*, std::function<void()>> handlers[] = {
@@ -250,7 +262,7 @@ TEST_F(HoverResetTest, FlagResets) {
       EXPECT_EQ(t.AnNiuHover, (std::array<bool, 9>{})) << k.name;
       EXPECT_EQ(t.OperationHover, (std::array<bool, 6>{})) << k.name;
       EXPECT_EQ(t.TanpaiHover, (std::array<int, 2>{})) << k.name;
-      EXPECT_FALSE(c.rewards.bankHover) << k.name;
+      EXPECT_FALSE(c.rewards().state.bankHover) << k.name;
     }
   }
 }
@@ -301,9 +313,9 @@ TEST_F(HoverResetTest, PreviewCloseCallsThePluginOnceForAnOpenPreview) {
        }}};
   for (const Case& k : cases) {
     for (const auto& [where, handler] : handlers) {
-      c.props.Prop_State = k.propState;
-      c.props.Prop_VideoSeat = k.videoSeat;
-      c.props.Prop_VideoHoverDone = true;
+      c.props().state.Prop_State = k.propState;
+      c.props().state.Prop_VideoSeat = k.videoSeat;
+      c.props().state.Prop_VideoHoverDone = true;
       if (k.closedSeat < 0) {
         EXPECT_CALL(plugin, ShowMvVideo(_, _, _)).Times(0);
       } else {
@@ -312,8 +324,9 @@ TEST_F(HoverResetTest, PreviewCloseCallsThePluginOnceForAnOpenPreview) {
       handler();
       handler();
       ::testing::Mock::VerifyAndClearExpectations(&plugin);
-      EXPECT_FALSE(c.props.Prop_VideoHoverDone) << k.name << " / " << where;
-      EXPECT_EQ(c.props.Prop_VideoSeat, k.closedSeat < 0 ? k.videoSeat : 0) << k.name << " / " << where;
+      EXPECT_FALSE(c.props().state.Prop_VideoHoverDone) << k.name << " / " << where;
+      EXPECT_EQ(c.props().state.Prop_VideoSeat, k.closedSeat < 0 ? k.videoSeat : 0)
+          << k.name << " / " << where;
     }
   }
 }
@@ -325,26 +338,27 @@ TEST_F(HoverResetTest, CardHidesOverTheSurfaceAndTheBarsButNotTheChatStrip) {
       {"top bar", [&] { imgDinglan_MouseMove(c); }},
       {"chat strip", [&] { imgLocation_MouseMove(c); }}};
   for (const auto& [where, handler] : handlers) {
-    c.Information().Get().Visible = true;
+    c.table().Information().Get().Visible = true;
     handler();
-    EXPECT_EQ(c.Information().Get().Visible.value(), std::string_view(where) == "chat strip") << where;
+    EXPECT_EQ(c.table().Information().Get().Visible.value(), std::string_view(where) == "chat strip")
+        << where;
   }
 }
 
 TEST_F(HoverResetTest, FirstSurfaceMoveCreatesTheHiddenCard) {
-  ASSERT_FALSE(c.Information().Loaded());
+  ASSERT_FALSE(c.table().Information().Loaded());
   table::Pic1_MouseMove(c);
-  ASSERT_TRUE(c.Information().Loaded());
-  EXPECT_FALSE(c.Information().Get().Visible);
+  ASSERT_TRUE(c.table().Information().Loaded());
+  EXPECT_FALSE(c.table().Information().Get().Visible);
 }
 
 // Only moves over the bare surface reach its handler; a control on it takes its own moves.
 TEST_F(HoverResetTest, SurfaceHandlerRunsForMovesOverTheBareSurfaceOnly) {
-  c.table.AnNiuHover[3] = true;
+  c.table().state.AnNiuHover[3] = true;
   SendMouse(form.play.AnNiu[3].widget(), QEvent::MouseMove, {2, 2});
-  EXPECT_TRUE(c.table.AnNiuHover[3]);
+  EXPECT_TRUE(c.table().state.AnNiuHover[3]);
   SendMouse(form.Pic1.widget(), QEvent::MouseMove, {500, 300});
-  EXPECT_FALSE(c.table.AnNiuHover[3]);
+  EXPECT_FALSE(c.table().state.AnNiuHover[3]);
   EXPECT_TRUE(Shows(form.play.AnNiu[3], TablePicture(8)));
 }
 
@@ -355,18 +369,19 @@ TEST_F(HoverResetTest, ClickOnTheSurfaceClosesEveryPopupAndPanel) {
            &rewards.Pic_chipinfo}) {
     shown->Visible = true;
   }
-  c.Hero().Get().Visible = true;
+  c.table().Hero().Get().Visible = true;
   ClickAt(form.Pic1.widget(), {500, 300});
-  const std::vector<std::pair<const char*, forms::AnyWindow*>> windows = {{"Score", &c.Score()},
-                                                                          {"Hero", &c.Hero()},
-                                                                          {"VosSet", &c.VosSet()},
-                                                                          {"frmExit", &c.frmExit()},
-                                                                          {"frmOtherExit", &c.frmOtherExit()},
-                                                                          {"Information", &c.Information()},
-                                                                          {"rule", &c.rule()}};
+  const std::vector<std::pair<const char*, forms::AnyWindow*>> windows = {
+      {"Score", &c.table().Score()},
+      {"Hero", &c.table().Hero()},
+      {"VosSet", &c.VosSet()},
+      {"frmExit", &c.frmExit()},
+      {"frmOtherExit", &c.frmOtherExit()},
+      {"Information", &c.table().Information()},
+      {"rule", &c.rule()}};
   for (const auto& [name, window] : windows) EXPECT_FALSE(window->Shown()) << name;
-  EXPECT_TRUE(c.Score().Loaded() && c.VosSet().Loaded() && c.frmExit().Loaded() &&
-              c.frmOtherExit().Loaded() && c.Information().Loaded() && c.rule().Loaded());
+  EXPECT_TRUE(c.table().Score().Loaded() && c.VosSet().Loaded() && c.frmExit().Loaded() &&
+              c.frmOtherExit().Loaded() && c.table().Information().Loaded() && c.rule().Loaded());
   for (forms::Control* hidden : std::initializer_list<forms::Control*>{
            &rewards.img_vipshow, &rewards.img_buyvip, &rewards.img_vipclose, &rewards.Pic_prizesort,
            &rewards.Pic_chipinfo}) {

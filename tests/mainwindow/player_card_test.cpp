@@ -4,9 +4,11 @@
 
 #include <functional>
 
-#include "support/mock_props_plugin.h"
 #include "platform/text/gbk_codec.h"
+#include "props/props.h"
+#include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/table.h"
 
 namespace mainwindow {
 namespace {
@@ -36,7 +38,7 @@ class PlayerCardTest : public ::testing::Test, public Scene {
   PlayerCardTest() {
     for (int p = 0; p < 5; ++p) c.data.Detail[p] = Player(p == 2 ? "<b>二</b>" : "玩家");
   }
-  InformationForm& Card() { return c.Information().Get(); }
+  InformationForm& Card() { return c.table().Information().Get(); }
   QString Line(int i) { return Card().Inf[i].Caption; }
 };
 
@@ -100,7 +102,7 @@ TEST_F(PlayerCardTest, NoCardForAnEmptySeatOrAPositionWithoutSeat) {
   c.data.Detail[3].username.clear();
   for (int p : {3, 5, -1}) {
     Tou_MouseMove(c, p);
-    EXPECT_FALSE(c.Information().Shown()) << p;
+    EXPECT_FALSE(c.table().Information().Shown()) << p;
   }
 }
 
@@ -189,12 +191,12 @@ TEST_F(PlayerCardTest, VideoViewAsksThePluginForOnePreviewPerHover) {
   EXPECT_CALL(plugin, ShowMvVideo(Eq(3), true, 0)).WillOnce(Return(true));
   vshow1_MouseMove(c, 3, 10, 10);
   ::testing::Mock::VerifyAndClearExpectations(&plugin);
-  EXPECT_EQ(c.props.Prop_VideoSeat, 4);
+  EXPECT_EQ(c.props().state.Prop_VideoSeat, 4);
   // Once per hover, and only while the card opens in this same event.
   EXPECT_CALL(plugin, ShowMvVideo(_, _, _)).Times(0);
   Card().Visible = false;
   vshow1_MouseMove(c, 3, 10, 10);
-  c.props.Prop_VideoHoverDone = false;
+  c.props().state.Prop_VideoHoverDone = false;
   vshow1_MouseMove(c, 3, 10, 10);
   ::testing::Mock::VerifyAndClearExpectations(&plugin);
 }
@@ -216,10 +218,10 @@ TEST_F(PlayerCardTest, VideoPreviewNeedsThePointerInsideTheViewAndALoadedPlugin)
                         {"no plug-in", 10, 10, 0}};
   EXPECT_CALL(plugin, ShowMvVideo(_, _, _)).Times(0);
   for (const Case& k : cases) {
-    c.props.Prop_State = k.propState;
+    c.props().state.Prop_State = k.propState;
     vshow1_MouseMove(c, 1, k.x, k.y);
     EXPECT_TRUE(Card().Visible) << k.name;
-    EXPECT_FALSE(c.props.Prop_VideoHoverDone) << k.name;
+    EXPECT_FALSE(c.props().state.Prop_VideoHoverDone) << k.name;
     Card().Visible = false;
   }
 }
@@ -230,8 +232,8 @@ TEST_F(PlayerCardTest, PluginRefusingThePreviewLeavesNoPreviewRecorded) {
   c.mainForm().video.vshow1[2].Height = 90;
   EXPECT_CALL(plugin, ShowMvVideo(Eq(2), true, 0)).WillOnce(Return(false));
   vshow1_MouseMove(c, 2, 5, 5);
-  EXPECT_TRUE(c.props.Prop_VideoHoverDone);
-  EXPECT_EQ(c.props.Prop_VideoSeat, 0);
+  EXPECT_TRUE(c.props().state.Prop_VideoHoverDone);
+  EXPECT_EQ(c.props().state.Prop_VideoSeat, 0);
 }
 
 }  // namespace

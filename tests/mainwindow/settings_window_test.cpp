@@ -107,7 +107,7 @@ TEST_F(SettingsWindowTest, ASoundErrorThatSwitchesFunctionSoundOffShowsAtOnce) {
 }
 
 TEST_F(SettingsWindowTest, FunctionSoundTellsALoadedPlugInTheSystemSoundSwitch) {
-  props.Prop_State = 1;
+  pluginRunning = true;
   sound.SystemSoundOn = false;
   SettingsForm& f = Open();
   {

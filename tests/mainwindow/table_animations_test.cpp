@@ -8,6 +8,7 @@
 #include "protocol/table_messages.h"
 #include "support/scene.h"
 #include "table/settlement.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -24,7 +25,7 @@ int ShownPicture(AnimationControls& a) {
 TEST(LotteryAnimation, ShowsEachPictureForOneAndAHalfSecondsThenEnds) {
   Scene s;
   AnimationControls& a = s.c.mainForm().animations;
-  StartLotteryAnimation(a, s.c.table);
+  StartLotteryAnimation(a, s.c.table().state);
   struct Step {
     int atMs;
     int picture;
@@ -37,7 +38,7 @@ TEST(LotteryAnimation, ShowsEachPictureForOneAndAHalfSecondsThenEnds) {
     s.p.clock.Advance(step.atMs - now);
     now = step.atMs;
     EXPECT_EQ(ShownPicture(a), step.picture) << step.atMs;
-    EXPECT_EQ(s.c.table.lotteryAnimOn, step.running) << step.atMs;
+    EXPECT_EQ(s.c.table().state.lotteryAnimOn, step.running) << step.atMs;
     EXPECT_EQ(a.Timer_ani.Enabled.value(), step.running) << step.atMs;
   }
 }
@@ -50,7 +51,7 @@ TEST(LotteryAnimation, TheServersCommandStartsItOnlyForItsSelector) {
         s.c, protocol::ReadTableAnimation(protocol::MakeTableAnimationFrame({.selector = selector})));
     const bool starts = selector == protocol::kLotteryAnimation;
     EXPECT_EQ(ShownPicture(s.c.mainForm().animations), starts ? 0 : -1) << int(selector);
-    EXPECT_EQ(s.c.table.lotteryAnimOn, starts) << int(selector);
+    EXPECT_EQ(s.c.table().state.lotteryAnimOn, starts) << int(selector);
   }
 }
 
@@ -58,25 +59,25 @@ TEST(LotteryAnimation, TheServersCommandStartsItOnlyForItsSelector) {
 TEST(LotteryAnimation, AStartWhileRunningBeginsAgain) {
   Scene s;
   AnimationControls& a = s.c.mainForm().animations;
-  StartLotteryAnimation(a, s.c.table);
+  StartLotteryAnimation(a, s.c.table().state);
   s.p.clock.Advance(1500);
-  StartLotteryAnimation(a, s.c.table);
+  StartLotteryAnimation(a, s.c.table().state);
   EXPECT_EQ(a.Timer_ani.Tag.value(), "0");
   EXPECT_TRUE(a.Picture_ani[0].Visible);
   s.p.clock.Advance(1500);
   EXPECT_EQ(ShownPicture(a), 1);
   s.p.clock.Advance(3000);
-  EXPECT_FALSE(s.c.table.lotteryAnimOn);
+  EXPECT_FALSE(s.c.table().state.lotteryAnimOn);
 }
 
 TEST(LotteryAnimation, AStopEndsItAtOnce) {
   Scene s;
   AnimationControls& a = s.c.mainForm().animations;
-  StartLotteryAnimation(a, s.c.table);
+  StartLotteryAnimation(a, s.c.table().state);
   s.p.clock.Advance(1500);
-  StopLotteryAnimation(a, s.c.table);
+  StopLotteryAnimation(a, s.c.table().state);
   EXPECT_EQ(ShownPicture(a), -1);
-  EXPECT_FALSE(s.c.table.lotteryAnimOn);
+  EXPECT_FALSE(s.c.table().state.lotteryAnimOn);
   EXPECT_EQ(a.Timer_ani.Tag.value(), "0");
   s.p.clock.Advance(5000);
   EXPECT_EQ(ShownPicture(a), -1);
@@ -85,8 +86,8 @@ TEST(LotteryAnimation, AStopEndsItAtOnce) {
 TEST(SeatChangeAnimation, CyclesTheTextsEveryThreeHundredMilliseconds) {
   Scene s;
   AnimationControls& a = s.c.mainForm().animations;
-  s.c.table.shuffleStep = 2;
-  StartSeatChangeAnimation(a, s.c.table);
+  s.c.table().state.shuffleStep = 2;
+  StartSeatChangeAnimation(a, s.c.table().state);
   EXPECT_TRUE(a.ImgShuffle.Visible);
   EXPECT_TRUE(a.LblShuffle.Visible);
   const std::vector<int> texts{0, 0, 1, 2, 3, 0, 1};
@@ -101,7 +102,7 @@ TEST(SeatChangeAnimation, AStopFreezesTheTextAndMayHideTheNotice) {
   for (bool hide : {false, true}) {
     Scene s;
     AnimationControls& a = s.c.mainForm().animations;
-    StartSeatChangeAnimation(a, s.c.table);
+    StartSeatChangeAnimation(a, s.c.table().state);
     s.p.clock.Advance(600);
     StopSeatChangeAnimation(a, hide);
     const QString shown = a.LblShuffle.Caption;

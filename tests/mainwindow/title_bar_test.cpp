@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/exit_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/window_state.h"
 #include "platform/forms/mouse_pointer.h"

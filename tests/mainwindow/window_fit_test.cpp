@@ -110,7 +110,9 @@ TEST(WindowFitTest, DesignPicturesArePaintedWhenFirstShown) {
     mainwindow::FitTableWindow(form, flags, k.screen);
     EXPECT_EQ(form.Pic1.Picture.value().toImage(), k.felt);
     EXPECT_EQ(form.frame.Skin.Picture.value().isNull(), !k.framed);
-    if (k.framed) EXPECT_EQ(form.frame.Skin.Picture.value().toImage(), mainwindow::SkinPicture().toImage());
+    if (k.framed) {
+      EXPECT_EQ(form.frame.Skin.Picture.value().toImage(), mainwindow::SkinPicture().toImage());
+    }
     EXPECT_TRUE(form.pic3.Picture.value().isNull());
     EXPECT_TRUE(form.pic4.Picture.value().isNull());
     if (flags.ScaleX < 1.0f) continue;

@@ -3,13 +3,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include "app/exit_form.h"
+#include "app/reconnect_form.h"
+#include "chat/chat.h"
+#include "chat/talk_window.h"
+#include "mainwindow/player_card.h"
+#include "mainwindow/rules_window.h"
+#include "mainwindow/settings_window.h"
 #include "platform/forms/form.h"
 #include "platform/forms/window.h"
+#include "props/props.h"
 #include "support/fake_process_end.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/hero_window.h"
+#include "table/refused_play_notice.h"
+#include "table/score_window.h"
+#include "table/table.h"
+#include "video/video.h"
 
 namespace mainwindow {
 namespace {
@@ -71,12 +85,12 @@ TEST_F(WindowState, RestoringEndsTheBossKeyStateAndTellsThePlugIn) {
   EXPECT_CALL(plugin, SetKeyDown(kBossKey));
   EXPECT_CALL(plugin, FixBuffPos());
   c.window.defaultCountdown = 8;  // a custom caption's start value
-  c.table.timeoutCount = 3;
+  c.table().state.timeoutCount = 3;
   BossKey(c, BossKeyVersion::TableSurface);
   c.mainForm().WindowState = forms::WindowState::Normal;
   EXPECT_FALSE(c.window.bossKeyFlag || c.window.bossKeyShown || c.window.bossKeyActive);
   EXPECT_EQ(c.window.defaultCountdown, 15);
-  EXPECT_EQ(c.table.timeoutCount, 0);
+  EXPECT_EQ(c.table().state.timeoutCount, 0);
   EXPECT_THAT(CommandsToHall(), ElementsAre(platform::kScMinimize, platform::kScMinimize));
 }
 
@@ -134,11 +148,39 @@ TEST_F(WindowState, EachBossKeyVersionTellsThePlugInAtItsOwnStep) {
       hallCommands = s.CommandsToHall().size();
     });
     s.c.setPropsPlugin(std::move(plugin));
-    s.c.props.Prop_State = 1;
+    s.c.props().state.Prop_State = 1;
     BossKey(s.c, k.version);
     EXPECT_EQ(stateOn, k.wantStateOnAtCall) << static_cast<int>(k.version);
     EXPECT_EQ(minimised, k.wantMinimisedAtCall) << static_cast<int>(k.version);
     EXPECT_EQ(hallCommands, 0u) << "the hall goes down last";
+  }
+}
+
+// One window of the client, opened and looked at through its own Window.
+struct ClientWindow {
+  template <class T>
+  ClientWindow(const char* name, forms::Window<T>& w)
+      : name(name), open([&w] { w.Get().Show(); }), loaded([&w] { return w.Loaded(); }) {}
+  const char* name;
+  std::function<void()> open;
+  std::function<bool()> loaded;
+};
+
+TEST_F(WindowState, MinimisingUnloadsEveryVisibleWindowOfTheClient) {
+  const ClientWindow kWindows[] = {{"ChuPai", c.table().ChuPai()},
+                                   {"frmExit", c.frmExit()},
+                                   {"Hero", c.table().Hero()},
+                                   {"Information", c.table().Information()},
+                                   {"rule", c.rule()},
+                                   {"Score", c.table().Score()},
+                                   {"Talk", c.chat().Talk()},
+                                   {"VosSet", c.VosSet()}};
+  for (const ClientWindow& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    w.open();
+    c.mainForm().WindowState = forms::WindowState::Minimized;
+    EXPECT_FALSE(w.loaded());
+    c.mainForm().WindowState = forms::WindowState::Normal;
   }
 }
 
@@ -214,8 +256,8 @@ TEST_F(WindowState, ShutDownLetsEverythingGoInOrderAndEnds) {
     EXPECT_CALL(*plugin, InitExit(1)).Times(propState > 0 ? 1 : 0);
     s.c.setPropsPlugin(std::move(plugin));
     StartPreview(s.p.camera, s.c.mainForm().video);
-    s.c.props.Prop_State = propState;
-    s.c.video.videoDevice = true;
+    s.c.props().state.Prop_State = propState;
+    s.c.video().state.videoDevice = true;
     s.p.hallLink.Listen("Pelsa逮Tolvek", [](const platform::WindowMessage&) { return 0; });
     s.c.frmExit().Get().Show();
     s.c.frmReconnect().Get();
@@ -233,7 +275,7 @@ TEST_F(WindowState, ShutDownLetsEverythingGoInOrderAndEnds) {
 
 TEST_F(WindowState, ShutDownLeavesAClosedCameraAlone) {
   StartPreview(p.camera, c.mainForm().video);
-  c.video.videoDevice = false;
+  c.video().state.videoDevice = false;
   EXPECT_THROW(c.mainFormWindow().Unload(), ProcessEnded);
   EXPECT_TRUE(p.camera.running);
 }

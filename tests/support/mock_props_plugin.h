@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/client.h"
+#include "props/props.h"
 #include "props/props_plugin.h"
 
 // The props plug-in as a test sees it: every call can be expected and answered.
@@ -40,6 +41,6 @@ inline MockPropsPlugin& LoadMockPropsPlugin(Client& c) {
   auto plugin = std::make_unique<MockPropsPlugin>();
   MockPropsPlugin& mock = *plugin;
   c.setPropsPlugin(std::move(plugin));
-  c.props.Prop_State = 1;
+  c.props().state.Prop_State = 1;
   return mock;
 }

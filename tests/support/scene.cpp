@@ -4,6 +4,8 @@
 
 #include "app/hall_window_proc.h"
 #include "mainwindow/table_layout.h"
+#include "props/props.h"
+#include "platform/text/gbk_codec.h"
 #include "resources/picture_loader.h"
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
@@ -11,6 +13,9 @@
 #include "support/hand_frames.h"
 #include "support/table_anchors.h"
 #include "table/player_arrival.h"
+#include "table/table.h"
+#include "video/video.h"
+#include "table/seat_position.h"
 
 void Scene::LayOut(Client& c, FakeCamera& camera, float scale, bool withCamera) {
   mainwindow::MainForm& f = c.mainForm();
@@ -19,15 +24,15 @@ void Scene::LayOut(Client& c, FakeCamera& camera, float scale, bool withCamera) 
   resources::InitPictureTables(c.pictures, scale);
   PlaceTableAnchors(f, scale);
   camera.present = withCamera;
-  mainwindow::LayoutTable(f, scale, c.pictures, c.table, c.props);
-  mainwindow::LayoutTableCards(f, scale, c.pictures, c.table, c.video);
+  mainwindow::LayoutTable(f, scale, c.pictures, c.table().state, c.props().state);
+  mainwindow::LayoutTableCards(f, scale, c.pictures, c.table().state, c.video().state);
 }
 
 void Scene::SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName) {
   c.mainForm();
   resources::InitPictureTables(c.pictures, 1.0f);
-  c.table.Seats[0].name = ownName;
-  c.table.Seats[0].SeatBit = kOwnSeatBit;
+  c.table().state.Seats[0].name = ownName;
+  c.table().state.Seats[0].SeatBit = kOwnSeatBit;
   c.data.hallTitle = kHallTitle;
   hall.AddWindow(kHallTitle);
 }
@@ -36,7 +41,7 @@ bool Scene::AimLogin(Client& c, const std::string& password, const std::string& 
   c.data.serverHost = host;
   c.data.serverPort = port;
   std::string wiped = password;
-  return session::BuildLoginFrame(c.data.LoginFrame, c.table.Seats[0].name, wiped);
+  return session::BuildLoginFrame(c.data.LoginFrame, c.table().state.Seats[0].name, wiped);
 }
 
 void Scene::SeatFiveAtLaidOutTable() {
@@ -46,6 +51,22 @@ void Scene::SeatFiveAtLaidOutTable() {
     table::HandlePlayerArrival(
         c, protocol::ReadPlayerArrival(ArrivalFrame(kOwnSeatBit, seat, "p" + std::to_string(seat))));
   }
+}
+
+int Scene::SeatPlayer(std::uint8_t seatBit, const SeatedPlayer& player) {
+  protocol::PlayerArrival arrival;
+  arrival.ownSeatBit = kOwnSeatBit;
+  arrival.arrivingSeatBit = seatBit;
+  protocol::UserRecord& r = arrival.record;
+  r.uid = "p" + std::to_string(seatBit);
+  r.username = platform::text::EncodeGbk(player.nickname);
+  r.gold = player.gold;
+  r.voiceSet = player.voiceSet;
+  r.voiceVariant = player.voiceVariant;
+  r.sex = player.sex;
+  r.voiceNo = player.voiceNo;
+  table::HandlePlayerArrival(c, arrival);
+  return table::SeatPosition(seatBit, c.table().state.Seats[0].SeatBit);
 }
 
 void Scene::Connect() {

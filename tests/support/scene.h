@@ -44,6 +44,20 @@ class Scene {
   // 1, 2 under the login names "p4", "p8"...).
   void SeatFiveAtLaidOutTable();
 
+  // A player as the server's arrival describes them; the nickname in UTF-8.
+  struct SeatedPlayer {
+    std::string nickname;
+    std::int64_t gold = 1000;
+    std::string voiceSet;
+    std::string voiceVariant;
+    std::int32_t sex = 1;  // 0 female
+    std::int32_t voiceNo = 0;
+  };
+  // Seats the player at the seat bit under the login name "p<bit>" through the arrival handler, as
+  // command 20 does, beside the own seat kOwnSeatBit; returns the player's screen position. The
+  // fifth arrival of a stay gives every seat a voice of the table's own choosing, as the table does.
+  int SeatPlayer(std::uint8_t seatBit, const SeatedPlayer& player);
+
   // SeatBesideHall under "me", the sounds started, the login confirmed, the socket connected, the
   // main loop running and the table reset for a new hand: the table a hand is played at.
   void SitAtRunningTable();

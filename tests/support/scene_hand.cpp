@@ -2,6 +2,7 @@
 
 #include "resources/sound_player.h"
 #include "support/scene.h"
+#include "table/table.h"
 #include "table/table_reset.h"
 
 namespace {
@@ -21,13 +22,13 @@ void Scene::SitAtRunningTable() {
 }
 
 void Scene::DealOwnHand(std::initializer_list<cards::CardValue> hand) {
-  table::SeatRecord& own = c.table.Seats[0];
+  table::SeatRecord& own = c.table().state.Seats[0];
   own.count = 0;
   for (const cards::CardValue value : hand) {
     const int i = own.count++;
     own.Cards[i] = {value, i};
     forms::Image& image = c.mainForm().cards.cardImage0[i];
-    image.Move(kDealLeft + i * kDealStep, c.table.cardBaseTop);
+    image.Move(kDealLeft + i * kDealStep, c.table().state.cardBaseTop);
     image.Visible = true;
   }
 }
@@ -38,7 +39,7 @@ void Scene::OpenOwnTurn(int seconds) {
 
 void Scene::OpenOwnTurnAfter(cards::PlayType type, std::initializer_list<cards::CardValue> played,
                              int seconds) {
-  table::TableState& t = c.table;
+  table::TableState& t = c.table().state;
   t.optcheck = kOptcheck;
   t.formerType = cards::Code(type);
   t.formerCount = static_cast<int>(played.size());
@@ -59,13 +60,13 @@ void Scene::OpenOwnTurnAfter(cards::PlayType type, std::initializer_list<cards::
 }
 
 void Scene::Raise(int entry) {
-  const int ind = c.table.Seats[0].Cards[entry].ind;
+  const int ind = c.table().state.Seats[0].Cards[entry].ind;
   if (!IsRaised(entry)) c.mainForm().cards.cardImage0.MouseDown(ind, 1, 0, 0, 0);
 }
 
 bool Scene::IsRaised(int entry) {
-  const int ind = c.table.Seats[0].Cards[entry].ind;
-  return c.mainForm().cards.cardImage0[ind].Top < c.table.cardBaseTop;
+  const int ind = c.table().state.Seats[0].Cards[entry].ind;
+  return c.mainForm().cards.cardImage0[ind].Top < c.table().state.cardBaseTop;
 }
 
 std::vector<protocol::CommandFrame> Scene::SentOnceWritten() {

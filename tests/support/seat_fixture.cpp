@@ -2,6 +2,7 @@
 
 #include "protocol/seat_messages.h"
 #include "resources/seat_bits.h"
+#include "table/table.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ SeatedTable::SeatedTable() {
   LoadSeatElements(form.match.lbl_sort);
   for (int p = 0; p < table::kSeatCount; ++p) {
     const std::string n = std::to_string(p);
-    c.table.Seats[p].name = "p" + n;
-    c.table.Seats[p].SeatBit = SeatBitAt(p);
+    c.table().state.Seats[p].name = "p" + n;
+    c.table().state.Seats[p].SeatBit = SeatBitAt(p);
     c.data.SeatNames[p] = "p" + n;
     c.data.Detail[p].uid = "p" + n;
     c.data.Detail[p].username = "nick" + n;
@@ -37,11 +38,11 @@ SeatedTable::SeatedTable() {
     form.seats.Cash[p].Caption = QStringLiteral("1000金币");
     form.seats.Level[p].Caption = QStringLiteral("title");
     form.rewards.img_vip[p].Visible = true;
-    c.table.VipBadgeFrame[p] = 1;
+    c.table().state.VipBadgeFrame[p] = 1;
   }
   form.bars.name1.Caption = QStringLiteral("nick1");
   form.bars.name2.Caption = QStringLiteral("nick4");
-  c.table.playerCount = 5;
+  c.table().state.playerCount = 5;
 }
 
 std::uint8_t SeatedTable::SeatBitAt(int p) {

@@ -38,16 +38,20 @@ class SettingsScene {
   FakeWaveOutput out;
   resources::SoundState sound{out};
   resources::PictureState pictures;
-  props::PropState props;
+  // The client hands the plug-in only while it runs, the null object otherwise.
+  bool pluginRunning = false;
   ::testing::StrictMock<MockPropsPlugin> plugin;
+  props::NoPropsPlugin noPlugin;
   float ScaleX = 1.0f;
   bool TableColorOn = false;
   TableStandIn table{clock};
   SettingsContext context{clock,
                           pictures,
                           sound,
-                          props,
-                          [this]() -> props::PropsPlugin& { return plugin; },
+                          [this]() -> props::PropsPlugin& {
+                            if (pluginRunning) return plugin;
+                            return noPlugin;
+                          },
                           ScaleX,
                           TableColorOn,
                           [this] {

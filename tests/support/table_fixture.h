@@ -1,11 +1,14 @@
 #pragma once
 
 #include "mainwindow/table_layout.h"
+#include "props/prop_state.h"
 #include "resources/picture_tables.h"
 #include "support/fake_camera.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_client.h"
 #include "support/table_anchors.h"
+#include "table/table_state.h"
+#include "video/video_state.h"
 
 namespace mainwindow {
 

@@ -10,6 +10,7 @@
 #include "protocol/session_messages.h"
 #include "protocol/turn_messages.h"
 #include "support/scene.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -38,8 +39,8 @@ class Countdown : public ::testing::Test, public Scene {
 
   void AskShowHand(int seconds) {
     c.data.secondTicks = 0;
-    c.table.showHandAsked = true;
-    c.table.countdownSecs = seconds;
+    c.table().state.showHandAsked = true;
+    c.table().state.countdownSecs = seconds;
     for (int i = 0; i < 2; ++i) {
       c.mainForm().play.tanpai_Image[i].Visible = true;
       c.mainForm().play.tanpai_Image[i].Enabled = true;
@@ -64,10 +65,10 @@ class Countdown : public ::testing::Test, public Scene {
 TEST_F(Countdown, TheShowHandQuestionCountsDownAndAnswersNotShown) {
   AskShowHand(8);
   EXPECT_THAT(ShownEachSecond(8), ElementsAre("7g", "6g", "5r", "4r", "3r", "2r", "1r", "0r"));
-  EXPECT_TRUE(c.table.showHandAsked);
+  EXPECT_TRUE(c.table().state.showHandAsked);
   EXPECT_THAT(SentOnceWritten(), ElementsAre());
   Tick(20);
-  EXPECT_FALSE(c.table.showHandAsked);
+  EXPECT_FALSE(c.table().state.showHandAsked);
   EXPECT_FALSE(ClockShown());
   for (int i = 0; i < 2; ++i) {
     EXPECT_FALSE(c.mainForm().play.tanpai_Image[i].Visible);
@@ -86,21 +87,21 @@ TEST_F(Countdown, NoCountdownCountsBeforeTheLogin) {
   c.data.loggedIn = false;
   AskShowHand(2);
   Tick(100);
-  EXPECT_TRUE(c.table.showHandAsked);
-  EXPECT_EQ(c.table.countdownSecs, 2);
+  EXPECT_TRUE(c.table().state.showHandAsked);
+  EXPECT_EQ(c.table().state.countdownSecs, 2);
   EXPECT_THAT(SentOnceWritten(), ElementsAre());
 }
 
 TEST_F(Countdown, TheCallCardCountdownCallsTheDefaultCard) {
   DealOwnHand({MakeCard(1, 17, 1), MakeCard(2, 17, 1), MakeCard(3, 12, 4), MakeCard(4, 12, 4)});
   c.data.secondTicks = 0;
-  c.table.callCardCountdownOn = true;
-  c.table.countdownSecs = 1;
+  c.table().state.callCardCountdownOn = true;
+  c.table().state.countdownSecs = 1;
   c.mainForm().play.btnJiaofen.Visible = true;
   c.mainForm().play.btnJiaofen.Enabled = true;
   ShowClock();
   Tick(40);
-  EXPECT_FALSE(c.table.callCardCountdownOn);
+  EXPECT_FALSE(c.table().state.callCardCountdownOn);
   EXPECT_FALSE(c.mainForm().play.btnJiaofen.Visible);
   EXPECT_FALSE(c.mainForm().play.btnJiaofen.Enabled);
   EXPECT_FALSE(ClockShown());
@@ -117,7 +118,7 @@ TEST_F(Countdown, TheLastSecondsOfTheOwnTurnAreRedWithTheWarningSound) {
   OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 5, 1)}, 3);
   EXPECT_THAT(ShownEachSecond(3), ElementsAre("2r", "1r", "0r"));
   EXPECT_EQ(CountdownSounds(), 3);
-  EXPECT_TRUE(c.table.playCountdownOn);
+  EXPECT_TRUE(c.table().state.playCountdownOn);
 
   c.sound.FunctionSoundOn = false;
   OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 5, 1)}, 7);
@@ -129,9 +130,9 @@ TEST_F(Countdown, AnExpiredFollowingTurnPassesWithTheTurnsCheckByte) {
   DealOwnHand({MakeCard(1, 4, 1)});
   OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 5, 1)}, 1);
   Tick(40);
-  EXPECT_FALSE(c.table.playCountdownOn);
-  EXPECT_FALSE(c.table.canPlay);
-  EXPECT_EQ(c.table.countdownSecs, c.window.defaultCountdown);
+  EXPECT_FALSE(c.table().state.playCountdownOn);
+  EXPECT_FALSE(c.table().state.canPlay);
+  EXPECT_EQ(c.table().state.countdownSecs, c.window.defaultCountdown);
   EXPECT_FALSE(ClockShown());
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(c.mainForm().play.Operation[i].Visible);
   const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
@@ -160,11 +161,11 @@ TEST_F(Countdown, AnExpiredLeadLowersTheRaisedCardsAndPlaysTheLastCard) {
 TEST_F(Countdown, AnUnarmedTurnRunsOutWithoutActing) {
   DealOwnHand({MakeCard(1, 4, 1)});
   OpenOwnTurn(1);
-  c.table.turnTimeoutArmed = false;
+  c.table().state.turnTimeoutArmed = false;
   Tick(40);
-  EXPECT_FALSE(c.table.playCountdownOn);
+  EXPECT_FALSE(c.table().state.playCountdownOn);
   EXPECT_THAT(SentOnceWritten(), ElementsAre());
-  EXPECT_EQ(c.table.timeoutCount, 0);
+  EXPECT_EQ(c.table().state.timeoutCount, 0);
 }
 
 TEST_F(Countdown, TheBossKeyFiresAfterTheLimitOfExpiredTurns) {
@@ -185,7 +186,7 @@ TEST_F(Countdown, TheBossKeyFiresAfterTheLimitOfExpiredTurns) {
     Scene s;
     s.SitAtRunningTable();
     s.DealOwnHand({MakeCard(1, 4, 1)});
-    s.c.table.timeoutLimit = k.limit;
+    s.c.table().state.timeoutLimit = k.limit;
     s.c.window.bossKeyFlag = k.bossKeyFlag;
     std::vector<int> bossKeys;
     for (int turn = 0; turn < 2; ++turn) {
@@ -195,7 +196,7 @@ TEST_F(Countdown, TheBossKeyFiresAfterTheLimitOfExpiredTurns) {
       // The boss key comes before the pass goes out.
       EXPECT_EQ(s.SentOnceWritten().size(), 1u);
     }
-    EXPECT_EQ(s.c.table.timeoutCount, k.wantCount);
+    EXPECT_EQ(s.c.table().state.timeoutCount, k.wantCount);
     EXPECT_EQ(bossKeys, k.wantBossKeysAfterEachTurn);
   }
 }
@@ -206,14 +207,14 @@ TEST_F(Countdown, TheReadyCountdownResetsTheTableOnceAndDeclaresReady) {
     Scene s;
     s.SitAtRunningTable();
     s.DealOwnHand({MakeCard(1, 4, 1), MakeCard(2, 5, 1)});
-    s.c.table.tableResetDone = resetDone;
-    s.c.table.readyCountdownOn = true;
-    s.c.table.countdownSecs = 0;
+    s.c.table().state.tableResetDone = resetDone;
+    s.c.table().state.readyCountdownOn = true;
+    s.c.table().state.countdownSecs = 0;
     s.c.mainForm().play.AnNiuState[2] = 0;
     s.Tick(20);
-    EXPECT_FALSE(s.c.table.readyCountdownOn);
-    EXPECT_TRUE(s.c.table.tableResetDone);
-    EXPECT_EQ(s.c.table.Seats[0].count, resetDone ? 2 : 0);
+    EXPECT_FALSE(s.c.table().state.readyCountdownOn);
+    EXPECT_TRUE(s.c.table().state.tableResetDone);
+    EXPECT_EQ(s.c.table().state.Seats[0].count, resetDone ? 2 : 0);
     EXPECT_EQ(s.c.mainForm().play.AnNiuState[2], resetDone ? 0 : -1);
     EXPECT_EQ(s.ShowsPicture(s.c.mainForm().play.AnNiu[2], s.TablePicture(6)), !resetDone);
     const std::vector<protocol::CommandFrame> sent = s.SentOnceWritten();
@@ -241,15 +242,15 @@ TEST_F(Countdown, TheSpeechBubbleHidesAtTheNextWholeSecond) {
   forms::Image& bubble = c.mainForm().seats.Speak[2];
   bubble.Visible = true;
   c.mainForm().seats.words.Visible = true;
-  c.table.speakBubbleOn = true;
-  c.table.speakBubbleSeat = 2;
+  c.table().state.speakBubbleOn = true;
+  c.table().state.speakBubbleSeat = 2;
   c.data.bubbleTicks = 0;
   Tick(19);
   EXPECT_TRUE(bubble.Visible);
   Tick();
   EXPECT_FALSE(bubble.Visible);
   EXPECT_FALSE(c.mainForm().seats.words.Visible);
-  EXPECT_TRUE(c.table.speakBubbleOn);
+  EXPECT_TRUE(c.table().state.speakBubbleOn);
 }
 
 }  // namespace

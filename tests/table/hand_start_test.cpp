@@ -4,6 +4,7 @@
 
 #include "support/hand_frames.h"
 #include "support/scene.h"
+#include "table/table.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(HandStartTest, TheDealSortsTheOwnHandAndCountsHiddenCards) {
       Scene s(scale);
       s.SeatFiveAtLaidOutTable();
       table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, landlord)));
-      const table::TableState& t = s.c.table;
+      const table::TableState& t = s.c.table().state;
       SCOPED_TRACE(testing::Message() << "scale " << scale << " landlord " << int(landlord));
       ASSERT_EQ(t.Seats[0].count, 31);
       EXPECT_EQ(cards::Rank(t.Seats[0].Cards[0].value), 17);
@@ -94,7 +95,7 @@ TEST(HandStartTest, ExtraCardsCompleteTheOwnHandOrOnlyCloseTheTurnOfAnother) {
       Values({MakeCard(60, 15, 8), MakeCard(61, 14, 8), MakeCard(62, 8, 8, 1), MakeCard(63, 4, 2),
               MakeCard(64, 6, 2), MakeCard(65, 7, 2), MakeCard(66, 10, 2)});
   table::HandleHandStart(s.c, protocol::ReadHandStart(ExtraCardsFrame(kOwn, extra)));
-  const table::TableState& t = s.c.table;
+  const table::TableState& t = s.c.table().state;
   EXPECT_EQ(t.Seats[0].count, 38);
   for (int k = 0; k < 38; ++k) EXPECT_EQ(t.Seats[0].Cards[k].ind, k);
   for (int k = 0; k + 1 < 38; ++k) {
@@ -110,10 +111,10 @@ TEST(HandStartTest, ExtraCardsCompleteTheOwnHandOrOnlyCloseTheTurnOfAnother) {
   EXPECT_TRUE(s.ShowsPicture(images[t.Seats[0].Cards[special].ind],
                              resources::PictureId(s.c.pictures.SpecialCardPic)));
 
-  s.c.table.turnActive = true;
+  s.c.table().state.turnActive = true;
   const auto counts = [&] {
     std::vector<int> n;
-    for (const table::SeatRecord& seat : s.c.table.Seats) n.push_back(seat.count);
+    for (const table::SeatRecord& seat : s.c.table().state.Seats) n.push_back(seat.count);
     return n;
   };
   const std::vector<int> before = counts();
@@ -133,7 +134,7 @@ TEST(HandStartTest, HostileHandStartsKeepEveryCountWithinASeat) {
     frame.setU8(8, count);
     table::HandleHandStart(s.c, protocol::ReadHandStart(frame));
   }
-  for (const table::SeatRecord& seat : s.c.table.Seats) {
+  for (const table::SeatRecord& seat : s.c.table().state.Seats) {
     EXPECT_GE(seat.count, 0);
     EXPECT_LE(seat.count, 38);
   }
@@ -148,7 +149,7 @@ TEST(HandStartTest, ACardWithoutAFaceStepsBackToTheHall) {
   table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, 1, cards)));
   EXPECT_EQ(s.c.mainForm().WindowState, forms::WindowState::Minimized);
   EXPECT_EQ(s.CommandsToHall().back(), 0xF120u);
-  EXPECT_EQ(s.c.table.Seats[0].count, 31);
+  EXPECT_EQ(s.c.table().state.Seats[0].count, 31);
 }
 
 }  // namespace

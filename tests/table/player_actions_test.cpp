@@ -9,6 +9,7 @@
 #include "support/scene.h"
 #include "table/card_selection.h"
 #include "table/refused_play_notice.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -26,17 +27,17 @@ class PlayerActions : public ::testing::Test, public Scene {
   forms::ControlArray<forms::Image>& Operation() { return c.mainForm().play.Operation; }
   void Click(int button) { Operation().Click(button); }
   void PressCard(int entry, int button) {
-    c.mainForm().cards.cardImage0.MouseDown(c.table.Seats[0].Cards[entry].ind, button, 0, 0, 0);
+    c.mainForm().cards.cardImage0.MouseDown(c.table().state.Seats[0].Cards[entry].ind, button, 0, 0, 0);
   }
   std::vector<int> RaisedEntries() {
     std::vector<int> raised;
-    for (int i = 0; i < c.table.Seats[0].count; ++i) {
+    for (int i = 0; i < c.table().state.Seats[0].count; ++i) {
       if (IsRaised(i)) raised.push_back(i);
     }
     return raised;
   }
   bool NoticeShown() {
-    const ChuPaiForm* notice = c.ChuPai().IfLoaded();
+    const ChuPaiForm* notice = c.table().ChuPai().IfLoaded();
     return notice && notice->Visible;
   }
   std::vector<std::string> SoundsAfterStart() {
@@ -46,7 +47,7 @@ class PlayerActions : public ::testing::Test, public Scene {
 
 TEST_F(PlayerActions, ALeftPressRaisesAndLowersACardOfTheHandWithItsSound) {
   DealOwnHand({MakeCard(1, 9, 1), MakeCard(2, 8, 1)});
-  const double base = c.table.cardBaseTop;
+  const double base = c.table().state.cardBaseTop;
   const forms::Image& card = c.mainForm().cards.cardImage0[1];
   PressCard(1, kLeft);
   EXPECT_DOUBLE_EQ(card.Top, base - card.Height / 5.0);
@@ -68,13 +69,13 @@ TEST_F(PlayerActions, ARightPressPlaysTheRaisedCardsInPlayOrder) {
   DealOwnHand({MakeCard(21, 13, 1), MakeCard(22, 13, 2), MakeCard(31, 5, 1), MakeCard(32, 5, 2),
                MakeCard(33, 5, 4), MakeCard(40, 3, 1)});
   OpenOwnTurn();
-  c.table.timeoutCount = 3;
+  c.table().state.timeoutCount = 3;
   for (int entry : {0, 1, 2, 3, 4}) Raise(entry);
   PressCard(0, kRight);
-  EXPECT_FALSE(c.table.turnActive);
-  EXPECT_FALSE(c.table.canPlay);
-  EXPECT_FALSE(c.table.playCountdownOn);
-  EXPECT_EQ(c.table.timeoutCount, 0);
+  EXPECT_FALSE(c.table().state.turnActive);
+  EXPECT_FALSE(c.table().state.canPlay);
+  EXPECT_FALSE(c.table().state.playCountdownOn);
+  EXPECT_EQ(c.table().state.timeoutCount, 0);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(Operation()[i].Visible);
     EXPECT_FALSE(Operation()[i].Enabled);
@@ -108,9 +109,9 @@ TEST_F(PlayerActions, ARefusedPlayShowsTheNoticeAndSendsNothing) {
     s.OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 5, 1)});
     for (int entry : k.raise) s.Raise(entry);
     s.c.mainForm().play.Operation.Click(0);
-    EXPECT_TRUE(s.c.ChuPai().Get().Visible);
-    EXPECT_TRUE(s.c.table.canPlay);
-    EXPECT_TRUE(s.c.table.playCountdownOn);
+    EXPECT_TRUE(s.c.table().ChuPai().Get().Visible);
+    EXPECT_TRUE(s.c.table().state.canPlay);
+    EXPECT_TRUE(s.c.table().state.playCountdownOn);
     EXPECT_THAT(s.SentOnceWritten(), ElementsAre());
   }
 }
@@ -135,12 +136,12 @@ TEST_F(PlayerActions, RightPressesOnTheTableWaitForTheLoginButTheBackgroundDoesN
     s.DealOwnHand({MakeCard(1, 9, 1)});
     s.OpenOwnTurn();
     s.Raise(0);
-    s.c.table.timeoutCount = 2;
+    s.c.table().state.timeoutCount = 2;
     s.c.data.loggedIn = k.loggedIn;
     forms::PictureBox& target = k.background ? s.c.mainForm().Pic2 : s.c.mainForm().Pic1;
     target.MouseDown(kRight, 0, 0, 0);
-    EXPECT_EQ(s.c.table.timeoutCount, k.wantTimeouts);
-    EXPECT_EQ(s.c.table.canPlay, !k.wantSent);
+    EXPECT_EQ(s.c.table().state.timeoutCount, k.wantTimeouts);
+    EXPECT_EQ(s.c.table().state.canPlay, !k.wantSent);
     s.c.data.loggedIn = true;
     EXPECT_EQ(s.SentOnceWritten().size(), k.wantSent ? 1u : 0u);
   }
@@ -150,10 +151,10 @@ TEST_F(PlayerActions, APlayAfterTheTurnClosedClosesTheScreenButSendsNothing) {
   DealOwnHand({MakeCard(1, 9, 1)});
   OpenOwnTurn();
   Raise(0);
-  c.table.canPlay = false;
+  c.table().state.canPlay = false;
   PlaySelectedCards(c);
-  EXPECT_FALSE(c.table.turnActive);
-  EXPECT_FALSE(c.table.playCountdownOn);
+  EXPECT_FALSE(c.table().state.turnActive);
+  EXPECT_FALSE(c.table().state.playCountdownOn);
   EXPECT_FALSE(Operation()[0].Visible);
   EXPECT_THAT(SentOnceWritten(), ElementsAre());
 }
@@ -163,7 +164,7 @@ TEST_F(PlayerActions, NothingRaisedPlaysNothing) {
   OpenOwnTurn();
   c.mainForm().Pic1.MouseDown(kRight, 0, 0, 0);
   EXPECT_FALSE(NoticeShown());
-  EXPECT_TRUE(c.table.playCountdownOn);
+  EXPECT_TRUE(c.table().state.playCountdownOn);
   EXPECT_THAT(SentOnceWritten(), ElementsAre());
 }
 
@@ -183,8 +184,8 @@ TEST_F(PlayerActions, TheHintCyclesThroughTheHintsAndPassesWithoutOne) {
 
   OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 17, 1)});
   Click(1);
-  EXPECT_FALSE(c.table.turnActive);
-  EXPECT_FALSE(c.table.playCountdownOn);
+  EXPECT_FALSE(c.table().state.turnActive);
+  EXPECT_FALSE(c.table().state.playCountdownOn);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(Operation()[i].Visible);
   const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
@@ -197,15 +198,15 @@ TEST_F(PlayerActions, TheHintRaisesTheLeadGroupWhenLeading) {
   OpenOwnTurn();
   Click(1);
   EXPECT_THAT(RaisedEntries(), ElementsAre(1, 2));
-  EXPECT_EQ(c.table.hints.hintIndex, 0);
+  EXPECT_EQ(c.table().state.hints.hintIndex, 0);
 }
 
 TEST_F(PlayerActions, ThePassButtonStopsTheClockAndPassesOnlyDuringTheTurn) {
   DealOwnHand({MakeCard(1, 12, 1)});
   OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 7, 1)});
-  c.table.canPlay = false;
+  c.table().state.canPlay = false;
   Click(2);
-  EXPECT_FALSE(c.table.playCountdownOn);
+  EXPECT_FALSE(c.table().state.playCountdownOn);
   EXPECT_FALSE(c.mainForm().play.Time_Img.Visible);
   EXPECT_THAT(SentOnceWritten(), ElementsAre());
 
@@ -213,7 +214,7 @@ TEST_F(PlayerActions, ThePassButtonStopsTheClockAndPassesOnlyDuringTheTurn) {
   Raise(0);
   Click(2);
   EXPECT_FALSE(IsRaised(0));
-  EXPECT_FALSE(c.table.turnActive);
+  EXPECT_FALSE(c.table().state.turnActive);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(Operation()[i].Visible);
     EXPECT_FALSE(Operation()[i].Enabled);
@@ -230,30 +231,30 @@ TEST_F(PlayerActions, ButtonsDoNothingBeforeTheLogin) {
   OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 7, 1)});
   c.data.loggedIn = false;
   for (int button : {0, 1, 2, 5}) Click(button);
-  EXPECT_TRUE(c.table.playCountdownOn);
-  EXPECT_TRUE(c.table.canPlay);
+  EXPECT_TRUE(c.table().state.playCountdownOn);
+  EXPECT_TRUE(c.table().state.canPlay);
   c.data.loggedIn = true;
   EXPECT_THAT(SentOnceWritten(), ElementsAre());
 }
 
 TEST_F(PlayerActions, ThePreviousTrickShowsForThreeSecondsOnce) {
-  c.table.inGame = true;
-  c.table.prevTrickAllowed = true;
-  c.table.PlayShown[3] = {{30, 29}, 2};
-  c.table.PlayPrev[3] = {{28}, 1};
+  c.table().state.inGame = true;
+  c.table().state.prevTrickAllowed = true;
+  c.table().state.PlayShown[3] = {{30, 29}, 2};
+  c.table().state.PlayPrev[3] = {{28}, 1};
   forms::ControlArray<forms::Image>& seat3 = c.mainForm().cards.cardImage3;
   seat3[30].Visible = seat3[29].Visible = true;
   Click(4);
   EXPECT_FALSE(seat3[30].Visible);
   EXPECT_FALSE(seat3[29].Visible);
   EXPECT_TRUE(seat3[28].Visible);
-  EXPECT_FALSE(c.table.prevTrickAllowed);
+  EXPECT_FALSE(c.table().state.prevTrickAllowed);
   p.clock.Advance(2999);
   EXPECT_TRUE(seat3[28].Visible);
   p.clock.Advance(1);
   EXPECT_FALSE(seat3[28].Visible);
   EXPECT_TRUE(seat3[30].Visible);
-  EXPECT_TRUE(c.table.prevTrickAllowed);
+  EXPECT_TRUE(c.table().state.prevTrickAllowed);
   EXPECT_FALSE(c.mainForm().play.Timerformer.Enabled);
 }
 
@@ -262,10 +263,10 @@ TEST_F(PlayerActions, TheShowHandButtonsAnswerOnce) {
     SCOPED_TRACE(button);
     Scene s;
     s.SitAtRunningTable();
-    s.c.table.showHandAsked = true;
+    s.c.table().state.showHandAsked = true;
     s.c.mainForm().play.tanpai_Image.Click(button);
     s.c.mainForm().play.tanpai_Image.Click(button);
-    EXPECT_FALSE(s.c.table.showHandAsked);
+    EXPECT_FALSE(s.c.table().state.showHandAsked);
     EXPECT_FALSE(s.c.mainForm().play.tanpai_Image[0].Visible);
     EXPECT_FALSE(s.c.mainForm().play.tanpai_Image[1].Enabled);
     const std::vector<protocol::CommandFrame> sent = s.SentOnceWritten();
@@ -280,19 +281,19 @@ TEST_F(PlayerActions, TheShowHandButtonsAnswerOnce) {
 TEST_F(PlayerActions, TheCallButtonSendsTheOneRaisedCardOrShowsTheNotice) {
   DealOwnHand(
       {MakeCard(5, 13, 2), MakeCard(6, 13, 2), MakeCard(7, 13, 2), MakeCard(8, 17, 1), MakeCard(9, 17, 1)});
-  c.table.callCardCountdownOn = true;
+  c.table().state.callCardCountdownOn = true;
   c.mainForm().play.btnJiaofen.Visible = true;
   Raise(3);
   c.mainForm().play.btnJiaofen.Click();
   EXPECT_TRUE(NoticeShown());
-  EXPECT_TRUE(c.table.callCardCountdownOn);
+  EXPECT_TRUE(c.table().state.callCardCountdownOn);
   EXPECT_THAT(RaisedEntries(), ElementsAre());
   EXPECT_THAT(SentOnceWritten(), ElementsAre());
 
   Raise(1);
   c.mainForm().play.btnJiaofen.Click();
   EXPECT_FALSE(NoticeShown());
-  EXPECT_FALSE(c.table.callCardCountdownOn);
+  EXPECT_FALSE(c.table().state.callCardCountdownOn);
   EXPECT_FALSE(c.mainForm().play.btnJiaofen.Visible);
   EXPECT_THAT(RaisedEntries(), ElementsAre());
   const std::vector<protocol::CommandFrame> sent = SentOnceWritten();

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/gbk_codec.h"
+#include "props/props.h"
 #include "protocol/seat_messages.h"
-#include "support/mock_props_plugin.h"
 #include "support/hand_frames.h"
+#include "support/mock_props_plugin.h"
 #include "support/scene.h"
 #include "table/hero_window.h"
 #include "table/score_window.h"
+#include "table/table.h"
 
 namespace {
 
@@ -17,10 +19,10 @@ namespace {
 struct FreshTable {
   FreshTable() {
     Scene::SeatBesideHall(s.c, s.p.hallLink, "me");
-    s.c.table.Seats[0].SeatBit = 0;
+    s.c.table().state.Seats[0].SeatBit = 0;
   }
   Scene s;
-  table::TableState& t = s.c.table;
+  table::TableState& t = s.c.table().state;
   table::SeatControls& seats = s.c.mainForm().seats;
 };
 
@@ -131,8 +133,8 @@ TEST(PlayerArrivalTest, TheScoreAndHeroWindowsAndTheSeatRecordGetNameAndAvatar) 
   protocol::PlayerArrival a = Arrival(4, 16);
   a.record.code = "w10";
   table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
-  table::ScoreForm& score = f.s.c.Score().Get();
-  table::HeroForm& hero = f.s.c.Hero().Get();
+  table::ScoreForm& score = f.s.c.table().Score().Get();
+  table::HeroForm& hero = f.s.c.table().Hero().Get();
   EXPECT_EQ(score.ID[2].Caption.value(), QStringLiteral("玩家"));
   EXPECT_EQ(hero.ID[2].Caption.value(), QStringLiteral("玩家"));
   EXPECT_EQ(score.Tou[2].Tag.value(), "19");
@@ -164,12 +166,13 @@ TEST(PlayerArrivalTest, ThePluginStartsOrIsMarkedUnavailable) {
   for (const Case& k : kCases) {
     FreshTable f;
     f.s.c.data.loggedIn = k.loggedIn;
-    f.s.c.props.Prop_Enabled = k.enabled;
-    f.s.c.props.Prop_State = k.stateBefore;
+    f.s.c.props().state.Prop_Enabled = k.enabled;
+    f.s.c.props().state.Prop_State = k.stateBefore;
     protocol::PlayerArrival a = Arrival(4, 8);
     a.propsAllowed = k.allowed;
     table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
-    EXPECT_EQ(f.s.c.props.Prop_State, k.stateAfter) << k.allowed << k.enabled << k.loggedIn << k.stateBefore;
+    EXPECT_EQ(f.s.c.props().state.Prop_State, k.stateAfter)
+        << k.allowed << k.enabled << k.loggedIn << k.stateBefore;
   }
 
   for (const bool accepted : {true, false}) {
@@ -181,13 +184,40 @@ TEST(PlayerArrivalTest, ThePluginStartsOrIsMarkedUnavailable) {
         .WillOnce(::testing::Return(accepted));
     EXPECT_CALL(*plugin, InitExit(0)).Times(accepted ? 0 : 1);
     f.s.c.setPropsPlugin(std::move(plugin));
-    f.s.c.props.Prop_Enabled = 1;
-    f.s.c.props.Prop_State = 1;
+    f.s.c.props().state.Prop_Enabled = 1;
+    f.s.c.props().state.Prop_State = 1;
     protocol::PlayerArrival a = Arrival(4, 8);
     a.propsAllowed = true;
     a.record.level = 3;
     table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
-    EXPECT_EQ(f.s.c.props.Prop_State, accepted ? 1 : -1);
+    EXPECT_EQ(f.s.c.props().state.Prop_State, accepted ? 1 : -1);
+  }
+}
+
+// The scene's seating step goes through the arrival handler: what a chat or stakes test gives lands
+// in the seat's record and on the table.
+TEST(PlayerArrivalTest, TheScenesSeatingStepFillsTheSeatsRecord) {
+  struct Case {
+    std::uint8_t seat;
+    Scene::SeatedPlayer player;
+    int position;
+  };
+  const Case kCases[] = {{8, {"小红", 2500, "27", "30", 0, 2}, 1}, {2, {"bob", 70, "12", "ab", 1, 3}, 4}};
+  Scene s;
+  Scene::SeatBesideHall(s.c, s.p.hallLink, "me");
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.player.nickname);
+    ASSERT_EQ(s.SeatPlayer(k.seat, k.player), k.position);
+    const protocol::UserRecord& r = s.c.data.Detail[k.position];
+    EXPECT_EQ(r.username, platform::text::EncodeGbk(k.player.nickname));
+    EXPECT_EQ(r.gold, k.player.gold);
+    EXPECT_EQ(r.voiceSet, k.player.voiceSet);
+    EXPECT_EQ(r.voiceVariant, k.player.voiceVariant);
+    EXPECT_EQ(r.sex, k.player.sex);
+    EXPECT_EQ(r.voiceNo, k.player.voiceNo);
+    EXPECT_EQ(s.c.table().state.Seats[k.position].name, "p" + std::to_string(k.seat));
+    EXPECT_EQ(s.c.mainForm().seats.Cash[k.position].Caption.value(),
+              QString::number(k.player.gold) + QStringLiteral("金币"));
   }
 }
 

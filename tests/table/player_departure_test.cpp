@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "protocol/departure_messages.h"
-#include "support/seat_fixture.h"
 #include "support/qt_printers.h"
+#include "support/seat_fixture.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -29,13 +30,13 @@ TEST(PlayerDeparture, ClearsTheSeatOfTheLeavingPlayerOnly) {
     HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p" + std::to_string(k.position))));
 
     const int p = k.position;
-    EXPECT_EQ(s.c.table.playerCount, 4);
+    EXPECT_EQ(s.c.table().state.playerCount, 4);
     EXPECT_FALSE(form.seats.OK[p].Visible);
     EXPECT_TRUE(form.seats.Nid[p].Caption.value().isEmpty());
     EXPECT_TRUE(form.seats.Cash[p].Caption.value().isEmpty());
     EXPECT_FALSE(form.rewards.img_vip[p].Visible);
-    EXPECT_EQ(s.c.table.VipBadgeFrame[p], 0);
-    EXPECT_EQ(s.c.table.Seats[p].name, "");
+    EXPECT_EQ(s.c.table().state.VipBadgeFrame[p], 0);
+    EXPECT_EQ(s.c.table().state.Seats[p].name, "");
     EXPECT_EQ(s.c.data.SeatNames[p], "");
     EXPECT_EQ(s.c.data.Detail[p].username, "");
     EXPECT_EQ(s.c.data.Detail[p].gold, 0);
@@ -46,7 +47,7 @@ TEST(PlayerDeparture, ClearsTheSeatOfTheLeavingPlayerOnly) {
     EXPECT_EQ(form.bars.name2.Caption.value().isEmpty(), !k.name2Kept);
     for (int other = 1; other < kSeatCount; ++other) {
       if (other != p) {
-        EXPECT_EQ(s.c.table.Seats[other].name, "p" + std::to_string(other));
+        EXPECT_EQ(s.c.table().state.Seats[other].name, "p" + std::to_string(other));
       }
     }
   }
@@ -73,56 +74,56 @@ TEST(PlayerDeparture, TheFirstDepartureAfterAHandStartStartsTheReadyCountdownOnc
   const Case kCases[] = {{"15 s", false, false, 15}, {"10 s", true, false, 10}, {"boss key", true, true, 1}};
   for (const Case& k : kCases) {
     SeatedTable s;
-    s.c.table.cmd1Received = true;
-    s.c.table.inGame = true;
+    s.c.table().state.cmd1Received = true;
+    s.c.table().state.inGame = true;
     s.c.window.bossKeyActive = k.bossKey;
     s.c.mainForm().play.AnNiuState[2] = -1;
     HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p1", k.shortCountdown)));
-    EXPECT_TRUE(s.c.table.readyCountdownOn) << k.name;
-    EXPECT_EQ(s.c.table.countdownSecs, k.seconds) << k.name;
+    EXPECT_TRUE(s.c.table().state.readyCountdownOn) << k.name;
+    EXPECT_EQ(s.c.table().state.countdownSecs, k.seconds) << k.name;
     EXPECT_EQ(s.c.mainForm().play.Number.Caption.value(), QString::number(k.seconds)) << k.name;
     EXPECT_TRUE(s.c.mainForm().play.Time_Img.Visible) << k.name;
     EXPECT_EQ(s.c.mainForm().play.AnNiuState[2], 0) << k.name << ": the start button can be used again";
-    EXPECT_FALSE(s.c.table.inGame) << k.name;
+    EXPECT_FALSE(s.c.table().state.inGame) << k.name;
 
-    s.c.table.countdownSecs = 3;
+    s.c.table().state.countdownSecs = 3;
     HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p2", k.shortCountdown)));
-    EXPECT_EQ(s.c.table.countdownSecs, 3) << k.name << ": a second departure does not restart it";
+    EXPECT_EQ(s.c.table().state.countdownSecs, 3) << k.name << ": a second departure does not restart it";
   }
 }
 
 TEST(PlayerDeparture, TheOwnDepartureEndsTheProgramAndAnEmptyNameNever) {
   SeatedTable own;
-  own.c.table.inGame = true;
+  own.c.table().state.inGame = true;
   EXPECT_THROW(HandlePlayerDeparture(own.c, protocol::ReadPlayerDeparture(Departure("p0"))), ProcessEnded);
-  EXPECT_EQ(own.c.table.Seats[1].name, "p1") << "nothing else is done";
+  EXPECT_EQ(own.c.table().state.Seats[1].name, "p1") << "nothing else is done";
 
   // A shifted first byte below zero gives an empty name, as does a seat without a name yet.
   SeatedTable nameless;
-  nameless.c.table.Seats[0].name.clear();
+  nameless.c.table().state.Seats[0].name.clear();
   protocol::CommandFrame frame = Departure("");
   frame.setU8(8, 1);
   HandlePlayerDeparture(nameless.c, protocol::ReadPlayerDeparture(frame));
   EXPECT_FALSE(nameless.p.processEnd.endCode);
-  EXPECT_EQ(nameless.c.table.playerCount, 5) << "an empty name matches no seat";
+  EXPECT_EQ(nameless.c.table().state.playerCount, 5) << "an empty name matches no seat";
   EXPECT_TRUE(nameless.c.mainForm().TimerKeepAlive.Enabled) << "the keep-alive runs again";
 }
 
 TEST(PlayerDeparture, WatchingEndsAfterAnyDepartureWithItsMessage) {
   SeatedTable s;
   s.c.window.watchMode = true;
-  s.c.table.cmd1Received = true;
+  s.c.table().state.cmd1Received = true;
   EXPECT_THROW(HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("nobody"))), ProcessEnded);
   ASSERT_EQ(s.p.messageBox.shown.size(), 1u);
   EXPECT_EQ(s.p.messageBox.shown[0].text, QStringLiteral("有用户退出，旁观结束！"));
-  EXPECT_FALSE(s.c.table.readyCountdownOn) << "no countdown while watching";
+  EXPECT_FALSE(s.c.table().state.readyCountdownOn) << "no countdown while watching";
 }
 
 TEST(PlayerDeparture, TheWealthFigureFollowsTheSeatsThatStay) {
   SeatedTable s;
   mainwindow::MainForm& form = s.c.mainForm();
-  s.c.table.isWealthMutiple = 3;
-  s.c.table.SeatWealth = {0, 5, 3, 200, 7};
+  s.c.table().state.isWealthMutiple = 3;
+  s.c.table().state.SeatWealth = {0, 5, 3, 200, 7};
   HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p2")));
   EXPECT_EQ(form.play.lbwealth.Caption.value(), "5");
   EXPECT_EQ(form.play.lbwealth.FontSize.value(), 18);

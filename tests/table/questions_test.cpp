@@ -6,6 +6,7 @@
 #include "table/call_card.h"
 #include "table/hand_start.h"
 #include "table/show_hand.h"
+#include "table/table.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ TEST(CallCardTest, TheRequestRunsTheOwnCountdownOrAnotherSeatsClock) {
     Scene s(scale);
     s.SeatFiveAtLaidOutTable();
     s.c.window.bossKeyActive = k.bossKey;
-    s.c.table.readyCountdownOn = true;
+    s.c.table().state.readyCountdownOn = true;
     table::HandleCallCard(s.c, protocol::ReadCallCard(CallFrame(protocol::CallCardForm::Request, k.seat)));
-    const table::TableState& t = s.c.table;
+    const table::TableState& t = s.c.table().state;
     table::PlayControls& play = s.c.mainForm().play;
     SCOPED_TRACE(k.name);
     EXPECT_EQ(t.countdownSecs, k.seconds);
@@ -74,8 +75,8 @@ TEST(CallCardTest, AnnouncementsShowTheCalledCard) {
   EXPECT_TRUE(s.ShowsPicture(play.jiaopaoImage, 42));
   EXPECT_TRUE(play.imgBaopai.Visible);
   EXPECT_FALSE(play.Time_Img.Visible);
-  EXPECT_FALSE(s.c.table.speakBubbleOn);
-  EXPECT_TRUE(s.c.table.callCardCountdownOn) << "the own answer or the countdown ends it";
+  EXPECT_FALSE(s.c.table().state.speakBubbleOn);
+  EXPECT_TRUE(s.c.table().state.callCardCountdownOn) << "the own answer or the countdown ends it";
 
   // A card outside the face table leaves the picture as it was.
   table::HandleCallCard(
@@ -98,12 +99,12 @@ TEST(ShowHandTest, TheQuestionShowsBothAnswersAndAFixedClock) {
     Scene s(0.78125f);
     s.SeatFiveAtLaidOutTable();
     s.c.window.bossKeyActive = bossKey;
-    s.c.table.playCountdownOn = true;
+    s.c.table().state.playCountdownOn = true;
     table::HandleShowHand(s.c, protocol::ReadShowHand(ShowFrame(protocol::kShowHandQuestion, 0, 0)));
     table::PlayControls& play = s.c.mainForm().play;
-    EXPECT_EQ(s.c.table.countdownSecs, bossKey ? 2 : 8);
-    EXPECT_TRUE(s.c.table.showHandAsked);
-    EXPECT_FALSE(s.c.table.playCountdownOn);
+    EXPECT_EQ(s.c.table().state.countdownSecs, bossKey ? 2 : 8);
+    EXPECT_TRUE(s.c.table().state.showHandAsked);
+    EXPECT_FALSE(s.c.table().state.playCountdownOn);
     EXPECT_NEAR(play.Time_Img.Left, 488, 0.01);
     EXPECT_NEAR(play.Number.Left, 488 + 40 * 0.78125, 0.01);
     EXPECT_TRUE(play.tanpai_Image[0].Visible && play.tanpai_Image[1].Visible);
@@ -124,7 +125,7 @@ TEST(ShowHandTest, AShownHandLiesFaceUpAndARefusalBringsABubble) {
   shown[0] = static_cast<std::uint32_t>(MakeCard(42, 8, 8, 1));
   table::HandleShowHand(
       s.c, protocol::ReadShowHand(ShowFrame(protocol::kShowHandRelay, 16, protocol::kHandShown, shown)));
-  const table::TableState& t = s.c.table;
+  const table::TableState& t = s.c.table().state;
   auto& images = s.c.mainForm().cards.cardImage2;
   EXPECT_TRUE(t.SeatShowsCards[2]);
   EXPECT_EQ(t.Seats[2].count, 31);

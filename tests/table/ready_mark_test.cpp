@@ -2,6 +2,7 @@
 
 #include "protocol/table_messages.h"
 #include "support/seat_fixture.h"
+#include "table/table.h"
 #include "table/table_notices.h"
 
 namespace table {
@@ -49,15 +50,15 @@ TEST(ReadyMark, TheFourOtherMarksResetTheTableBeforeTheFirstHand) {
   for (const Case& k : kCases) {
     SeatedTable s;
     for (int p : k.markedBefore) s.c.mainForm().seats.OK[p].Visible = true;
-    s.c.table.handDealt = k.handDealt;
-    s.c.table.inGame = true;
-    s.c.table.Seats[2].count = 31;
+    s.c.table().state.handDealt = k.handDealt;
+    s.c.table().state.inGame = true;
+    s.c.table().state.Seats[2].count = 31;
     s.c.mainForm().play.Time_Img.Visible = true;
     HandleReadyMark(s.c, protocol::ReadReadyMark(protocol::MakeReadyMarkFrame(k.mark)));
-    EXPECT_EQ(s.c.table.tableResetDone, k.reset) << k.name;
-    EXPECT_EQ(s.c.table.Seats[2].count, k.reset ? 0 : 31) << k.name << ": the seat records";
+    EXPECT_EQ(s.c.table().state.tableResetDone, k.reset) << k.name;
+    EXPECT_EQ(s.c.table().state.Seats[2].count, k.reset ? 0 : 31) << k.name << ": the seat records";
     EXPECT_EQ(s.c.mainForm().play.Time_Img.Visible, !k.reset) << k.name << ": the table";
-    EXPECT_EQ(s.c.table.Seats[2].name, "p2") << k.name << ": the seats stay";
+    EXPECT_EQ(s.c.table().state.Seats[2].name, "p2") << k.name << ": the seats stay";
   }
 }
 

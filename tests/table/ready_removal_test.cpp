@@ -4,13 +4,17 @@
 
 #include <QPixmap>
 
+#include "app/other_exit_form.h"
 #include "props/prop_state.h"
-#include "support/seat_fixture.h"
+#include "props/props.h"
+#include "rewards/rewards.h"
 #include "support/mock_props_plugin.h"
+#include "support/seat_fixture.h"
 #include "table/hero_window.h"
 #include "table/score_window.h"
 #include "table/seat_change.h"
 #include "table/seat_positions.h"
+#include "table/table.h"
 #include "table/table_animations.h"
 
 namespace table {
@@ -38,14 +42,14 @@ TEST(SeatRemoval, TheBitsAreTakenLowestFirstAtTheirScreenPositions) {
 
 TEST(SeatRemoval, EachRemovedSeatReplacesTheNoticeLine) {
   SeatedTable s;
-  s.c.table.inGame = true;
-  s.c.table.tableResetDone = true;
+  s.c.table().state.inGame = true;
+  s.c.table().state.tableResetDone = true;
   // Bits 2 and 16 lie at positions 4 and 2 of the own seat bit 4: position 4 is told first.
   HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(SeatedTable::Notice(3, 0x12)));
   EXPECT_EQ(s.Sysmsg(0), std::vector<QString>{QStringLiteral("玩家nick2金币不够，退出游戏！")});
-  EXPECT_FALSE(s.c.table.inGame);
-  EXPECT_FALSE(s.c.table.tableResetDone);
-  EXPECT_EQ(s.c.table.Seats[2].name, "p2") << "another seat's removal changes only the notice";
+  EXPECT_FALSE(s.c.table().state.inGame);
+  EXPECT_FALSE(s.c.table().state.tableResetDone);
+  EXPECT_EQ(s.c.table().state.Seats[2].name, "p2") << "another seat's removal changes only the notice";
   EXPECT_FALSE(s.p.processEnd.endCode);
 }
 
@@ -65,7 +69,7 @@ TEST(SeatRemoval, TheOwnSeatClosesTheSessionAndSaysWhy) {
     SeatedTable s;
     s.Connect();
     s.c.data.RecvRing.Append(std::vector<std::uint8_t>(300, 1));
-    s.c.table.roundNum = 3;
+    s.c.table().state.roundNum = 3;
     s.c.mainForm().TimerKeepAlive.Enabled = true;
     if (k.minimised) s.c.mainForm().WindowState = forms::WindowState::Minimized;
     HandleReadyOrRemoval(s.c,
@@ -75,14 +79,14 @@ TEST(SeatRemoval, TheOwnSeatClosesTheSessionAndSaysWhy) {
     EXPECT_EQ(dialog.Label1.Caption.value(), QString::fromUtf8(k.text)) << k.name;
     EXPECT_TRUE(dialog.Visible) << k.name << ": shown after the session closed in any case";
     EXPECT_TRUE(s.c.data.RecvRing.Empty()) << k.name;
-    EXPECT_EQ(s.c.table.roundNum, 0) << k.name;
-    EXPECT_EQ(s.c.table.playerCount, 0) << k.name;
+    EXPECT_EQ(s.c.table().state.roundNum, 0) << k.name;
+    EXPECT_EQ(s.c.table().state.playerCount, 0) << k.name;
     EXPECT_FALSE(s.c.mainForm().TimerKeepAlive.Enabled) << k.name;
     EXPECT_FALSE(s.c.data.sessionUp) << k.name;
-    EXPECT_TRUE(s.c.rewards.resultShowPending) << k.name;
+    EXPECT_TRUE(s.c.rewards().state.resultShowPending) << k.name;
     EXPECT_NE(s.p.socket.State(), platform::kSocketConnected) << k.name;
     for (int i = 1; i < kSeatCount; ++i) {
-      EXPECT_EQ(s.c.table.Seats[i].name, "") << k.name;
+      EXPECT_EQ(s.c.table().state.Seats[i].name, "") << k.name;
       EXPECT_TRUE(s.c.mainForm().seats.Nid[i].Caption.value().isEmpty()) << k.name;
     }
     EXPECT_GE(s.p.clock.Ticks(), 2000u) << k.name << ": the session close waits 2 s";
@@ -94,9 +98,9 @@ TEST(SeatRemoval, TheOwnSeatClosesTheSessionAndSaysWhy) {
 TEST(SeatRemoval, TheOwnSeatEmptiesTheOtherNamedSeatsOfScoreAndHero) {
   for (const int removed : {0, 2}) {
     SeatedTable s;
-    s.c.table.Seats[3].name.clear();
-    ScoreForm& score = s.c.Score().Get();
-    HeroForm& hero = s.c.Hero().Get();
+    s.c.table().state.Seats[3].name.clear();
+    ScoreForm& score = s.c.table().Score().Get();
+    HeroForm& hero = s.c.table().Hero().Get();
     const QPixmap avatar(8, 8);
     for (int i = 0; i < kSeatCount; ++i) {
       score.ID[i].Caption = QStringLiteral("nick%1").arg(i);
@@ -123,10 +127,10 @@ TEST(SeatRemoval, AHeldSettlementShutsThePluginDownOnlyAfterItRan) {
     EXPECT_CALL(*plugin, ClearUser(_)).Times(4);
     EXPECT_CALL(*plugin, InitExit(0)).Times(settleState == 1 ? 0 : 1);
     s.c.setPropsPlugin(std::move(plugin));
-    s.c.props.Prop_State = 1;
-    s.c.props.Prop_SettleState = settleState;
+    s.c.props().state.Prop_State = 1;
+    s.c.props().state.Prop_SettleState = settleState;
     HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(SeatedTable::Notice(3, Scene::kOwnSeatBit)));
-    EXPECT_EQ(s.c.props.Prop_ExitRequested, settleState == 1);
+    EXPECT_EQ(s.c.props().state.Prop_ExitRequested, settleState == 1);
   }
 }
 
@@ -147,29 +151,29 @@ TEST(TablePreparation, EveryKindStopsTheTableAnimation) {
     animations.Timer_ani.Interval = 1500;
     animations.Timer_ani.Enabled = true;
     animations.Timer_ani.Tag = "1";
-    s.c.table.lotteryAnimOn = true;
+    s.c.table().state.lotteryAnimOn = true;
     HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(SeatedTable::Notice(kind)));
     EXPECT_FALSE(animations.Picture_ani[1].Visible) << int(kind);
     EXPECT_FALSE(animations.Timer_ani.Enabled) << int(kind);
     EXPECT_EQ(animations.Timer_ani.Tag.value(), "0") << int(kind);
-    EXPECT_FALSE(s.c.table.lotteryAnimOn) << int(kind);
+    EXPECT_FALSE(s.c.table().state.lotteryAnimOn) << int(kind);
   }
 }
 
 TEST(TablePreparation, TheFirstAfterAHandPlacesTheClockAndStartsTheSeatChange) {
   SeatedTable s;
   mainwindow::MainForm& form = s.c.mainForm();
-  s.c.table.cmd1Received = true;
-  s.c.rewards.handRunningBuy = true;
+  s.c.table().state.cmd1Received = true;
+  s.c.rewards().state.handRunningBuy = true;
   form.play.lblBeishu.Visible = true;
   protocol::CommandFrame frame = SeatedTable::Notice(0, 0, 1);
   frame.setU8(13, 1);
   HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(frame));
-  EXPECT_FALSE(s.c.table.cmd1Received);
-  EXPECT_FALSE(s.c.rewards.handRunningBuy);
-  EXPECT_TRUE(s.c.table.seatChangeAnnounced);
-  EXPECT_TRUE(s.c.table.seatChangePending);
-  EXPECT_TRUE(s.c.table.shuffleShown);
+  EXPECT_FALSE(s.c.table().state.cmd1Received);
+  EXPECT_FALSE(s.c.rewards().state.handRunningBuy);
+  EXPECT_TRUE(s.c.table().state.seatChangeAnnounced);
+  EXPECT_TRUE(s.c.table().state.seatChangePending);
+  EXPECT_TRUE(s.c.table().state.shuffleShown);
   EXPECT_TRUE(form.animations.LblShuffle.Visible);
   EXPECT_EQ(form.animations.LblShuffle.Caption.value(), ShuffleTexts[0]);
   EXPECT_EQ(form.animations.TimerShuffle.Interval.value(), 300);
@@ -198,14 +202,14 @@ TEST(TablePreparation, RefreshesTheWealthMultipleOfATableThatHasOne) {
     SeatedTable s;
     mainwindow::MainForm& form = s.c.mainForm();
     form.play.lbwealth.Visible = true;
-    s.c.table.isWealthMutiple = k.multipleBefore;
+    s.c.table().state.isWealthMutiple = k.multipleBefore;
     protocol::CommandFrame frame = SeatedTable::Notice(0);
     frame.setU8(16, k.figure);
     HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(frame));
     EXPECT_EQ(form.play.lbwealth.Visible, k.shown) << int(k.figure);
     EXPECT_EQ(form.play.Imgwealth.Visible, k.shown) << int(k.figure);
     if (!k.shown) continue;
-    EXPECT_EQ(s.c.table.isWealthMutiple, k.figure);
+    EXPECT_EQ(s.c.table().state.isWealthMutiple, k.figure);
     EXPECT_EQ(form.play.lbwealth.Caption.value(), QString::number(k.figure));
     EXPECT_EQ(form.play.lbwealth.FontSize.value(), k.fontSize);
   }

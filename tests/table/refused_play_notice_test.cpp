@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scene.h"
+#include "table/table.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ TEST(RefusedPlayNoticeTest, ShowsOverTheTableStaysWhereItWasAndClosesWithItsButt
   mainwindow::MainForm& form = s.c.mainForm();
   form.Move(3000, 1500, 15360, 11520);
   table::ShowRefusedPlayNotice(s.c);
-  table::ChuPaiForm& notice = s.c.ChuPai().Get();
+  table::ChuPaiForm& notice = s.c.table().ChuPai().Get();
   EXPECT_TRUE(notice.Visible);
   EXPECT_EQ(notice.Caption.value(), QStringLiteral("出牌非法"));
   const double left = form.Left + (form.Width - notice.Width) / 2;
@@ -28,7 +29,7 @@ TEST(RefusedPlayNoticeTest, ShowsOverTheTableStaysWhereItWasAndClosesWithItsButt
   notice.Image1.Click();
   EXPECT_FALSE(notice.Visible);
   table::ShowRefusedPlayNotice(s.c);
-  EXPECT_TRUE(s.c.ChuPai().Get().Visible);
+  EXPECT_TRUE(s.c.table().ChuPai().Get().Visible);
 }
 
 }  // namespace

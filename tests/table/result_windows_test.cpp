@@ -8,13 +8,14 @@
 #include "support/event_helpers.h"
 #include "support/hand_frames.h"
 #include "support/picture_check.h"
-#include "support/screenshot.h"
 #include "support/qt_printers.h"
 #include "support/scene.h"
+#include "support/screenshot.h"
 #include "table/hand_start.h"
 #include "table/hero_window.h"
 #include "table/score_window.h"
 #include "table/settlement.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -30,9 +31,9 @@ struct ResultScene : Scene {
   ResultScene() {
     c.programFolder = folder.path().toStdString();
     resources::InitPictureTables(c.pictures, 1.0f);
-    c.table.Seats[0].SeatBit = kOwnSeatBit;
+    c.table().state.Seats[0].SeatBit = kOwnSeatBit;
     for (int p = 0; p < kSeatCount; ++p) {
-      c.table.ScoreSeats[p] = {platform::text::EncodeGbk(kNames[p]), std::to_string(p * 4)};
+      c.table().state.ScoreSeats[p] = {platform::text::EncodeGbk(kNames[p]), std::to_string(p * 4)};
       c.data.Detail[p].gold = 5000 + 700 * p;
     }
   }
@@ -69,8 +70,8 @@ TEST(ResultWindows, CloseButtonsFollowThePointerOnceAndHide) {
     forms::Form& window;
     forms::Image& close;
   };
-  const Case kCases[] = {{"Score", s.c.Score().Get(), s.c.Score().Get().Image1},
-                         {"Hero", s.c.Hero().Get(), s.c.Hero().Get().Image1}};
+  const Case kCases[] = {{"Score", s.c.table().Score().Get(), s.c.table().Score().Get().Image1},
+                         {"Hero", s.c.table().Hero().Get(), s.c.table().Hero().Get().Image1}};
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
     k.window.Visible = true;
@@ -92,10 +93,10 @@ TEST(ResultWindows, PlacesOnTheirFirstUse) {
   ResultScene s;
   mainwindow::MainForm& table = s.c.mainForm();
   table.Move(3000, 1500);
-  const ScoreForm& score = s.c.Score().Get();
+  const ScoreForm& score = s.c.table().Score().Get();
   EXPECT_DOUBLE_EQ(score.Left, (3000 + table.Pic1.Left + table.Pic1.Width - score.Width) / 2);
   EXPECT_DOUBLE_EQ(score.Top, (1500 + table.Pic1.Top + table.Pic1.Height - score.Height) / 2);
-  const HeroForm& hero = s.c.Hero().Get();
+  const HeroForm& hero = s.c.table().Hero().Get();
   EXPECT_DOUBLE_EQ(hero.Left, 3000 + (table.Width - hero.Width) / 2);
   EXPECT_DOUBLE_EQ(hero.Top, 1500 + (table.Height - hero.Height) / 2);
 }
@@ -103,7 +104,7 @@ TEST(ResultWindows, PlacesOnTheirFirstUse) {
 TEST(ResultWindows, OnlyALeftPressDragsTheScoreWindow) {
   for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
     ResultScene s;
-    ScoreForm& f = s.c.Score().Get();
+    ScoreForm& f = s.c.table().Score().Get();
     f.Move(1500, 1500);
     f.Visible = true;
     SendMouse(f.widget(), QEvent::MouseButtonPress, {300, 20}, button);
@@ -116,7 +117,7 @@ TEST(ResultWindows, OnlyALeftPressDragsTheScoreWindow) {
 TEST(ResultWindows, HeroListsSelectAndScrollAsOne) {
   ResultScene s;
   for (int n = 1; n <= 40; ++n) s.SettleHand(n);
-  HeroForm& f = s.c.Hero().Get();
+  HeroForm& f = s.c.table().Hero().Get();
   f.Visible = true;
   RunEventsFor(20);
 
@@ -142,7 +143,7 @@ TEST(ResultWindows, HeroListsSelectAndScrollAsOne) {
 TEST(ResultWindows, TheHeroLoadStepScrollsEachFilledListToItsLastRow) {
   ResultScene s;
   for (int n = 1; n <= 40; ++n) s.SettleHand(n);
-  HeroForm& f = s.c.Hero().Get();
+  HeroForm& f = s.c.table().Hero().Get();
   f.Visible = true;
   RunEventsFor(20);
   EXPECT_EQ(f.Grade[0].TopIndex, 0);
@@ -158,8 +159,8 @@ TEST(ResultWindows, TheHeroLoadStepScrollsEachFilledListToItsLastRow) {
 TEST(ResultWindows, DoubleClickingAHeroRowShowsThatHand) {
   ResultScene s;
   for (int n = 1; n <= 4; ++n) s.SettleHand(n);
-  HeroForm& hero = s.c.Hero().Get();
-  ScoreForm& score = s.c.Score().Get();
+  HeroForm& hero = s.c.table().Hero().Get();
+  ScoreForm& score = s.c.table().Score().Get();
   score.Visible = true;
 
   hero.Num.ListIndex = 2;
@@ -178,14 +179,14 @@ TEST(ResultWindows, DoubleClickingAHeroRowShowsThatHand) {
 TEST(ResultWindows, Screenshots) {
   ResultScene s;
   for (int n = 1; n <= 7; ++n) s.SettleHand(n);
-  HeroForm& hero = s.c.Hero().Get();
+  HeroForm& hero = s.c.table().Hero().Get();
   for (int p = 0; p < kSeatCount; ++p) {  // as the players' arrivals name them
     hero.ID[p].Caption = QString::fromUtf8(kNames[p]);
     resources::LoadResPicture(s.c.pictures, 240 + p * 4, "GIF", hero.Tou[p]);
   }
-  for (forms::Form* window :
-       {static_cast<forms::Form*>(&s.c.Score().Get()), static_cast<forms::Form*>(&s.c.Hero().Get())}) {
-    const QString name = window == &s.c.Score().Get() ? "score_window" : "hero_window";
+  for (forms::Form* window : {static_cast<forms::Form*>(&s.c.table().Score().Get()),
+                              static_cast<forms::Form*>(&s.c.table().Hero().Get())}) {
+    const QString name = window == &s.c.table().Score().Get() ? "score_window" : "hero_window";
     SaveScreenshot(*window, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1.png").arg(name));
   }
 }

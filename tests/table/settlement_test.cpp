@@ -10,17 +10,22 @@
 
 #include "app/leave.h"
 #include "platform/text/gbk_codec.h"
+#include "props/props.h"
 #include "protocol/settlement_messages.h"
 #include "resources/sound_player.h"
+#include "rewards/rewards.h"
 #include "support/hand_frames.h"
 #include "support/mock_props_plugin.h"
 #include "support/picture_check.h"
 #include "support/qt_printers.h"
 #include "support/scene.h"
 #include "table/hand_start.h"
+#include "table/hero_window.h"
 #include "table/round_record_file.h"
 #include "table/round_results_reset.h"
 #include "table/round_settlement.h"
+#include "table/score_window.h"
+#include "table/table.h"
 #include "table/table_reset.h"
 
 namespace table {
@@ -37,9 +42,10 @@ struct SettlementScene : Scene {
   explicit SettlementScene(float scale = 1.0f) : Scene(scale) {
     c.programFolder = folder.path().toStdString();
     resources::InitPictureTables(c.pictures, scale);
-    c.table.Seats[0].SeatBit = kOwnSeatBit;
+    c.table().state.Seats[0].SeatBit = kOwnSeatBit;
     for (int p = 0; p < kSeatCount; ++p) {
-      c.table.ScoreSeats[p] = {platform::text::EncodeGbk("玩家" + std::to_string(p)), std::to_string(p)};
+      c.table().state.ScoreSeats[p] = {platform::text::EncodeGbk("玩家" + std::to_string(p)),
+                                       std::to_string(p)};
       c.data.Detail[p].gold = 1000;
     }
   }
@@ -66,7 +72,7 @@ struct SettlementScene : Scene {
 
   int ScoreLines() {
     int lines = 0;
-    for (int i = 0; i < 2 * kSeatCount; ++i) lines += c.Score().Get().State[i].ListCount();
+    for (int i = 0; i < 2 * kSeatCount; ++i) lines += c.table().Score().Get().State[i].ListCount();
     return lines;
   }
 
@@ -76,31 +82,31 @@ struct SettlementScene : Scene {
 TEST(Settlement, FourPartsShowNothingAndTheFifthSettlesTheHand) {
   SettlementScene s;
   Client& c = s.c;
-  c.table.playCountdownOn = true;
+  c.table().state.playCountdownOn = true;
   c.mainForm().play.Time_Img.Visible = true;
   for (int p = 0; p < 4; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
   EXPECT_EQ(s.ScoreLines(), 0);
   EXPECT_TRUE(c.data.deferLeave) << "a departure waits for the settlement";
   EXPECT_TRUE(c.data.holdNextFrameA && c.data.holdNextFrameB);
-  EXPECT_FALSE(c.table.playCountdownOn);
+  EXPECT_FALSE(c.table().state.playCountdownOn);
   EXPECT_FALSE(c.mainForm().play.Time_Img.Visible);
-  EXPECT_EQ(c.Hero().Get().Num.ListCount(), 0);
+  EXPECT_EQ(c.table().Hero().Get().Num.ListCount(), 0);
 
   s.Send(SettlementScene::PartAt(4, kSeatWon, 300));
-  ScoreForm& score = c.Score().Get();
+  ScoreForm& score = c.table().Score().Get();
   for (int i = 0; i < 2 * kSeatCount; ++i) EXPECT_GT(score.State[i].ListCount(), 0) << i;
   EXPECT_EQ(score.State[9].List(0), "最终分：300金币");
   EXPECT_EQ(score.State[8].List(0), "总分：- 75金币");
   EXPECT_EQ(score.ID[3].Caption.value(), "玩家3");
   EXPECT_TRUE(ShowsPicture(c.pictures, score.Tou[3], 243));
-  EXPECT_EQ(c.table.settlementParts.Count(), 0);
-  EXPECT_EQ(c.table.roundNum, 1);
+  EXPECT_EQ(c.table().state.settlementParts.Count(), 0);
+  EXPECT_EQ(c.table().state.roundNum, 1);
   EXPECT_FALSE(c.data.deferLeave);
-  EXPECT_TRUE(c.table.readyCountdownOn);
-  EXPECT_EQ(c.table.countdownSecs, 15);
+  EXPECT_TRUE(c.table().state.readyCountdownOn);
+  EXPECT_EQ(c.table().state.countdownSecs, 15);
   EXPECT_FALSE(score.Visible) << "the result display shows it later";
 
-  HeroForm& hero = c.Hero().Get();
+  HeroForm& hero = c.table().Hero().Get();
   EXPECT_EQ(hero.Num.List(0), "1          ");
   EXPECT_EQ(hero.Grade[4].List(0), "300");
   EXPECT_EQ(hero.Grade[0].List(0), "-75");
@@ -117,8 +123,8 @@ TEST(Settlement, TheNextHandsPartsStartANewCollection) {
   s.Deal();
   s.Send(SettlementScene::PartAt(0, kSeatWon, 10));
   EXPECT_EQ(s.ScoreLines(), 0) << "every part empties the sheet";
-  EXPECT_EQ(s.c.table.settlementParts.Count(), 1);
-  EXPECT_EQ(s.c.table.roundNum, 1);
+  EXPECT_EQ(s.c.table().state.settlementParts.Count(), 1);
+  EXPECT_EQ(s.c.table().state.roundNum, 1);
 }
 
 TEST(Settlement, ANewDealDropsTheLostHandsParts) {
@@ -126,10 +132,10 @@ TEST(Settlement, ANewDealDropsTheLostHandsParts) {
   for (int p = 0; p < 3; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
   ResetTableForNewRound(s.c);
   for (int p = 3; p < kSeatCount; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
-  EXPECT_EQ(s.c.table.roundNum, 0) << "two parts of the old hand and two of the new never settle";
+  EXPECT_EQ(s.c.table().state.roundNum, 0) << "two parts of the old hand and two of the new never settle";
   s.SettleHand();
-  EXPECT_EQ(s.c.table.roundNum, 1);
-  EXPECT_EQ(s.c.Hero().Get().Grade[0].ListCount(), 1);
+  EXPECT_EQ(s.c.table().state.roundNum, 1);
+  EXPECT_EQ(s.c.table().Hero().Get().Grade[0].ListCount(), 1);
 }
 
 // Parts sent again after the hand settled, before anything starts a new hand, change nothing: not
@@ -152,11 +158,11 @@ TEST(Settlement, AHandSettlesOnceUntilANewHandOrTableStarts) {
     Client& c = s.c;
     s.SettleHand();
     k.between(s);
-    const int rounds = c.table.roundNum;
+    const int rounds = c.table().state.roundNum;
     const std::int64_t gold = c.data.Detail[0].gold;
     const int lines = s.ScoreLines();
     s.SettleHand();
-    EXPECT_EQ(c.table.roundNum - rounds, k.settlesAgain ? 1 : 0) << k.name;
+    EXPECT_EQ(c.table().state.roundNum - rounds, k.settlesAgain ? 1 : 0) << k.name;
     if (!k.settlesAgain) {
       EXPECT_EQ(c.data.Detail[0].gold, gold) << k.name;
       EXPECT_EQ(s.ScoreLines(), lines) << k.name;
@@ -169,11 +175,11 @@ TEST(Settlement, ARepeatedPartReplacesTheEarlierOne) {
   SettlementScene s;
   for (int p = 0; p < 4; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
   s.Send(SettlementScene::PartAt(1, kSeatLost, 90));
-  EXPECT_EQ(s.c.table.roundNum, 0);
+  EXPECT_EQ(s.c.table().state.roundNum, 0);
   s.Send(SettlementScene::PartAt(4, kSeatWon, 300));
-  EXPECT_EQ(s.c.table.roundNum, 1);
-  EXPECT_EQ(s.c.Hero().Get().Grade[1].List(0), "-90");
-  EXPECT_EQ(s.c.Hero().Get().Grade[1].ListCount(), 1);
+  EXPECT_EQ(s.c.table().state.roundNum, 1);
+  EXPECT_EQ(s.c.table().Hero().Get().Grade[1].List(0), "-90");
+  EXPECT_EQ(s.c.table().Hero().Get().Grade[1].ListCount(), 1);
 }
 
 TEST(Settlement, PartsNamingNoSingleSeatAreNotCollected) {
@@ -182,7 +188,7 @@ TEST(Settlement, PartsNamingNoSingleSeatAreNotCollected) {
   protocol::SettlementPart odd = SettlementScene::PartAt(4, kSeatWon, 300);
   odd.seatBit = 3;
   s.Send(odd);
-  EXPECT_EQ(s.c.table.roundNum, 0);
+  EXPECT_EQ(s.c.table().state.roundNum, 0);
   EXPECT_TRUE(s.c.data.deferLeave);
 }
 
@@ -197,7 +203,7 @@ TEST(Settlement, ThePartTextIsKeptAsPlainText) {
     protocol::SettlementPart part = SettlementScene::PartAt(0, kSeatWon, 300);
     part.partTextGbk = k.gbk;
     s.Send(part);
-    EXPECT_EQ(s.c.table.settleText, QString::fromUtf8(k.text));
+    EXPECT_EQ(s.c.table().state.settleText, QString::fromUtf8(k.text));
   }
 }
 
@@ -207,7 +213,7 @@ TEST(Settlement, ATextWhoseFirstByteIsZeroIsEmpty) {
   frame.setU8(217, 'x');
   frame.setU8(218, 'y');
   HandleSettlementPart(s.c, frame);
-  EXPECT_EQ(s.c.table.settleText, "");
+  EXPECT_EQ(s.c.table().state.settleText, "");
 }
 
 TEST(Settlement, TheLastPartsTextGoesIntoTheWinnersLines) {
@@ -216,7 +222,7 @@ TEST(Settlement, TheLastPartsTextGoesIntoTheWinnersLines) {
   protocol::SettlementPart winner = SettlementScene::PartAt(0, kSeatWon, 300);
   winner.partTextGbk = platform::text::EncodeGbk("大胜");
   s.Send(winner);
-  forms::ListBox& list = s.c.Score().Get().State[0];
+  forms::ListBox& list = s.c.table().Score().Get().State[0];
   EXPECT_EQ(list.List(list.ListCount() - 3), "大胜");
 }
 
@@ -232,7 +238,7 @@ TEST(Settlement, SeatsLevelsAndHeldCards) {
     if (p == 3) part.moneyWord = 2;
     s.Send(part);
   }
-  c.table.Seats[0].count = 7;
+  c.table().state.Seats[0].count = 7;
   SeatControls& seats = c.mainForm().seats;
   seats.Level[3].Caption = QStringLiteral("old");
   s.Send(SettlementScene::PartAt(4, kSeatWon, 300));
@@ -240,15 +246,15 @@ TEST(Settlement, SeatsLevelsAndHeldCards) {
   EXPECT_EQ(seats.Level[3].Caption.value(), "old") << "a level above 40 keeps the label";
   EXPECT_EQ(seats.Cash[4].Caption.value(), "1300金币");
   EXPECT_EQ(seats.Cash[3].Caption.value(), "925金条");
-  EXPECT_EQ(c.table.Seats[2].count, 2);
-  EXPECT_EQ(c.table.Seats[2].Cards[0].value, 0x02000401u) << "turned face up in the hand order";
-  EXPECT_EQ(c.table.Seats[2].Cards[1].value, 0x01000303u);
-  EXPECT_EQ(c.table.Seats[0].count, 7) << "the own hand is never touched";
-  EXPECT_EQ(c.table.Seats[4].count, 0);
-  EXPECT_EQ(c.Score().Get().ID[2].ForeColor.value(), 0xFF0000u);
-  EXPECT_EQ(c.Score().Get().ID[1].ForeColor.value(), 0x00FFFFu);
-  EXPECT_TRUE(c.table.RoundMarks[2][1]);
-  EXPECT_FALSE(c.table.RoundMarks[1][1]);
+  EXPECT_EQ(c.table().state.Seats[2].count, 2);
+  EXPECT_EQ(c.table().state.Seats[2].Cards[0].value, 0x02000401u) << "turned face up in the hand order";
+  EXPECT_EQ(c.table().state.Seats[2].Cards[1].value, 0x01000303u);
+  EXPECT_EQ(c.table().state.Seats[0].count, 7) << "the own hand is never touched";
+  EXPECT_EQ(c.table().state.Seats[4].count, 0);
+  EXPECT_EQ(c.table().Score().Get().ID[2].ForeColor.value(), 0xFF0000u);
+  EXPECT_EQ(c.table().Score().Get().ID[1].ForeColor.value(), 0x00FFFFu);
+  EXPECT_TRUE(c.table().state.RoundMarks[2][1]);
+  EXPECT_FALSE(c.table().state.RoundMarks[1][1]);
 }
 
 // Cards 0..n-1 of one suit, highest rank first, so the hand order keeps them where they are.
@@ -303,14 +309,14 @@ TEST(Settlement, ASeatThatShowedItsHandIsNotDrawnAgain) {
   SettlementScene s;
   forms::Image& first = s.c.mainForm().cards.cardImage(2)[0];
   first.Move(500, 500);
-  s.c.table.SeatShowsCards[2] = true;
+  s.c.table().state.SeatShowsCards[2] = true;
   for (int p = 0; p < kSeatCount; ++p) {
     protocol::SettlementPart part = SettlementScene::PartAt(p, p == 0 ? kSeatWon : kSeatLost, 75);
     part.remainingCards = {static_cast<std::uint32_t>(cards::MakeCard(7, 8, 8, 1))};
     s.Send(part);
   }
   EXPECT_DOUBLE_EQ(first.Left, 500);
-  EXPECT_EQ(s.c.table.Seats[2].Cards[0].value, cards::MakeCard(7, 8, 8, 1)) << "the values are kept";
+  EXPECT_EQ(s.c.table().state.Seats[2].Cards[0].value, cards::MakeCard(7, 8, 8, 1)) << "the values are kept";
   EXPECT_TRUE(s.ShowsPicture(s.c.mainForm().cards.cardImage(1)[0], 664)) << "the special card's small face";
 }
 
@@ -318,15 +324,15 @@ TEST(Settlement, TheTwoHundredthHandIsTheLastMarked) {
   SettlementScene s;
   for (const int before : {199, 200}) {
     s.Deal();
-    s.c.table.roundNum = before;
+    s.c.table().state.roundNum = before;
     for (int p = 0; p < kSeatCount; ++p) {
       protocol::SettlementPart part = SettlementScene::PartAt(p, kSeatLost, 1);
       part.seatMark = 1;
       s.Send(part);
     }
-    EXPECT_EQ(s.c.table.roundNum, before + 1);
+    EXPECT_EQ(s.c.table().state.roundNum, before + 1);
   }
-  EXPECT_TRUE(s.c.table.RoundMarks[0][200]);
+  EXPECT_TRUE(s.c.table().state.RoundMarks[0][200]);
 }
 
 TEST(Settlement, WithThePluginTheCompletingPartWaitsForTheMainLoop) {
@@ -335,39 +341,39 @@ TEST(Settlement, WithThePluginTheCompletingPartWaitsForTheMainLoop) {
   auto plugin = std::make_unique<testing::NiceMock<MockPropsPlugin>>();
   EXPECT_CALL(*plugin, InitShowEnd()).Times(1);
   c.setPropsPlugin(std::move(plugin));
-  c.props.Prop_State = 2;
-  c.props.Prop_ScoreLines = {QStringLiteral("old")};
+  c.props().state.Prop_State = 2;
+  c.props().state.Prop_ScoreLines = {QStringLiteral("old")};
 
   for (int p = 0; p < 4; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
   const protocol::CommandFrame fifth =
       protocol::MakeSettlementFrame(SettlementScene::PartAt(4, kSeatWon, 300));
   HandleSettlementPart(c, fifth);
-  EXPECT_EQ(c.props.Prop_SettleState, 1);
-  EXPECT_TRUE(c.props.Prop_RoundEnd);
-  EXPECT_EQ(c.props.Prop_SettleFrame, fifth);
-  EXPECT_TRUE(c.props.Prop_ScoreLines.empty());
-  EXPECT_EQ(c.table.roundNum, 0);
-  EXPECT_EQ(c.table.settlementParts.Count(), 4);
+  EXPECT_EQ(c.props().state.Prop_SettleState, 1);
+  EXPECT_TRUE(c.props().state.Prop_RoundEnd);
+  EXPECT_EQ(c.props().state.Prop_SettleFrame, fifth);
+  EXPECT_TRUE(c.props().state.Prop_ScoreLines.empty());
+  EXPECT_EQ(c.table().state.roundNum, 0);
+  EXPECT_EQ(c.table().state.settlementParts.Count(), 4);
 
-  c.props.Prop_ScoreLines = {"", "", "", "", QStringLiteral("道具00000255")};
-  c.props.Prop_ScoreInfo2 = {0, 0, 0, 0, 20};
-  c.props.Prop_ScoreInfo3 = {QStringLiteral("t")};
-  HandleRoundSettlement(c, c.props.Prop_SettleFrame);
-  EXPECT_EQ(c.table.roundNum, 1);
-  EXPECT_EQ(c.Score().Get().State[9].List(0), "最终分：320金币");
-  EXPECT_EQ(c.Score().Get().State[4].ForeColor.value(), 255u);
-  EXPECT_EQ(c.props.Prop_ScoreInfo2[4], 0);
-  EXPECT_TRUE(c.props.Prop_ScoreLines[4].isEmpty());
-  EXPECT_TRUE(c.props.Prop_ScoreInfo3.empty());
-  EXPECT_EQ(c.props.Prop_SettleState, 2);
+  c.props().state.Prop_ScoreLines = {"", "", "", "", QStringLiteral("道具00000255")};
+  c.props().state.Prop_ScoreInfo2 = {0, 0, 0, 0, 20};
+  c.props().state.Prop_ScoreInfo3 = {QStringLiteral("t")};
+  HandleRoundSettlement(c, c.props().state.Prop_SettleFrame);
+  EXPECT_EQ(c.table().state.roundNum, 1);
+  EXPECT_EQ(c.table().Score().Get().State[9].List(0), "最终分：320金币");
+  EXPECT_EQ(c.table().Score().Get().State[4].ForeColor.value(), 255u);
+  EXPECT_EQ(c.props().state.Prop_ScoreInfo2[4], 0);
+  EXPECT_TRUE(c.props().state.Prop_ScoreLines[4].isEmpty());
+  EXPECT_TRUE(c.props().state.Prop_ScoreInfo3.empty());
+  EXPECT_EQ(c.props().state.Prop_SettleState, 2);
 }
 
 TEST(Settlement, AQueuedPurchaseLeavesWithTheFirstPart) {
   SettlementScene s;
   Client& c = s.c;
-  c.rewards.buySmokePending = true;
-  c.rewards.g_buy_smoke_num = 4;
-  c.rewards.handRunningBuy = true;
+  c.rewards().state.buySmokePending = true;
+  c.rewards().state.g_buy_smoke_num = 4;
+  c.rewards().state.handRunningBuy = true;
   s.Send(SettlementScene::PartAt(0, kSeatLost, 75));
   ASSERT_EQ(c.data.SendRing.Size(), protocol::kFrameSize);
   std::array<std::uint8_t, protocol::kFrameSize> bytes{};
@@ -377,9 +383,9 @@ TEST(Settlement, AQueuedPurchaseLeavesWithTheFirstPart) {
   EXPECT_EQ(order.u8(16), 2);
   EXPECT_EQ(order.u32le(17), 3u);
   EXPECT_EQ(order.u32le(21), 4u);
-  EXPECT_FALSE(c.rewards.buySmokePending);
-  EXPECT_EQ(c.rewards.g_buy_smoke_num, 0);
-  EXPECT_FALSE(c.rewards.handRunningBuy);
+  EXPECT_FALSE(c.rewards().state.buySmokePending);
+  EXPECT_EQ(c.rewards().state.g_buy_smoke_num, 0);
+  EXPECT_FALSE(c.rewards().state.handRunningBuy);
 
   s.Send(SettlementScene::PartAt(1, kSeatLost, 75));
   EXPECT_EQ(c.data.SendRing.Size(), protocol::kFrameSize) << "the later parts queue nothing";
@@ -389,12 +395,12 @@ TEST(Settlement, AWatcherGetsNoReadyCountdownAndTheBossKeyAShortOne) {
   SettlementScene watcher;
   watcher.c.window.watchMode = true;
   watcher.SettleHand();
-  EXPECT_FALSE(watcher.c.table.readyCountdownOn);
+  EXPECT_FALSE(watcher.c.table().state.readyCountdownOn);
 
   SettlementScene hidden;
   hidden.c.window.bossKeyActive = true;
   hidden.SettleHand();
-  EXPECT_EQ(hidden.c.table.countdownSecs, 1);
+  EXPECT_EQ(hidden.c.table().state.countdownSecs, 1);
 }
 
 TEST(Settlement, AKeptHandIsShownAgainWithItsMarks) {
@@ -405,10 +411,10 @@ TEST(Settlement, AKeptHandIsShownAgainWithItsMarks) {
     part.seatMark = p == 1 || p == 3;
     s.Send(part);
   }
-  c.table.ScoreSeats[2].name = "other";
+  c.table().state.ScoreSeats[2].name = "other";
   s.Deal();
   s.SettleHand(222);
-  ScoreForm& score = c.Score().Get();
+  ScoreForm& score = c.table().Score().Get();
   EXPECT_EQ(score.State[5].List(0), "最终分：222金币");
 
   LoadRoundRecord(c, 1);
@@ -434,13 +440,13 @@ TEST(Settlement, LeavingTheTableForgetsTheHandsPlayedThere) {
     part.seatMark = 1;
     s.Send(part);
   }
-  c.Hero().Get().Visible = true;
+  c.table().Hero().Get().Visible = true;
   ForgetRoundResults(c);
   EXPECT_FALSE(std::filesystem::exists(c.programFolder + "/info.mv"));
   EXPECT_EQ(s.ScoreLines(), 0);
-  EXPECT_EQ(c.Hero().Get().Num.ListCount(), 0);
-  EXPECT_FALSE(c.Hero().Get().Visible);
-  EXPECT_FALSE(c.table.RoundMarks[0][1]);
+  EXPECT_EQ(c.table().Hero().Get().Num.ListCount(), 0);
+  EXPECT_FALSE(c.table().Hero().Get().Visible);
+  EXPECT_FALSE(c.table().state.RoundMarks[0][1]);
 }
 
 TEST(SettlementEnd, ClosesTheHandForSeatedWatchingAndHiddenPlayers) {
@@ -466,13 +472,13 @@ TEST(SettlementEnd, ClosesTheHandForSeatedWatchingAndHiddenPlayers) {
     EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre(QStringLiteral("请点击【继续】按钮继续游戏！")));
     EXPECT_THAT(s.Sysmsg(1), ::testing::ElementsAre(QStringLiteral("游戏将在15秒内开始")));
     EXPECT_EQ(c.mainForm().play.AnNiuState[2], 0);
-    EXPECT_FALSE(c.table.inGame);
-    EXPECT_EQ(c.table.readyCountdownOn, !k.watch);
+    EXPECT_FALSE(c.table().state.inGame);
+    EXPECT_EQ(c.table().state.readyCountdownOn, !k.watch);
     EXPECT_EQ(c.mainForm().play.Number.Visible, !k.watch);
     if (!k.watch) {
-      EXPECT_EQ(c.table.countdownSecs, k.bossKey ? 1 : 15);
+      EXPECT_EQ(c.table().state.countdownSecs, k.bossKey ? 1 : 15);
     }
-    EXPECT_EQ(c.rewards.resultShowPending, !k.bossKey);
+    EXPECT_EQ(c.rewards().state.resultShowPending, !k.bossKey);
     if (k.sound) {
       EXPECT_THAT(s.p.waveOutput.started, ::testing::Contains(::testing::EndsWith("pk/sys121.wav")))
           << "the own seat won";
@@ -481,7 +487,7 @@ TEST(SettlementEnd, ClosesTheHandForSeatedWatchingAndHiddenPlayers) {
     }
     if (k.bossKey) continue;
     const forms::Form& table = c.mainForm();
-    ScoreForm& score = c.Score().Get();
+    ScoreForm& score = c.table().Score().Get();
     const double drop = k.scaleY >= 1.0f ? 450 : 0;
     EXPECT_NEAR(score.Left, table.Left + (table.Width - score.Width) / 2, 1);
     EXPECT_NEAR(score.Top, table.Top + (table.Height - score.Height) / 2 + drop, 1);
@@ -499,18 +505,18 @@ TEST(SettlementEnd, APostponedPlugInExitIsCarriedOutOnlyWhileThePlugInRuns) {
   SettlementScene loaded;
   MockPropsPlugin& plugin = LoadMockPropsPlugin(loaded.c);
   EXPECT_CALL(plugin, InitExit(0));
-  loaded.c.props.Prop_ExitRequested = true;
-  loaded.c.props.Prop_SettleState = 1;
+  loaded.c.props().state.Prop_ExitRequested = true;
+  loaded.c.props().state.Prop_SettleState = 1;
   for (int p = 0; p < kSeatCount; ++p)
     HandleRoundSettlement(loaded.c, protocol::MakeSettlementFrame(SettlementScene::PartAt(p, kSeatLost, 1)));
-  EXPECT_EQ(loaded.c.props.Prop_State, 0);
+  EXPECT_EQ(loaded.c.props().state.Prop_State, 0);
 
   SettlementScene gone;
-  gone.c.props.Prop_State = 0;
-  gone.c.props.Prop_ExitRequested = true;
-  gone.c.props.Prop_SettleState = 1;
+  gone.c.props().state.Prop_State = 0;
+  gone.c.props().state.Prop_ExitRequested = true;
+  gone.c.props().state.Prop_SettleState = 1;
   gone.SettleHand();
-  EXPECT_EQ(gone.c.props.Prop_SettleState, 1);
+  EXPECT_EQ(gone.c.props().state.Prop_SettleState, 1);
 }
 
 }  // namespace

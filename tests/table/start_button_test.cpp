@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "rewards/rewards.h"
 #include "support/fake_process_end.h"
 #include "support/scene.h"
+#include "table/hero_window.h"
+#include "table/score_window.h"
+#include "table/table.h"
 #include "table/table_buttons.h"
 
 namespace table {
@@ -18,15 +22,15 @@ class StartButtonTest : public ::testing::Test, public Scene {
   StartButtonTest() {
     SitAtRunningTable();
     c.data.sessionUp = true;
-    c.table.roundNum = 1;
-    c.table.readyCountdownOn = true;
-    c.table.tableResetDone = false;
+    c.table().state.roundNum = 1;
+    c.table().state.readyCountdownOn = true;
+    c.table().state.tableResetDone = false;
     play().Time_Img.Visible = true;
     play().Number.Visible = true;
     play().AnNiuState[kStart] = 0;
-    c.table.Seats[2].count = 12;
-    c.Score().Get().Show();
-    c.Hero().Get().Show();
+    c.table().state.Seats[2].count = 12;
+    c.table().Score().Get().Show();
+    c.table().Hero().Get().Show();
   }
 
   PlayControls& play() { return c.mainForm().play; }
@@ -35,27 +39,27 @@ class StartButtonTest : public ::testing::Test, public Scene {
 
 TEST_F(StartButtonTest, APressDeclaresReadyOncePerHand) {
   Press();
-  EXPECT_FALSE(c.Score().Shown());
-  EXPECT_FALSE(c.Hero().Shown());
-  EXPECT_FALSE(c.table.firstStart);
+  EXPECT_FALSE(c.table().Score().Shown());
+  EXPECT_FALSE(c.table().Hero().Shown());
+  EXPECT_FALSE(c.table().state.firstStart);
   EXPECT_TRUE(ShowsPicture(play().AnNiu[kStart], TablePicture(6))) << "the continue picture";
   EXPECT_TRUE(c.mainForm().seats.OK[0].Visible);
-  EXPECT_FALSE(c.table.readyCountdownOn);
+  EXPECT_FALSE(c.table().state.readyCountdownOn);
   EXPECT_FALSE(play().Time_Img.Visible);
   EXPECT_FALSE(play().Number.Visible);
   EXPECT_EQ(play().AnNiuState[kStart], -1);
-  EXPECT_TRUE(c.table.tableResetDone);
-  EXPECT_EQ(c.table.Seats[2].count, 0) << "the seats reset for the coming hand";
+  EXPECT_TRUE(c.table().state.tableResetDone);
+  EXPECT_EQ(c.table().state.Seats[2].count, 0) << "the seats reset for the coming hand";
 
   // A second press in the same hand only hides the result windows.
-  c.Score().Get().Show();
-  c.table.Seats[2].count = 5;
-  c.table.tableResetDone = false;
-  c.rewards.stakeSyncDone = true;
+  c.table().Score().Get().Show();
+  c.table().state.Seats[2].count = 5;
+  c.table().state.tableResetDone = false;
+  c.rewards().state.stakeSyncDone = true;
   Press();
-  EXPECT_FALSE(c.Score().Shown());
-  EXPECT_EQ(c.table.Seats[2].count, 5);
-  EXPECT_TRUE(c.rewards.stakeSyncDone);
+  EXPECT_FALSE(c.table().Score().Shown());
+  EXPECT_EQ(c.table().state.Seats[2].count, 5);
+  EXPECT_TRUE(c.rewards().state.stakeSyncDone);
 }
 
 // Command 16 for the own seat with byte 15 = 1, as the server reads it.
@@ -76,40 +80,40 @@ TEST_F(StartButtonTest, TheReadyChainEndsInOneReadyCommand) {
 }
 
 TEST_F(StartButtonTest, TheTableIsResetOnceAndADroppedStakeSkipsOneSync) {
-  c.table.tableResetDone = true;
-  c.rewards.stakeSyncDone = true;
+  c.table().state.tableResetDone = true;
+  c.rewards().state.stakeSyncDone = true;
   Press();
-  EXPECT_EQ(c.table.Seats[2].count, 12) << "already reset for this hand";
-  EXPECT_FALSE(c.rewards.stakeSyncDone) << "the next press syncs again";
+  EXPECT_EQ(c.table().state.Seats[2].count, 12) << "already reset for this hand";
+  EXPECT_FALSE(c.rewards().state.stakeSyncDone) << "the next press syncs again";
   EXPECT_EQ(play().AnNiuState[kStart], -1);
   EXPECT_TRUE(c.mainForm().seats.OK[0].Visible);
 }
 
 TEST_F(StartButtonTest, AnAnnouncedSeatChangeStartsItsAnimation) {
-  c.table.seatChangePending = true;
-  c.table.seatChangeAnnounced = true;
+  c.table().state.seatChangePending = true;
+  c.table().state.seatChangeAnnounced = true;
   Press();
   EXPECT_TRUE(c.mainForm().animations.ImgShuffle.Visible);
   EXPECT_TRUE(c.mainForm().animations.TimerShuffle.Enabled);
-  EXPECT_FALSE(c.table.seatChangePending);
-  EXPECT_TRUE(c.table.shuffleShown);
+  EXPECT_FALSE(c.table().state.seatChangePending);
+  EXPECT_TRUE(c.table().state.shuffleShown);
 }
 
 TEST_F(StartButtonTest, WithTheConnectionGoneThePressLeavesForTheHall) {
   c.mainForm().seats.OK[0].Visible = true;  // from a press in an earlier hand
   p.socket.CloseFromServer();
-  c.table.inGame = false;
+  c.table().state.inGame = false;
   Press();
   EXPECT_EQ(c.mainForm().WindowState.value(), forms::WindowState::Minimized);
   EXPECT_EQ(CommandsToHall().back(), platform::kScRestore);
-  EXPECT_FALSE(c.table.tableResetDone);
+  EXPECT_FALSE(c.table().state.tableResetDone);
   EXPECT_EQ(play().AnNiuState[kStart], -1) << "the hall's connect unlocks it";
   EXPECT_FALSE(c.mainForm().seats.OK[0].Visible);
 }
 
 TEST_F(StartButtonTest, WithTheConnectionAndTheHallGoneTheProgramEnds) {
   p.socket.CloseFromServer();
-  c.table.inGame = false;
+  c.table().state.inGame = false;
   p.hallLink.RemoveWindow(kHallTitle);
   EXPECT_THROW(Press(), ProcessEnded);
 }
@@ -117,18 +121,18 @@ TEST_F(StartButtonTest, WithTheConnectionAndTheHallGoneTheProgramEnds) {
 TEST_F(StartButtonTest, AHandWhoseSessionNeverCameUpKeepsTheTable) {
   p.socket.CloseFromServer();
   c.data.sessionUp = false;
-  c.table.inGame = true;
+  c.table().state.inGame = true;
   Press();
   EXPECT_EQ(play().AnNiuState[kStart], -1);
   EXPECT_TRUE(c.mainForm().seats.OK[0].Visible) << "the usual press";
   EXPECT_TRUE(CommandsToHall().empty());
 
   play().AnNiuState[kStart] = -1;
-  c.table.inGame = true;  // the press's reset cleared it
-  c.table.firstStart = true;
+  c.table().state.inGame = true;  // the press's reset cleared it
+  c.table().state.firstStart = true;
   c.mainForm().seats.OK[0].Visible = false;
   Press();
-  EXPECT_FALSE(c.table.firstStart) << "cleared even when the press is refused";
+  EXPECT_FALSE(c.table().state.firstStart) << "cleared even when the press is refused";
   EXPECT_FALSE(c.mainForm().seats.OK[0].Visible);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scene.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -26,7 +27,7 @@ TEST(TableButtonPictures, EachButtonHasItsNormalAndHoverPair) {
 
 TEST(TableButtonPictures, LoadsThePictureIntoTheButton) {
   Scene s;
-  s.c.table.firstStart = false;
+  s.c.table().state.firstStart = false;
   LoadTableButtonPicture(s.c, 2, true);
   EXPECT_TRUE(s.ShowsPicture(s.c.mainForm().play.AnNiu[2], s.TablePicture(7)));
   LoadTableButtonPicture(s.c, 7, false);

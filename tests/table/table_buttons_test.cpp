@@ -3,11 +3,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/exit_form.h"
+#include "chat/chat.h"
+#include "chat/talk_window.h"
+#include "mainwindow/rules_window.h"
+#include "mainwindow/settings_window.h"
 #include "platform/text/gbk_codec.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/hero_window.h"
+#include "table/score_window.h"
+#include "table/table.h"
 #include "table/table_button_pictures.h"
 
 namespace table {
@@ -72,30 +80,30 @@ TEST_F(TableButtonsTest, SendButtonSendsTheChatBoxAsPublicOrPrivateLine) {
   };
   for (const Case& k : kCases) {
     c.data.loggedIn = k.loggedIn;
-    c.chat.chatPrefix = k.prefix;
-    c.chat.chatTargetSeat = kTargetSeat;
+    c.chat().state.chatPrefix = k.prefix;
+    c.chat().state.chatTargetSeat = kTargetSeat;
     form().chat.Chat.Text = k.box;
     AnNiu_Click(c, 0);
     EXPECT_EQ(ChatLines(), k.sent) << k.name;
     EXPECT_EQ(form().chat.Chat.Text.value(), k.boxAfter) << k.name;
-    EXPECT_EQ(c.chat.chatPrefix, k.prefixAfter) << k.name;
+    EXPECT_EQ(c.chat().state.chatPrefix, k.prefixAfter) << k.name;
   }
 }
 
 TEST_F(TableButtonsTest, HoverPictureLoadsOnceWhileTheFlagStays) {
-  c.table.firstStart = true;
-  c.table.roundNum = 0;
+  c.table().state.firstStart = true;
+  c.table().state.roundNum = 0;
   form().play.AnNiu.MouseMove(2, 0, 0, 0, 0);
-  EXPECT_TRUE(c.table.AnNiuHover[2]);
+  EXPECT_TRUE(c.table().state.AnNiuHover[2]);
   EXPECT_TRUE(ShowsPicture(form().play.AnNiu[2], TablePicture(5))) << "start pair before the first hand";
 
   LoadTableButtonPicture(c, 2, false);  // the picture changes meanwhile, the flag stays
   AnNiu_MouseMove(c, 2);
   EXPECT_TRUE(ShowsPicture(form().play.AnNiu[2], TablePicture(4))) << "not reloaded";
 
-  c.table.firstStart = false;
+  c.table().state.firstStart = false;
   for (const auto& [index, entry] : {std::pair{0, 1}, {1, 3}, {2, 7}, {3, 9}, {8, 19}}) {
-    c.table.AnNiuHover[index] = false;
+    c.table().state.AnNiuHover[index] = false;
     AnNiu_MouseMove(c, index);
     EXPECT_TRUE(ShowsPicture(form().play.AnNiu[index], TablePicture(entry))) << index;
   }
@@ -106,7 +114,7 @@ TEST_F(TableButtonsTest, IndexOutsideTheRowDoesNothing) {
     AnNiu_Click(c, index);
     AnNiu_MouseMove(c, index);
   }
-  EXPECT_FALSE(c.Talk().Loaded());
+  EXPECT_FALSE(c.chat().Talk().Loaded());
   EXPECT_FALSE(c.frmExit().Loaded());
   EXPECT_FALSE(form().WindowState == forms::WindowState::Minimized);
 }
@@ -116,7 +124,7 @@ TEST_F(TableButtonsTest, ChatHistoryOpensUnderTheTableTopmostAndCloses) {
   for (const float scaleY : {1.0f, 0.78125f}) {
     c.window.ScaleY = scaleY;
     form().play.AnNiu.Click(1);
-    chat::TalkForm& talk = c.Talk().Get();
+    chat::TalkForm& talk = c.chat().Talk().Get();
     EXPECT_TRUE(talk.Visible);
     EXPECT_TRUE(talk.Topmost());
     EXPECT_DOUBLE_EQ(talk.Top, 900 + form().Pic1.Top + 0.632 * form().Pic1.Height);
@@ -135,8 +143,10 @@ TEST_F(TableButtonsTest, SmallWindowsToggleInPlaceAndTellThePlugin) {
     int index;
     forms::Form* window;
   };
-  const Case kCases[] = {
-      {3, &c.VosSet().Get()}, {5, &c.Score().Get()}, {6, &c.Hero().Get()}, {7, &c.rule().Get()}};
+  const Case kCases[] = {{3, &c.VosSet().Get()},
+                         {5, &c.table().Score().Get()},
+                         {6, &c.table().Hero().Get()},
+                         {7, &c.rule().Get()}};
   for (const Case& k : kCases) {
     AnNiu_Click(c, k.index);
     EXPECT_TRUE(k.window->Visible) << k.index;
@@ -151,9 +161,9 @@ TEST_F(TableButtonsTest, SmallWindowsToggleInPlaceAndTellThePlugin) {
                    900 + form().Pic1.Top + form().Pic1.Height - settings.Height - 1700 * c.window.ScaleX);
   ::testing::Mock::VerifyAndClearExpectations(&plugin);
   EXPECT_CALL(plugin, setbankstate()).Times(::testing::AnyNumber());
-  for (forms::Form* centred :
-       {static_cast<forms::Form*>(&c.Score().Get()), static_cast<forms::Form*>(&c.Hero().Get())}) {
-    AnNiu_Click(c, centred == &c.Score().Get() ? 5 : 6);
+  for (forms::Form* centred : {static_cast<forms::Form*>(&c.table().Score().Get()),
+                               static_cast<forms::Form*>(&c.table().Hero().Get())}) {
+    AnNiu_Click(c, centred == &c.table().Score().Get() ? 5 : 6);
     EXPECT_DOUBLE_EQ(centred->Left, 1500 + (15360 - centred->Width) / 2);
     EXPECT_DOUBLE_EQ(centred->Top, 900 + (11520 - centred->Height) / 2);
   }
@@ -175,8 +185,8 @@ TEST_F(TableButtonsTest, ExitButtonPlacesTheDialogAndChoosesItsNotes) {
   };
   form().Move(1500, 900);
   for (const Case& k : kCases) {
-    c.table.lotteryAnimOn = k.lottery;
-    c.table.inGame = k.inGame;
+    c.table().state.lotteryAnimOn = k.lottery;
+    c.table().state.inGame = k.inGame;
     c.window.watchMode = k.watching;
     app::ExitForm& dialog = c.frmExit().Get();
     AnNiu_Click(c, 8);
@@ -196,12 +206,12 @@ TEST_F(TableButtonsTest, HideButtonMinimisesHidesThePopupsAndRunsTheBossKey) {
   EXPECT_CALL(plugin, SetKeyDown(112)).Times(1);
   EXPECT_CALL(plugin, FixBuffPos()).Times(::testing::AnyNumber());
   form().Show();
-  c.Talk().Get().Show();
-  c.Hero().Get().Show();
+  c.chat().Talk().Get().Show();
+  c.table().Hero().Get().Show();
   AnNiu_Click(c, 4);
   EXPECT_EQ(form().WindowState.value(), forms::WindowState::Minimized);
-  EXPECT_FALSE(c.Talk().Shown());
-  EXPECT_FALSE(c.Hero().Shown());
+  EXPECT_FALSE(c.chat().Talk().Shown());
+  EXPECT_FALSE(c.table().Hero().Shown());
   EXPECT_TRUE(c.window.bossKeyActive);
 }
 

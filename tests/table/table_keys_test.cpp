@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/exit_form.h"
+#include "chat/chat.h"
+#include "chat/talk_window.h"
 #include "support/event_helpers.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -47,7 +51,7 @@ TEST_F(TableKeysTest, FunctionKeysReachThePluginUnlessTheChatBoxHasTheFocus) {
     MockPropsPlugin& plugin = Plugin();
     EXPECT_CALL(plugin, SetKeyDown(_)).Times(0);
     if (k.heard) EXPECT_CALL(plugin, SetKeyDown(k.key)).Times(1);
-    c.chat.chatHasFocus = k.chatFocus;
+    c.chat().state.chatHasFocus = k.chatFocus;
     Form_KeyDown(c, k.key, 0);
     EXPECT_FALSE(c.window.bossKeyActive) << k.name;
     EXPECT_FALSE(c.frmExit().Shown()) << k.name;
@@ -58,7 +62,7 @@ TEST_F(TableKeysTest, FunctionKeysReachThePluginUnlessTheChatBoxHasTheFocus) {
 TEST_F(TableKeysTest, F1IsTheBossKeyInBothHandlersAndThePluginHearsItEachTime) {
   MockPropsPlugin& plugin = Plugin();
   EXPECT_CALL(plugin, SetKeyDown(kF1)).Times(2);
-  c.chat.chatHasFocus = true;
+  c.chat().state.chatHasFocus = true;
   form().Show();
   Form_KeyDown(c, kF1, 0);
   EXPECT_TRUE(c.window.bossKeyActive);
@@ -85,7 +89,7 @@ TEST_F(TableKeysTest, EscClosesThePanelsThenTheFirstOfThreeElseOpensTheExitDialo
   EXPECT_FALSE(rewards.Pic_prizesort.Visible);
   EXPECT_FALSE(c.frmExit().Shown());
 
-  c.table.inGame = true;
+  c.table().state.inGame = true;
   Keys({kEsc});
   ASSERT_TRUE(c.frmExit().Shown());
   app::ExitForm& dialog = c.frmExit().Get();
@@ -119,20 +123,20 @@ TEST_F(TableKeysTest, AltAndCOneRightAfterTheOtherShowTheChatHistory) {
   };
   form().Move(1500, 900, 15360, 11520);
   for (const Case& k : kCases) {
-    c.Talk().Unload();
-    c.chat.AltCKeys = {0, 0};
+    c.chat().Talk().Unload();
+    c.chat().state.AltCKeys = {0, 0};
     Keys(k.keys);
-    EXPECT_EQ(c.Talk().Shown(), k.shown) << k.name;
+    EXPECT_EQ(c.chat().Talk().Shown(), k.shown) << k.name;
     if (!k.shown) continue;
-    chat::TalkForm& talk = c.Talk().Get();
+    chat::TalkForm& talk = c.chat().Talk().Get();
     EXPECT_TRUE(talk.Topmost()) << k.name;
     EXPECT_DOUBLE_EQ(talk.Top, 0.66 * 11520) << k.name;
     EXPECT_DOUBLE_EQ(talk.Left, 0.3 * 15360) << k.name;
-    EXPECT_EQ(c.chat.AltCKeys, (std::array<int, 2>{0, 0})) << k.name;
+    EXPECT_EQ(c.chat().state.AltCKeys, (std::array<int, 2>{0, 0})) << k.name;
   }
 
   // The chat history's own keys: the same chord hides it again.
-  chat::TalkForm& talk = c.Talk().Get();
+  chat::TalkForm& talk = c.chat().Talk().Get();
   talk.KeyDown(kAlt, 4);
   talk.KeyDown(kC, 4);
   EXPECT_FALSE(talk.Visible);

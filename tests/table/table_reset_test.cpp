@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/leave.h"
+#include "chat/chat.h"
+#include "chat/talk_window.h"
 #include "support/scene.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -29,10 +32,10 @@ TEST(TableReset, AnchorsAndRestingLineFollowTheScale) {
     s.c.window.ScaleX = s.c.window.ScaleY = k.scale;
     ResetTableForNewRound(s.c);
     for (int p = 0; p < kSeatCount; ++p) {
-      EXPECT_EQ(s.c.table.Seats[p].anchorX, k.anchors[p].first) << p;
-      EXPECT_EQ(s.c.table.Seats[p].anchorY, k.anchors[p].second) << p;
+      EXPECT_EQ(s.c.table().state.Seats[p].anchorX, k.anchors[p].first) << p;
+      EXPECT_EQ(s.c.table().state.Seats[p].anchorY, k.anchors[p].second) << p;
     }
-    EXPECT_EQ(s.c.table.cardBaseTop, k.cardBaseTop);
+    EXPECT_EQ(s.c.table().state.cardBaseTop, k.cardBaseTop);
     EXPECT_DOUBLE_EQ(s.c.mainForm().cards.cardImage0[37].Width, k.cardWidth);
   }
 }
@@ -49,10 +52,10 @@ TEST(TableReset, HidesTheHandsDisplayButLeavesTheAnswerButtons) {
   form.play.Operation[4].Enabled = true;
   form.play.tanpai_Image[0].Visible = true;
   form.play.btnJiaofen.Visible = true;
-  s.c.table.PlayShown[2] = {{30}, 1};
-  s.c.table.turnPromptCount = 4;
-  s.c.table.callCardCountdownOn = true;
-  s.c.Talk().Get().Show();
+  s.c.table().state.PlayShown[2] = {{30}, 1};
+  s.c.table().state.turnPromptCount = 4;
+  s.c.table().state.callCardCountdownOn = true;
+  s.c.chat().Talk().Get().Show();
 
   ResetTableForNewRound(s.c);
   ResetTableForNewRound(s.c);
@@ -61,13 +64,13 @@ TEST(TableReset, HidesTheHandsDisplayButLeavesTheAnswerButtons) {
   EXPECT_FALSE(form.cards.cardImage2[30].Visible);
   EXPECT_FALSE(form.play.Operation[4].Visible);
   EXPECT_TRUE(form.play.Operation[4].Enabled);
-  EXPECT_FALSE(s.c.Talk().Get().Visible);
+  EXPECT_FALSE(s.c.chat().Talk().Get().Visible);
   EXPECT_TRUE(form.play.tanpai_Image[0].Visible);
   EXPECT_TRUE(form.play.btnJiaofen.Visible);
-  EXPECT_EQ(s.c.table.PlayShown[2].count, 0);
-  EXPECT_EQ(s.c.table.turnPromptCount, 0);
-  EXPECT_FALSE(s.c.table.callCardCountdownOn);
-  EXPECT_EQ(s.c.table.Seats[0].count, 0);
+  EXPECT_EQ(s.c.table().state.PlayShown[2].count, 0);
+  EXPECT_EQ(s.c.table().state.turnPromptCount, 0);
+  EXPECT_FALSE(s.c.table().state.callCardCountdownOn);
+  EXPECT_EQ(s.c.table().state.Seats[0].count, 0);
   EXPECT_EQ(QString(form.play.lblBeishu.Caption), QStringLiteral("1"));
 }
 
@@ -79,7 +82,7 @@ TEST(TableReset, TheWealthDisplayStaysWithAWealthMultiple) {
     forms::Label& figure = s.c.mainForm().play.lbwealth;
     figure.Caption = QStringLiteral("10");
     figure.Visible = true;
-    s.c.table.isWealthMutiple = multiple;
+    s.c.table().state.isWealthMutiple = multiple;
     ResetTableForNewRound(s.c);
     EXPECT_EQ(QString(figure.Caption), multiple == 0 ? QStringLiteral("1") : QStringLiteral("10"));
     EXPECT_EQ(figure.Visible, multiple != 0);
@@ -90,15 +93,15 @@ TEST(TableReset, SeatRecordsLoseTheirPicturesAndCountsButKeepValuesAndNames) {
   Scene s;
   s.SitAtRunningTable();
   s.DealOwnHand({MakeCard(1, 9, 1)});
-  s.c.table.inGame = true;
-  s.c.table.seatEventCount = 5;
+  s.c.table().state.inGame = true;
+  s.c.table().state.seatEventCount = 5;
   ResetSeatRecords(s.c);
-  EXPECT_EQ(s.c.table.Seats[0].Cards[0].value, MakeCard(1, 9, 1));
-  EXPECT_EQ(s.c.table.Seats[0].Cards[0].ind, -1);
-  EXPECT_EQ(s.c.table.Seats[0].count, 0);
-  EXPECT_EQ(s.c.table.Seats[0].SeatBit, Scene::kOwnSeatBit);
-  EXPECT_EQ(s.c.table.seatEventCount, 0);
-  EXPECT_FALSE(s.c.table.inGame);
+  EXPECT_EQ(s.c.table().state.Seats[0].Cards[0].value, MakeCard(1, 9, 1));
+  EXPECT_EQ(s.c.table().state.Seats[0].Cards[0].ind, -1);
+  EXPECT_EQ(s.c.table().state.Seats[0].count, 0);
+  EXPECT_EQ(s.c.table().state.Seats[0].SeatBit, Scene::kOwnSeatBit);
+  EXPECT_EQ(s.c.table().state.seatEventCount, 0);
+  EXPECT_FALSE(s.c.table().state.inGame);
 }
 
 TEST(TableReset, LeavingTheTableHidesTheShowHandButtons) {

@@ -13,6 +13,7 @@
 #include "table/hand_start.h"
 #include "table/settlement.h"
 #include "table/show_hand.h"
+#include "table/table.h"
 #include "table/turn.h"
 
 namespace {
@@ -38,7 +39,7 @@ void PlayMidHand(Scene& s, float scale) {
   s.SeatFiveAtLaidOutTable();
   Client& c = s.c;
   // The resting line of the own cards, as the new-hand reset sets it.
-  c.table.cardBaseTop = static_cast<int>(546 * scale);
+  c.table().state.cardBaseTop = static_cast<int>(546 * scale);
   table::HandleHandStart(c, protocol::ReadHandStart(DealFrame(Scene::kOwnSeatBit, 1)));
   protocol::ShowHand shown;
   shown.step = protocol::kShowHandRelay;

@@ -11,6 +11,7 @@
 #include "support/scene.h"
 #include "table/hand_start.h"
 #include "table/show_hand.h"
+#include "table/table.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ struct DealtTable {
     table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, 1)));
   }
   Scene s;
-  table::TableState& t = s.c.table;
+  table::TableState& t = s.c.table().state;
   mainwindow::MainForm& form = s.c.mainForm();
 };
 

@@ -1,11 +1,18 @@
 // The real tolvek-server on loopback, spoken to by a tiny raw client.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTcpSocket>
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <random>
 #include <span>
 
+#include "protocol/chat_messages.h"
+#include "protocol/departure_messages.h"
 #include "protocol/hand_messages.h"
 #include "protocol/login_messages.h"
 #include "protocol/seat_messages.h"
@@ -32,6 +39,14 @@ class RawClient {
     socket_.flush();
   }
 
+  // The first bytes of a frame of zeros, the rest never sent.
+  void SendPart(qsizetype bytes) {
+    socket_.write(QByteArray(bytes, '\0'));
+    socket_.flush();
+  }
+
+  void Abort() { socket_.abort(); }
+
   // The next frame from the server; nothing when none comes in time.
   std::optional<CommandFrame> Next() {
     QElapsedTimer timer;
@@ -44,6 +59,19 @@ class RawClient {
     CommandFrame frame(std::span<const std::uint8_t, protocol::kFrameSize>(bytes, protocol::kFrameSize));
     buffer_.remove(0, protocol::kFrameSize);
     return frame;
+  }
+
+  // The next frame of this command, passing over the others.
+  std::optional<CommandFrame> NextOf(CommandCode code) {
+    for (std::optional<CommandFrame> frame = Next(); frame; frame = Next()) {
+      if (frame->commandCode() == code) return frame;
+    }
+    return std::nullopt;
+  }
+
+  // Whether the server closed the connection within the wait.
+  bool Closed() {
+    return socket_.state() == QAbstractSocket::UnconnectedState || socket_.waitForDisconnected(kWaitMs);
   }
 
  private:
@@ -59,26 +87,30 @@ class ServerBinary : public ::testing::Test {
     ASSERT_TRUE(server.waitForStarted(kWaitMs));
     ASSERT_TRUE(server.waitForReadyRead(kWaitMs));
     bool portOk = false;
-    const quint16 port = static_cast<quint16>(server.readLine().trimmed().toUInt(&portOk));
+    port = static_cast<quint16>(server.readLine().trimmed().toUInt(&portOk));
     ASSERT_TRUE(portOk) << "the first line is the port";
+    LogIn(client, "tester", ownBit);
+  }
 
-    ASSERT_TRUE(client.Connect(port));
+  // Connects the client and logs it in under the name; its own seat bit comes back in ownSeatBit.
+  void LogIn(RawClient& raw, const char* name, std::uint8_t& ownSeatBit) {
+    ASSERT_TRUE(raw.Connect(port));
     CommandFrame login;
-    ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
-    client.Send(login);
+    ASSERT_TRUE(protocol::MakeLoginFrame(login, name, "secret"));
+    raw.Send(login);
 
-    answer = client.Next();
+    answer = raw.Next();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->commandCode(), CommandCode::Login);
     EXPECT_TRUE(protocol::ReadLoginAnswer(*answer).accepted);
     EXPECT_EQ(protocol::ReadLoginAnswer(*answer).turnSeconds, 2);
     std::uint8_t seats = 0;
     for (int i = 0; i < 5; ++i) {
-      const std::optional<CommandFrame> arrival = client.Next();
+      const std::optional<CommandFrame> arrival = raw.Next();
       ASSERT_TRUE(arrival);
       ASSERT_EQ(arrival->commandCode(), CommandCode::PlayerArrival);
       const protocol::PlayerArrival read = protocol::ReadPlayerArrival(*arrival);
-      if (i == 0) ownBit = read.ownSeatBit;
+      if (i == 0) ownSeatBit = read.ownSeatBit;
       seats |= read.arrivingSeatBit;
     }
     EXPECT_EQ(seats, 31);
@@ -118,6 +150,7 @@ class ServerBinary : public ::testing::Test {
   }
 
   QProcess server;
+  quint16 port = 0;
   RawClient client;
   std::optional<CommandFrame> answer;
   std::uint8_t ownBit = 0;
@@ -199,6 +232,146 @@ TEST(ServerBinaryOptions, RefusesOptionValuesOutsideTheirRange) {
     ASSERT_TRUE(server.waitForFinished(kWaitMs)) << arguments.join(' ').toStdString();
     EXPECT_EQ(server.exitCode(), 2) << arguments.join(' ').toStdString();
   }
+}
+
+// Two clients at the table: the second sits down at once between hands, and what it sends reaches
+// the server's report and, for a chat line, both clients.
+class TwoClients : public ServerBinary {
+ protected:
+  void SetUp() override {
+    StartAndLogIn({"--seed", "3"});
+    if (HasFatalFailure()) return;
+    LogIn(second, "second", secondBit);
+  }
+
+  RawClient second;
+  std::uint8_t secondBit = 0;
+};
+
+TEST_F(TwoClients, TheSecondTakesARobotsSeatAndTheFirstSeesIt) {
+  ASSERT_NE(secondBit, 0);
+  EXPECT_NE(secondBit, ownBit);
+  const std::optional<CommandFrame> departure = client.NextOf(CommandCode::PlayerDeparture);
+  ASSERT_TRUE(departure);
+  EXPECT_THAT(protocol::ReadPlayerDeparture(*departure).loginName, ::testing::StartsWith("robot"));
+  const std::optional<CommandFrame> arrival = client.NextOf(CommandCode::PlayerArrival);
+  ASSERT_TRUE(arrival);
+  EXPECT_EQ(protocol::ReadPlayerArrival(*arrival).arrivingSeatBit, secondBit);
+  EXPECT_EQ(protocol::ReadPlayerArrival(*arrival).record.uid, "second");
+
+  // Both ready: each is dealt.
+  client.Send(protocol::MakeReadyFrame(ownBit));
+  second.Send(protocol::MakeReadyFrame(secondBit));
+  for (RawClient* raw : {&client, &second}) {
+    const std::optional<CommandFrame> deal = raw->NextOf(CommandCode::HandStart);
+    ASSERT_TRUE(deal);
+    EXPECT_EQ(protocol::ReadHandStart(*deal).cards.size(), 31u);
+  }
+}
+
+TEST_F(TwoClients, ReportsTheEightCommandsAndRelaysAChatLineToBoth) {
+  const int codes[] = {19, 45, 72, 79, 81, 93, 94, 95};
+  for (const int code : codes) {
+    CommandFrame frame;
+    frame.setCommandCode(static_cast<CommandCode>(code));
+    second.Send(frame);
+  }
+  for (const int code : codes) {
+    EXPECT_TRUE(Printed("client frame " + QByteArray::number(code))) << code;
+  }
+  EXPECT_EQ(printed().count("illegal frame"), 0);
+
+  client.Send(protocol::MakeChatMessageFrame(
+      {.seatBit = ownBit, .kind = protocol::kChatEmoticon, .privateTarget = secondBit, .number = 7}));
+  const int own = std::countr_zero(ownBit);
+  const int other = std::countr_zero(secondBit);
+  const QByteArray seats = QByteArray::number(std::min(own, other)) + " " + QByteArray::number(std::max(own, other));
+  EXPECT_TRUE(Printed("chat relayed: seat " + QByteArray::number(own) + " kind 3 target " +
+                      QByteArray::number(secondBit) + " number 7 to seats " + seats));
+  // Both got the second's empty line first, then the emoticon.
+  for (RawClient* raw : {&client, &second}) {
+    const std::optional<CommandFrame> empty = raw->NextOf(CommandCode::Chat);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(protocol::ReadChatMessage(*empty).seatBit, secondBit);
+    const std::optional<CommandFrame> line = raw->NextOf(CommandCode::Chat);
+    ASSERT_TRUE(line);
+    const protocol::ChatMessage read = protocol::ReadChatMessage(*line);
+    EXPECT_EQ(read.seatBit, ownBit);
+    EXPECT_EQ(read.kind, protocol::kChatEmoticon);
+    EXPECT_EQ(read.privateTarget, secondBit);
+    EXPECT_EQ(read.number, 7);
+  }
+}
+
+TEST_F(TwoClients, AChatKindOutsideTheFourIsIllegalAndGoesNowhere) {
+  client.Send(protocol::MakeChatMessageFrame({.seatBit = ownBit, .kind = 9, .textGbk = "x"}));
+  EXPECT_TRUE(Printed("illegal frame 19: a chat kind outside 0..3"));
+  client.Send(protocol::MakeChatMessageFrame({.seatBit = ownBit, .kind = 0, .textGbk = "y"}));
+  const std::optional<CommandFrame> line = second.NextOf(CommandCode::Chat);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(protocol::ReadChatMessage(*line).textGbk, "y") << "the kind 9 line was not passed on";
+}
+
+TEST_F(TwoClients, ALoginUnderASeatedNameReplacesItsConnection) {
+  RawClient again;
+  std::uint8_t againBit = 0;
+  LogIn(again, "second", againBit);
+  EXPECT_EQ(againBit, secondBit);
+  EXPECT_TRUE(second.Closed()) << "the old connection is closed";
+  client.Send(protocol::MakeChatMessageFrame({.seatBit = ownBit, .textGbk = "z"}));
+  EXPECT_TRUE(again.NextOf(CommandCode::Chat)) << "the seat's frames go to the new connection";
+}
+
+TEST_F(TwoClients, NoFrameBringsTheServerDown) {
+  // Every command code with arbitrary bytes, from a seated client and from one without a seat.
+  RawClient stranger;
+  ASSERT_TRUE(stranger.Connect(port));
+  std::mt19937 random(5);
+  for (int code = 0; code < 256; ++code) {
+    for (RawClient* raw : {&second, &stranger}) {
+      std::array<std::uint8_t, protocol::kFrameSize> bytes{};
+      for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+      CommandFrame frame{std::span<const std::uint8_t, protocol::kFrameSize>(bytes)};
+      frame.setCommandCode(static_cast<CommandCode>(code));
+      // A leave would end the connection before the rest is sent.
+      if (protocol::IsLeaveFrame(frame)) continue;
+      raw->Send(frame);
+    }
+  }
+  // Half a frame, then the connection gone.
+  stranger.SendPart(100);
+  stranger.Abort();
+  client.Send(protocol::MakeChatMessageFrame({.seatBit = ownBit, .textGbk = "still here"}));
+  std::optional<CommandFrame> line;
+  do {
+    line = client.NextOf(CommandCode::Chat);
+  } while (line && protocol::ReadChatMessage(*line).textGbk != "still here");
+  EXPECT_TRUE(line) << "the server still answers";
+  EXPECT_EQ(server.state(), QProcess::Running);
+}
+
+TEST(ServerBinaryRobotChat, ARobotTypesAPublicLineNowAndThen) {
+  QProcess server;
+  server.start(TOLVEK_SERVER_PATH, {"--seed", "2", "--robot-chat-seconds", "1"});
+  ASSERT_TRUE(server.waitForStarted(kWaitMs));
+  ASSERT_TRUE(server.waitForReadyRead(kWaitMs));
+  const quint16 port = static_cast<quint16>(server.readLine().trimmed().toUInt());
+  RawClient client;
+  ASSERT_TRUE(client.Connect(port));
+  CommandFrame login;
+  ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
+  client.Send(login);
+  const std::optional<CommandFrame> arrival = client.NextOf(CommandCode::PlayerArrival);
+  ASSERT_TRUE(arrival);
+  const std::optional<CommandFrame> line = client.NextOf(CommandCode::Chat);
+  ASSERT_TRUE(line);
+  const protocol::ChatMessage read = protocol::ReadChatMessage(*line);
+  EXPECT_EQ(read.kind, 0);
+  EXPECT_EQ(read.privateTarget, 0);
+  EXPECT_FALSE(read.textGbk.empty());
+  EXPECT_NE(read.seatBit, protocol::ReadPlayerArrival(*arrival).ownSeatBit) << "a robot's seat";
+  server.terminate();
+  EXPECT_TRUE(server.waitForFinished(kWaitMs));
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
+#include "protocol/chat_messages.h"
 #include "protocol/departure_messages.h"
 #include "protocol/hand_messages.h"
 #include "protocol/login_messages.h"
@@ -39,7 +42,11 @@ class TableDriver {
  public:
   explicit TableDriver(std::uint32_t seed, TableEvents events = {}) : game(seed, 15, events) {}
 
-  void Send(const CommandFrame& frame) { Take(game.Receive(frame)); }
+  void Send(const CommandFrame& frame) {
+    const TableGame::Answer answer = game.Receive(seat, frame);
+    seat = answer.seat;
+    Take(answer.out);
+  }
 
   void LogIn() {
     CommandFrame login;
@@ -115,6 +122,8 @@ class TableDriver {
   }
 
   TableGame game;
+  int seat = kNoSeat;
+  // The frames the table sent this client.
   std::vector<CommandFrame> sent;
   std::uint8_t ownBit = 0;
   int landlord = -1;
@@ -129,10 +138,11 @@ class TableDriver {
   std::vector<protocol::SettlementPart> settlement;
 
  private:
-  void Take(const Frames& frames) {
-    for (const CommandFrame& frame : frames) {
-      sent.push_back(frame);
-      Observe(frame);
+  void Take(const Deliveries& out) {
+    for (const Delivery& delivery : out) {
+      if (delivery.seat != seat && delivery.seat != kSender) continue;
+      sent.push_back(delivery.frame);
+      Observe(delivery.frame);
     }
   }
 
@@ -419,9 +429,9 @@ TEST(TableGame, ReportsEveryClientFrameAgainstTheRulesOrUnasked) {
        "a called card while the seat is not asked to call"},
       {"a command the table does not take",
        [](TableDriver& t) {
-         CommandFrame chat;
-         chat.setCommandCode(CommandCode::Chat);
-         t.Send(chat);
+         CommandFrame closed;
+         closed.setCommandCode(CommandCode::TableClosed);
+         t.Send(closed);
        },
        "a command the table does not take"},
   };
@@ -467,23 +477,26 @@ TEST(TableGame, AReconnectLoginResumesOnlyTheRunningSession) {
   const std::uint32_t session = protocol::ReadHandStart(table.sent[7]).sessionNumber;
 
   protocol::MakeReconnectLogin(login, token, session + 1);
-  Frames answer = table.game.Receive(login);
-  ASSERT_EQ(answer.size(), 1u);
-  EXPECT_FALSE(protocol::ReadReconnectAnswer(answer[0]).accepted);
+  TableGame::Answer answer = table.game.Receive(kNoSeat, login);
+  ASSERT_EQ(answer.out.size(), 1u);
+  EXPECT_EQ(answer.out[0].seat, kSender);
+  EXPECT_EQ(answer.seat, kNoSeat);
+  EXPECT_FALSE(protocol::ReadReconnectAnswer(answer.out[0].frame).accepted);
 
   protocol::MakeReconnectLogin(login, token, session);
-  answer = table.game.Receive(login);
-  ASSERT_EQ(answer.size(), 2u);
-  EXPECT_TRUE(protocol::ReadReconnectAnswer(answer[0]).accepted);
-  EXPECT_EQ(protocol::ReadTurn(answer[1]).optcheck, table.optcheck) << "the open turn is sent again";
+  answer = table.game.Receive(kNoSeat, login);
+  EXPECT_EQ(answer.seat, table.seat) << "the seat of the name";
+  ASSERT_EQ(answer.out.size(), 2u);
+  EXPECT_TRUE(protocol::ReadReconnectAnswer(answer.out[0].frame).accepted);
+  EXPECT_EQ(protocol::ReadTurn(answer.out[1].frame).optcheck, table.optcheck) << "the open turn is sent again";
 }
 
 TEST(TableGame, ActsForAClientThatLetsItsTurnRunOut) {
   TableDriver table = AtOwnTurn(false);
   EXPECT_EQ(table.game.ClientWaitSeconds(), 15);
-  const Frames frames = table.game.ActForClient();
+  const Deliveries frames = table.game.ActForClient();
   ASSERT_FALSE(frames.empty());
-  const protocol::Turn turn = protocol::ReadTurn(frames.front());
+  const protocol::Turn turn = protocol::ReadTurn(frames.front().frame);
   EXPECT_EQ(turn.actedSeatBit, table.ownBit);
   EXPECT_FALSE(turn.playedCards.empty()) << "a leading seat plays";
 }
@@ -533,8 +546,263 @@ TEST(TableGame, ClosesTheTableAfterTheGivenNumberOfHands) {
   EXPECT_EQ(table.AfterSettlement().size(), 6u) << "settled, prepared and marked as usual before it closes";
   EXPECT_EQ(table.game.phase(), TableGame::Phase::Closed);
   EXPECT_EQ(table.game.handsPlayed(), 2);
-  EXPECT_TRUE(table.game.Receive(protocol::MakeReadyFrame(table.ownBit)).empty())
+  EXPECT_TRUE(table.game.Receive(table.seat, protocol::MakeReadyFrame(table.ownBit)).out.empty())
       << "no hand after the close";
+}
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+// Several clients at one table: every frame the table sends, kept per seat.
+class SharedTable {
+ public:
+  explicit SharedTable(TableEvents events = {}) : game(8, 15, events) {}
+
+  // Logs a client in; the seat it got, kNoSeat when refused.
+  int LogIn(const std::string& name) {
+    CommandFrame login;
+    EXPECT_TRUE(protocol::MakeLoginFrame(login, name, "pw"));
+    return Send(kNoSeat, login);
+  }
+
+  // The sender's seat after the frame.
+  int Send(int seat, const CommandFrame& frame) {
+    const TableGame::Answer answer = game.Receive(seat, frame);
+    Take(answer.out, seat);
+    return answer.seat;
+  }
+
+  void Take(const Deliveries& out, int sender = kNoSeat) {
+    for (const Delivery& delivery : out) {
+      received[delivery.seat == kSender ? sender : delivery.seat].push_back(delivery.frame);
+    }
+  }
+
+  // Robots act, and the table acts for the clients, until the hand is settled.
+  void RunHand() {
+    for (int step = 0; game.phase() != TableGame::Phase::WaitingReady; ++step) {
+      ASSERT_LT(step, 5000) << "the hand does not end";
+      Take(game.RobotToAct() ? game.ActForRobot() : game.ActForClient());
+    }
+  }
+
+  std::vector<CommandCode> Codes(int seat) const {
+    std::vector<CommandCode> codes;
+    const auto frames = received.find(seat);
+    if (frames == received.end()) return codes;
+    for (const CommandFrame& frame : frames->second) codes.push_back(frame.commandCode());
+    return codes;
+  }
+
+  std::vector<CommandFrame> Take(int seat) { return std::exchange(received[seat], {}); }
+
+  TableGame game;
+  std::map<int, std::vector<CommandFrame>> received;
+};
+
+CommandFrame ChatFrame(std::uint8_t claimedSeatBit, std::uint8_t kind, std::uint8_t target = 0) {
+  return protocol::MakeChatMessageFrame(
+      {.seatBit = claimedSeatBit, .kind = kind, .privateTarget = target, .number = 4, .textGbk = "hi"});
+}
+
+TEST(SharedTable, ANewNameBetweenHandsTakesARobotsSeatAtOnce) {
+  SharedTable table;
+  const int first = table.LogIn("first");
+  const std::string robot = table.game.seats()[(first + 1) % kSeats].uid;
+  table.Take(first);
+  const int second = table.LogIn("second");
+  ASSERT_NE(second, kNoSeat);
+  EXPECT_EQ(second, (first + 1) % kSeats) << "the first robot after the opener";
+
+  const std::vector<CommandFrame> welcome = table.Take(second);
+  ASSERT_EQ(welcome.size(), 6u);
+  EXPECT_TRUE(protocol::ReadLoginAnswer(welcome[0]).accepted);
+  EXPECT_EQ(welcome[0].token(), table.game.token());
+  const protocol::PlayerArrival own = protocol::ReadPlayerArrival(welcome[1]);
+  EXPECT_EQ(own.ownSeatBit, 1 << second);
+  EXPECT_EQ(own.arrivingSeatBit, 1 << second) << "its own arrival first";
+  EXPECT_EQ(own.record.uid, "second");
+  EXPECT_FALSE(own.ready);
+  EXPECT_EQ(protocol::ReadPlayerArrival(welcome[5]).record.uid, "first");
+
+  const std::vector<CommandFrame> told = table.Take(first);
+  ASSERT_EQ(told.size(), 2u) << "the robot leaves, the newcomer sits down";
+  EXPECT_EQ(protocol::ReadPlayerDeparture(told[0]).loginName, robot);
+  const protocol::PlayerArrival arrival = protocol::ReadPlayerArrival(told[1]);
+  EXPECT_EQ(arrival.ownSeatBit, 1 << first);
+  EXPECT_EQ(arrival.arrivingSeatBit, 1 << second);
+
+  // The hand waits for both readies, then each client gets its own cards.
+  table.Send(first, protocol::MakeReadyFrame(1 << first));
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::WaitingReady);
+  table.Send(second, protocol::MakeReadyFrame(1 << second));
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::ShowHand);
+  std::array<std::vector<std::uint32_t>, 2> dealt;
+  for (int k : {0, 1}) {
+    const int seat = k == 0 ? first : second;
+    const std::vector<CommandFrame> frames = table.Take(seat);
+    const auto deal = std::find_if(frames.begin(), frames.end(), [](const CommandFrame& f) {
+      return f.commandCode() == CommandCode::HandStart;
+    });
+    ASSERT_NE(deal, frames.end()) << seat;
+    EXPECT_EQ(protocol::ReadHandStart(*deal).seatBit, 1 << seat);
+    dealt[k] = protocol::ReadHandStart(*deal).cards;
+    EXPECT_EQ(Hand(dealt[k].begin(), dealt[k].end()), table.game.seats()[seat].hand);
+  }
+  EXPECT_NE(dealt[0], dealt[1]);
+
+  // The show-hand question stays open until both answered.
+  table.Send(first, protocol::MakeShowHandAnswerFrame({.seatBit = static_cast<std::uint8_t>(1 << first)}));
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::ShowHand);
+  table.Send(second, protocol::MakeShowHandAnswerFrame({.seatBit = static_cast<std::uint8_t>(1 << second)}));
+  EXPECT_NE(table.game.phase(), TableGame::Phase::ShowHand);
+  EXPECT_TRUE(table.game.TakeFaults().empty());
+}
+
+TEST(SharedTable, ANewNameDuringAHandWaitsForTheNextOne) {
+  SharedTable table({.dealAtLogin = true});
+  const int first = table.LogIn("first");
+  ASSERT_EQ(table.game.phase(), TableGame::Phase::ShowHand);
+  const int second = table.LogIn("second");
+  ASSERT_NE(second, kNoSeat);
+  EXPECT_TRUE(table.game.seats()[second].robot) << "a robot plays the seat's hand";
+  EXPECT_TRUE(table.Codes(second).empty()) << "no answer before its seat is free";
+
+  table.RunHand();
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(table.game.seats()[second].robot);
+  const std::vector<CommandCode> codes = table.Codes(second);
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes.front(), CommandCode::Login);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CommandCode::Settlement), 0) << "none of the robot's hand";
+  // With the deal at the login the newcomer counts as ready; the next hand waits for the opener.
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::WaitingReady);
+  table.Take(first);
+  table.Send(first, protocol::MakeReadyFrame(1 << first));
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::ShowHand);
+  for (int seat : {first, second}) {
+    const std::vector<CommandCode> dealt = table.Codes(seat);
+    EXPECT_NE(std::find(dealt.begin(), dealt.end(), CommandCode::HandStart), dealt.end()) << seat;
+  }
+}
+
+TEST(SharedTable, SeatsASeatedNameAgainAndRefusesAFullTable) {
+  SharedTable table;
+  std::vector<int> seats;
+  for (const char* name : {"a", "b", "c", "d", "e"}) seats.push_back(table.LogIn(name));
+  std::vector<int> sorted = seats;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(table.LogIn("f"), kNoSeat);
+  ASSERT_EQ(table.received[kNoSeat].size(), 1u);
+  EXPECT_FALSE(protocol::ReadLoginAnswer(table.received[kNoSeat].front()).accepted);
+
+  table.Take(seats[2]);
+  EXPECT_EQ(table.LogIn("c"), seats[2]) << "a seated name keeps its seat";
+  EXPECT_EQ(table.Take(seats[2]).size(), 6u) << "welcomed again";
+  EXPECT_EQ(table.game.HumanSeats().size(), 5u);
+}
+
+TEST(SharedTable, ALeavingClientLeavesItsSeatToARobotAndTheLastLeaveEndsTheTable) {
+  SharedTable table({.dealAtLogin = true});
+  const int first = table.LogIn("first");
+  const int second = table.LogIn("second");
+  table.RunHand();
+  if (HasFatalFailure()) return;
+  table.Send(first, protocol::MakeReadyFrame(1 << first));
+  ASSERT_EQ(table.game.phase(), TableGame::Phase::ShowHand);
+  table.Take(first);
+
+  // The leave in the middle of the show-hand question: a robot answers for the seat.
+  const protocol::SessionToken token = table.game.token();
+  EXPECT_EQ(table.Send(second, protocol::MakeLeaveFrame(1 << second, token)), kNoSeat);
+  EXPECT_EQ(table.game.TakeNotes(), std::vector<std::string>{"client left"});
+  EXPECT_TRUE(table.game.seats()[second].robot);
+  const std::vector<CommandFrame> told = table.Take(first);
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_EQ(protocol::ReadPlayerDeparture(told[0]).loginName, "second");
+  EXPECT_EQ(protocol::ReadPlayerArrival(told[1]).arrivingSeatBit, 1 << second);
+  EXPECT_TRUE(protocol::ReadPlayerArrival(told[1]).ready);
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::ShowHand) << "the first client still owes its answer";
+
+  table.Send(first, protocol::MakeLeaveFrame(1 << first, token));
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::Left);
+}
+
+TEST(SharedTable, RelaysEveryChatLineToEverySeatedClientAsTheSendersOwn) {
+  SharedTable table({.dealAtLogin = true});
+  const int first = table.LogIn("first");
+  const int waiting = table.LogIn("second");  // takes its seat from the next hand
+  table.Take(first);
+
+  struct Case {
+    const char* name;
+    CommandFrame frame;
+    const char* fault;
+  };
+  CommandFrame plugin = ChatFrame(0, 9);
+  plugin.setU32be(236, 260);  // a props plug-in frame's sub-code: its own format
+  const Case kCases[] = {
+      {"a typed line claiming another seat", ChatFrame(1 << ((first + 2) % kSeats), 0), nullptr},
+      {"a private emoticon", ChatFrame(1 << first, protocol::kChatEmoticon, 1 << waiting), nullptr},
+      {"a plug-in frame", plugin, nullptr},
+      {"kind 4", ChatFrame(1 << first, 4), "a chat kind outside 0..3"},
+      {"kind 9", ChatFrame(1 << first, 9), "a chat kind outside 0..3"},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    table.Send(first, k.frame);
+    const std::vector<CommandFrame> relayed = table.Take(first);
+    EXPECT_TRUE(table.Take(waiting).empty()) << "a client waiting for its seat gets no chat";
+    const std::vector<std::string> faults = table.game.TakeFaults();
+    const std::vector<std::string> notes = table.game.TakeNotes();
+    if (k.fault) {
+      EXPECT_EQ(faults, std::vector<std::string>{k.fault});
+      EXPECT_TRUE(relayed.empty());
+      EXPECT_TRUE(notes.empty());
+      continue;
+    }
+    EXPECT_TRUE(faults.empty());
+    ASSERT_EQ(relayed.size(), 1u);
+    CommandFrame expected = k.frame;
+    expected.setSeatBits(1 << first);
+    EXPECT_EQ(relayed[0], expected);
+    const protocol::ChatMessage line = protocol::ReadChatMessage(k.frame);
+    EXPECT_EQ(notes, std::vector<std::string>{"chat relayed: seat " + std::to_string(first) + " kind " +
+                                              std::to_string(line.kind) + " target " +
+                                              std::to_string(line.privateTarget) + " number 4 to seats " +
+                                              std::to_string(first)});
+  }
+
+  // Once seated, the second client gets every line, its own too.
+  table.RunHand();
+  if (HasFatalFailure()) return;
+  table.Take(first);
+  table.Take(waiting);
+  table.Send(waiting, ChatFrame(0, 0));
+  EXPECT_EQ(table.Take(first).size(), 1u);
+  EXPECT_EQ(table.Take(waiting).size(), 1u);
+}
+
+TEST(SharedTable, TakesTheSideCommandsWithoutAnswerAndNothingBeforeTheLogin) {
+  SharedTable table;
+  CommandFrame side;
+  side.setCommandCode(CommandCode::ServerTime);
+  table.Send(kNoSeat, side);
+  EXPECT_EQ(table.game.TakeFaults(), std::vector<std::string>{"a command from a client without a seat"});
+  const int seat = table.LogIn("first");
+  table.Take(seat);
+  for (const CommandCode code : {CommandCode::PropMessage, CommandCode::MatchSignUp, CommandCode::MatchRanking,
+                                 CommandCode::ServerTime, CommandCode::GoodsOrMarquee, CommandCode::PrizeRanking,
+                                 CommandCode::PrizeChip}) {
+    side.setCommandCode(code);
+    EXPECT_EQ(table.Send(seat, side), seat);
+    EXPECT_TRUE(table.game.TakeFaults().empty()) << static_cast<int>(code);
+  }
+  EXPECT_TRUE(table.received[seat].empty());
 }
 
 }  // namespace

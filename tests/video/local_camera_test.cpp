@@ -1,15 +1,16 @@
-#include "video/local_camera.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "app/leave.h"
 #include "support/hand_frames.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
 #include "table/hand_start.h"
 #include "video/hand_video_steps.h"
+#include "video/local_camera.h"
+#include "video/video.h"
 #include "video/zoom_window.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 
 namespace {
 
@@ -30,13 +31,13 @@ int NoticeLines(Scene& s) {
 TEST(LocalCameraTest, FramesReachTheLastFrameAndTheOpenZoomWindowOnly) {
   Scene s;
   const QByteArray first = s.p.camera.Deliver();
-  EXPECT_EQ(s.c.video.VideoFrameLocal, first);
-  EXPECT_FALSE(s.c.zoomWindows()[video::kLocalZoom].Loaded()) << "a frame opens no window";
+  EXPECT_EQ(s.c.video().state.VideoFrameLocal, first);
+  EXPECT_FALSE(s.c.video().zoomWindows()[video::kLocalZoom].Loaded()) << "a frame opens no window";
 
   video::ToggleLocalZoom(s.c);
   const QByteArray second = s.p.camera.Deliver();
-  video::ZoomForm& zoom = s.c.zoomWindows()[video::kLocalZoom].Get();
-  EXPECT_EQ(s.c.video.VideoFrameLocal, second);
+  video::ZoomForm& zoom = s.c.video().zoomWindows()[video::kLocalZoom].Get();
+  EXPECT_EQ(s.c.video().state.VideoFrameLocal, second);
   EXPECT_EQ(zoom.vshow1.Shown().size(), QSize(160, 120));
   EXPECT_TRUE(zoom.vshow1.Visible);
 }
@@ -46,7 +47,7 @@ TEST(LocalCameraTest, BrokenFramesAreDropped) {
   Scene s;
   video::ToggleLocalZoom(s.c);
   const QByteArray good = s.p.camera.Deliver();
-  const QImage shown = s.c.zoomWindows()[video::kLocalZoom].Get().vshow1.Shown();
+  const QImage shown = s.c.video().zoomWindows()[video::kLocalZoom].Get().vshow1.Shown();
   QByteArray truncated = good;
   truncated.chop(10);
   QByteArray claimsMore = good;
@@ -54,8 +55,8 @@ TEST(LocalCameraTest, BrokenFramesAreDropped) {
   QByteArray huge = FakeCamera::Synthetic(0, 8, 8);
   for (int i = 18; i < 26; ++i) huge[i] = char(0x7F);  // width and height near 2^31
   for (const QByteArray& bad : {QByteArray(), truncated, claimsMore, huge}) s.p.camera.Deliver(bad);
-  EXPECT_EQ(s.c.video.VideoFrameLocal, good);
-  EXPECT_EQ(s.c.zoomWindows()[video::kLocalZoom].Get().vshow1.Shown(), shown);
+  EXPECT_EQ(s.c.video().state.VideoFrameLocal, good);
+  EXPECT_EQ(s.c.video().zoomWindows()[video::kLocalZoom].Get().vshow1.Shown(), shown);
 }
 
 // A camera that fails after its start is treated as none: the head picture is back, the strip
@@ -63,10 +64,10 @@ TEST(LocalCameraTest, BrokenFramesAreDropped) {
 TEST(LocalCameraTest, ACaptureErrorPutsTheHeadPictureBackWithTheNotice) {
   Scene s;
   mainwindow::MainForm& f = s.c.mainForm();
-  ASSERT_TRUE(s.c.video.videoDevice);
+  ASSERT_TRUE(s.c.video().state.videoDevice);
   s.p.camera.Fail();
   s.p.camera.Fail();
-  EXPECT_FALSE(s.c.video.videoDevice);
+  EXPECT_FALSE(s.c.video().state.videoDevice);
   EXPECT_FALSE(f.video.vcap1.Visible);
   EXPECT_FALSE(f.video.PicLocal[0].Visible);
   EXPECT_TRUE(f.seats.Tou[0].Visible);
@@ -119,16 +120,16 @@ TEST(LocalCameraTest, HidingPutsTheHeadInFrontAndTellsThePlugin) {
 // The per-hand steps run once per hand: the close at the settlement makes them due again.
 TEST(LocalCameraTest, ThePerHandStepsCycleOncePerHand) {
   Scene s;
-  video::InitVideoState(s.c.video);
-  std::array<bool, 5>& done = s.c.video.VideoPhaseDone;
+  video::InitVideoState(s.c.video().state);
+  std::array<bool, 5>& done = s.c.video().state.VideoPhaseDone;
   StartHand(s);
   EXPECT_TRUE(done[2]);
   EXPECT_FALSE(done[1]) << "the camera start needs the relay";
-  video::ConnectSeatVideos(s.c.video);
+  video::ConnectSeatVideos(s.c.video().state);
   EXPECT_TRUE(done[3]);
-  video::CloseTableVideo(s.c.video);
+  video::CloseTableVideo(s.c.video().state);
   EXPECT_EQ(done, (std::array<bool, 5>{false, false, false, false, true}));
-  video::CloseTableVideo(s.c.video);
+  video::CloseTableVideo(s.c.video().state);
   StartHand(s);
   EXPECT_EQ(done, (std::array<bool, 5>{false, false, true, false, false}));
 }
@@ -138,27 +139,27 @@ TEST(LocalCameraTest, ThePerHandStepsCycleOncePerHand) {
 TEST(LocalCameraTest, TheRelayCameraStartReopensTheCameraOncePerHand) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
-  video::InitVideoState(s.c.video);
-  s.c.video.videoOn = true;
-  s.c.video.VideoPhaseDone = {false, true, true, true, true};
+  video::InitVideoState(s.c.video().state);
+  s.c.video().state.videoOn = true;
+  s.c.video().state.VideoPhaseDone = {false, true, true, true, true};
   app::ResetSeatsAndLeave(s.c);
-  EXPECT_FALSE(s.c.video.videoDevice);
-  EXPECT_EQ(s.c.video.VideoPhaseDone, (std::array<bool, 5>{}));
+  EXPECT_FALSE(s.c.video().state.videoDevice);
+  EXPECT_EQ(s.c.video().state.VideoPhaseDone, (std::array<bool, 5>{}));
   mainwindow::MainForm& f = s.c.mainForm();
   EXPECT_TRUE(s.p.camera.running) << "the leave does not stop the capture";
 
   f.video.vcap1.StopCapture();
   StartHand(s);
-  EXPECT_TRUE(s.c.video.videoDevice);
-  EXPECT_TRUE(s.c.video.VideoPhaseDone[1]);
+  EXPECT_TRUE(s.c.video().state.videoDevice);
+  EXPECT_TRUE(s.c.video().state.VideoPhaseDone[1]);
   EXPECT_TRUE(f.video.vcap1.Visible);
   EXPECT_DOUBLE_EQ(f.video.PicLocal[0].Top, f.video.vcap1.Top + f.video.vcap1.Height);
 
   f.video.vcap1.StopCapture();
-  video::ClearVideoOnLeave(s.c.video);
-  s.c.video.VideoPhaseDone[1] = true;
+  video::ClearVideoOnLeave(s.c.video().state);
+  s.c.video().state.VideoPhaseDone[1] = true;
   StartHand(s);
-  EXPECT_FALSE(s.c.video.videoDevice) << "the start already ran this hand";
+  EXPECT_FALSE(s.c.video().state.videoDevice) << "the start already ran this hand";
   EXPECT_FALSE(s.p.camera.running);
 }
 

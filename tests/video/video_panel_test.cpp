@@ -1,3 +1,7 @@
+#include "props/props.h"
+#include "support/scene.h"
+#include "video/strip_buttons.h"
+#include "video/video.h"
 #include "video/video_panel.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "support/scene.h"
-#include "video/strip_buttons.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ class VideoPanelTest : public ::testing::Test {
     s.p.clock.SetDate(QDate(2026, 1, 2));
     s.p.clock.SetSecondsSinceMidnight(3 * 3600 + 4 * 60 + 5);
   }
-  void Click(int index, const video::MusicBoxLogin& login = {}) { video::ImCmd_Click(s.c, index, login); }
+  void Click(int index) { video::ImCmd_Click(s.c, index); }
   QString Album(const QString& name = {}) const { return folder.path() + "/photo/" + name; }
 
   QTemporaryDir folder;
@@ -89,11 +91,10 @@ TEST_F(VideoPanelTest, TheAlbumIsMadeAndOpened) {
 // A running music box is only woken; it is started only as a program of the install tree under
 // exactly its name; without it the box offers the site's page.
 TEST_F(VideoPanelTest, TheMusicBoxIsWokenStartedOrOffered) {
-  const video::MusicBoxLogin login{QStringLiteral("secret"), QStringLiteral("site.example")};
   s.c.data.Detail[0].uid = "me";
 
   s.p.hallLink.AddWindow("musicbox");
-  Click(3, login);
+  Click(3);
   EXPECT_EQ(s.p.hallLink.Posted("musicbox"), (std::vector<platform::WindowMessage>{{1135, 0, 0}}));
   EXPECT_TRUE(s.p.shell.started.empty());
   EXPECT_TRUE(s.p.messageBox.shown.empty());
@@ -137,7 +138,9 @@ TEST(MusicBoxTest, StartsOnlyTheProgramAndOtherwiseOffersThePage) {
     s.c.programFolder = programFolder.toStdString();
     s.c.data.Detail[0].uid = "me";
     s.p.messageBox.answer = c.answer;
-    video::ImCmd_Click(s.c, 3, {QStringLiteral("pw"), QString::fromUtf8(c.host)});
+    s.c.props().state.Prop_Password = "pw";
+    s.c.settings.host = c.host;
+    video::ImCmd_Click(s.c, 3);
 
     if (c.started) {
       EXPECT_EQ(s.p.shell.started,
@@ -166,7 +169,7 @@ TEST(StripButtonsTest, HoverShowsTheTooltipAndTheStripPutsItBack) {
     video::VideoControls& v = s.c.mainForm().video;
     for (int i = 0; i <= 3; ++i) {
       v.ImCmd.MouseMove(i, 0, 0, 1, 1);
-      EXPECT_TRUE(s.c.video.ImCmdHover[i]);
+      EXPECT_TRUE(s.c.video().state.ImCmdHover[i]);
       EXPECT_TRUE(s.ShowsPicture(v.ImCmd[i], video::PicturesOf(s.c.pictures, i).hover)) << i;
       EXPECT_TRUE(v.Tiplbl.Visible);
       EXPECT_EQ(v.Tiplbl.Text.value(), tips[i]);
@@ -182,7 +185,7 @@ TEST(StripButtonsTest, HoverShowsTheTooltipAndTheStripPutsItBack) {
     v.PicLocal.MouseMove(2, 0, 0, 1, 1);
     EXPECT_FALSE(v.Tiplbl.Visible);
     for (int i : {0, 1, 2, 3, 6}) {
-      EXPECT_FALSE(s.c.video.ImCmdHover[i]) << i;
+      EXPECT_FALSE(s.c.video().state.ImCmdHover[i]) << i;
       EXPECT_TRUE(s.ShowsPicture(v.ImCmd[i], video::PicturesOf(s.c.pictures, i).normal)) << i;
     }
   }

@@ -4,6 +4,8 @@
 #include "support/scene.h"
 #include "support/screenshot.h"
 #include "table/hand_start.h"
+#include "table/table.h"
+#include "video/video.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ TEST(VideoScreenshots, LocalVideoAtBothScales) {
   for (const float scale : {1.0f, 0.78125f}) {
     Scene s(scale);
     s.SeatFiveAtLaidOutTable();
-    s.c.table.cardBaseTop = static_cast<int>(546 * scale);
+    s.c.table().state.cardBaseTop = static_cast<int>(546 * scale);
     table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(Scene::kOwnSeatBit, 1)));
     for (int n = 0; n < 5; ++n) s.p.camera.Deliver();
     ASSERT_TRUE(s.c.mainForm().video.vcap1.Visible);

@@ -4,6 +4,7 @@
 
 #include "mainwindow/window_state.h"
 #include "support/scene.h"
+#include "video/video.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ class ZoomWindowTest : public ::testing::TestWithParam<float> {
  protected:
   ZoomForm& Open() {
     video::ToggleLocalZoom(s.c);
-    return s.c.zoomWindows()[video::kLocalZoom].Get();
+    return s.c.video().zoomWindows()[video::kLocalZoom].Get();
   }
-  void Press(int button) { s.c.zoomWindows()[video::kLocalZoom].Get().ImgCmd.Click(button); }
+  void Press(int button) { s.c.video().zoomWindows()[video::kLocalZoom].Get().ImgCmd.Click(button); }
   bool RedrawDue() { return s.c.mainForm().video.Timer_Zoom.Enabled; }
 
   float S = GetParam();
@@ -108,7 +109,7 @@ TEST(ZoomRedrawTest, OneRedrawOfTheLastFrameIntoAnOpenWindowOnly) {
   Scene s;
   const QByteArray frame = s.p.camera.Deliver();
   video::ToggleLocalZoom(s.c);
-  ZoomForm& f = s.c.zoomWindows()[video::kLocalZoom].Get();
+  ZoomForm& f = s.c.video().zoomWindows()[video::kLocalZoom].Get();
   EXPECT_TRUE(f.vshow1.Shown().isNull());
   s.p.clock.Advance(99);
   EXPECT_TRUE(f.vshow1.Shown().isNull());
@@ -118,23 +119,23 @@ TEST(ZoomRedrawTest, OneRedrawOfTheLastFrameIntoAnOpenWindowOnly) {
 
   f.ImgCmd.Click(1);
   f.ImgCmd.Click(0);
-  EXPECT_FALSE(s.c.zoomWindows()[video::kLocalZoom].Loaded());
+  EXPECT_FALSE(s.c.video().zoomWindows()[video::kLocalZoom].Loaded());
   s.p.clock.Advance(100);
-  EXPECT_FALSE(s.c.zoomWindows()[video::kLocalZoom].Loaded());
-  EXPECT_EQ(s.c.video.ZoomWindowIndex, 0) << "closing keeps the index";
+  EXPECT_FALSE(s.c.video().zoomWindows()[video::kLocalZoom].Loaded());
+  EXPECT_EQ(s.c.video().state.ZoomWindowIndex, 0) << "closing keeps the index";
 }
 
 TEST(ZoomRedrawTest, ARedrawBeforeTheFirstFrameShowsNothing) {
   Scene s;
   video::ToggleLocalZoom(s.c);
   s.p.clock.Advance(100);
-  EXPECT_TRUE(s.c.zoomWindows()[video::kLocalZoom].Get().vshow1.Shown().isNull());
+  EXPECT_TRUE(s.c.video().zoomWindows()[video::kLocalZoom].Get().vshow1.Shown().isNull());
 }
 
 // The zoom button toggles the window; minimising the table window closes it too.
 TEST(ZoomRedrawTest, TheZoomButtonTogglesAndMinimisingCloses) {
   Scene s;
-  forms::Window<ZoomForm>& local = s.c.zoomWindows()[video::kLocalZoom];
+  forms::Window<ZoomForm>& local = s.c.video().zoomWindows()[video::kLocalZoom];
   s.c.mainForm().video.ImCmd.Click(1);
   EXPECT_TRUE(local.Shown());
   EXPECT_TRUE(local.Get().Topmost());
@@ -150,8 +151,8 @@ TEST(ZoomRedrawTest, OnlyTheOwnWindowCarriesTooltips) {
   Scene s;
   const QString tips[] = {QStringLiteral("关闭"), QStringLiteral("放大"), QStringLiteral("缩小")};
   for (int i = 0; i <= 2; ++i) {
-    EXPECT_EQ(s.c.zoomWindows()[video::kLocalZoom].Get().ImgCmd[i].ToolTipText.value(), tips[i]);
-    EXPECT_TRUE(s.c.zoomWindows()[2].Get().ImgCmd[i].ToolTipText.value().isEmpty());
+    EXPECT_EQ(s.c.video().zoomWindows()[video::kLocalZoom].Get().ImgCmd[i].ToolTipText.value(), tips[i]);
+    EXPECT_TRUE(s.c.video().zoomWindows()[2].Get().ImgCmd[i].ToolTipText.value().isEmpty());
   }
 }
 

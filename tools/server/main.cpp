@@ -12,6 +12,9 @@
 
 namespace {
 
+// An hour: the chat timer's milliseconds stay well inside an int.
+constexpr int kMaxRobotChatSeconds = 3600;
+
 std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Table server for tests: the client and four robot seats.");
@@ -29,7 +32,11 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
                                          "Never act for a silent client; its own countdown must answer.");
   const QCommandLineOption dealAtLogin("deal-at-login",
                                        "Deal a hand at each login, without waiting for the client's ready.");
-  parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin});
+  const QCommandLineOption robotChat("robot-chat-seconds",
+                                     "About every N seconds (up to 3600) a robot types a public chat line (0: never).",
+                                     "seconds", "0");
+  parser.addOptions(
+      {port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin, robotChat});
   parser.process(app);
 
   bool portOk = false;
@@ -46,12 +53,14 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   options.turnSeconds = static_cast<std::uint8_t>(seconds);
   options.waitForClient = parser.isSet(waitForClient);
   options.events.dealAtLogin = parser.isSet(dealAtLogin);
-  for (const auto& [option, hands] : {std::pair{&closeAfter, &options.events.closeAfterHands},
-                                      std::pair{&robotLeaves, &options.events.robotLeavesEvery}}) {
-    bool handsOk = false;
-    *hands = parser.value(*option).toInt(&handsOk);
-    if (!handsOk || *hands < 0) return std::nullopt;
+  for (const auto& [option, count] : {std::pair{&closeAfter, &options.events.closeAfterHands},
+                                      std::pair{&robotLeaves, &options.events.robotLeavesEvery},
+                                      std::pair{&robotChat, &options.robotChatSeconds}}) {
+    bool countOk = false;
+    *count = parser.value(*option).toInt(&countOk);
+    if (!countOk || *count < 0) return std::nullopt;
   }
+  if (options.robotChatSeconds > kMaxRobotChatSeconds) return std::nullopt;
   if (parser.isSet(seed)) {
     bool seedOk = false;
     options.seed = parser.value(seed).toUInt(&seedOk);

@@ -3,103 +3,80 @@
 #include <algorithm>
 #include <utility>
 
-#include "protocol/departure_messages.h"
 #include "protocol/hand_messages.h"
-#include "protocol/login_messages.h"
 #include "protocol/seat_messages.h"
 #include "protocol/session_messages.h"
 #include "protocol/settlement_messages.h"
 #include "protocol/table_messages.h"
+#include "server/seat_bits.h"
 
 namespace server {
 namespace {
 
-// "机器人" in GBK, followed by the seat number.
-constexpr const char* kRobotNameGbk = "\xBB\xFA\xC6\xF7\xC8\xCB";
 // "牌桌已关闭" in GBK: the notice of the closed table.
 constexpr const char* kTableClosedGbk = "\xC5\xC6\xD7\xC0\xD2\xD1\xB9\xD8\xB1\xD5";
-constexpr std::int64_t kStartingGold = 100000;
 constexpr std::uint32_t kRoomBase = 100;
-constexpr std::uint8_t kTimeoutLimit = 3;
 constexpr int kShowHandSeconds = 8;
 constexpr int kCallCardSeconds = 10;
 // One robot in this many shows its hand.
 constexpr unsigned kRobotShowsOneIn = 4;
 
-std::uint8_t SeatBit(int seat) {
-  return static_cast<std::uint8_t>(1 << seat);
-}
-
 std::vector<std::uint32_t> ToWire(const Hand& hand) {
   return {hand.begin(), hand.end()};
 }
 
-protocol::PlayerArrival Arrival(const SeatState& seat, int index, int clientSeat) {
-  protocol::PlayerArrival arrival;
-  arrival.ownSeatBit = SeatBit(clientSeat);
-  arrival.arrivingSeatBit = SeatBit(index);
-  arrival.ready = seat.robot;
-  arrival.record.username = seat.nameGbk;
-  arrival.record.uid = seat.uid;
-  arrival.record.code = "m" + std::to_string(index + 1);
-  arrival.record.sex = index % 2;
-  arrival.record.level = 1;
-  arrival.record.gold = seat.gold;
-  arrival.record.seatValue = SeatBit(index);
-  return arrival;
-}
-
 }  // namespace
+
+void Append(Deliveries& out, Deliveries more) {
+  out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
 
 TableGame::TableGame(std::uint32_t seed, std::uint8_t turnSeconds, TableEvents events)
     : random_(seed), turnSeconds_(turnSeconds), events_(events) {}
 
-Frames TableGame::Receive(const protocol::CommandFrame& frame) {
+const std::map<protocol::CommandCode, TableGame::Command>& TableGame::Commands() {
   using protocol::CommandCode;
-  switch (frame.commandCode()) {
-    case CommandCode::Login:
-      return Stamped(Login(frame));
-    case CommandCode::ReconnectLogin:
-      return Reconnect(frame);
-    case CommandCode::KeepAlive:
-      return {};
-    case CommandCode::ReadyOrLeave:
-      if (protocol::IsLeaveFrame(frame)) {
-        phase_ = Phase::Left;
-        return {};
-      }
-      if (!protocol::IsReadyFrame(frame)) return Fault("a command 16 that is neither ready nor leave");
-      if (phase_ != Phase::WaitingReady) return Fault("a ready outside the pause between hands");
-      {
-        Frames out{protocol::MakeReadyMarkFrame({.ready = true, .loginName = seats_[clientSeat_].uid})};
-        Frames hand = StartHand();
-        out.insert(out.end(), hand.begin(), hand.end());
-        return Stamped(std::move(out));
-      }
-    case CommandCode::ShowHand:
-      if (phase_ != Phase::ShowHand) return Fault("a show-hand answer while no question is open");
-      return Stamped(ShowHandAnswered(clientSeat_, protocol::ReadShowHandAnswer(frame).shown));
-    case CommandCode::CallCard: {
-      if (phase_ != Phase::CallCard || landlord_ != clientSeat_)
-        return Fault("a called card while the seat is not asked to call");
-      const auto card = static_cast<cards::CardValue>(protocol::ReadCalledCardAnswer(frame).calledCard);
-      const Hand& hand = seats_[clientSeat_].hand;
-      if (card != 0 && !MayCallCard(hand, card)) {
-        Fault("a called card the seat may not call");
-        return Stamped(CardCalled(clientSeat_, DefaultCalledCard(hand)));
-      }
-      return Stamped(CardCalled(clientSeat_, card));
-    }
-    case CommandCode::PlayOrPass:
-      if (!ClientToPlay()) return Fault("a play or pass out of turn");
-      return Stamped(ClientPlayed(frame));
-    default:
-      return Fault("a command the table does not take");
+  static const std::map<CommandCode, Command> commands{
+      {CommandCode::Login, {&TableGame::Login, true}},
+      {CommandCode::ReconnectLogin, {&TableGame::Reconnect, true}},
+      {CommandCode::KeepAlive, {&TableGame::Nothing, true}},
+      {CommandCode::ReadyOrLeave, {&TableGame::ReadyOrLeave}},
+      {CommandCode::ShowHand, {&TableGame::ShowHandAnswer}},
+      {CommandCode::CallCard, {&TableGame::CalledCard}},
+      {CommandCode::PlayOrPass, {&TableGame::PlayOrPass}},
+      {CommandCode::Chat, {&TableGame::RelayChat}},
+      // Taken and reported; the table has nothing to answer.
+      {CommandCode::PropMessage, {&TableGame::Nothing}},
+      {CommandCode::MatchSignUp, {&TableGame::Nothing}},
+      {CommandCode::MatchRanking, {&TableGame::Nothing}},
+      {CommandCode::ServerTime, {&TableGame::Nothing}},
+      {CommandCode::GoodsOrMarquee, {&TableGame::Nothing}},
+      {CommandCode::PrizeRanking, {&TableGame::Nothing}},
+      {CommandCode::PrizeChip, {&TableGame::Nothing}},
+  };
+  return commands;
+}
+
+TableGame::Answer TableGame::Receive(int seat, const protocol::CommandFrame& frame) {
+  Answer answer;
+  answer.seat = seat;
+  const auto command = Commands().find(frame.commandCode());
+  if (command == Commands().end()) {
+    Fault("a command the table does not take");
+  } else if (!command->second.beforeLogin && (seat < 0 || seat >= kSeats || seats_[seat].robot)) {
+    Fault("a command from a client without a seat");
+  } else {
+    answer.out = (this->*command->second.handle)(answer.seat, frame);
   }
+  return answer;
 }
 
 std::vector<std::string> TableGame::TakeFaults() {
   return std::exchange(faults_, {});
+}
+
+std::vector<std::string> TableGame::TakeNotes() {
+  return std::exchange(notes_, {});
 }
 
 bool TableGame::RobotToAct() const {
@@ -107,24 +84,35 @@ bool TableGame::RobotToAct() const {
 }
 
 bool TableGame::ClientToPlay() const {
-  return phase_ == Phase::Turns && toAct_ == clientSeat_;
+  return phase_ == Phase::Turns && !seats_[toAct_].robot;
 }
 
-Frames TableGame::ActForRobot() {
+TableGame::Moment TableGame::moment() const {
+  std::uint8_t robots = 0;
+  for (int seat = 0; seat < kSeats; ++seat) robots |= seats_[seat].robot ? SeatBit(seat) : 0;
+  return {phase_, optcheck_, sessionNumber_, robots};
+}
+
+Deliveries TableGame::ActForRobot() {
   if (!RobotToAct()) return {};
   return Stamped(SeatActed(toAct_, RobotChoice(toAct_)));
 }
 
-Frames TableGame::ActForClient() {
-  const Hand& hand = seats_[clientSeat_].hand;
+Deliveries TableGame::ActForClient() {
   switch (phase_) {
-    case Phase::ShowHand:
-      return Stamped(ShowHandAnswered(clientSeat_, false));
+    case Phase::ShowHand: {
+      Deliveries out;
+      for (int seat : HumanSeats()) {
+        if (seats_[seat].showHandOpen) Append(out, ShowHandAnswered(seat, false));
+      }
+      return Stamped(std::move(out));
+    }
     case Phase::CallCard:
-      return Stamped(CardCalled(clientSeat_, DefaultCalledCard(hand)));
+      if (seats_[landlord_].robot) return {};
+      return Stamped(CardCalled(landlord_, DefaultCalledCard(seats_[landlord_].hand)));
     case Phase::Turns:
       if (!ClientToPlay()) return {};
-      return Stamped(SeatActed(clientSeat_, RobotChoice(clientSeat_)));
+      return Stamped(SeatActed(toAct_, RobotChoice(toAct_)));
     default:
       return {};
   }
@@ -144,50 +132,30 @@ std::optional<int> TableGame::ClientWaitSeconds() const {
   }
 }
 
-Frames TableGame::Login(const protocol::CommandFrame& frame) {
-  const protocol::LoginRequest request = protocol::ReadLoginFrame(frame);
-  if (request.nameGbk.empty()) {
-    phase_ = Phase::Closed;
-    return {protocol::MakeLoginAnswerFrame({})};
-  }
-  token_ = {static_cast<std::uint8_t>(1 + random_() % 255), static_cast<std::uint8_t>(random_())};
-  sessionNumber_ = 0;
-  handsPlayed_ = 0;
-  nextRobotNumber_ = kSeats + 1;
-  clientSeat_ = static_cast<int>(random_() % kSeats);
-  for (int i = 0; i < kSeats; ++i) {
-    SeatState& seat = seats_[i];
-    seat.robot = i != clientSeat_;
-    seat.uid = seat.robot ? "robot" + std::to_string(i + 1) : request.nameGbk;
-    seat.nameGbk = seat.robot ? kRobotNameGbk + std::to_string(i + 1) : request.nameGbk;
-    seat.gold = kStartingGold;
-    seat.hand.clear();
-  }
-  Frames out{protocol::MakeLoginAnswerFrame(
-      {.accepted = true, .timeoutLimit = kTimeoutLimit, .turnSeconds = turnSeconds_})};
-  // The client's own arrival comes first: it tells the client its seat.
-  for (int k = 0; k < kSeats; ++k) {
-    const int seat = (clientSeat_ + k) % kSeats;
-    out.push_back(protocol::MakePlayerArrivalFrame(Arrival(seats_[seat], seat, clientSeat_)));
-  }
-  phase_ = Phase::WaitingReady;
-  if (events_.dealAtLogin) {
-    Frames hand = StartHand();
-    out.insert(out.end(), hand.begin(), hand.end());
-  }
-  return out;
+Deliveries TableGame::ShowHandAnswer(int& seat, const protocol::CommandFrame& frame) {
+  if (phase_ != Phase::ShowHand || !seats_[seat].showHandOpen)
+    return Fault("a show-hand answer while no question is open");
+  return Stamped(ShowHandAnswered(seat, protocol::ReadShowHandAnswer(frame).shown));
 }
 
-Frames TableGame::Reconnect(const protocol::CommandFrame& frame) {
-  const protocol::LoginRequest request = protocol::ReadLoginFrame(frame);
-  const bool resumes = phase_ != Phase::Login && phase_ != Phase::Closed && phase_ != Phase::Left &&
-                       request.token == token_ && request.sessionNumber == sessionNumber_;
-  Frames out{protocol::MakeReconnectAnswerFrame({resumes})};
-  if (resumes && phase_ == Phase::Turns) out.push_back(protocol::MakeTurnFrame(lastPrompt_));
-  return Stamped(std::move(out));
+Deliveries TableGame::CalledCard(int& seat, const protocol::CommandFrame& frame) {
+  if (phase_ != Phase::CallCard || landlord_ != seat)
+    return Fault("a called card while the seat is not asked to call");
+  const auto card = static_cast<cards::CardValue>(protocol::ReadCalledCardAnswer(frame).calledCard);
+  const Hand& hand = seats_[seat].hand;
+  if (card != 0 && !MayCallCard(hand, card)) {
+    Fault("a called card the seat may not call");
+    return Stamped(CardCalled(seat, DefaultCalledCard(hand)));
+  }
+  return Stamped(CardCalled(seat, card));
 }
 
-Frames TableGame::StartHand() {
+Deliveries TableGame::PlayOrPass(int& seat, const protocol::CommandFrame& frame) {
+  if (phase_ != Phase::Turns || toAct_ != seat) return Fault("a play or pass out of turn");
+  return Stamped(ClientPlayed(seat, frame));
+}
+
+Deliveries TableGame::StartHand() {
   landlord_ = static_cast<int>(random_() % kSeats);
   Deal deal = DealPack(random_);
   for (int i = 0; i < kSeats; ++i) seats_[i].hand = std::move(deal.hands[i]);
@@ -197,42 +165,52 @@ Frames TableGame::StartHand() {
   calledCardRevealed_ = false;
   table_ = {};
 
-  Frames out{protocol::MakeHandStartFrame({.sessionNumber = sessionNumber_,
-                                           .cardCount = protocol::kDealCardCount,
-                                           .seatBit = SeatBit(clientSeat_),
-                                           .landlordSeatBit = SeatBit(landlord_),
-                                           .cards = ToWire(seats_[clientSeat_].hand)})};
-  out.push_back(protocol::MakeShowHandFrame({.step = protocol::kShowHandQuestion}));
+  Deliveries out;
+  for (int seat : HumanSeats()) {
+    seats_[seat].ready = false;
+    seats_[seat].showHandOpen = true;
+    out.push_back({seat, protocol::MakeHandStartFrame({.sessionNumber = sessionNumber_,
+                                                        .cardCount = protocol::kDealCardCount,
+                                                        .seatBit = SeatBit(seat),
+                                                        .landlordSeatBit = SeatBit(landlord_),
+                                                        .cards = ToWire(seats_[seat].hand)})});
+    out.push_back({seat, protocol::MakeShowHandFrame({.step = protocol::kShowHandQuestion})});
+  }
+  Frames relays;
   for (int i = 0; i < kSeats; ++i) {
     if (!seats_[i].robot) continue;
-    out.push_back(ShowHandRelay(i, random_() % kRobotShowsOneIn == 0));
+    relays.push_back(ShowHandRelay(i, random_() % kRobotShowsOneIn == 0));
   }
+  Append(out, ToHumans(relays));
   phase_ = Phase::ShowHand;
   return out;
 }
 
-Frames TableGame::ShowHandAnswered(int seat, bool shown) {
-  Frames out{ShowHandRelay(seat, shown)};
+Deliveries TableGame::ShowHandAnswered(int seat, bool shown) {
+  seats_[seat].showHandOpen = false;
+  Deliveries out = ToHumans({ShowHandRelay(seat, shown)});
+  const std::vector<int> humans = HumanSeats();
+  if (std::any_of(humans.begin(), humans.end(), [this](int h) { return seats_[h].showHandOpen; })) return out;
+
   // The landlord takes the seven extra cards; only the landlord's own client learns them.
   Hand& landlordHand = seats_[landlord_].hand;
   landlordHand.insert(landlordHand.end(), extra_.begin(), extra_.end());
   SortHand(landlordHand);
-  out.push_back(protocol::MakeHandStartFrame(
-      {.sessionNumber = sessionNumber_,
-       .cardCount = protocol::kExtraCardCount,
-       .seatBit = SeatBit(landlord_),
-       .landlordSeatBit = SeatBit(landlord_),
-       .cards = landlord_ == clientSeat_ ? ToWire(extra_) : std::vector<std::uint32_t>(kExtraCards, 0)}));
-  out.push_back(
-      protocol::MakeCallCardFrame({.form = protocol::CallCardForm::Request, .seatBit = SeatBit(landlord_)}));
-  phase_ = Phase::CallCard;
-  if (seats_[landlord_].robot) {
-    Frames called = CardCalled(landlord_, DefaultCalledCard(landlordHand));
-    out.insert(out.end(), called.begin(), called.end());
+  for (int receiver : humans) {
+    out.push_back({receiver, protocol::MakeHandStartFrame(
+                                 {.sessionNumber = sessionNumber_,
+                                  .cardCount = protocol::kExtraCardCount,
+                                  .seatBit = SeatBit(landlord_),
+                                  .landlordSeatBit = SeatBit(landlord_),
+                                  .cards = landlord_ == receiver ? ToWire(extra_)
+                                                                 : std::vector<std::uint32_t>(kExtraCards, 0)})});
   }
+  Append(out, ToHumans({protocol::MakeCallCardFrame(
+                  {.form = protocol::CallCardForm::Request, .seatBit = SeatBit(landlord_)})}));
+  phase_ = Phase::CallCard;
+  if (seats_[landlord_].robot) Append(out, CardCalled(landlord_, DefaultCalledCard(landlordHand)));
   return out;
 }
-
 protocol::CommandFrame TableGame::ShowHandRelay(int seat, bool shown) const {
   return protocol::MakeShowHandFrame(
       {.step = protocol::kShowHandRelay,
@@ -241,26 +219,25 @@ protocol::CommandFrame TableGame::ShowHandRelay(int seat, bool shown) const {
        .cards = shown ? ToWire(seats_[seat].hand) : std::vector<std::uint32_t>{}});
 }
 
-Frames TableGame::CardCalled(int seat, cards::CardValue card) {
+Deliveries TableGame::CardCalled(int seat, cards::CardValue card) {
   calledCard_ = card;
-  Frames out{
-      protocol::MakeCallCardFrame({.form = protocol::CallCardForm::CardCovered, .seatBit = SeatBit(seat)})};
+  Deliveries out = ToHumans(
+      {protocol::MakeCallCardFrame({.form = protocol::CallCardForm::CardCovered, .seatBit = SeatBit(seat)})});
   phase_ = Phase::Turns;
   lastPlayer_ = landlord_;
-  Frames prompt = Prompt(landlord_, {}, landlord_, protocol::kTrickLead);
-  out.insert(out.end(), prompt.begin(), prompt.end());
+  Append(out, Prompt(landlord_, {}, landlord_, protocol::kTrickLead));
   return out;
 }
 
-Frames TableGame::ClientPlayed(const protocol::CommandFrame& frame) {
+Deliveries TableGame::ClientPlayed(int seat, const protocol::CommandFrame& frame) {
   const protocol::PlayOrPass answer = protocol::ReadPlayOrPass(frame);
   if (answer.optcheck != lastPrompt_.optcheck) return Fault("an answer to an earlier turn");
   const bool leads = table_.type == cards::PlayType::Invalid;
-  if (answer.answer == protocol::kPassAnswer && !leads) return SeatActed(clientSeat_, std::nullopt);
+  if (answer.answer == protocol::kPassAnswer && !leads) return SeatActed(seat, std::nullopt);
 
   std::optional<Play> play;
   if (answer.answer == protocol::kPlayAnswer) {
-    const Hand& hand = seats_[clientSeat_].hand;
+    const Hand& hand = seats_[seat].hand;
     Hand selection;
     for (std::uint8_t id : answer.cardIds) {
       const auto card =
@@ -276,16 +253,16 @@ Frames TableGame::ClientPlayed(const protocol::CommandFrame& frame) {
     SortHand(selection);
     if (!selection.empty()) play = ClassifyPlay(selection, table_);
   }
-  if (play && cards::Code(play->type) == answer.playType) return SeatActed(clientSeat_, play);
+  if (play && cards::Code(play->type) == answer.playType) return SeatActed(seat, play);
   Fault(answer.answer == protocol::kPassAnswer ? "a pass when the seat must lead"
                                                : "a play the table refuses");
 
   // Refused: the same turn is opened again with a new check byte; the client's play to beat stays.
-  return Prompt(clientSeat_, {}, clientSeat_, leads ? protocol::kTrickLead : protocol::kTrickFollow);
+  return Prompt(seat, {}, seat, leads ? protocol::kTrickLead : protocol::kTrickFollow);
 }
 
-Frames TableGame::SeatActed(int seat, const std::optional<Play>& play) {
-  Frames out;
+Deliveries TableGame::SeatActed(int seat, const std::optional<Play>& play) {
+  Deliveries out;
   Frames reveal;
   if (play) {
     RemoveCards(seats_[seat].hand, play->cards);
@@ -300,14 +277,14 @@ Frames TableGame::SeatActed(int seat, const std::optional<Play>& play) {
     }
     if (seats_[seat].hand.empty()) {
       // The last play is shown; no turn opens, and the hand is settled.
-      out.push_back(protocol::MakeTurnFrame({.actedSeatBit = SeatBit(seat),
+      reveal.insert(reveal.begin(),
+                    protocol::MakeTurnFrame({.actedSeatBit = SeatBit(seat),
                                              .trickState = protocol::kTrickNoTurn,
                                              .playType = static_cast<std::uint8_t>(cards::Code(play->type)),
                                              .playedCards = ToWire(play->cards),
                                              .turnSeconds = turnSeconds_}));
-      out.insert(out.end(), reveal.begin(), reveal.end());
-      Frames settled = Settle(seat);
-      out.insert(out.end(), settled.begin(), settled.end());
+      out = ToHumans(reveal);
+      Append(out, Settle(seat));
       return out;
     }
   }
@@ -319,7 +296,7 @@ Frames TableGame::SeatActed(int seat, const std::optional<Play>& play) {
   } else {
     out = Prompt(seat, play.value_or(Play{}), next, protocol::kTrickFollow);
   }
-  out.insert(out.end(), reveal.begin(), reveal.end());
+  Append(out, ToHumans(reveal));
   return out;
 }
 
@@ -331,7 +308,7 @@ std::optional<Play> TableGame::RobotChoice(int seat) const {
   return play;
 }
 
-Frames TableGame::Prompt(int actedSeat, const Play& shown, int nextSeat, std::uint8_t trickState) {
+Deliveries TableGame::Prompt(int actedSeat, const Play& shown, int nextSeat, std::uint8_t trickState) {
   lastPrompt_ = {.actedSeatBit = SeatBit(actedSeat),
                  .optcheck = NextOptcheck(),
                  .turnSeatBit = SeatBit(nextSeat),
@@ -340,10 +317,10 @@ Frames TableGame::Prompt(int actedSeat, const Play& shown, int nextSeat, std::ui
                  .playedCards = ToWire(shown.cards),
                  .turnSeconds = turnSeconds_};
   toAct_ = nextSeat;
-  return {protocol::MakeTurnFrame(lastPrompt_)};
+  return ToHumans({protocol::MakeTurnFrame(lastPrompt_)});
 }
 
-Frames TableGame::Settle(int winner) {
+Deliveries TableGame::Settle(int winner) {
   Frames out;
   const std::uint64_t winnings = kRoomBase * (kSeats - 1);
   for (int i = 0; i < kSeats; ++i) {
@@ -365,47 +342,45 @@ Frames TableGame::Settle(int winner) {
   out.push_back(protocol::MakeTableNoticeFrame({.kind = protocol::kTablePreparation}));
   phase_ = Phase::WaitingReady;
   ++handsPlayed_;
-  Frames between = BetweenHands();
-  out.insert(out.end(), between.begin(), between.end());
-  return out;
+  Deliveries settled = ToHumans(out);
+  Append(settled, BetweenHands());
+  return settled;
 }
 
-Frames TableGame::BetweenHands() {
-  Frames out;
-  const auto due = [this](int every) { return every > 0 && handsPlayed_ % every == 0; };
-  if (due(events_.robotLeavesEvery)) out = RobotChange();
+Deliveries TableGame::BetweenHands() {
+  // Newcomers sit down first, so they see the rest.
+  Deliveries out = JoinNewcomers();
+  if (events_.robotLeavesEvery > 0 && handsPlayed_ % events_.robotLeavesEvery == 0) Append(out, RobotChange());
+  Frames marks;
   for (const SeatState& seat : seats_) {
-    if (seat.robot) out.push_back(protocol::MakeReadyMarkFrame({.ready = true, .loginName = seat.uid}));
+    if (seat.robot) marks.push_back(protocol::MakeReadyMarkFrame({.ready = true, .loginName = seat.uid}));
   }
+  Append(out, ToHumans(marks));
   if (events_.closeAfterHands > 0 && handsPlayed_ >= events_.closeAfterHands) {
-    out.push_back(protocol::MakeTableClosedFrame({kTableClosedGbk}));
+    Append(out, ToHumans({protocol::MakeTableClosedFrame({kTableClosedGbk})}));
     phase_ = Phase::Closed;
   }
+  Append(out, StartWhenAllReady());
   return out;
 }
 
-Frames TableGame::RobotChange() {
-  // The robot that leaves: one of the four robot seats, after the client's seat in table order.
-  const int seat = (clientSeat_ + 1 + static_cast<int>(random_() % (kSeats - 1))) % kSeats;
-  SeatState& robot = seats_[seat];
-  Frames out{protocol::MakePlayerDepartureFrame({.loginName = robot.uid})};
-  const int number = nextRobotNumber_++;
-  robot.uid = "robot" + std::to_string(number);
-  robot.nameGbk = kRobotNameGbk + std::to_string(number);
-  robot.gold = kStartingGold;
-  robot.hand.clear();
-  out.push_back(protocol::MakePlayerArrivalFrame(Arrival(robot, seat, clientSeat_)));
-  return out;
-}
-
-Frames TableGame::Stamped(Frames frames) const {
-  for (protocol::CommandFrame& frame : frames) {
-    if (protocol::ReadCarriedToken(frame)) frame.setToken(token_);
+Deliveries TableGame::ToHumans(const Frames& frames) const {
+  Deliveries out;
+  const std::vector<int> humans = HumanSeats();
+  for (const protocol::CommandFrame& frame : frames) {
+    for (int seat : humans) out.push_back({seat, frame});
   }
-  return frames;
+  return out;
 }
 
-Frames TableGame::Fault(std::string why) {
+Deliveries TableGame::Stamped(Deliveries out) const {
+  for (Delivery& delivery : out) {
+    if (protocol::ReadCarriedToken(delivery.frame)) delivery.frame.setToken(token_);
+  }
+  return out;
+}
+
+Deliveries TableGame::Fault(std::string why) {
   faults_.push_back(std::move(why));
   return {};
 }

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "protocol/command_codes.h"
 #include "protocol/command_frame.h"
 #include "protocol/turn_messages.h"
 #include "server/pack.h"
@@ -14,14 +16,32 @@
 
 namespace server {
 
+inline constexpr std::int64_t kStartingGold = 100000;
+
+// A client that holds no seat: before its login, or after its leave.
+inline constexpr int kNoSeat = -1;
+// The connection the frame came from, seated or not: the answer to a refused login.
+inline constexpr int kSender = -2;
+
 using Frames = std::vector<protocol::CommandFrame>;
 
+// A frame for the client at one seat (or kSender).
+struct Delivery {
+  int seat = kSender;
+  protocol::CommandFrame frame;
+  bool operator==(const Delivery&) const = default;
+};
+using Deliveries = std::vector<Delivery>;
+
 struct SeatState {
-  bool robot = true;
+  bool robot = true;  // a robot plays the seat, a newcomer's too until it joins
   std::string uid;
   std::string nameGbk;
   std::int64_t gold = 0;
   Hand hand;
+  bool ready = false;          // a human's ready in the pause between hands
+  bool showHandOpen = false;   // a human not yet answering the show-hand question
+  std::string newcomerGbk;     // a login name that takes this robot's seat from the next hand
 };
 
 // What happens at the table besides the play: the events between hands are counted in hands settled,
@@ -29,54 +49,114 @@ struct SeatState {
 struct TableEvents {
   int closeAfterHands = 0;   // the table closes after this many hands
   int robotLeavesEvery = 0;  // after every this many hands one robot leaves and a new one sits down
-  bool dealAtLogin = false;  // a hand is dealt at the login, without waiting for the client's ready
+  bool dealAtLogin = false;  // a login counts as the client's ready
 };
 
-// The rules of one table as a state machine: the client's frames in, the frames to send out. The
-// client holds one seat, robots the four others. Nothing here waits: the network shell calls
-// ActForRobot after the robots' think time and ActForClient when the client lets a wait run out.
+// The rules of one table as a state machine: the clients' frames in, the frames to send out, each to
+// a seat. The first login opens the table at a random seat, robots hold the four others; a login
+// under a new name takes a robot's seat at once between hands, else from the next hand. Nothing here
+// waits: the network shell calls ActForRobot after the robots' think time and ActForClient when the
+// clients let a wait run out.
 class TableGame {
  public:
-  // Closed: the table closed and waits for the client's leave; Left: the client left.
+  // Closed: the table closed and waits for the clients' leaves; Left: every client left.
   enum class Phase { Login, WaitingReady, ShowHand, CallCard, Turns, Closed, Left };
+
+  // The sender's seat after its frame (a login seats it, a leave unseats it), and the frames out.
+  struct Answer {
+    int seat = kNoSeat;
+    Deliveries out;
+  };
 
   TableGame(std::uint32_t seed, std::uint8_t turnSeconds, TableEvents events = {});
 
-  Frames Receive(const protocol::CommandFrame& frame);
+  // A frame from the client at seat (kNoSeat before its login).
+  Answer Receive(int seat, const protocol::CommandFrame& frame);
+  // The connection of the client at seat ended without a leave: a newcomer gives up its seat, a
+  // seated client keeps it for its reconnect.
+  void Dropped(int seat);
   // Why each client frame since the last call was against the rules or unexpected, oldest first.
   // Such a frame changes nothing, except a refused play, which opens the same turn again.
   std::vector<std::string> TakeFaults();
+  // What the frames since the last call did beyond the rules of play, one line each.
+  std::vector<std::string> TakeNotes();
   bool RobotToAct() const;
-  Frames ActForRobot();
-  Frames ActForClient();
-  // How long the client may take over what it is asked now; nothing while no answer is awaited.
+  Deliveries ActForRobot();
+  // Acts for every client the table waits for.
+  Deliveries ActForClient();
+  // How long the clients may take over what they are asked now; nothing while no answer is awaited.
   std::optional<int> ClientWaitSeconds() const;
-  // Whether a turn of the client's seat is open.
+  // Whether a turn of a client's seat is open.
   bool ClientToPlay() const;
+  // A client holds the seat, or takes it from the next hand.
+  bool Seated(int seat) const;
+  // The seats of the clients at the table, in table order.
+  std::vector<int> HumanSeats() const;
+  // Frames every client at the table gets, in their order.
+  Deliveries ToHumans(const Frames& frames) const;
+  // Changes whenever the table waits for something else: a phase, a turn, a hand, a seat's player.
+  struct Moment {
+    Phase phase;
+    std::uint8_t optcheck;
+    std::uint32_t sessionNumber;
+    std::uint8_t robotSeats;
+    bool operator==(const Moment&) const = default;
+  };
+  Moment moment() const;
 
   Phase phase() const { return phase_; }
+  // The seat of the login that opened the table.
   int clientSeat() const { return clientSeat_; }
   int landlord() const { return landlord_; }
   const std::array<SeatState, kSeats>& seats() const { return seats_; }
   int handsPlayed() const { return handsPlayed_; }
+  protocol::SessionToken token() const { return token_; }
 
  private:
-  Frames Login(const protocol::CommandFrame& frame);
-  Frames Reconnect(const protocol::CommandFrame& frame);
-  Frames StartHand();
-  Frames ShowHandAnswered(int seat, bool shown);
+  // One client command: the sender's seat may change (a login, a leave).
+  using Handler = Deliveries (TableGame::*)(int& seat, const protocol::CommandFrame& frame);
+  struct Command {
+    Handler handle;
+    bool beforeLogin = false;  // taken from a client without a seat
+  };
+  static const std::map<protocol::CommandCode, Command>& Commands();
+
+  // Seating (table_seats.cpp).
+  Deliveries Login(int& seat, const protocol::CommandFrame& frame);
+  Deliveries OpenTable(int& seat, const std::string& nameGbk);
+  Deliveries Newcomer(int& seat, const std::string& nameGbk);
+  Deliveries Join(int seat);
+  Deliveries JoinNewcomers();
+  Deliveries Reconnect(int& seat, const protocol::CommandFrame& frame);
+  Deliveries ReadyOrLeave(int& seat, const protocol::CommandFrame& frame);
+  Deliveries Leave(int& seat);
+  Deliveries StartWhenAllReady();
+  Deliveries ArrivalsFor(int seat) const;
+  void ArrivalToHumans(Deliveries& out, int seat, int except) const;
+  Deliveries RobotChange();
+  std::string NextRobotName(std::string& uid);
+
+  // Other client commands (client_commands.cpp).
+  Deliveries Nothing(int& seat, const protocol::CommandFrame& frame);
+  Deliveries RelayChat(int& seat, const protocol::CommandFrame& frame);
+
+  // Play (table_game.cpp).
+  Deliveries ShowHandAnswer(int& seat, const protocol::CommandFrame& frame);
+  Deliveries CalledCard(int& seat, const protocol::CommandFrame& frame);
+  Deliveries PlayOrPass(int& seat, const protocol::CommandFrame& frame);
+  Deliveries StartHand();
+  Deliveries ShowHandAnswered(int seat, bool shown);
   protocol::CommandFrame ShowHandRelay(int seat, bool shown) const;
-  Frames CardCalled(int seat, cards::CardValue card);
-  Frames ClientPlayed(const protocol::CommandFrame& frame);
-  Frames SeatActed(int seat, const std::optional<Play>& play);
+  Deliveries CardCalled(int seat, cards::CardValue card);
+  Deliveries ClientPlayed(int seat, const protocol::CommandFrame& frame);
+  Deliveries SeatActed(int seat, const std::optional<Play>& play);
   std::optional<Play> RobotChoice(int seat) const;
-  Frames Prompt(int actedSeat, const Play& shown, int nextSeat, std::uint8_t trickState);
-  Frames Settle(int winner);
-  Frames BetweenHands();
-  Frames RobotChange();
-  Frames Stamped(Frames frames) const;
+  Deliveries Prompt(int actedSeat, const Play& shown, int nextSeat, std::uint8_t trickState);
+  Deliveries Settle(int winner);
+  Deliveries BetweenHands();
+  Deliveries Stamped(Deliveries out) const;
   std::uint8_t NextOptcheck();
-  Frames Fault(std::string why);
+  Deliveries Fault(std::string why);
 
   std::mt19937 random_;
   std::uint8_t turnSeconds_;
@@ -99,6 +179,10 @@ class TableGame {
   std::uint8_t optcheck_ = 0;
   protocol::Turn lastPrompt_;
   std::vector<std::string> faults_;
+  std::vector<std::string> notes_;
 };
+
+// Appends the frames of more to out.
+void Append(Deliveries& out, Deliveries more);
 
 }  // namespace server

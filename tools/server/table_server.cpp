@@ -1,6 +1,7 @@
 #include "server/table_server.h"
 
 #include <QHostAddress>
+#include <algorithm>
 #include <utility>
 
 namespace server {
@@ -8,26 +9,40 @@ namespace {
 
 // The client's own countdown answers first; the server acts for it only after this much more.
 constexpr int kClientGraceSeconds = 5;
-// A closed table waits this long for the client's leave before it drops the connection.
+// A closed table waits this long for the clients' leaves before it drops the connections.
 constexpr int kLeaveWaitMs = 10000;
 
 }  // namespace
 
 TableServer::TableServer(const ServerOptions& options, Report report)
     : game_(options.seed, options.turnSeconds, options.events),
+      chatter_(options.seed),
       requestedPort_(options.port),
       thinkMs_(options.thinkMs),
       waitForClient_(options.waitForClient),
+      robotChatSeconds_(options.robotChatSeconds),
       report_(std::move(report)) {
   robotTimer_.setSingleShot(true);
   clientTimer_.setSingleShot(true);
   leaveTimer_.setSingleShot(true);
+  chatTimer_.setSingleShot(true);
   connect(&leaveTimer_, &QTimer::timeout, this, [this] {
-    if (socket_) socket_->disconnectFromHost();
+    for (const auto& connection : connections_) {
+      if (connection->socket) connection->socket->disconnectFromHost();
+    }
   });
   connect(&listener_, &QTcpServer::newConnection, this, &TableServer::Accept);
   connect(&robotTimer_, &QTimer::timeout, this, [this] { Deliver(game_.ActForRobot()); });
   connect(&clientTimer_, &QTimer::timeout, this, [this] { Deliver(game_.ActForClient()); });
+  connect(&chatTimer_, &QTimer::timeout, this, &TableServer::RobotChats);
+  if (robotChatSeconds_ > 0) chatTimer_.start(chatter_.NextDelayMs(robotChatSeconds_));
+}
+
+TableServer::~TableServer() {
+  // The sockets' signals must not reach a half-destroyed server.
+  for (const auto& connection : connections_) {
+    if (connection->socket) connection->socket->disconnect(this);
+  }
 }
 
 bool TableServer::Listen() {
@@ -36,34 +51,54 @@ bool TableServer::Listen() {
 
 void TableServer::Accept() {
   while (QTcpSocket* next = listener_.nextPendingConnection()) {
-    if (socket_) socket_->deleteLater();
-    socket_ = next;
-    received_.clear();
-    connect(next, &QTcpSocket::readyRead, this, &TableServer::ReadFrames);
-    connect(next, &QTcpSocket::disconnected, this, [this, next] {
-      if (next == socket_) report_("client disconnected");
-    });
+    Connection* connection = connections_.emplace_back(std::make_unique<Connection>()).get();
+    connection->socket = next;
+    connect(next, &QTcpSocket::readyRead, this, [this, connection] { ReadFrames(connection); });
+    // Queued: a connection that ends while the server walks its connections stays until the walk is done.
+    connect(
+        next, &QTcpSocket::disconnected, this, [this, connection] { Ended(connection); }, Qt::QueuedConnection);
     connect(next, &QTcpSocket::disconnected, next, &QObject::deleteLater);
   }
 }
 
-void TableServer::ReadFrames() {
-  if (!socket_) return;
-  received_.append(socket_->readAll());
-  while (received_.size() >= static_cast<qsizetype>(protocol::kFrameSize)) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(received_.constData());
+void TableServer::Ended(Connection* connection) {
+  if (!connection->replaced) report_("client disconnected");
+  if (connection->seat != kNoSeat) game_.Dropped(connection->seat);
+  if (connection->socket) connection->socket->disconnect(this);
+  std::erase_if(connections_, [connection](const auto& c) { return c.get() == connection; });
+}
+
+void TableServer::ReadFrames(Connection* sender) {
+  if (!sender->socket) return;
+  sender->received.append(sender->socket->readAll());
+  while (sender->received.size() >= static_cast<qsizetype>(protocol::kFrameSize)) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(sender->received.constData());
     const protocol::CommandFrame frame(
         std::span<const std::uint8_t, protocol::kFrameSize>(bytes, protocol::kFrameSize));
-    received_.remove(0, protocol::kFrameSize);
-    const Frames answer = game_.Receive(frame);
+    sender->received.remove(0, protocol::kFrameSize);
+    const int before = sender->seat;
+    const TableGame::Answer answer = game_.Receive(before, frame);
+    Seat(sender, answer.seat);
     ReportFrame(frame);
-    Deliver(answer);
-    if (game_.phase() == TableGame::Phase::Left) {
-      report_("client left");
-      leaveTimer_.stop();
-      if (socket_) socket_->disconnectFromHost();
+    Deliver(answer.out, sender);
+    if (before != kNoSeat && answer.seat == kNoSeat) {
+      // The client left: its connection ends, and the frames after its leave go unread.
+      if (sender->socket) sender->socket->disconnectFromHost();
       return;
     }
+  }
+}
+
+void TableServer::Seat(Connection* sender, int seat) {
+  sender->seat = seat;
+  for (const auto& other : connections_) {
+    // A new connection under a seated name replaces the old one; a fresh table unseats every other.
+    const bool replaced = other.get() != sender && other->seat != kNoSeat &&
+                          (other->seat == seat || !game_.Seated(other->seat));
+    if (!replaced) continue;
+    other->seat = kNoSeat;
+    other->replaced = true;
+    if (other->socket) other->socket->disconnectFromHost();
   }
 }
 
@@ -72,15 +107,27 @@ void TableServer::ReportFrame(const protocol::CommandFrame& frame) {
   const std::vector<std::string> faults = game_.TakeFaults();
   if (faults.empty()) report_("client frame " + code);
   for (const std::string& fault : faults) report_("illegal frame " + code + ": " + fault);
+  for (const std::string& note : game_.TakeNotes()) report_(note);
 }
 
-void TableServer::Deliver(const Frames& frames) {
-  if (frames.empty()) return;
-  if (socket_) {
-    for (const protocol::CommandFrame& frame : frames) {
-      socket_->write(reinterpret_cast<const char*>(frame.data().data()), protocol::kFrameSize);
+void TableServer::Send(const Deliveries& out, Connection* sender) {
+  for (const Delivery& delivery : out) {
+    for (const auto& connection : connections_) {
+      const bool addressed = delivery.seat == kSender ? connection.get() == sender
+                                                      : connection->seat == delivery.seat;
+      if (!addressed || !connection->socket) continue;
+      connection->socket->write(reinterpret_cast<const char*>(delivery.frame.data().data()),
+                                protocol::kFrameSize);
     }
   }
+}
+
+void TableServer::Deliver(const Deliveries& out, Connection* sender) {
+  Send(out, sender);
+  // The timers change only when the table waits for something else: a chat line or a second
+  // client's answer to the same question leaves the running waits alone.
+  if (lastMoment_ == game_.moment()) return;
+  lastMoment_ = game_.moment();
   if (game_.ClientToPlay()) report_("client's turn");
   if (game_.RobotToAct()) {
     robotTimer_.start(thinkMs_);
@@ -94,6 +141,15 @@ void TableServer::Deliver(const Frames& frames) {
     clientTimer_.stop();
   }
   if (game_.phase() == TableGame::Phase::Closed && !leaveTimer_.isActive()) leaveTimer_.start(kLeaveWaitMs);
+}
+
+void TableServer::RobotChats() {
+  const std::optional<RobotLine> line = chatter_.Line(game_.seats());
+  if (line && !game_.HumanSeats().empty()) {
+    Send(game_.ToHumans({line->frame}), nullptr);
+    report_("robot chat: seat " + std::to_string(line->seat));
+  }
+  chatTimer_.start(chatter_.NextDelayMs(robotChatSeconds_));
 }
 
 }  // namespace server

@@ -7,8 +7,12 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "server/robot_chat.h"
 #include "server/table_game.h"
 
 namespace server {
@@ -19,42 +23,60 @@ struct ServerOptions {
   std::uint8_t turnSeconds = 15;
   int thinkMs = 800;           // how long a robot thinks before it plays
   bool waitForClient = false;  // never act for a silent client: its own countdown must answer
+  int robotChatSeconds = 0;    // about this often a robot types a public line; 0 never
   TableEvents events;
 };
 
-// The network shell around one TableGame: a loopback listener, one client connection at a time (a
-// new one replaces the old, so a reconnect login finds the running hand), 272-byte frames both ways,
-// and the timers that let robots think and act for a client that stays silent. Every client frame is
-// reported as one line: "client frame <code>", or "illegal frame <code>: <why>" when it breaks the
-// rules or comes unasked; "client left" when the client sent its leave; "client disconnected" when
-// the client's connection ends, from either side. "client's turn" follows the frames that open a turn
-// of the client's seat.
+// The network shell around one TableGame: a loopback listener, a connection per client (a login or
+// reconnect under a seated name replaces that seat's connection, so a reconnect finds the running
+// hand), 272-byte frames both ways, and the timers that let robots think, chat and act for clients
+// that stay silent. Every client frame is reported as one line: "client frame <code>", or "illegal
+// frame <code>: <why>" when it breaks the rules or comes unasked; after it what it did besides the
+// play ("client left" when the client sent its leave, "chat relayed: seat S kind K target T number N
+// to seats ..." for a chat line, seats as indexes 0..4, the target as the frame's seat bit). "client
+// disconnected" when a client's connection ends, from either side, unless a new one replaced it;
+// "client's turn" when a turn of a client's seat opens; "robot chat: seat S" for a robot's line.
 class TableServer : public QObject {
  public:
   using Report = std::function<void(const std::string& line)>;
 
   TableServer(const ServerOptions& options, Report report);
+  ~TableServer() override;
 
   bool Listen();
   quint16 port() const { return listener_.serverPort(); }
 
  private:
+  struct Connection {
+    QPointer<QTcpSocket> socket;
+    QByteArray received;
+    int seat = kNoSeat;
+    bool replaced = false;  // a new connection took its seat: its end goes unreported
+  };
+
   void Accept();
-  void ReadFrames();
-  void Deliver(const Frames& frames);
+  void ReadFrames(Connection* sender);
+  void Ended(Connection* connection);
+  void Seat(Connection* sender, int seat);
   void ReportFrame(const protocol::CommandFrame& frame);
+  void Deliver(const Deliveries& out, Connection* sender = nullptr);
+  void Send(const Deliveries& out, Connection* sender);
+  void RobotChats();
 
   QTcpServer listener_;
-  QPointer<QTcpSocket> socket_;
-  QByteArray received_;
+  std::vector<std::unique_ptr<Connection>> connections_;
   TableGame game_;
+  std::optional<TableGame::Moment> lastMoment_;
+  RobotChatter chatter_;
   quint16 requestedPort_;
   int thinkMs_;
   bool waitForClient_;
+  int robotChatSeconds_;
   Report report_;
   QTimer robotTimer_;
   QTimer clientTimer_;
   QTimer leaveTimer_;
+  QTimer chatTimer_;
 };
 
 }  // namespace server

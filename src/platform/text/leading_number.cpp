@@ -1,16 +1,9 @@
 #include "platform/text/leading_number.h"
 
-#include <QRegularExpression>
+#include "platform/text/number_text.h"
 
 namespace platform::text {
 
-double LeadingNumber(const QString& text) {
-  static const QRegularExpression kBlanks(QStringLiteral("\\s"));
-  static const QRegularExpression kNumber(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-  QString compact = text;
-  compact.remove(kBlanks);
-  const QRegularExpressionMatch match = kNumber.match(compact);
-  return match.hasMatch() ? match.captured(0).toDouble() : 0;
-}
+double LeadingNumber(const QString& text) { return ReadLeadingNumber(text.toStdString()); }
 
 }  // namespace platform::text

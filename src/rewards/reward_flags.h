@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
-namespace props {
+#include "rewards/goods_state.h"
+
+namespace rewards {
 
 // The stake, prize and jade-task flags that make the main loop call their step routines, and the
-// deferred cigarette purchase the dispatcher sends at the end of a hand.
+// deferred cigarette purchase the dispatcher sends at the end of a hand, and where the goods data lie.
 struct RewardFlags {
   bool myPrizeAnimOn = false;
   bool prizePoolAnimOn = false;
@@ -23,6 +25,8 @@ struct RewardFlags {
   // The ready chain and the result displays' clocks (monotonic ms).
   std::uint32_t readyChainTick = 0;  // the start-button press or the chain's last step
   std::uint32_t jadeAnimTick = 0;    // the start of the jade display
+
+  rewards::GoodsState goods;
 };
 
-}  // namespace props
+}  // namespace rewards

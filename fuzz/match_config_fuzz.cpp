@@ -1,0 +1,30 @@
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "match/match_config.h"
+
+namespace {
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+const std::vector<match::GoodsItem> kGoods = {{4, "horn", "piece"}, {7, "smokes", "pack"}};
+
+}  // namespace
+
+// The configuration reader either reads the whole list or nothing, and each prize table has one row
+// per group of its prize list.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const match::MatchConfig config = match::ReadMatchConfig(bytes, kGoods);
+  Require(config.ok == !config.matches.empty());
+  for (const match::MatchDef& def : config.matches) {
+    std::size_t groups = 1;
+    for (const char c : def.pz) groups += c == '|';
+    Require(def.PrizeTable.size() == groups);
+  }
+  return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "props/prop_state.h"
+#include "props/props_plugin.h"
+
+namespace props {
+
+// The props subsystem: its state and the plug-in (Prop_Obj). Only src/props writes Prop_State.
+class Props {
+ public:
+  // The plug-in while it runs, else a null object that does nothing, so no caller guards a call.
+  PropsPlugin& plugin() { return running() ? *plugin_ : none_; }
+  void setPlugin(std::unique_ptr<PropsPlugin> plugin) { plugin_ = std::move(plugin); }
+  // The plug-in object itself, whatever Prop_State says: a seat preview it opened is closed through
+  // it even after it was shut down.
+  PropsPlugin& pluginEvenIfShutDown() { return *plugin_; }
+  // The plug-in is loaded (Prop_State 1 or 2).
+  bool running() const { return state.Prop_State > 0; }
+
+  PropState state;
+
+ private:
+  std::unique_ptr<PropsPlugin> plugin_ = std::make_unique<NoPropsPlugin>();
+  NoPropsPlugin none_;
+};
+
+}  // namespace props

@@ -1,0 +1,26 @@
+#include "table/table.h"
+
+#include "mainwindow/player_card.h"
+#include "mainwindow/window_state.h"
+#include "table/hero_window.h"
+#include "table/refused_play_notice.h"
+#include "table/score_window.h"
+
+namespace table {
+
+Table::Table(Client& c)
+    : Score_([&c] { return CreateScoreForm(c); }),
+      Hero_([&c] { return CreateHeroForm(c); }),
+      ChuPai_([&c] { return CreateChuPaiForm(c); }),
+      Information_([&c] { return mainwindow::CreateInformationForm(c); }) {}
+
+Table::~Table() = default;
+
+void Table::AddProgramWindows(mainwindow::ProgramWindows& w) {
+  w.ChuPai = &ChuPai_;
+  w.Hero = &Hero_;
+  w.Information = &Information_;
+  w.Score = &Score_;
+}
+
+}  // namespace table

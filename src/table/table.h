@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/forms/window.h"
+#include "table/table_state.h"
+
+class Client;
+
+namespace mainwindow {
+class InformationForm;
+struct ProgramWindows;
+}  // namespace mainwindow
+
+namespace table {
+
+class ChuPaiForm;
+class HeroForm;
+class ScoreForm;
+
+// The table subsystem: its state and its windows, each window created on first use.
+class Table {
+ public:
+  explicit Table(Client& c);
+  ~Table();
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  // The score sheet of a hand and the scoreboard of the stay.
+  forms::Window<ScoreForm>& Score() { return Score_; }
+  forms::Window<HeroForm>& Hero() { return Hero_; }
+  // The notice of a refused play or call.
+  forms::Window<ChuPaiForm>& ChuPai() { return ChuPai_; }
+  // The player card popup.
+  forms::Window<mainwindow::InformationForm>& Information() { return Information_; }
+
+  // Puts the table's windows into the minimise, boss-key, caption-drag and shut-down lists.
+  void AddProgramWindows(mainwindow::ProgramWindows& w);
+
+  TableState state;
+
+ private:
+  forms::Window<ScoreForm> Score_;
+  forms::Window<HeroForm> Hero_;
+  forms::Window<ChuPaiForm> ChuPai_;
+  forms::Window<mainwindow::InformationForm> Information_;
+};
+
+}  // namespace table

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/leave.h"
+#include "chat/chat.h"
+#include "chat/notices.h"
+#include "chat/talk_window.h"
+#include "support/scene.h"
+
+namespace chat {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(ChatHistory, LeavingTheTableEmptiesIt) {
+  Scene s;
+  QString hello = QStringLiteral("hello");
+  ShowSysMsg(s.c, hello);
+  app::ResetTableOnLeave(s.c);
+  EXPECT_EQ(s.c.chat().Talk().Get().Text1.ListCount(), 0);
+}
+
+TEST(ChatHistory, APressOnTheTableHidesIt) {
+  Scene s;
+  s.c.chat().Talk().Get().Show();
+  s.c.mainForm().Pic1.MouseDown(1, 0, 10, 10);
+  EXPECT_FALSE(s.c.chat().Talk().Get().Visible);
+}
+
+TEST(Notices, ABlankNoticeChangesNothingAndTheTickerKeepsTheTwoNewest) {
+  Scene s;
+  QString blank = QStringLiteral("  ");
+  ShowSysMsg(s.c, blank);
+  EXPECT_FALSE(s.c.chat().Talk().Loaded()) << "not even created";
+  EXPECT_THAT(s.Sysmsg(0), IsEmpty());
+
+  QString notices[] = {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")};
+  ShowSysMsg(s.c, notices[0]);
+  EXPECT_THAT(s.Sysmsg(0), ElementsAre("一"));
+  EXPECT_THAT(s.Sysmsg(1), IsEmpty());
+  ShowSysMsg(s.c, notices[1]);
+  EXPECT_THAT(s.Sysmsg(0), ElementsAre("一"));
+  EXPECT_THAT(s.Sysmsg(1), ElementsAre("二"));
+  ShowSysMsg(s.c, notices[2]);
+  EXPECT_THAT(s.Sysmsg(0), ElementsAre("二"));
+  EXPECT_THAT(s.Sysmsg(1), ElementsAre("三"));
+  EXPECT_THAT(s.c.chat().Talk().Get().Text1.ListCount(), 3);
+
+  // Double-byte text wraps after 22 characters; the caller's text is cut to 45 for the ticker.
+  QString wide(30, QChar(0x4E2D));
+  ShowSysMsg(s.c, wide);
+  EXPECT_EQ(s.c.chat().Talk().Get().Text1.ListCount(), 5);
+  QString narrow(60, 'x');
+  ShowSysMsg(s.c, narrow);
+  EXPECT_EQ(narrow.size(), 45);
+}
+
+TEST(ChatHistory, TheLabelByTheChatBoxOpensAndClosesItOverTheChatBox) {
+  for (const float scale : {1.0f, 0.78125f}) {
+    Scene s(scale);
+    mainwindow::MainForm& table = s.c.mainForm();
+    s.c.mainForm().chat.Lbchat.Click();
+    TalkForm& talk = s.c.chat().Talk().Get();
+    EXPECT_TRUE(talk.Visible);
+    EXPECT_NEAR(talk.Top, table.Top + table.Pic1.Top + 0.632 * table.Pic1.Height, 1) << scale;
+    EXPECT_NEAR(talk.Left, table.Left + (scale < 1 ? 0.22 : 0.3) * table.Width, 1) << scale;
+    s.c.mainForm().chat.Lbchat.Click();
+    EXPECT_FALSE(talk.Visible);
+  }
+}
+
+}  // namespace
+}  // namespace chat

@@ -1,0 +1,63 @@
+#include "support/chat_scene.h"
+
+#include <array>
+
+#include "platform/text/gbk_codec.h"
+#include "platform/text/gbk_text.h"
+#include "protocol/chat_messages.h"
+#include "protocol/seat_messages.h"
+#include "support/hand_frames.h"
+#include "table/player_arrival.h"
+
+ChatScene::ChatScene() {
+  SeatBesideHall(c, p.hallLink, "me");
+  c.data.loggedIn = true;
+  c.data.Detail[0].username = platform::text::EncodeGbk("老王");
+  for (const std::uint8_t seat : {8, 16, 1, 2}) {
+    table::HandlePlayerArrival(
+        c, protocol::ReadPlayerArrival(ArrivalFrame(kOwnSeatBit, seat, "p" + std::to_string(seat))));
+  }
+}
+
+std::ostream& operator<<(std::ostream& out, const ChatScene::SentLine& line) {
+  return out << line.text.toStdString() << " to " << line.target << " kind " << line.kind << " number "
+             << line.number;
+}
+
+std::vector<protocol::CommandFrame> ChatScene::QueuedFrames() {
+  std::vector<protocol::CommandFrame> frames = SentFrames();
+  session::NetRing& ring = c.data.SendRing;
+  for (std::size_t at = 0; at + protocol::kFrameSize <= ring.Size(); at += protocol::kFrameSize) {
+    std::array<std::uint8_t, protocol::kFrameSize> bytes{};
+    ring.Peek(at, bytes);
+    frames.emplace_back(bytes);
+  }
+  ring.Reset();
+  return frames;
+}
+
+std::vector<ChatScene::SentLine> ChatScene::SentLines() {
+  std::vector<SentLine> lines;
+  for (const protocol::CommandFrame& f : QueuedFrames()) {
+    if (f.commandCode() != protocol::CommandCode::Chat) continue;
+    const protocol::ChatMessage m = protocol::ReadChatMessage(f);
+    lines.push_back({platform::text::GbkText(m.textGbk), m.privateTarget, m.kind, m.number});
+  }
+  return lines;
+}
+
+QString ChatScene::Nickname(int position) const {
+  return platform::text::GbkText(c.data.Detail[position].username);
+}
+
+QString ChatScene::Box() {
+  return c.mainForm().chat.Chat.Text;
+}
+
+void ChatScene::Type(const QString& text) {
+  c.mainForm().chat.Chat.Text = text;
+}
+
+void ChatScene::PressKey(int KeyAscii) {
+  c.mainForm().chat.Chat.KeyPress(KeyAscii);
+}

@@ -142,7 +142,7 @@ void ResetSeatsAndLeave(Client& c) {
   c.data.reconnectAllowed = false;
   EndReconnectFlow(c);
   table::EndSeatChange(c.table().state, c.mainForm().animations);
-  video::ClearVideoOnLeave(c.video().state);
+  video::ClearVideoOnLeave(c);
   c.mainForm().ads.WebBrowser2.Visible = false;
 }
 

@@ -16,6 +16,7 @@ void MainForm_Unload(Client& c) {
   c.setPropsPlugin(std::make_unique<props::NoPropsPlugin>());
   video::VideoControls& video = c.mainForm().video;
   video.P2PSocket1.LogOut();
+  c.video().relay.Logout();
   if (c.video().state.videoDevice) {
     video.vcap1.StopCapture();
     video.vcap1.CloseDevice();

@@ -13,7 +13,7 @@
 #include "table/score_window.h"
 #include "table/table.h"
 #include "table/table_animations.h"
-#include "video/hand_video_steps.h"
+#include "video/relay_video.h"
 
 namespace table {
 namespace {
@@ -65,7 +65,7 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
     c.rewards().state.g_buy_smoke_num = 0;
   }
   c.table().state.playerCount = 0;
-  video::CloseTableVideo(c.video().state);
+  video::CloseTableVideo(c);
 }
 
 void HandleTableAnimation(Client& c, const protocol::TableAnimation& animation) {

@@ -11,7 +11,7 @@
 #include "table/step_back.h"
 #include "table/table.h"
 #include "table/turn_clock.h"
-#include "video/hand_video_steps.h"
+#include "video/relay_video.h"
 
 namespace table {
 namespace {
@@ -107,7 +107,7 @@ void RelayAnswer(Client& c, const protocol::ShowHand& relay) {
 }  // namespace
 
 void HandleShowHand(Client& c, const protocol::ShowHand& showHand) {
-  video::ConnectSeatVideos(c.video().state);
+  video::ConnectSeatVideos(c);
   c.mainForm().play.btnJiaofen.Visible = false;
   if (showHand.step == protocol::kShowHandQuestion) {
     AskToShowHand(c);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "video/video_state.h"
-
 class Client;
 
 namespace video {
@@ -12,12 +10,8 @@ namespace video {
 // A hand starts (command 1), before its other steps: the relay login, the camera start and the own
 // preview shown again while the camera runs.
 void HandStartVideoSteps(Client& c);
-// A seat shows its hand (command 3), as its first step: the seats' videos are connected.
-void ConnectSeatVideos(VideoState& v);
-// The last step of every settlement part (command 9): the hand's video ends.
-void CloseTableVideo(VideoState& v);
-// Leaving the table: the camera counts as closed and every per-hand step is due again; the capture
-// itself goes on.
-void ClearVideoOnLeave(VideoState& v);
+// Leaving the table: the seats' videos end, the camera counts as closed and every per-hand step is
+// due again; the capture itself goes on.
+void ClearVideoOnLeave(Client& c);
 
 }  // namespace video

@@ -4,6 +4,7 @@
 #include "video/video.h"
 #include "chat/system_ticker.h"
 #include "props/props.h"
+#include "video/relay_video.h"
 
 namespace video {
 
@@ -93,8 +94,7 @@ void ShowLocalVideo(Client& c, bool running, bool hidden) {
 
 void InitLocalVideo(Client& c) {
   VideoState& state = c.video().state;
-  if (!state.videoFirstLogin || !state.videoOn || state.VideoPhaseDone[1]) return;
-  state.VideoPhaseDone[1] = true;
+  if (!state.videoOn || !BeginPhase(state, Phase::CameraStart)) return;
   mainwindow::MainForm& form = c.mainForm();
   VideoControls& v = form.video;
   v.PicLocal[0].Visible = false;
@@ -114,12 +114,8 @@ void InitLocalVideo(Client& c) {
 
 void vcap1_FrameCaptured(Client& c, const QByteArray& Data) {
   c.video().state.VideoFrameLocal = Data;
-  forms::Window<ZoomForm>& zoom = c.video().zoomWindows()[kLocalZoom];
-  if (!zoom.Shown()) return;
-  forms::VideoView& view = zoom.Get().vshow1;
-  view.ShowFrame(Data);
-  view.Visible = true;
-  view.ZOrder(0);
+  SendToPeers(c.video().relay, c.video().state, Data);
+  DrawIntoZoomWindow(c, kLocalZoom, Data);
 }
 
 void vcap1_CaptureFailed(Client& c) {

@@ -4,7 +4,22 @@
 
 namespace video {
 
+namespace {
+
+constexpr int kSeatRedrawMs = 30;
+
+}  // namespace
+
 Video::Video(Client& c) : zoomWindows_(c) {}
+
+void Video::MakeSeatTimers(forms::Container& tableWindow) {
+  for (int k = 1; k <= 4; ++k) {
+    auto timer = std::make_unique<forms::Timer>(tableWindow);
+    timer->Enabled = false;
+    timer->Interval = k == 1 ? kSeatRedrawMs : 0;
+    Timer_Vshow_[static_cast<std::size_t>(k)] = std::move(timer);
+  }
+}
 
 void Video::AddProgramWindows(mainwindow::ProgramWindows& w) {
   w.frm_Local = &zoomWindows_[kLocalZoom];

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "video/local_camera.h"
+#include "video/relay_video.h"
 #include "video/strip_buttons.h"
 #include "video/video.h"
 #include "video/video_panel.h"
@@ -18,6 +19,9 @@ void WireVideoEvents(Client& c, mainwindow::MainForm& form) {
     ImCmd_MouseMove(v, c.video().state, c.pictures, c.window.ScaleX, Index);
   };
   v.Timer_Zoom.OnTimer = [&c] { Timer_Zoom_Timer(c); };
+  v.ImgShow.Click = [&c](int Index) { ImgShow_Click(c, Index); };
+  c.video().MakeSeatTimers(form);
+  for (int k = 1; k <= kRelaySlots; ++k) c.video().Timer_Vshow(k).OnTimer = [&c, k] { Timer_Vshow_Timer(c, k); };
   v.PicLocal.MouseMove = [&c, &v](int, int, int, double, double) { PicLocal_MouseMove(v, c.video().state, c.pictures); };
 }
 

@@ -9,6 +9,7 @@
 #include "platform/text/gbk_text.h"
 #include "props/props.h"
 #include "resources/sound_player.h"
+#include "video/relay_video.h"
 #include "video/snapshots.h"
 #include "video/zoom_window.h"
 
@@ -24,16 +25,6 @@ constexpr std::uint32_t kMusicBoxWake = 1135;
 void OpenAlbum(Client& c) {
   if (const std::optional<QString> album = AlbumFolder(QString::fromStdString(c.programFolder))) {
     c.platform().shell.OpenFolder(*album);
-  }
-}
-
-void TakeSnapshot(Client& c) {
-  chat::ChatControls& chat = c.mainForm().chat;
-  if (SaveSnapshot(QString::fromStdString(c.programFolder), c.platform().clock.LocalDateTime(),
-                   c.video().state.VideoFrameLocal)) {
-    AddSnapshotSavedNotice(chat);
-  } else {
-    chat::AddTickerLine(chat, QStringLiteral("照相失败,照片没有保存。"));
   }
 }
 
@@ -69,21 +60,31 @@ void StartMusicBox(Client& c) {
 
 }  // namespace
 
+void TakeSnapshot(Client& c, const QByteArray& frame) {
+  chat::ChatControls& chat = c.mainForm().chat;
+  if (SaveSnapshot(QString::fromStdString(c.programFolder), c.platform().clock.LocalDateTime(), frame)) {
+    AddSnapshotSavedNotice(chat);
+  } else {
+    chat::AddTickerLine(chat, QStringLiteral("照相失败,照片没有保存。"));
+  }
+}
+
 void ImCmd_Click(Client& c, int Index) {
   switch (Index) {
     case kAlbum:
       OpenAlbum(c);
       break;
     case kZoom:
-      ToggleLocalZoom(c);
+      ToggleZoom(c, kLocalZoom);
       break;
     case kSnapshot:
-      TakeSnapshot(c);
+      TakeSnapshot(c, c.video().state.VideoFrameLocal);
       break;
     case kMusicBox:
       StartMusicBox(c);
       break;
     default:
+      SeatButton_Click(c, Index);
       break;
   }
 }

@@ -76,6 +76,15 @@ void PlaceBesideTable(ZoomForm& f, const forms::Form& table) {
   f.Left = L + (W - w) / 2 + across * W;
 }
 
+// A seat's window as its zoom button opens it: above the table's centre, position 1 to the left, 2
+// in the middle, 3 and 4 to the right, whatever its size.
+void PlaceAboveTableForSeat(ZoomForm& f, const forms::Form& table) {
+  const double L = table.Left.value(), T = table.Top.value(), W = table.Width.value(), H = table.Height.value();
+  const double across = f.index == 1 ? -0.25 : f.index == 2 ? 0.0 : 0.25;
+  f.Top = (H - f.Height.value()) / 2 + T - 0.2 * H;
+  f.Left = (W - f.Width.value()) / 2 + L + across * W;
+}
+
 void LayOutButtons(ZoomForm& f, ZoomStep to, bool grows, float scale) {
   const double factor = grows ? 3.0 / 2.0 : 2.0 / 3.0;
   for (int i = 0; i <= 2; ++i) {
@@ -171,8 +180,9 @@ void ImgCmd_Click(Client& c, int window, int Index) {
   }
 }
 
-void ToggleLocalZoom(Client& c) {
-  forms::Window<ZoomForm>& w = c.video().zoomWindows()[kLocalZoom];
+void ToggleZoom(Client& c, int index) {
+  if (index < 0 || index >= kZoomWindows) return;
+  forms::Window<ZoomForm>& w = c.video().zoomWindows()[index];
   if (w.Shown()) {
     w.Unload();
     return;
@@ -180,8 +190,21 @@ void ToggleLocalZoom(Client& c) {
   ZoomForm& f = w.Get();
   f.Show();
   f.MakeTopmost();
-  PlaceBesideTable(f, c.mainForm());
-  SwitchRedrawOn(c, kLocalZoom);
+  if (index == kLocalZoom) {
+    PlaceBesideTable(f, c.mainForm());
+  } else {
+    PlaceAboveTableForSeat(f, c.mainForm());
+  }
+  SwitchRedrawOn(c, index);
+}
+
+void DrawIntoZoomWindow(Client& c, int index, const QByteArray& frame) {
+  forms::Window<ZoomForm>& w = c.video().zoomWindows()[index];
+  if (!w.Shown()) return;
+  forms::VideoView& view = w.Get().vshow1;
+  view.ShowFrame(frame);
+  view.Visible = true;
+  view.ZOrder(0);
 }
 
 void Timer_Zoom_Timer(Client& c) {

@@ -54,8 +54,11 @@ void Form_Load(ZoomForm& f, resources::PictureState& pictures, float scale);
 // ImgCmd_Click: 0 closes the window, 1 enlarges it and 2 shrinks it by one step.
 void ImgCmd_Click(Client& c, int window, int Index);
 
-// The own strip's zoom button: closes frm_Local when it is shown, else opens it beside the table.
-void ToggleLocalZoom(Client& c);
+// A strip's zoom button: closes the zoom window when it is shown, else opens it beside the table
+// (the own one below the centre, those of the seats above it) and has it redrawn.
+void ToggleZoom(Client& c, int index);
+// A new frame of the window's picture, drawn while the window is shown.
+void DrawIntoZoomWindow(Client& c, int index, const QByteArray& frame);
 // MainForm.Timer_Zoom_Timer: one redraw of the last frame, in the window named last, if it is open.
 void Timer_Zoom_Timer(Client& c);
 

@@ -5,6 +5,7 @@
 #include "table/hand_start.h"
 #include "video/hand_video_steps.h"
 #include "video/local_camera.h"
+#include "video/relay_video.h"
 #include "video/video.h"
 #include "video/zoom_window.h"
 
@@ -34,7 +35,7 @@ TEST(LocalCameraTest, FramesReachTheLastFrameAndTheOpenZoomWindowOnly) {
   EXPECT_EQ(s.c.video().state.VideoFrameLocal, first);
   EXPECT_FALSE(s.c.video().zoomWindows()[video::kLocalZoom].Loaded()) << "a frame opens no window";
 
-  video::ToggleLocalZoom(s.c);
+  video::ToggleZoom(s.c, video::kLocalZoom);
   const QByteArray second = s.p.camera.Deliver();
   video::ZoomForm& zoom = s.c.video().zoomWindows()[video::kLocalZoom].Get();
   EXPECT_EQ(s.c.video().state.VideoFrameLocal, second);
@@ -45,7 +46,7 @@ TEST(LocalCameraTest, FramesReachTheLastFrameAndTheOpenZoomWindowOnly) {
 // Frames the camera gets wrong are neither kept nor shown.
 TEST(LocalCameraTest, BrokenFramesAreDropped) {
   Scene s;
-  video::ToggleLocalZoom(s.c);
+  video::ToggleZoom(s.c, video::kLocalZoom);
   const QByteArray good = s.p.camera.Deliver();
   const QImage shown = s.c.video().zoomWindows()[video::kLocalZoom].Get().vshow1.Shown();
   QByteArray truncated = good;
@@ -125,11 +126,11 @@ TEST(LocalCameraTest, ThePerHandStepsCycleOncePerHand) {
   StartHand(s);
   EXPECT_TRUE(done[2]);
   EXPECT_FALSE(done[1]) << "the camera start needs the relay";
-  video::ConnectSeatVideos(s.c.video().state);
+  video::ConnectSeatVideos(s.c);
   EXPECT_TRUE(done[3]);
-  video::CloseTableVideo(s.c.video().state);
+  video::CloseTableVideo(s.c);
   EXPECT_EQ(done, (std::array<bool, 5>{false, false, false, false, true}));
-  video::CloseTableVideo(s.c.video().state);
+  video::CloseTableVideo(s.c);
   StartHand(s);
   EXPECT_EQ(done, (std::array<bool, 5>{false, false, true, false, false}));
 }
@@ -156,7 +157,7 @@ TEST(LocalCameraTest, TheRelayCameraStartReopensTheCameraOncePerHand) {
   EXPECT_DOUBLE_EQ(f.video.PicLocal[0].Top, f.video.vcap1.Top + f.video.vcap1.Height);
 
   f.video.vcap1.StopCapture();
-  video::ClearVideoOnLeave(s.c.video().state);
+  video::ClearVideoOnLeave(s.c);
   s.c.video().state.VideoPhaseDone[1] = true;
   StartHand(s);
   EXPECT_FALSE(s.c.video().state.videoDevice) << "the start already ran this hand";

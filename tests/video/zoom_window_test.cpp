@@ -26,7 +26,7 @@ void ExpectPlace(const forms::Control& c, Place want, const std::string& what) {
 class ZoomWindowTest : public ::testing::TestWithParam<float> {
  protected:
   ZoomForm& Open() {
-    video::ToggleLocalZoom(s.c);
+    video::ToggleZoom(s.c, video::kLocalZoom);
     return s.c.video().zoomWindows()[video::kLocalZoom].Get();
   }
   void Press(int button) { s.c.video().zoomWindows()[video::kLocalZoom].Get().ImgCmd.Click(button); }
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(BothScales, ZoomWindowTest, ::testing::Values(1.0f, 0.7
 TEST(ZoomRedrawTest, OneRedrawOfTheLastFrameIntoAnOpenWindowOnly) {
   Scene s;
   const QByteArray frame = s.p.camera.Deliver();
-  video::ToggleLocalZoom(s.c);
+  video::ToggleZoom(s.c, video::kLocalZoom);
   ZoomForm& f = s.c.video().zoomWindows()[video::kLocalZoom].Get();
   EXPECT_TRUE(f.vshow1.Shown().isNull());
   s.p.clock.Advance(99);
@@ -127,7 +127,7 @@ TEST(ZoomRedrawTest, OneRedrawOfTheLastFrameIntoAnOpenWindowOnly) {
 
 TEST(ZoomRedrawTest, ARedrawBeforeTheFirstFrameShowsNothing) {
   Scene s;
-  video::ToggleLocalZoom(s.c);
+  video::ToggleZoom(s.c, video::kLocalZoom);
   s.p.clock.Advance(100);
   EXPECT_TRUE(s.c.video().zoomWindows()[video::kLocalZoom].Get().vshow1.Shown().isNull());
 }

@@ -11,7 +11,7 @@
 #include "support/event_helpers.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_client.h"
-#include "support/loopback_http_server.h"
+#include "http/loopback_http_server.h"
 
 namespace {
 

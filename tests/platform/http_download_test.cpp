@@ -10,7 +10,7 @@
 #include "platform/http/qt_http_client.h"
 #include "support/event_helpers.h"
 #include "support/fake_http_client.h"
-#include "support/loopback_http_server.h"
+#include "http/loopback_http_server.h"
 
 namespace {
 

@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTcpSocket>
+#include <QUrl>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -15,6 +17,7 @@
 #include "protocol/departure_messages.h"
 #include "protocol/hand_messages.h"
 #include "protocol/login_messages.h"
+#include "protocol/match_messages.h"
 #include "protocol/seat_messages.h"
 #include "protocol/session_messages.h"
 #include "protocol/table_messages.h"
@@ -225,13 +228,45 @@ TEST_F(ServerBinary, DealsAtTheLoginWhenAskedAndSaysWhenTheClientIsToPlay) {
 
 TEST(ServerBinaryOptions, RefusesOptionValuesOutsideTheirRange) {
   const QStringList kBad[] = {
-      {"--close-after", "-1"}, {"--robot-leaves-every", "x"}, {"--turn-seconds", "0"}};
+      {"--close-after", "-1"},
+      {"--robot-leaves-every", "x"},
+      {"--turn-seconds", "0"},
+      {"--tournament-start-seconds", "86401"},
+      {"--tournament-length-seconds", "0"}};
   for (const QStringList& arguments : kBad) {
     QProcess server;
     server.start(TOLVEK_SERVER_PATH, arguments);
     ASSERT_TRUE(server.waitForFinished(kWaitMs)) << arguments.join(' ').toStdString();
     EXPECT_EQ(server.exitCode(), 2) << arguments.join(' ').toStdString();
   }
+}
+
+// The body of a plain GET of the address; empty when no whole answer comes.
+QByteArray Fetch(const QUrl& address) {
+  QTcpSocket http;
+  http.connectToHost(address.host(), static_cast<quint16>(address.port()));
+  if (!http.waitForConnected(kWaitMs)) return {};
+  http.write("GET " + address.path().toUtf8() + " HTTP/1.1\r\nHost: " + address.host().toUtf8() + "\r\n\r\n");
+  QByteArray answer;
+  while (http.waitForReadyRead(kWaitMs)) answer += http.readAll();
+  const qsizetype body = answer.indexOf("\r\n\r\n");
+  return answer.startsWith("HTTP/1.1 200") && body >= 0 ? answer.mid(body + 4) : QByteArray();
+}
+
+TEST_F(ServerBinary, ServesTheAnnouncedTournamentFileAndAnnouncesItAgainOnceFetched) {
+  StartAndLogIn({"--tournament-start-seconds", "600"});
+  if (HasFatalFailure()) return;
+  const std::optional<CommandFrame> announced = client.NextOf(CommandCode::MatchConfig);
+  ASSERT_TRUE(announced);
+  const protocol::MatchConfigAnnounce announce = protocol::ReadMatchConfigAnnounce(*announced);
+  const QUrl address(QString::fromStdString(announce.addressGbk));
+  EXPECT_EQ(address.host(), "127.0.0.1");
+
+  const QByteArray file = Fetch(address);
+  ASSERT_FALSE(file.isEmpty());
+  EXPECT_EQ(QCryptographicHash::hash(file, QCryptographicHash::Md5).toHex().toStdString(), announce.md5Gbk);
+  EXPECT_TRUE(Printed("tournament file fetched"));
+  EXPECT_TRUE(client.NextOf(CommandCode::MatchConfig));
 }
 
 // Two clients at the table: the second sits down at once between hands, and what it sends reaches

@@ -21,6 +21,7 @@
 #include "protocol/table_messages.h"
 #include "protocol/turn_messages.h"
 #include "resources/seat_bits.h"
+#include "tools/shared_table.h"
 
 namespace server {
 namespace {
@@ -557,52 +558,6 @@ namespace server {
 namespace {
 
 // Several clients at one table: every frame the table sends, kept per seat.
-class SharedTable {
- public:
-  explicit SharedTable(TableEvents events = {}) : game(8, 15, events) {}
-
-  // Logs a client in; the seat it got, kNoSeat when refused.
-  int LogIn(const std::string& name) {
-    CommandFrame login;
-    EXPECT_TRUE(protocol::MakeLoginFrame(login, name, "pw"));
-    return Send(kNoSeat, login);
-  }
-
-  // The sender's seat after the frame.
-  int Send(int seat, const CommandFrame& frame) {
-    const TableGame::Answer answer = game.Receive(seat, frame);
-    Take(answer.out, seat);
-    return answer.seat;
-  }
-
-  void Take(const Deliveries& out, int sender = kNoSeat) {
-    for (const Delivery& delivery : out) {
-      received[delivery.seat == kSender ? sender : delivery.seat].push_back(delivery.frame);
-    }
-  }
-
-  // Robots act, and the table acts for the clients, until the hand is settled.
-  void RunHand() {
-    for (int step = 0; game.phase() != TableGame::Phase::WaitingReady; ++step) {
-      ASSERT_LT(step, 5000) << "the hand does not end";
-      Take(game.RobotToAct() ? game.ActForRobot() : game.ActForClient());
-    }
-  }
-
-  std::vector<CommandCode> Codes(int seat) const {
-    std::vector<CommandCode> codes;
-    const auto frames = received.find(seat);
-    if (frames == received.end()) return codes;
-    for (const CommandFrame& frame : frames->second) codes.push_back(frame.commandCode());
-    return codes;
-  }
-
-  std::vector<CommandFrame> Take(int seat) { return std::exchange(received[seat], {}); }
-
-  TableGame game;
-  std::map<int, std::vector<CommandFrame>> received;
-};
-
 CommandFrame ChatFrame(std::uint8_t claimedSeatBit, std::uint8_t kind, std::uint8_t target = 0) {
   return protocol::MakeChatMessageFrame(
       {.seatBit = claimedSeatBit, .kind = kind, .privateTarget = target, .number = 4, .textGbk = "hi"});

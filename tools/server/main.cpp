@@ -14,6 +14,7 @@ namespace {
 
 // An hour: the chat timer's milliseconds stay well inside an int.
 constexpr int kMaxRobotChatSeconds = 3600;
+constexpr int kMaxTournamentSeconds = 86400;
 
 std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   QCommandLineParser parser;
@@ -35,8 +36,14 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption robotChat("robot-chat-seconds",
                                      "About every N seconds (up to 3600) a robot types a public chat line (0: never).",
                                      "seconds", "0");
-  parser.addOptions(
-      {port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin, robotChat});
+  const QCommandLineOption tournamentStart(
+      "tournament-start-seconds",
+      "Announce a tournament whose starts lie N seconds after the server starts and after each end (0: none).",
+      "seconds", "0");
+  const QCommandLineOption tournamentLength("tournament-length-seconds", "Seconds a tournament start runs.",
+                                            "seconds", "300");
+  parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin, robotChat,
+                     tournamentStart, tournamentLength});
   parser.process(app);
 
   bool portOk = false;
@@ -55,12 +62,18 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   options.events.dealAtLogin = parser.isSet(dealAtLogin);
   for (const auto& [option, count] : {std::pair{&closeAfter, &options.events.closeAfterHands},
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery},
-                                      std::pair{&robotChat, &options.robotChatSeconds}}) {
+                                      std::pair{&robotChat, &options.robotChatSeconds},
+                                      std::pair{&tournamentStart, &options.events.tournament.firstStartSeconds},
+                                      std::pair{&tournamentLength, &options.events.tournament.lengthSeconds}}) {
     bool countOk = false;
     *count = parser.value(*option).toInt(&countOk);
     if (!countOk || *count < 0) return std::nullopt;
   }
   if (options.robotChatSeconds > kMaxRobotChatSeconds) return std::nullopt;
+  // A day at most: the schedule's seconds stay far inside the frames' 31 bits.
+  if (options.events.tournament.firstStartSeconds > kMaxTournamentSeconds ||
+      options.events.tournament.lengthSeconds > kMaxTournamentSeconds || options.events.tournament.lengthSeconds < 1)
+    return std::nullopt;
   if (parser.isSet(seed)) {
     bool seedOk = false;
     options.seed = parser.value(seed).toUInt(&seedOk);

@@ -32,7 +32,7 @@ void Append(Deliveries& out, Deliveries more) {
 }
 
 TableGame::TableGame(std::uint32_t seed, std::uint8_t turnSeconds, TableEvents events)
-    : random_(seed), turnSeconds_(turnSeconds), events_(events) {}
+    : random_(seed), turnSeconds_(turnSeconds), events_(events), tournament_(events.tournament) {}
 
 const std::map<protocol::CommandCode, TableGame::Command>& TableGame::Commands() {
   using protocol::CommandCode;
@@ -47,9 +47,9 @@ const std::map<protocol::CommandCode, TableGame::Command>& TableGame::Commands()
       {CommandCode::Chat, {&TableGame::RelayChat}},
       // Taken and reported; the table has nothing to answer.
       {CommandCode::PropMessage, {&TableGame::Nothing}},
-      {CommandCode::MatchSignUp, {&TableGame::Nothing}},
-      {CommandCode::MatchRanking, {&TableGame::Nothing}},
-      {CommandCode::ServerTime, {&TableGame::Nothing}},
+      {CommandCode::MatchSignUp, {&TableGame::MatchSignUp}},
+      {CommandCode::MatchRanking, {&TableGame::MatchRanking}},
+      {CommandCode::ServerTime, {&TableGame::ServerTime}},
       {CommandCode::GoodsOrMarquee, {&TableGame::Nothing}},
       {CommandCode::PrizeRanking, {&TableGame::Nothing}},
       {CommandCode::PrizeChip, {&TableGame::Nothing}},
@@ -68,6 +68,8 @@ TableGame::Answer TableGame::Receive(int seat, const protocol::CommandFrame& fra
   } else {
     answer.out = (this->*command->second.handle)(answer.seat, frame);
   }
+  // A connection that takes a seat hears of the tournaments.
+  if (seat == kNoSeat && answer.seat != kNoSeat) Append(answer.out, TournamentGreeting(answer.seat));
   return answer;
 }
 

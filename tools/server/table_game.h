@@ -13,6 +13,7 @@
 #include "protocol/turn_messages.h"
 #include "server/pack.h"
 #include "server/play_rules.h"
+#include "server/tournament.h"
 
 namespace server {
 
@@ -50,6 +51,7 @@ struct TableEvents {
   int closeAfterHands = 0;   // the table closes after this many hands
   int robotLeavesEvery = 0;  // after every this many hands one robot leaves and a new one sits down
   bool dealAtLogin = false;  // a login counts as the client's ready
+  TournamentOptions tournament{};
 };
 
 // The rules of one table as a state machine: the clients' frames in, the frames to send out, each to
@@ -94,6 +96,12 @@ class TableGame {
   std::vector<int> HumanSeats() const;
   // Frames every client at the table gets, in their order.
   Deliveries ToHumans(const Frames& frames) const;
+  // Tournaments are announced once their configuration file is served.
+  void PublishTournament(TournamentFile file) { tournament_.Publish(std::move(file)); }
+  // Moves the tournaments' clock (server seconds, local time): the starts and ends for the clients.
+  Deliveries TournamentClock(std::uint32_t now);
+  // The configuration file was fetched: every client gets the announcement again, with the lists.
+  Deliveries TournamentFetched();
   // Changes whenever the table waits for something else: a phase, a turn, a hand, a seat's player.
   struct Moment {
     Phase phase;
@@ -140,6 +148,12 @@ class TableGame {
   Deliveries Nothing(int& seat, const protocol::CommandFrame& frame);
   Deliveries RelayChat(int& seat, const protocol::CommandFrame& frame);
 
+  // Tournament requests (tournament_commands.cpp).
+  Deliveries MatchSignUp(int& seat, const protocol::CommandFrame& frame);
+  Deliveries MatchRanking(int& seat, const protocol::CommandFrame& frame);
+  Deliveries ServerTime(int& seat, const protocol::CommandFrame& frame);
+  Deliveries TournamentGreeting(int seat) const;
+
   // Play (table_game.cpp).
   Deliveries ShowHandAnswer(int& seat, const protocol::CommandFrame& frame);
   Deliveries CalledCard(int& seat, const protocol::CommandFrame& frame);
@@ -180,6 +194,7 @@ class TableGame {
   protocol::Turn lastPrompt_;
   std::vector<std::string> faults_;
   std::vector<std::string> notes_;
+  Tournament tournament_;
 };
 
 // Appends the frames of more to out.

@@ -1,5 +1,7 @@
 #include "server/table_server.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QHostAddress>
 #include <algorithm>
 #include <utility>
@@ -11,6 +13,16 @@ namespace {
 constexpr int kClientGraceSeconds = 5;
 // A closed table waits this long for the clients' leaves before it drops the connections.
 constexpr int kLeaveWaitMs = 10000;
+// The tournament file's path on the HTTP port.
+const QString kTournamentPath = QStringLiteral("/tournaments.xml");
+// The client commits a fetched file a moment after the answer left: the announcement waits for it.
+constexpr int kAnnounceAfterFetchMs = 500;
+
+// The server clock as the clients read it: seconds since 1970 in local time.
+std::uint32_t LocalSeconds() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return static_cast<std::uint32_t>(now.toSecsSinceEpoch() + now.offsetFromUtc());
+}
 
 }  // namespace
 
@@ -36,6 +48,28 @@ TableServer::TableServer(const ServerOptions& options, Report report)
   connect(&clientTimer_, &QTimer::timeout, this, [this] { Deliver(game_.ActForClient()); });
   connect(&chatTimer_, &QTimer::timeout, this, &TableServer::RobotChats);
   if (robotChatSeconds_ > 0) chatTimer_.start(chatter_.NextDelayMs(robotChatSeconds_));
+  if (options.events.tournament.firstStartSeconds > 0) ServeTournament();
+}
+
+void TableServer::ServeTournament() {
+  const QByteArray file = QByteArray::fromStdString(Tournament::ConfigFile());
+  http_.Serve(kTournamentPath, file);
+  game_.PublishTournament({.address = http_.Url(kTournamentPath).toStdString(),
+                           .md5 = QCryptographicHash::hash(file, QCryptographicHash::Md5).toHex().toStdString()});
+  announceTimer_.setSingleShot(true);
+  connect(&announceTimer_, &QTimer::timeout, this, [this] {
+    Deliver(game_.TournamentFetched());
+    ReportNotes();
+  });
+  http_.OnAnswered([this](const QString& path) {
+    if (path == kTournamentPath) announceTimer_.start(kAnnounceAfterFetchMs);
+  });
+  connect(&tournamentClock_, &QTimer::timeout, this, [this] {
+    Deliver(game_.TournamentClock(LocalSeconds()));
+    ReportNotes();
+  });
+  game_.TournamentClock(LocalSeconds());
+  tournamentClock_.start(1000);
 }
 
 TableServer::~TableServer() {
@@ -107,6 +141,10 @@ void TableServer::ReportFrame(const protocol::CommandFrame& frame) {
   const std::vector<std::string> faults = game_.TakeFaults();
   if (faults.empty()) report_("client frame " + code);
   for (const std::string& fault : faults) report_("illegal frame " + code + ": " + fault);
+  ReportNotes();
+}
+
+void TableServer::ReportNotes() {
   for (const std::string& note : game_.TakeNotes()) report_(note);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "http/loopback_http_server.h"
 #include "server/robot_chat.h"
 #include "server/table_game.h"
 
@@ -36,6 +37,9 @@ struct ServerOptions {
 // to seats ..." for a chat line, seats as indexes 0..4, the target as the frame's seat bit). "client
 // disconnected" when a client's connection ends, from either side, unless a new one replaced it;
 // "client's turn" when a turn of a client's seat opens; "robot chat: seat S" for a robot's line.
+// With a tournament it serves the configuration file on a loopback HTTP port and reports
+// "tournament file fetched", "tournament started", "tournament ended" and "tournament sign-up: seat
+// S match M taken" (or "refused").
 class TableServer : public QObject {
  public:
   using Report = std::function<void(const std::string& line)>;
@@ -59,9 +63,11 @@ class TableServer : public QObject {
   void Ended(Connection* connection);
   void Seat(Connection* sender, int seat);
   void ReportFrame(const protocol::CommandFrame& frame);
+  void ReportNotes();
   void Deliver(const Deliveries& out, Connection* sender = nullptr);
   void Send(const Deliveries& out, Connection* sender);
   void RobotChats();
+  void ServeTournament();
 
   QTcpServer listener_;
   std::vector<std::unique_ptr<Connection>> connections_;
@@ -77,6 +83,9 @@ class TableServer : public QObject {
   QTimer clientTimer_;
   QTimer leaveTimer_;
   QTimer chatTimer_;
+  LoopbackHttpServer http_;
+  QTimer tournamentClock_;
+  QTimer announceTimer_;
 };
 
 }  // namespace server

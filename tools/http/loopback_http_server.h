@@ -3,11 +3,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QTcpServer>
+#include <functional>
 #include <map>
 #include <vector>
 
-// A small HTTP server on 127.0.0.1 for the tests that need a real one. Each path answers with a
-// fixed response; unknown paths get 404. Runs on the test's event loop.
+// A small HTTP server on 127.0.0.1 for the tests and the test server. Each path answers with a
+// fixed response; unknown paths get 404. Runs on the caller's event loop.
 class LoopbackHttpServer {
  public:
   LoopbackHttpServer();
@@ -20,6 +21,9 @@ class LoopbackHttpServer {
   // Reads the request and never answers.
   void Stall(const QString& path);
 
+  // Called with the path once its answer is handed to the socket.
+  void OnAnswered(std::function<void(const QString& path)> answered) { answered_ = std::move(answered); }
+
   // The paths asked for, in the order the requests came.
   const std::vector<QString>& Requested() const { return requested_; }
 
@@ -30,4 +34,5 @@ class LoopbackHttpServer {
   std::map<QString, QByteArray> responses_;          // whole responses; empty: never answered
   std::map<class QTcpSocket*, QByteArray> buffers_;  // request heads read so far
   std::vector<QString> requested_;
+  std::function<void(const QString& path)> answered_;
 };

@@ -1,4 +1,4 @@
-#include "support/loopback_http_server.h"
+#include "http/loopback_http_server.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -53,4 +53,5 @@ void LoopbackHttpServer::Answer(QTcpSocket* socket, const QByteArray& requestHea
     socket->write(it->second);
   }
   socket->disconnectFromHost();
+  if (answered_) answered_(path);
 }

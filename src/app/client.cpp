@@ -24,7 +24,7 @@ Client::Client(platform::Platform& platform)
       chat_(std::make_unique<chat::Chat>(*this)),
       props_(std::make_unique<props::Props>()),
       rewards_(std::make_unique<rewards::Rewards>()),
-      video_(std::make_unique<video::Video>()),
+      video_(std::make_unique<video::Video>(*this)),
       match_(std::make_unique<match::Match>(platform.http)),
       mainForm_([this] {
         auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http, platform_.camera);
@@ -72,5 +72,6 @@ mainwindow::ProgramWindows Client::programWindows() {
                                .frmReconnect = &frmReconnect_};
   table_->AddProgramWindows(w);
   chat_->AddProgramWindows(w);
+  video_->AddProgramWindows(w);
   return w;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/client.h"
+#include "video/video.h"
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
 #include "app/reconnect_form.h"
@@ -27,6 +28,7 @@
 #include "table/table.h"
 #include "table/table_reset.h"
 #include "table/wealth_display.h"
+#include "video/hand_video_steps.h"
 
 namespace app {
 namespace {
@@ -143,6 +145,7 @@ void ResetSeatsAndLeave(Client& c) {
   c.data.reconnectAllowed = false;
   EndReconnectFlow(c);
   table::EndSeatChange(c.table().state, c.mainForm().animations);
+  video::ClearVideoOnLeave(c);
   c.mainForm().ads.WebBrowser2.Visible = false;
 }
 

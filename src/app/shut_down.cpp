@@ -16,6 +16,7 @@ void MainForm_Unload(Client& c) {
   c.setPropsPlugin(std::make_unique<props::NoPropsPlugin>());
   video::VideoControls& video = c.mainForm().video;
   video.P2PSocket1.LogOut();
+  c.video().relay.Logout();
   if (c.video().state.videoDevice) {
     video.vcap1.StopCapture();
     video.vcap1.CloseDevice();
@@ -23,7 +24,8 @@ void MainForm_Unload(Client& c) {
   const mainwindow::ProgramWindows w = c.programWindows();
   // The speech boxes go first, the other windows after them.
   for (forms::AnyWindow* window :
-       {w.frmSpeakBox, w.ChuPai, w.frm_Local, w.frmExit, w.frmOtherExit, w.frmReconnect, w.Hero, w.huifu, w.Information,
+       {w.frmSpeakBox, w.ChuPai, w.frm_Local, w.frm_Remote1, w.frm_Remote2, w.frm_Remote3, w.frm_Remote4, w.frmExit,
+        w.frmOtherExit, w.frmReconnect, w.Hero, w.huifu, w.Information,
         w.Score, w.Talk, w.VosSet, w.FrmGoods, w.frmBiaoqing, w.rule, w.exchangeFrm}) {
     if (window) window->Unload();
   }

@@ -92,6 +92,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   form.ads.WebBrowser1.Visible = false;
   form.ads.WebBrowser2.Visible = false;
   mainwindow::FitTableWindow(form, c.window, c.platform().screen.Size());
+  video::InitVideoState(c.video().state);
 
   resources::StartSound(c.sound, c.programFolder);
   resources::InitPictureTables(c.pictures, c.window.ScaleX);

@@ -13,6 +13,7 @@
 #include "table/table_animations.h"
 #include "table/table_buttons.h"
 #include "table/table_keys.h"
+#include "video/video_events.h"
 
 namespace mainwindow {
 
@@ -33,6 +34,7 @@ void WireMainForm(Client& c, MainForm& form) {
   WirePointerEvents(c, form);
   table::WireTableButtons(c, form);
   table::WireTableKeys(c, form);
+  video::WireVideoEvents(c, form);
   chat::WireChatInput(c, form);
 }
 

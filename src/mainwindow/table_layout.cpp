@@ -6,6 +6,7 @@
 #include "mainwindow/table_layout_steps.h"
 #include "props/prop_state.h"
 #include "table/table_state.h"
+#include "video/strip_buttons.h"
 
 namespace mainwindow {
 
@@ -229,6 +230,7 @@ void LayoutTable(MainForm& f, float scale, resources::PictureState& pictures, ta
   f.play.imgBeishu.Visible = false;
   for (auto& marks : table.RoundMarks) marks.fill(0);
 
+  video::LoadStripPictures(f.video, pictures);
   LayoutSeatVideo(f.video, f.bars, f.seats, s);
 
   props.Prop_ExitRequested = false;

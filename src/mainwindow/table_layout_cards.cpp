@@ -6,6 +6,7 @@
 #include "mainwindow/table_layout_steps.h"
 #include "table/table_state.h"
 #include "table/turn_clock.h"
+#include "video/local_camera.h"
 #include "video/video_state.h"
 
 namespace mainwindow {
@@ -209,7 +210,7 @@ void LayoutTableCards(MainForm& f, float scale, resources::PictureState& picture
   PlaceAdverts(f.ads, s);
   PlaceMultiplier(f);
   SizeCalledCard(f.play.jiaopaoImage, s);
-  StartCameraPreview(f.video, f.seats, f.rewards, f.chat, s, video);
+  video::OpenLocalCamera(f.video, f.seats, f.rewards, f.chat, s.factor, video);
   PlaceWealthDisplay(f.play, s);
   PlaceHintLabels(f.play, s);
   table.SeatWealth.fill(0);

@@ -6,9 +6,6 @@ namespace mainwindow {
 
 namespace {
 
-// The views' setting made at start-up; what it switches is the view component's business.
-constexpr int kViewSetting = 0x68030001;
-
 void PlaceFrames(video::VideoControls& v, const TableBars& bars, LayoutScale s) {
   forms::ControlArray<forms::Image>& frames = v.ImgKuang;
   for (int k = 1; k <= 4; ++k) {
@@ -42,7 +39,7 @@ void PlaceViews(video::VideoControls& v, LayoutScale s) {
   for (int k = 1; k <= 4; ++k) {
     const forms::Image& frame = v.ImgKuang[k];
     forms::VideoView& view = v.vshow1[k];
-    view.SetProperty(kViewSetting, 1);
+    view.SetProperty(forms::VideoView::kDisplaySwitchB, 1);
     view.Top = TopOf(frame) + s(5);
     view.Left = LeftOf(frame) + s(5);
     view.Width = WidthOf(frame) - s(10);

@@ -49,8 +49,9 @@ void Pic2_KeyDown(Client& c, int KeyCode, int) {
 }
 
 void UnloadVisiblePopups(const ProgramWindows& w) {
-  for (forms::AnyWindow* window : {w.frm_Local, w.exchangeFrm, w.ChuPai, w.frmBiaoqing, w.frmSpeakBox, w.frmExit,
-                                   w.FrmGoods, w.Hero, w.huifu, w.Information, w.rule, w.Score, w.Talk, w.VosSet}) {
+  for (forms::AnyWindow* window : {w.frm_Local, w.frm_Remote1, w.frm_Remote2, w.frm_Remote3, w.frm_Remote4,
+                                   w.exchangeFrm, w.ChuPai, w.frmBiaoqing, w.frmSpeakBox, w.frmExit, w.FrmGoods,
+                                   w.Hero, w.huifu, w.Information, w.rule, w.Score, w.Talk, w.VosSet}) {
     if (window && window->Shown()) window->Unload();
   }
 }

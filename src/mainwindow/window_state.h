@@ -11,6 +11,11 @@ namespace mainwindow {
 // the subsystem that owns it; a window the program does not have is null.
 struct ProgramWindows {
   forms::AnyWindow* frm_Local = nullptr;  // the zoom window of the own camera
+  // The zoom windows of the other screen positions 1..4.
+  forms::AnyWindow* frm_Remote1 = nullptr;
+  forms::AnyWindow* frm_Remote2 = nullptr;
+  forms::AnyWindow* frm_Remote3 = nullptr;
+  forms::AnyWindow* frm_Remote4 = nullptr;
   forms::AnyWindow* exchangeFrm = nullptr;
   forms::AnyWindow* ChuPai = nullptr;       // the notice of a refused play or call
   forms::AnyWindow* frmBiaoqing = nullptr;  // the emoticon picker

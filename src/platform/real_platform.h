@@ -13,7 +13,7 @@
 #include "platform/real_process_end.h"
 #include "platform/shell/desktop_shell.h"
 #include "platform/sound/sdl_wave_output.h"
-#include "platform/video/camera.h"
+#include "platform/video/qt_camera.h"
 
 namespace platform {
 
@@ -26,7 +26,7 @@ struct RealPlatform {
   LocalHallLink hallLink;
   QtHostResolver resolver;
   QtHttpClient http;
-  NoCamera camera;
+  QtCamera camera;
   QtScreen screen;
   FileInstanceLock instanceLock{"tolvek-table"};
   SdlWaveOutput waveOutput;

@@ -80,7 +80,7 @@ void InitPictureTables(PictureTables& t, float ScaleX) {
   FillConsecutive(t.ReadyMarkPics, 280);
   FillConsecutive(t.ShowHandButtonPics, 71);
   FillConsecutive(t.VideoIconPics, 850);
-  FillConsecutive(t.VideoWindowButtonPics, 870);
+  FillConsecutive(t.ZoomWindowFramePics, 870);
 }
 
 int PictureId(std::string_view text) {

@@ -30,7 +30,7 @@ struct PictureTables {
   std::array<std::string, 3> ShowHandButtonPics;
   std::array<std::string, 13> VideoIconPics;
   // Backgrounds of the video zoom window; the users add a size offset to element 0.
-  std::array<std::string, 6> VideoWindowButtonPics;
+  std::array<std::string, 6> ZoomWindowFramePics;
 };
 
 // Fills every table. ScaleX 1.0 (compared exactly) selects the large faces and table buttons,

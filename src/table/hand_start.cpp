@@ -16,6 +16,7 @@
 #include "table/table.h"
 #include "table/table_markers.h"
 #include "table/table_reset.h"
+#include "video/hand_video_steps.h"
 
 namespace table {
 namespace {
@@ -136,6 +137,7 @@ void StartHand(Client& c, const protocol::HandStart& start) {
 }  // namespace
 
 void HandleHandStart(Client& c, const protocol::HandStart& start) {
+  video::HandStartVideoSteps(c);
   BringTableForward(c);
   for (int k = 1; k < kSeatCount; ++k) c.data.SeatNames[k] = c.table().state.Seats[k].name;
   // Kept byte for byte for the reconnect frame.

@@ -17,6 +17,7 @@
 #include "table/table.h"
 #include "table/table_reset.h"
 #include "table/wealth_display.h"
+#include "video/local_camera.h"
 
 namespace table {
 namespace {
@@ -177,6 +178,7 @@ void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival) {
     std::minstd_rand random(c.platform().clock.Ticks() | 1u);
     AssignSeatVoices(c.data.Detail, random);
   }
+  if (p == 0) video::InitLocalVideo(c);
 }
 
 }  // namespace table

@@ -10,6 +10,7 @@
 #include "table/seat_positions.h"
 #include "table/table.h"
 #include "table/wealth_display.h"
+#include "video/relay_video.h"
 
 namespace table {
 namespace {
@@ -78,7 +79,10 @@ void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure
   // An empty name is nobody's, the own seat's included while it has no name yet.
   if (!departure.loginName.empty() && departure.loginName == t.Seats[0].name) c.platform().processEnd.End(0);
 
-  for (int i : PositionsOf(t.Seats, departure.loginName, 1)) ClearDepartedSeat(c, i);
+  for (int i : PositionsOf(t.Seats, departure.loginName, 1)) {
+    video::ResetDepartedSeatVideo(c, i, departure.loginName);
+    ClearDepartedSeat(c, i);
+  }
 
   if (t.cmd1Received) {
     t.cmd1Received = false;

@@ -19,6 +19,7 @@
 #include "table/table_animations.h"
 #include "table/turn_clock.h"
 #include "table/wealth_display.h"
+#include "video/relay_video.h"
 
 namespace table {
 namespace {
@@ -98,7 +99,9 @@ void RemoveOwnSeat(Client& c, const protocol::TableNotice& notice) {
                                               : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！");
   if (form.WindowState != forms::WindowState::Minimized) app::ShowOtherExitOverTable(c);
   for (int i = 1; i < kSeatCount; ++i) {
-    if (!t.Seats[i].name.empty()) ForgetRemovedSeat(c, i);
+    if (t.Seats[i].name.empty()) continue;
+    video::ResetSeatVideo(c, i);
+    ForgetRemovedSeat(c, i);
   }
   if (form.TimerKeepAlive.Enabled) form.TimerKeepAlive.Enabled = false;
   t.readyCountdownOn = false;

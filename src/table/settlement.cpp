@@ -1,6 +1,7 @@
 #include "table/settlement.h"
 
 #include "app/client.h"
+#include "video/video.h"
 #include "platform/text/gbk_text.h"
 #include "props/goods_commands.h"
 #include "props/props.h"
@@ -12,6 +13,7 @@
 #include "table/score_window.h"
 #include "table/table.h"
 #include "table/table_animations.h"
+#include "video/relay_video.h"
 
 namespace table {
 namespace {
@@ -63,6 +65,7 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
     c.rewards().state.g_buy_smoke_num = 0;
   }
   c.table().state.playerCount = 0;
+  video::CloseTableVideo(c);
 }
 
 void HandleTableAnimation(Client& c, const protocol::TableAnimation& animation) {

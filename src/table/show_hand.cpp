@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/client.h"
+#include "video/video.h"
 #include "protocol/hand_messages.h"
 #include "table/card_faces.h"
 #include "table/open_hands.h"
@@ -10,6 +11,7 @@
 #include "table/step_back.h"
 #include "table/table.h"
 #include "table/turn_clock.h"
+#include "video/relay_video.h"
 
 namespace table {
 namespace {
@@ -105,6 +107,7 @@ void RelayAnswer(Client& c, const protocol::ShowHand& relay) {
 }  // namespace
 
 void HandleShowHand(Client& c, const protocol::ShowHand& showHand) {
+  video::ConnectSeatVideos(c);
   c.mainForm().play.btnJiaofen.Visible = false;
   if (showHand.step == protocol::kShowHandQuestion) {
     AskToShowHand(c);

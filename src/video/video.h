@@ -1,13 +1,50 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
+#include "platform/forms/timer.h"
+#include "platform/forms/window.h"
+#include "video/relay.h"
 #include "video/video_state.h"
+#include "video/zoom_window.h"
+
+class Client;
+
+namespace forms {
+class Container;
+}
+namespace mainwindow {
+struct ProgramWindows;
+}
 
 namespace video {
 
-// The video subsystem: its state.
+// The video subsystem: its state, the relay connection, the seats' redraw timers and the zoom
+// windows, each window created on first use.
 class Video {
  public:
+  explicit Video(Client& c);
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+
+  // The zoom windows: frm_Local, then frm_Remote1..4.
+  ZoomWindows& zoomWindows() { return zoomWindows_; }
+
+  // Timer_Vshow1..4, timers of the table window made with it: one redraw of a seat's frame after
+  // its video opens; only position 1's interval is above 0, so only it ever fires.
+  forms::Timer& Timer_Vshow(int k) { return *Timer_Vshow_[static_cast<std::size_t>(k)]; }
+  void MakeSeatTimers(forms::Container& tableWindow);
+
+  // Puts the zoom windows into the minimise, boss-key, caption-drag and shut-down lists.
+  void AddProgramWindows(mainwindow::ProgramWindows& w);
+
   VideoState state;
+  Relay relay;
+
+ private:
+  ZoomWindows zoomWindows_;
+  std::array<std::unique_ptr<forms::Timer>, 5> Timer_Vshow_;
 };
 
 }  // namespace video

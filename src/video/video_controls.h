@@ -4,6 +4,8 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/image.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
 #include "platform/video/camera.h"
 #include "platform/video/capture_view.h"
 #include "platform/video/video_transport.h"
@@ -24,6 +26,9 @@ struct VideoControls {
   // The command icons, four in each strip: ImCmd(4k .. 4k + 3) lie in PicLocal(k).
   forms::ControlArray<forms::Image> ImCmd;
   forms::CaptureView vcap1;
+  forms::TextBox Tiplbl;  // the tooltip of the own strip's buttons
+  // The one redraw of the last frame 100 ms after a zoom window opens or changes its size.
+  forms::Timer Timer_Zoom;
   forms::VideoTransport P2PSocket1;
 };
 

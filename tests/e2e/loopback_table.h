@@ -52,6 +52,7 @@ class LoopbackTable {
   std::vector<std::string> IllegalFrames() const { return server_.StartingWith("illegal frame"); }
 
   Client& client() { return *client_; }
+  LoopbackPlatform& platform() { return *platform_; }
   // What tolvek-server printed: a line per client frame, see tools/server/table_server.h.
   const ProgramLines& server() const { return server_; }
   // The port the server listens on, as it printed it.

@@ -93,7 +93,7 @@ TEST(PictureTables, ConsecutiveTablesAtBothScales) {
       {"ReadyMarkPics", [](auto& t) { return std::span<const std::string>(t.ReadyMarkPics); }, 280},
       {"ShowHandButtonPics", [](auto& t) { return std::span<const std::string>(t.ShowHandButtonPics); }, 71},
       {"VideoIconPics", [](auto& t) { return std::span<const std::string>(t.VideoIconPics); }, 850},
-      {"VideoWindowButtonPics", [](auto& t) { return std::span<const std::string>(t.VideoWindowButtonPics); },
+      {"ZoomWindowFramePics", [](auto& t) { return std::span<const std::string>(t.ZoomWindowFramePics); },
        870},
   };
   for (float scale : {kFull, kSmall}) {

@@ -17,13 +17,13 @@
 #include "video/video.h"
 #include "table/seat_position.h"
 
-void Scene::LayOut(Client& c, FakeCamera& camera, float scale) {
+void Scene::LayOut(Client& c, FakeCamera& camera, float scale, bool withCamera) {
   mainwindow::MainForm& f = c.mainForm();
   c.window.ScaleX = scale;
   c.window.ScaleY = scale;
   resources::InitPictureTables(c.pictures, scale);
   PlaceTableAnchors(f, scale);
-  camera.present = true;
+  camera.present = withCamera;
   mainwindow::LayoutTable(f, scale, c.pictures, c.table().state, c.props().state);
   mainwindow::LayoutTableCards(f, scale, c.pictures, c.table().state, c.video().state);
 }

@@ -25,14 +25,14 @@ class Scene {
   inline static const std::string kHallTitle = "Morvane山庄";
 
   // The table window laid out at the scale (1.0 or the small layout's 0.78125), on a machine with a
-  // camera.
-  explicit Scene(float scale = 1.0f) { LayOut(c, p.camera, scale); }
+  // camera unless said otherwise.
+  explicit Scene(float scale = 1.0f, bool withCamera = true) { LayOut(c, p.camera, scale, withCamera); }
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   // The steps, each usable on a client of any platform.
   // The table window loaded and laid out as start-up leaves it.
-  static void LayOut(Client& c, FakeCamera& camera, float scale = 1.0f);
+  static void LayOut(Client& c, FakeCamera& camera, float scale = 1.0f, bool withCamera = true);
   // The own seat (kOwnSeatBit) under the GBK name, the picture tables of the large layout, and the
   // hall window under kHallTitle, answering every send.
   static void SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName);

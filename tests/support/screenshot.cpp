@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mainwindow/main_form.h"
 #include "platform/forms/units.h"
 #include "support/event_helpers.h"
 
@@ -25,4 +26,10 @@ void SaveScreenshot(forms::Form& window, const QString& path) {
   EXPECT_EQ(shot.size(), given) << path.toStdString();
   EXPECT_TRUE(ShowsMoreThanOneColour(shot)) << path.toStdString();
   EXPECT_TRUE(shot.save(path)) << path.toStdString();
+}
+
+void SaveTableScreenshot(mainwindow::MainForm& form, float scale, const QString& folder, const QString& name) {
+  form.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
+  form.Pic1.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
+  SaveScreenshot(form, QStringLiteral("%1/%2_%3.png").arg(folder, name, scale == 1.0f ? "1024" : "800"));
 }

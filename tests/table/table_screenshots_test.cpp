@@ -59,11 +59,7 @@ void PlayMidHand(Scene& s, float scale) {
 
 // Saves the table window into the build folder for people to look at.
 void SaveTable(Client& c, float scale, const char* name) {
-  mainwindow::MainForm& form = c.mainForm();
-  form.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
-  form.Pic1.Move(0, 0, 1024 * scale * forms::kTwipsPerPixel, 768 * scale * forms::kTwipsPerPixel);
-  SaveScreenshot(
-      form, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/%1_%2.png").arg(name, scale == 1.0f ? "1024" : "800"));
+  SaveTableScreenshot(c.mainForm(), scale, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR), QString::fromUtf8(name));
 }
 
 TEST(TableScreenshots, MidHandAtBothScales) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "chat/chat_controls.h"
+#include "props/reward_controls.h"
+#include "table/seat_controls.h"
+#include "video/video_controls.h"
+#include "video/video_state.h"
+
+class Client;
+
+namespace video {
+
+// The notice of a machine whose camera is missing, taken or failing.
+inline constexpr char16_t kNoCameraNotice[] = u"您没有视频设备或您的视频源正在使用。";
+
+// Opens the own camera as a preview over the own seat head, with the props label around it.
+// Without a camera, with a busy one or on a capture error the preview stays hidden and the ticker
+// says so; start-up goes on.
+void OpenLocalCamera(VideoControls& v, const table::SeatControls& seats, props::RewardControls& r,
+                     chat::ChatControls& chat, float scale, VideoState& state);
+
+// Shows the own preview and its strip again over the head picture (hidden clear, running set), or
+// puts the head picture back in front (hidden set); the props plug-in hears which.
+void ShowLocalVideo(Client& c, bool running, bool hidden);
+// The relay's camera start at a hand start or the own seat's arrival: once per hand, relay on only.
+void InitLocalVideo(Client& c);
+
+// vcap1_FrameCaptured: the own camera's frame is kept, passed to the relay and drawn into the own
+// zoom window while that is open.
+void vcap1_FrameCaptured(Client& c, const QByteArray& Data);
+// The camera stopped by itself after its start: as if it had never started.
+void vcap1_CaptureFailed(Client& c);
+
+}  // namespace video

@@ -1,0 +1,32 @@
+#include "video/video.h"
+
+#include "mainwindow/window_state.h"
+
+namespace video {
+
+namespace {
+
+constexpr int kSeatRedrawMs = 30;
+
+}  // namespace
+
+Video::Video(Client& c) : zoomWindows_(c) {}
+
+void Video::MakeSeatTimers(forms::Container& tableWindow) {
+  for (int k = 1; k <= 4; ++k) {
+    auto timer = std::make_unique<forms::Timer>(tableWindow);
+    timer->Enabled = false;
+    timer->Interval = k == 1 ? kSeatRedrawMs : 0;
+    Timer_Vshow_[static_cast<std::size_t>(k)] = std::move(timer);
+  }
+}
+
+void Video::AddProgramWindows(mainwindow::ProgramWindows& w) {
+  w.frm_Local = &zoomWindows_[kLocalZoom];
+  w.frm_Remote1 = &zoomWindows_[1];
+  w.frm_Remote2 = &zoomWindows_[2];
+  w.frm_Remote3 = &zoomWindows_[3];
+  w.frm_Remote4 = &zoomWindows_[4];
+}
+
+}  // namespace video

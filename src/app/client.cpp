@@ -50,7 +50,9 @@ Client::Client(platform::Platform& platform)
   app::FillCommandRoutes(*this, commandRoutes_);
 }
 
-Client::~Client() = default;
+Client::~Client() {
+  video_->DropSeatTimers();
+}
 
 props::PropsPlugin& Client::propsPlugin() {
   return props_->plugin();

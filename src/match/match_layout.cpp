@@ -24,7 +24,11 @@ void Gif(Client& c, int id, forms::PictureTarget& target) { resources::LoadResPi
 void InitButton(Client& c, controls::inode_pic& button, int normal, int hover, const QString& caption) {
   button.init();
   button.iState = 0;
-  button.MouseOriPic = resources::LoadResPictureObject(c.pictures, normal, "GIF");
+  // Assigned as a picture object, the normal picture sizes the button to itself (its panels count
+  // in pixels).
+  const QPixmap picture = resources::LoadResPictureObject(c.pictures, normal, "GIF");
+  button.Move(button.Left, button.Top, picture.width(), picture.height());
+  button.MouseOriPic = picture;
   if (hover != 0) button.MouseInPic = resources::LoadResPictureObject(c.pictures, hover, "GIF");
   button.iCaption = caption;
   button.Tag = QStringLiteral("0");

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+
 #include "loopback_table.h"
 #include "mainwindow/main_form.h"
 #include "match/list_panel.h"
@@ -18,7 +21,16 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
+// The client keeps the file in its program folder, the test program's: a file of an earlier run
+// would spare the download.
+struct NoTournamentFile {
+  NoTournamentFile() { QFile::remove(path); }
+  ~NoTournamentFile() { QFile::remove(path); }
+  const QString path = QCoreApplication::applicationDirPath() + "/tournaments.xml";
+};
+
 TEST(TournamentOnLoopback, DownloadsTheFileSignsUpAndShowsItsPlaceOnceTheStartBegan) {
+  const NoTournamentFile noFile;
   LoopbackTable table;
   // The start leaves time for the login, the download and the sign-up on a busy machine.
   ASSERT_TRUE(table.Start({"--seed", "1", "--tournament-start-seconds", "20", "--think-ms", "20"}));
@@ -27,6 +39,7 @@ TEST(TournamentOnLoopback, DownloadsTheFileSignsUpAndShowsItsPlaceOnceTheStartBe
 
   ASSERT_TRUE(table.WaitFor([&] { return c.match().state.matchConfigReady; }, "the tournament list"));
   EXPECT_EQ(table.server().StartingWith("tournament file fetched").size(), 1u);
+  EXPECT_TRUE(QFile::exists(noFile.path)) << "the download is committed under the announced name";
   EXPECT_TRUE(m.ImgShowMatch.Visible);
 
   match::ImgShowMatch_MouseDown(c);

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "match/list_panel.h"
 #include "match/match.h"
@@ -89,6 +90,12 @@ TEST_F(MatchPanelsTest, TheFirstLayoutBuildsFiveRowsAndEveryLayoutPutsTheContent
   EXPECT_EQ(p().LblInfoLMatch.Count(), 7);
   EXPECT_EQ(p().LblShowTip[3].Caption, "报名费用：");
   const forms::Image& prizeRanking = s.c.mainForm().rewards.bt_prizesort;
+  // Each picture button takes the size of its picture.
+  for (const auto& [button, width, height] : {std::tuple{&m().ImgShowMatch, 95, 36}, std::tuple{&m().ImgShowSort, 95, 36},
+                                              std::tuple{&p().ImgMatchListName, 85, 32}}) {
+    EXPECT_DOUBLE_EQ(button->Width.value(), width);
+    EXPECT_DOUBLE_EQ(button->Height.value(), height);
+  }
   EXPECT_DOUBLE_EQ(m().ImgShowMatch.Top + m().ImgShowMatch.Height + 1, prizeRanking.Top.value());
   EXPECT_DOUBLE_EQ(m().ImgShowSort.Top + m().ImgShowSort.Height + 2, m().ImgShowMatch.Top.value());
   EXPECT_TRUE(m().moveWord1.Visible);

@@ -57,7 +57,7 @@ std::optional<BmpFrameSize> CheckBmpFrame(std::span<const std::uint8_t> bytes) {
 
   // The colour table (or the bit masks of a short header) lies between the headers and the pixels.
   const std::uint64_t tableEntries = bits <= 8 ? (U32(bytes, 46) != 0 ? U32(bytes, 46) : 1u << bits) : 0;
-  if (tableEntries > (1u << bits)) return std::nullopt;
+  if (bits <= 8 && tableEntries > (1u << bits)) return std::nullopt;
   const std::uint64_t masks = compression == kBitFields && infoBytes == kInfoHeaderBytes ? 12 : 0;
   if (kFileHeaderBytes + infoBytes + masks + 4 * tableEntries > pixelsAt) return std::nullopt;
   if (pixelsAt + Stride(width, bits) * height > bytes.size()) return std::nullopt;

@@ -15,6 +15,7 @@
 
 #include "protocol/chat_messages.h"
 #include "protocol/departure_messages.h"
+#include "protocol/goods_messages.h"
 #include "protocol/hand_messages.h"
 #include "protocol/login_messages.h"
 #include "protocol/match_messages.h"
@@ -117,6 +118,9 @@ class ServerBinary : public ::testing::Test {
       seats |= read.arrivingSeatBit;
     }
     EXPECT_EQ(seats, 31);
+    const std::optional<CommandFrame> goods = raw.Next();
+    ASSERT_TRUE(goods);
+    EXPECT_EQ(goods->commandCode(), CommandCode::OwnGoodsList) << "its goods after the arrivals";
   }
 
   // Answers the show-hand question and a call of a card until the client's seat is to play.
@@ -232,7 +236,8 @@ TEST(ServerBinaryOptions, RefusesOptionValuesOutsideTheirRange) {
       {"--robot-leaves-every", "x"},
       {"--turn-seconds", "0"},
       {"--tournament-start-seconds", "86401"},
-      {"--tournament-length-seconds", "0"}};
+      {"--tournament-length-seconds", "0"},
+      {"--draw-percent", "101"}};
   for (const QStringList& arguments : kBad) {
     QProcess server;
     server.start(TOLVEK_SERVER_PATH, arguments);
@@ -309,12 +314,15 @@ TEST_F(TwoClients, ReportsTheEightCommandsAndRelaysAChatLineToBoth) {
   for (const int code : codes) {
     CommandFrame frame;
     frame.setCommandCode(static_cast<CommandCode>(code));
+    // A goods order names its goods.
+    if (code == 93) frame = protocol::MakeGoodsCommand({protocol::kGoodsStake, protocol::kCigarettes, 2});
     second.Send(frame);
   }
   for (const int code : codes) {
     EXPECT_TRUE(Printed("client frame " + QByteArray::number(code))) << code;
   }
   EXPECT_EQ(printed().count("illegal frame"), 0);
+  EXPECT_TRUE(Printed("stake set: seat " + QByteArray::number(std::countr_zero(secondBit)) + " count 2"));
 
   client.Send(protocol::MakeChatMessageFrame(
       {.seatBit = ownBit, .kind = protocol::kChatEmoticon, .privateTarget = secondBit, .number = 7}));

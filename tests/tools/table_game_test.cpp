@@ -28,6 +28,8 @@ namespace {
 
 using protocol::CommandCode;
 using protocol::CommandFrame;
+// What a client gets when it sits down: the login answer, the five arrivals and its goods.
+constexpr std::size_t kWelcomeFrames = 7;
 
 int SeatOf(std::uint8_t seatBit) {
   return resources::SeatBitToIndex(seatBit);
@@ -205,7 +207,8 @@ class TableDriver {
 TEST(TableGame, LogsInAndSeatsTheClientFirstThenFourRobots) {
   TableDriver table(11);
   table.LogIn();
-  ASSERT_EQ(table.sent.size(), 6u);
+  ASSERT_EQ(table.sent.size(), kWelcomeFrames);
+  EXPECT_EQ(table.sent[kWelcomeFrames - 1].commandCode(), CommandCode::OwnGoodsList) << "its goods come last";
   const protocol::LoginAnswer answer = protocol::ReadLoginAnswer(table.sent[0]);
   EXPECT_TRUE(answer.accepted);
   EXPECT_EQ(answer.turnSeconds, 15);
@@ -224,7 +227,12 @@ TEST(TableGame, LogsInAndSeatsTheClientFirstThenFourRobots) {
   EXPECT_EQ(seatsSeen, 31);
   const protocol::SessionToken token = table.sent[0].token();
   EXPECT_NE(token, (protocol::SessionToken{0, 0}));
-  for (const CommandFrame& frame : table.sent) EXPECT_EQ(frame.token(), token);
+  // The goods list carries no token: its entries may reach those bytes.
+  for (const CommandFrame& frame : table.sent) {
+    if (frame.commandCode() != CommandCode::OwnGoodsList) {
+      EXPECT_EQ(frame.token(), token);
+    }
+  }
 
   TableDriver nameless(11);
   CommandFrame login;
@@ -239,19 +247,19 @@ TEST(TableGame, DealsThreeDecksAndTheLandlordsSevenExtraCards) {
   TableDriver table(5);
   table.LogIn();
   table.Send(protocol::MakeReadyFrame(table.ownBit));
-  const protocol::ReadyMark mark = protocol::ReadReadyMark(table.sent[6]);
-  EXPECT_EQ(table.sent[6].commandCode(), CommandCode::ReadyMark) << "the client's ready is marked first";
+  const protocol::ReadyMark mark = protocol::ReadReadyMark(table.sent[kWelcomeFrames]);
+  EXPECT_EQ(table.sent[kWelcomeFrames].commandCode(), CommandCode::ReadyMark) << "the client's ready is marked first";
   EXPECT_TRUE(mark.ready);
   EXPECT_EQ(mark.loginName, "tester");
-  const protocol::HandStart deal = protocol::ReadHandStart(table.sent[7]);
+  const protocol::HandStart deal = protocol::ReadHandStart(table.sent[kWelcomeFrames + 1]);
   EXPECT_EQ(deal.cardCount, 31);
   EXPECT_EQ(deal.seatBit, table.ownBit);
   EXPECT_EQ(deal.cards.size(), 31u);
-  EXPECT_EQ(protocol::ReadShowHand(table.sent[8]).step, protocol::kShowHandQuestion);
+  EXPECT_EQ(protocol::ReadShowHand(table.sent[kWelcomeFrames + 2]).step, protocol::kShowHandQuestion);
 
   for (const SeatState& seat : table.game.seats()) EXPECT_EQ(seat.hand.size(), 31u);
   table.Send(protocol::MakeShowHandAnswerFrame({.seatBit = table.ownBit, .shown = false}));
-  const auto extraFrame = std::find_if(table.sent.begin() + 8, table.sent.end(), [](const CommandFrame& f) {
+  const auto extraFrame = std::find_if(table.sent.begin() + kWelcomeFrames + 2, table.sent.end(), [](const CommandFrame& f) {
     return f.commandCode() == CommandCode::HandStart;
   });
   ASSERT_NE(extraFrame, table.sent.end());
@@ -328,21 +336,23 @@ TEST(TableGame, TheSameSeedReplaysTheSameHandsAndSeatChanges) {
 TEST(TableGame, DealsAtTheLoginWhenAskedAndWaitsForTheReadyAfterThatHand) {
   TableDriver table(5, {.dealAtLogin = true});
   table.LogIn();
-  ASSERT_GT(table.sent.size(), 7u);
-  const protocol::HandStart deal = protocol::ReadHandStart(table.sent[6]);
+  ASSERT_GT(table.sent.size(), kWelcomeFrames + 1);
+  const protocol::HandStart deal = protocol::ReadHandStart(table.sent[kWelcomeFrames]);
   EXPECT_EQ(deal.cardCount, 31);
   EXPECT_EQ(deal.seatBit, table.ownBit);
-  EXPECT_EQ(protocol::ReadShowHand(table.sent[7]).step, protocol::kShowHandQuestion);
+  EXPECT_EQ(protocol::ReadShowHand(table.sent[kWelcomeFrames + 1]).step, protocol::kShowHandQuestion);
   EXPECT_EQ(table.game.phase(), TableGame::Phase::ShowHand);
   for (const CommandFrame& frame : table.sent) {
     EXPECT_NE(frame.commandCode(), CommandCode::ReadyMark) << "the client never said it was ready";
-    EXPECT_EQ(frame.token(), table.sent[0].token());
+    if (frame.commandCode() != CommandCode::OwnGoodsList) {
+      EXPECT_EQ(frame.token(), table.sent[0].token());
+    }
   }
   // The same deal the ready would have brought.
   TableDriver waiting(5);
   waiting.LogIn();
   waiting.Send(protocol::MakeReadyFrame(waiting.ownBit));
-  EXPECT_EQ(protocol::ReadHandStart(waiting.sent[7]).cards, deal.cards);
+  EXPECT_EQ(protocol::ReadHandStart(waiting.sent[kWelcomeFrames + 1]).cards, deal.cards);
 
   table.PlayDealtHand();
   if (HasFatalFailure()) return;
@@ -475,7 +485,7 @@ TEST(TableGame, AReconnectLoginResumesOnlyTheRunningSession) {
   CommandFrame login;
   ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
   const protocol::SessionToken token = table.sent.back().token();
-  const std::uint32_t session = protocol::ReadHandStart(table.sent[7]).sessionNumber;
+  const std::uint32_t session = protocol::ReadHandStart(table.sent[kWelcomeFrames + 1]).sessionNumber;
 
   protocol::MakeReconnectLogin(login, token, session + 1);
   TableGame::Answer answer = table.game.Receive(kNoSeat, login);
@@ -573,7 +583,8 @@ TEST(SharedTable, ANewNameBetweenHandsTakesARobotsSeatAtOnce) {
   EXPECT_EQ(second, (first + 1) % kSeats) << "the first robot after the opener";
 
   const std::vector<CommandFrame> welcome = table.Take(second);
-  ASSERT_EQ(welcome.size(), 6u);
+  ASSERT_EQ(welcome.size(), kWelcomeFrames);
+  EXPECT_EQ(welcome[6].commandCode(), CommandCode::OwnGoodsList);
   EXPECT_TRUE(protocol::ReadLoginAnswer(welcome[0]).accepted);
   EXPECT_EQ(welcome[0].token(), table.game.token());
   const protocol::PlayerArrival own = protocol::ReadPlayerArrival(welcome[1]);
@@ -657,7 +668,7 @@ TEST(SharedTable, SeatsASeatedNameAgainAndRefusesAFullTable) {
 
   table.Take(seats[2]);
   EXPECT_EQ(table.LogIn("c"), seats[2]) << "a seated name keeps its seat";
-  EXPECT_EQ(table.Take(seats[2]).size(), 6u) << "welcomed again";
+  EXPECT_EQ(table.Take(seats[2]).size(), kWelcomeFrames) << "welcomed again";
   EXPECT_EQ(table.game.HumanSeats().size(), 5u);
 }
 
@@ -742,7 +753,7 @@ TEST(SharedTable, RelaysEveryChatLineToEverySeatedClientAsTheSendersOwn) {
   EXPECT_EQ(table.Take(waiting).size(), 1u);
 }
 
-TEST(SharedTable, TakesTheSideCommandsWithoutAnswerAndNothingBeforeTheLogin) {
+TEST(SharedTable, TakesThePropsAndTournamentCommandsWithoutAnswerAndNothingBeforeTheLogin) {
   SharedTable table;
   CommandFrame side;
   side.setCommandCode(CommandCode::ServerTime);
@@ -751,8 +762,7 @@ TEST(SharedTable, TakesTheSideCommandsWithoutAnswerAndNothingBeforeTheLogin) {
   const int seat = table.LogIn("first");
   table.Take(seat);
   for (const CommandCode code : {CommandCode::PropMessage, CommandCode::MatchSignUp, CommandCode::MatchRanking,
-                                 CommandCode::ServerTime, CommandCode::GoodsOrMarquee, CommandCode::PrizeRanking,
-                                 CommandCode::PrizeChip}) {
+                                 CommandCode::ServerTime}) {
     side.setCommandCode(code);
     EXPECT_EQ(table.Send(seat, side), seat);
     EXPECT_TRUE(table.game.TakeFaults().empty()) << static_cast<int>(code);

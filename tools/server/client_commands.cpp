@@ -1,5 +1,5 @@
-// The client commands the table passes on or only takes: the chat line and the commands of the
-// props and prizes, which this server answers with nothing.
+// The client commands the table passes on or only takes: the chat line and the props' commands,
+// which this server answers with nothing.
 #include <string>
 
 #include "protocol/chat_messages.h"

@@ -42,8 +42,11 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
       "seconds", "0");
   const QCommandLineOption tournamentLength("tournament-length-seconds", "Seconds a tournament start runs.",
                                             "seconds", "300");
+  const QCommandLineOption drawPercent(
+      "draw-percent", "Chance in percent (0..100) of each cigarette the hand's winner staked to win a prize draw.",
+      "percent", "20");
   parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin, robotChat,
-                     tournamentStart, tournamentLength});
+                     tournamentStart, tournamentLength, drawPercent});
   parser.process(app);
 
   bool portOk = false;
@@ -64,12 +67,13 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery},
                                       std::pair{&robotChat, &options.robotChatSeconds},
                                       std::pair{&tournamentStart, &options.events.tournament.firstStartSeconds},
-                                      std::pair{&tournamentLength, &options.events.tournament.lengthSeconds}}) {
+                                      std::pair{&tournamentLength, &options.events.tournament.lengthSeconds},
+                                      std::pair{&drawPercent, &options.events.drawPercent}}) {
     bool countOk = false;
     *count = parser.value(*option).toInt(&countOk);
     if (!countOk || *count < 0) return std::nullopt;
   }
-  if (options.robotChatSeconds > kMaxRobotChatSeconds) return std::nullopt;
+  if (options.robotChatSeconds > kMaxRobotChatSeconds || options.events.drawPercent > 100) return std::nullopt;
   // A day at most: the schedule's seconds stay far inside the frames' 31 bits.
   if (options.events.tournament.firstStartSeconds > kMaxTournamentSeconds ||
       options.events.tournament.lengthSeconds > kMaxTournamentSeconds || options.events.tournament.lengthSeconds < 1)

@@ -32,7 +32,11 @@ void Append(Deliveries& out, Deliveries more) {
 }
 
 TableGame::TableGame(std::uint32_t seed, std::uint8_t turnSeconds, TableEvents events)
-    : random_(seed), turnSeconds_(turnSeconds), events_(events), tournament_(events.tournament) {}
+    : random_(seed),
+      turnSeconds_(turnSeconds),
+      events_(events),
+      tournament_(events.tournament),
+      prizes_(events.drawPercent) {}
 
 const std::map<protocol::CommandCode, TableGame::Command>& TableGame::Commands() {
   using protocol::CommandCode;
@@ -45,14 +49,14 @@ const std::map<protocol::CommandCode, TableGame::Command>& TableGame::Commands()
       {CommandCode::CallCard, {&TableGame::CalledCard}},
       {CommandCode::PlayOrPass, {&TableGame::PlayOrPass}},
       {CommandCode::Chat, {&TableGame::RelayChat}},
+      {CommandCode::GoodsOrMarquee, {&TableGame::GoodsOrder}},
+      {CommandCode::PrizeRanking, {&TableGame::PrizeRankingRequest}},
+      {CommandCode::PrizeChip, {&TableGame::PrizeChipInfo}},
       // Taken and reported; the table has nothing to answer.
       {CommandCode::PropMessage, {&TableGame::Nothing}},
       {CommandCode::MatchSignUp, {&TableGame::MatchSignUp}},
       {CommandCode::MatchRanking, {&TableGame::MatchRanking}},
       {CommandCode::ServerTime, {&TableGame::ServerTime}},
-      {CommandCode::GoodsOrMarquee, {&TableGame::Nothing}},
-      {CommandCode::PrizeRanking, {&TableGame::Nothing}},
-      {CommandCode::PrizeChip, {&TableGame::Nothing}},
   };
   return commands;
 }
@@ -341,10 +345,11 @@ Deliveries TableGame::Settle(int winner) {
                                        .subtotalSign = won ? protocol::kSeatWon : protocol::kSeatLost,
                                        .subtotal = amount}));
   }
-  out.push_back(protocol::MakeTableNoticeFrame({.kind = protocol::kTablePreparation}));
+  Deliveries settled = ToHumans(out);
+  Append(settled, SettleStakes(winner));
+  Append(settled, ToHumans({protocol::MakeTableNoticeFrame({.kind = protocol::kTablePreparation})}));
   phase_ = Phase::WaitingReady;
   ++handsPlayed_;
-  Deliveries settled = ToHumans(out);
   Append(settled, BetweenHands());
   return settled;
 }

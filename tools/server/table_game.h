@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -13,6 +14,7 @@
 #include "protocol/turn_messages.h"
 #include "server/pack.h"
 #include "server/play_rules.h"
+#include "server/prize_desk.h"
 #include "server/tournament.h"
 
 namespace server {
@@ -39,6 +41,8 @@ struct SeatState {
   std::string uid;
   std::string nameGbk;
   std::int64_t gold = 0;
+  std::int32_t cigarettes = kStartingCigarettes;
+  std::int32_t stake = 0;      // cigarettes staked on each hand, as the client last ordered
   Hand hand;
   bool ready = false;          // a human's ready in the pause between hands
   bool showHandOpen = false;   // a human not yet answering the show-hand question
@@ -51,6 +55,7 @@ struct TableEvents {
   int closeAfterHands = 0;   // the table closes after this many hands
   int robotLeavesEvery = 0;  // after every this many hands one robot leaves and a new one sits down
   bool dealAtLogin = false;  // a login counts as the client's ready
+  int drawPercent = 0;       // the chance of each staked cigarette's prize draw for the hand's winner
   TournamentOptions tournament{};
 };
 
@@ -102,6 +107,9 @@ class TableGame {
   Deliveries TournamentClock(std::uint32_t now);
   // The configuration file was fetched: every client gets the announcement again, with the lists.
   Deliveries TournamentFetched();
+  // The clock of the prize records, in seconds since 1970 UTC.
+  void SetClock(std::function<std::uint32_t()> utcSeconds) { clock_ = std::move(utcSeconds); }
+  std::int64_t prizePool() const { return prizes_.pool(); }
   // Changes whenever the table waits for something else: a phase, a turn, a hand, a seat's player.
   struct Moment {
     Phase phase;
@@ -147,6 +155,16 @@ class TableGame {
   // Other client commands (client_commands.cpp).
   Deliveries Nothing(int& seat, const protocol::CommandFrame& frame);
   Deliveries RelayChat(int& seat, const protocol::CommandFrame& frame);
+
+  // Goods and prizes (goods_commands.cpp).
+  Deliveries GoodsListFor(int seat) const;
+  Deliveries GoodsOrder(int& seat, const protocol::CommandFrame& frame);
+  Deliveries PrizeRankingRequest(int& seat, const protocol::CommandFrame& frame);
+  Deliveries PrizeChipInfo(int& seat, const protocol::CommandFrame& frame);
+  // The gold of the seat changes outside a settlement: the seat and the other clients are told.
+  Deliveries GoldChanged(int seat, std::int64_t amount);
+  // The stakes of the hand go into the pool, and the winner's stake buys draws from it.
+  Deliveries SettleStakes(int winner);
 
   // Tournament requests (tournament_commands.cpp).
   Deliveries MatchSignUp(int& seat, const protocol::CommandFrame& frame);
@@ -195,6 +213,8 @@ class TableGame {
   std::vector<std::string> faults_;
   std::vector<std::string> notes_;
   Tournament tournament_;
+  PrizeDesk prizes_;
+  std::function<std::uint32_t()> clock_ = [] { return std::uint32_t{0}; };
 };
 
 // Appends the frames of more to out.

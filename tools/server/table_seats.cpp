@@ -98,6 +98,8 @@ Deliveries TableGame::Join(int seat) {
   s.nameGbk = std::exchange(s.newcomerGbk, {});
   s.robot = false;
   s.gold = kStartingGold;
+  s.cigarettes = kStartingCigarettes;
+  s.stake = 0;
   s.hand.clear();
   s.ready = events_.dealAtLogin;
   Deliveries out = ArrivalsFor(seat);
@@ -125,6 +127,7 @@ Deliveries TableGame::ArrivalsFor(int seat) const {
     const int other = (seat + k) % kSeats;
     out.push_back({seat, protocol::MakePlayerArrivalFrame(Arrival(seats_[other], other, seat))});
   }
+  Append(out, GoodsListFor(seat));
   return out;
 }
 

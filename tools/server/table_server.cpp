@@ -34,6 +34,7 @@ TableServer::TableServer(const ServerOptions& options, Report report)
       waitForClient_(options.waitForClient),
       robotChatSeconds_(options.robotChatSeconds),
       report_(std::move(report)) {
+  game_.SetClock([] { return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()); });
   robotTimer_.setSingleShot(true);
   clientTimer_.setSingleShot(true);
   leaveTimer_.setSingleShot(true);

@@ -39,7 +39,9 @@ struct ServerOptions {
 // "client's turn" when a turn of a client's seat opens; "robot chat: seat S" for a robot's line.
 // With a tournament it serves the configuration file on a loopback HTTP port and reports
 // "tournament file fetched", "tournament started", "tournament ended" and "tournament sign-up: seat
-// S match M taken" (or "refused").
+// S match M taken" (or "refused"). Goods orders report "stake set: seat S count C" and "purchase:
+// seat S count C cost G"; a settlement "stake taken: seat S count C" for each staked seat and "prize
+// draw: seat S amount A" for a paid draw.
 class TableServer : public QObject {
  public:
   using Report = std::function<void(const std::string& line)>;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/text/number_text.h"
+#include "protocol/text_fields.h"
 #include "xml/document.h"
 
 namespace match {
@@ -12,23 +13,8 @@ using platform::text::ReadLeadingNumber;
 using platform::text::RoundedInt16;
 using platform::text::RoundedInt32;
 using platform::text::WholeNumber;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+using protocol::SplitFields;
+using protocol::TrimBlanks;
 
 const GoodsItem* FindGoods(std::span<const GoodsItem> goods, std::string_view key) {
   const double id = ReadLeadingNumber(key);
@@ -50,12 +36,12 @@ constexpr double kJadeKey = 1;  // a prize key that reads as 1 is jade
 bool FillPrizeRow(std::string_view group, std::span<const GoodsItem> goods, PrizeRow& row) {
   group = TrimBlanks(group);
   if (group.empty()) return false;
-  const std::vector<std::string_view> items = Split(group, ';');
+  const std::vector<std::string_view> items = SplitFields(group, ';');
   if (items.size() < 2 || items[0].empty()) return false;
   row.rank = "第" + std::string(items[0]) + "名";
   if (items[1].empty()) return false;
   for (std::size_t k = 1; k < items.size(); ++k) {
-    const std::vector<std::string_view> pair = Split(items[k], ':');
+    const std::vector<std::string_view> pair = SplitFields(items[k], ':');
     if (pair.size() != 2) break;  // the rest of this group is ignored
     const std::string_view key = pair[0];
     const std::string_view amount = pair[1];
@@ -143,10 +129,10 @@ std::optional<MatchDef> ReadMatch(const xml::Element& item, std::span<const Good
 std::string EntryFeeText(std::string_view ex, std::span<const GoodsItem> goods) {
   std::string text;
   if (ex.empty()) return text;
-  for (std::string_view item : Split(ex, ';')) {
+  for (std::string_view item : SplitFields(ex, ';')) {
     item = TrimBlanks(item);
     if (item.empty()) break;
-    const std::vector<std::string_view> pair = Split(item, ':');
+    const std::vector<std::string_view> pair = SplitFields(item, ':');
     if (pair.size() != 2) break;
     if (pair[0] == "g") {
       AppendPiece(text, std::string(pair[1]) + std::string(kGold));
@@ -158,7 +144,7 @@ std::string EntryFeeText(std::string_view ex, std::span<const GoodsItem> goods) 
 }
 
 PrizeTable MakePrizeTable(std::string_view pz, std::span<const GoodsItem> goods) {
-  const std::vector<std::string_view> groups = Split(pz, '|');
+  const std::vector<std::string_view> groups = SplitFields(pz, '|');
   PrizeTable table(groups.size());
   for (std::size_t j = 0; j < groups.size(); ++j) {
     if (!FillPrizeRow(groups[j], goods, table[j])) break;

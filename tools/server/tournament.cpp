@@ -51,22 +51,22 @@ std::vector<std::uint32_t> Tournament::Ids() {
 std::vector<protocol::CommandFrame> Tournament::Advance(std::uint32_t now) {
   now_ = now;
   if (options_.firstStartSeconds <= 0) return {};
-  if (!start_) start_ = now + static_cast<std::uint32_t>(options_.firstStartSeconds);
+  if (!start_) start_ = now + Wait();
   std::vector<protocol::CommandFrame> out;
   if (!running_ && now >= *start_) {
     running_ = true;
     for (std::uint32_t id : Ids()) {
       out.push_back(protocol::MakeMatchStartOrEndFrame({.matchId = id, .startTime = *start_, .state = protocol::kMatchStarts}));
     }
-  } else if (running_ && now >= *start_ + static_cast<std::uint32_t>(options_.lengthSeconds)) {
+  } else if (running_ && now >= *start_ + Length()) {
     running_ = false;
     const std::uint32_t ended = *start_;
-    start_ = now + static_cast<std::uint32_t>(options_.firstStartSeconds);
+    start_ = now + Wait();
     signedUp_.clear();
     for (std::uint32_t id : Ids()) {
       out.push_back(protocol::MakeMatchStartOrEndFrame({.matchId = id, .startTime = ended, .state = protocol::kMatchEnds}));
       out.push_back(protocol::MakeMatchNextStartFrame(
-          {.matchId = id, .startTime = *start_, .duration = static_cast<std::uint32_t>(options_.lengthSeconds)}));
+          {.matchId = id, .startTime = *start_, .duration = Length()}));
     }
   }
   return out;
@@ -77,7 +77,7 @@ std::vector<protocol::CommandFrame> Tournament::Greeting(const std::string& play
   protocol::MatchCurrentList list;
   for (std::uint32_t id : Ids()) {
     list.entries.push_back(
-        {.matchId = id, .startTime = *start_, .duration = static_cast<std::uint32_t>(options_.lengthSeconds)});
+        {.matchId = id, .startTime = *start_, .duration = Length()});
   }
   return {protocol::MakeMatchConfigAnnounceFrame({.md5Gbk = file_->md5, .addressGbk = file_->address, .roomBase = kRoomBase}),
           ServerTime(), protocol::MakeMatchCurrentListFrame(list),

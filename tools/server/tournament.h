@@ -55,6 +55,9 @@ class Tournament {
 
  private:
   protocol::MatchOwnSignUps OwnSignUps(const std::string& player) const;
+  // The options in the frames' seconds; both are positive while a tournament runs.
+  std::uint32_t Wait() const { return static_cast<std::uint32_t>(options_.firstStartSeconds); }
+  std::uint32_t Length() const { return static_cast<std::uint32_t>(options_.lengthSeconds); }
 
   TournamentOptions options_;
   std::optional<TournamentFile> file_;

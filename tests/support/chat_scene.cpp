@@ -5,18 +5,12 @@
 #include "platform/text/gbk_codec.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
-#include "protocol/seat_messages.h"
-#include "support/hand_frames.h"
-#include "table/player_arrival.h"
 
 ChatScene::ChatScene() {
   SeatBesideHall(c, p.hallLink, "me");
   c.data.loggedIn = true;
   c.data.Detail[0].username = platform::text::EncodeGbk("老王");
-  for (const std::uint8_t seat : {8, 16, 1, 2}) {
-    table::HandlePlayerArrival(
-        c, protocol::ReadPlayerArrival(ArrivalFrame(kOwnSeatBit, seat, "p" + std::to_string(seat))));
-  }
+  SeatByArrivalFrames({8, 16, 1, 2});
 }
 
 std::ostream& operator<<(std::ostream& out, const ChatScene::SentLine& line) {

@@ -47,7 +47,11 @@ bool Scene::AimLogin(Client& c, const std::string& password, const std::string& 
 void Scene::SeatFiveAtLaidOutTable() {
   SeatBesideHall(c, p.hallLink, "p4");
   resources::InitPictureTables(c.pictures, c.window.ScaleX);
-  for (const std::uint8_t seat : {4, 8, 16, 1, 2}) {
+  SeatByArrivalFrames({4, 8, 16, 1, 2});
+}
+
+void Scene::SeatByArrivalFrames(std::initializer_list<std::uint8_t> seatBits) {
+  for (const std::uint8_t seat : seatBits) {
     table::HandlePlayerArrival(
         c, protocol::ReadPlayerArrival(ArrivalFrame(kOwnSeatBit, seat, "p" + std::to_string(seat))));
   }

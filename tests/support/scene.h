@@ -43,6 +43,9 @@ class Scene {
   // SeatBesideHall and the five players seated through command 20 (seat bits 4, 8, 16,
   // 1, 2 under the login names "p4", "p8"...).
   void SeatFiveAtLaidOutTable();
+  // The players of the seat bits, in their order, seated through command 20 beside the own seat
+  // kOwnSeatBit under the login names "p<bit>".
+  void SeatByArrivalFrames(std::initializer_list<std::uint8_t> seatBits);
 
   // A player as the server's arrival describes them; the nickname in UTF-8.
   struct SeatedPlayer {

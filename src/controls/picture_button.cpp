@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace controls {
 
@@ -55,6 +56,19 @@ void inode_pic::SelectItem() {
   if (handler) handler();
 }
 
+namespace {
+
+// A caption wider than the button would be cut at both edges: its font shrinks in half points until
+// the caption fits, down to a size that still reads.
+void ShrinkToWidth(QFont& font, const QString& text, int width) {
+  constexpr double kSmallestPoints = 6;
+  while (font.pointSizeF() > kSmallestPoints && QFontMetrics(font).horizontalAdvance(text) > width) {
+    font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - 0.5));
+  }
+}
+
+}  // namespace
+
 // Paints the picture stretched over the control, and makes its white parts transparent.
 void inode_pic::PaintPicture(const QPixmap& picture) {
   const QSize size = widget()->size();
@@ -80,6 +94,7 @@ void inode_pic::refresh(bool) {
   if (!fontName_.isEmpty() && !caption_.isEmpty() && fontSize_ > 0) {
     QFont font(fontName_);
     font.setPointSizeF(fontSize_);
+    ShrinkToWidth(font, caption_, drawing.width());
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(caption_);
     const int x = style_ == 1 ? (drawing.width() - width) / 2 : 0;

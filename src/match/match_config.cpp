@@ -171,7 +171,10 @@ MatchConfig ReadMatchConfig(std::string_view bytes, std::span<const GoodsItem> g
   std::vector<MatchDef> matches;
   const xml::ChildIndex children(section);
   for (int i = 1; i <= *count; ++i) {
-    auto def = ReadMatch(children.Child("m" + std::to_string(i)), goods);
+    // Appended rather than "m" + ...: GCC 12 at -O3 takes the latter for an overlapping copy.
+    std::string name = "m";
+    name += std::to_string(i);
+    auto def = ReadMatch(children.Child(name), goods);
     if (!def) {
       config.roomChips.reset();
       return config;

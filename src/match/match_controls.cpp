@@ -19,9 +19,9 @@ MatchControls::MatchControls(forms::Container& tableSurface)
       ImgOpenMatchBtn{tableSurface},
       ImgShowMatch{tableSurface},
       ImgShowSort{tableSurface},
-      ImgCloseList{tableSurface, 0, 1},
       Pic_matchDetail{tableSurface, forms::kPixelUnits},
       Pic_sortDetail{tableSurface, forms::kPixelUnits},
+      ImgCloseList{[this](int index) -> forms::Container& { return ClosedPanel(index); }, 0, 1},
       ImgUppage{[this](int index) -> forms::Container& { return ListPanel(index); }, 0, 1},
       ImgDownpage{[this](int index) -> forms::Container& { return ListPanel(index); }, 0, 1},
       ImgRefresh{Pic_sortDetail},
@@ -37,7 +37,6 @@ MatchControls::MatchControls(forms::Container& tableSurface)
   pic_matchinfo.Visible = false;
   lbl_matchtime.Visible = false;
   moveWord1.Visible = false;  // shown once the tournament controls are laid out
-  for (int i = 0; i <= 1; ++i) ImgCloseList[i].Visible = false;
   for (forms::Image* button : {&ImgOpenMatchBtn, &ImgCloseList[0], &ImgCloseList[1], &ImgUppage[0],
                                &ImgDownpage[0], &ImgUppage[1], &ImgDownpage[1], &ImgRefresh}) {
     button->Tag = QStringLiteral("0");

@@ -26,9 +26,10 @@ struct MatchControls {
   forms::Image ImgOpenMatchBtn;
   controls::inode_pic ImgShowMatch;
   controls::inode_pic ImgShowSort;
-  forms::ControlArray<forms::Image> ImgCloseList;  // 0 the list's, 1 the ranking's close button
-  forms::PictureBox Pic_matchDetail;               // the tournament list
-  forms::PictureBox Pic_sortDetail;                // the ranking
+  forms::PictureBox Pic_matchDetail;  // the tournament list
+  forms::PictureBox Pic_sortDetail;   // the ranking
+  // Element 1 closes the tournament list, element 0 the ranking; each sits on its own panel.
+  forms::ControlArray<forms::Image> ImgCloseList;
   // Element 0 pages the tournament list, element 1 the ranking.
   forms::ControlArray<forms::Image> ImgUppage;
   forms::ControlArray<forms::Image> ImgDownpage;
@@ -39,6 +40,7 @@ struct MatchControls {
 
  private:
   forms::Container& ListPanel(int index) { return index == 0 ? Pic_matchDetail : Pic_sortDetail; }
+  forms::Container& ClosedPanel(int index) { return index == 1 ? Pic_matchDetail : Pic_sortDetail; }
 };
 
 }  // namespace match

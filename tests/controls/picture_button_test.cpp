@@ -42,6 +42,21 @@ class PictureButtonTest : public ::testing::Test {
     button.refresh();
   }
 
+  // The columns of the button that hold anything drawn.
+  std::vector<int> InkColumns() const {
+    std::vector<int> columns;
+    const QImage& p = button.Painted();
+    for (int x = 0; x < p.width(); ++x) {
+      for (int y = 0; y < p.height(); ++y) {
+        if (qAlpha(p.pixel(x, y)) != 0) {
+          columns.push_back(x);
+          break;
+        }
+      }
+    }
+    return columns;
+  }
+
   FakeClock clock;
   forms::Form form{clock, forms::kPixelUnits};
   controls::inode_pic button{form};
@@ -95,31 +110,37 @@ TEST_F(PictureButtonTest, WhitePartsAreTransparent) {
 TEST_F(PictureButtonTest, CaptionNeedsAFontNameAndFollowsItsStyle) {
   button.iCaption = "Go";
   EXPECT_EQ(button.iCaption.value(), "Go");
-  const auto inkColumns = [&] {
-    std::vector<int> columns;
-    const QImage& p = button.Painted();
-    for (int x = 0; x < p.width(); ++x) {
-      for (int y = 0; y < p.height(); ++y) {
-        if (qAlpha(p.pixel(x, y)) != 0) {
-          columns.push_back(x);
-          break;
-        }
-      }
-    }
-    return columns;
-  };
-  EXPECT_TRUE(inkColumns().empty()) << "no font name right after creation";
+  EXPECT_TRUE(InkColumns().empty()) << "no font name right after creation";
   button.init();
   EXPECT_EQ(button.iFont(), "宋体");
   button.iCaption = "Go";
-  const std::vector<int> centred = inkColumns();
+  const std::vector<int> centred = InkColumns();
   ASSERT_FALSE(centred.empty());
   EXPECT_GT(centred.front(), 5);
   button.istyle = "0";
   button.iColor = 0xFF;  // shown from the next repaint
-  EXPECT_GT(inkColumns().front(), 5);
+  EXPECT_GT(InkColumns().front(), 5);
   button.refresh();
-  EXPECT_LE(inkColumns().front(), 2);
+  EXPECT_LE(InkColumns().front(), 2);
+}
+
+// The tournament list's title tab: a caption too wide for its size shrinks to fit instead of
+// being cut at both edges, and a caption that fits keeps its size.
+TEST_F(PictureButtonTest, ACaptionTooWideForTheButtonShrinksToFit) {
+  button.Move(10, 10, 85, 32);
+  button.init();
+  button.iFontSize = 12;  // shown from the next repaint
+  button.iCaption = "PelsaTolvek";
+  const std::vector<int> tab = InkColumns();
+  ASSERT_FALSE(tab.empty());
+  EXPECT_GT(tab.front(), 0);
+  EXPECT_LT(tab.back(), 84);
+  button.iCaption = "Go";
+  const std::vector<int> shortCaption = InkColumns();
+  button.iFontSize = 6;
+  button.refresh();
+  EXPECT_GT(shortCaption.back() - shortCaption.front(), InkColumns().back() - InkColumns().front())
+      << "a caption that fits keeps its size";
 }
 
 TEST(CaptionPicture, FontSizeIsClampedAndThePictureSizesTheControl) {

@@ -18,7 +18,9 @@
 #include "platform/forms/form.h"
 #include "protocol/match_messages.h"
 #include "support/fake_clock.h"
+#include "support/event_helpers.h"
 #include "support/hall_fixture.h"
+#include "support/screenshot.h"
 
 namespace match {
 namespace {
@@ -74,6 +76,22 @@ class MatchPanelsTest : public ::testing::Test {
       if (frame.commandCode() == code) ids.push_back(ReadRequestedMatchId(frame));
     }
     return ids;
+  }
+  // The list of MakeListReady with match 1 running and signed up, so the ranking opens for it.
+  void MakeRankingReady() {
+    MakeListReady(6);
+    Decode(MakeMatchOwnSignUpsFrame({.entries = {{.matchId = 1, .startTime = kTen + 60, .state = kOwnSignUpRunning}}}));
+    ASSERT_TRUE(m().ImgShowSort.Visible);
+  }
+  // Eleven places of match 1 in two frames of at most six lines.
+  void SendElevenPlaces() {
+    for (const std::uint16_t firstPlace : {1, 7}) {
+      MatchRanking ranking{.matchId = 1, .startTime = kTen + 60, .firstPlace = firstPlace};
+      for (int place = firstPlace; place <= std::min(firstPlace + 5, 11); ++place) {
+        ranking.lines.push_back({"p" + std::to_string(place), 1000u - static_cast<std::uint32_t>(place)});
+      }
+      Decode(MakeMatchRankingFrame(ranking));
+    }
   }
   MatchState& state() { return s.c.match().state; }
   MatchControls& m() { return s.c.mainForm().match; }
@@ -225,14 +243,7 @@ TEST_F(MatchPanelsTest, TheRankingAsksOnceAndPagesTenPlaces) {
   EXPECT_EQ(p().LblSortInfo[2].Caption, "0");
   EXPECT_EQ(p().LblSortInfo[4].Caption, "比赛规则：rules");
 
-  // Eleven places come in two frames of at most six lines.
-  for (const std::uint16_t firstPlace : {1, 7}) {
-    MatchRanking ranking{.matchId = 1, .startTime = kTen + 60, .firstPlace = firstPlace};
-    for (int place = firstPlace; place <= std::min(firstPlace + 5, 11); ++place) {
-      ranking.lines.push_back({"p" + std::to_string(place), 1000u - static_cast<std::uint32_t>(place)});
-    }
-    Decode(MakeMatchRankingFrame(ranking));
-  }
+  SendElevenPlaces();
   EXPECT_EQ(p().LblshowPage[1].Caption, "1/2");
   EXPECT_TRUE(m().ImgDownpage[1].Visible && m().ImgDownpage[1].Enabled);
   ImgDownpage_Click(s.c, 1);
@@ -248,6 +259,47 @@ TEST_F(MatchPanelsTest, TheRankingAsksOnceAndPagesTenPlaces) {
   EXPECT_TRUE(Requests(CommandCode::MatchRanking).empty()) << "the request of a moment ago is still pending";
   ImgRefresh_Click(s.c);
   EXPECT_EQ(Requests(CommandCode::MatchRanking), std::vector<std::uint32_t>{1}) << "the refresh asks anew";
+}
+
+// Each panel carries its own close button in its top right corner, above everything else drawn on
+// the panel; a click on it hides that panel only.
+TEST_F(MatchPanelsTest, EachPanelsCloseButtonSitsOnItAndHidesIt) {
+  MakeRankingReady();
+  s.c.mainForm().Visible = true;
+  struct Case {
+    int index;
+    forms::PictureBox& panel;
+    void (*open)(Client&);
+  };
+  for (const Case& k : {Case{1, m().Pic_matchDetail, ImgShowMatch_MouseDown},
+                        Case{0, m().Pic_sortDetail, ImgShowSort_MouseDown}}) {
+    SCOPED_TRACE(k.index);
+    k.open(s.c);
+    ASSERT_TRUE(k.panel.Visible);
+    forms::Image& close = m().ImgCloseList[k.index];
+    EXPECT_TRUE(close.widget()->isVisible());
+    EXPECT_EQ(k.panel.widget()->childAt(592 + 10, 8 + 10), close.widget());
+    EXPECT_DOUBLE_EQ(close.Width.value(), 21);
+    EXPECT_DOUBLE_EQ(close.Height.value(), 21);
+    ClickAt(close.widget(), {10, 10});
+    EXPECT_FALSE(k.panel.Visible);
+    EXPECT_FALSE(m().Pic_matchDetail.Visible || m().Pic_sortDetail.Visible);
+  }
+}
+
+// The three panels as a player sees them, saved into the build folder for people to look at: the
+// list with the first row's detail, the detail of a match signed up for, and a ranking of two pages.
+TEST_F(MatchPanelsTest, Screenshots) {
+  MakeRankingReady();
+  const QString folder = QStringLiteral(TOLVEK_TEST_OUTPUT_DIR);
+  ImgShowMatch_MouseDown(s.c);
+  SaveTableScreenshot(s.c.mainForm(), 1.0f, folder, "match_list");
+  LblMathStart_Click(s.c, 2);
+  Decode(MakeMatchSignUpAnswerFrame({.matchId = 3, .startTime = kTen + 180, .result = 1, .signUpCount = 12}));
+  SaveTableScreenshot(s.c.mainForm(), 1.0f, folder, "match_detail");
+  ImgShowSort_MouseDown(s.c);
+  SendElevenPlaces();
+  SaveTableScreenshot(s.c.mainForm(), 1.0f, folder, "match_ranking");
 }
 
 TEST(SortList, PagesOfTenAndTheCorrectedFirstPlace) {

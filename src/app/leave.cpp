@@ -17,6 +17,7 @@
 #include "protocol/session_messages.h"
 #include "resources/picture_tables.h"
 #include "resources/waits.h"
+#include "rewards/jade_display.h"
 #include "rewards/rewards.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
@@ -127,7 +128,7 @@ void ResetTableOnLeave(Client& c) {
   c.rewards().state.buySmokePending = false;
   c.rewards().state.g_buy_smoke_num = 0;
   props::InitStakeAndPrizePanels(c);
-  props::InitJadeTask(c);
+  rewards::InitJadeTask(c);
   table::CloseHandQuestions(c);
   form.play.lbwealth.Caption = QStringLiteral("0");
   table::HideWealthFigure(form.play);

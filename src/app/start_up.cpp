@@ -18,6 +18,7 @@
 #include "props/props.h"
 #include "props/reward_panels.h"
 #include "resources/picture_tables.h"
+#include "rewards/jade_display.h"
 #include "rewards/rewards.h"
 #include "resources/sound_player.h"
 #include "session/hall_link.h"
@@ -147,7 +148,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   session::RestoreHallWindow(c.session);
   form.Show();
   mainwindow::LayoutTableCards(form, c.window.ScaleX, c.pictures, c.table().state, c.video().state);
-  props::InitJadeTask(c);
+  rewards::InitJadeTask(c);
 
   c.table().state.Seats[0].SeatBit = 0;
   c.data.longLeaveWait = false;

@@ -7,10 +7,12 @@
 #include "props/deferred_settlement.h"
 #include "props/plugin_pump.h"
 #include "props/props.h"
-#include "props/ready_chain.h"
-#include "props/result_displays.h"
 #include "props/treasure_boxes.h"
 #include "resources/picture_loader.h"
+#include "rewards/draw_display.h"
+#include "rewards/prize_pool_display.h"
+#include "rewards/ready_chain.h"
+#include "rewards/result_displays.h"
 #include "rewards/rewards.h"
 #include "table/table.h"
 
@@ -28,12 +30,12 @@ constexpr int kHighestVip = 6;
 void PerTickHooksStep(Client& c) {
   match::refreshLeftTime(c);
   const rewards::RewardFlags& r = c.rewards().state;
-  if (r.myPrizeAnimOn) props::AnimateDrawResult(c);
-  if (r.jadeFinishShown) props::JadeFinishTick(c);
-  if (r.resultShowPending) props::PrizeShowTick(c);
-  if (r.readyPending) props::ResultDisplayReadyTick(c);
+  if (r.myPrizeAnimOn) rewards::AnimateDrawResult(c);
+  if (r.jadeFinishShown) rewards::JadeFinishTick(c);
+  if (r.resultShowPending) rewards::PrizeShowTick(c);
+  if (r.readyPending) rewards::ResultDisplayReadyTick(c);
   chat::CountEmoticonTick(c.chat().state);
-  if (r.prizePoolAnimOn) props::AnimatePrizePool(c);
+  if (r.pool.prizePoolAnimOn) rewards::AnimatePrizePool(c);
 }
 
 TickFlow PropsPluginStep(Client& c) {

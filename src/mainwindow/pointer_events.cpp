@@ -4,6 +4,7 @@
 #include "mainwindow/hover_resets.h"
 #include "mainwindow/player_card.h"
 #include "props/goods_button.h"
+#include "rewards/prize_ranking_popup.h"
 #include "table/table_pointer.h"
 
 namespace mainwindow {
@@ -35,6 +36,9 @@ void WirePointerEvents(Client& c, MainForm& form) {
     vshow1_MouseMove(c, Index, X, Y);
   };
   form.rewards.Bank.MouseMove = [&c](int, int, double, double) { props::Bank_MouseMove(c); };
+  form.rewards.bt_prizesort.Click = [&c] { rewards::bt_prizesort_Click(c); };
+  form.rewards.bt_prizesort.MouseMove = [&c](int, int, double, double) { rewards::bt_prizesort_MouseMove(c); };
+  form.rewards.Pic_prizesort.KeyDown = [&c](int KeyCode, int) { rewards::Pic_prizesort_KeyDown(c, KeyCode); };
 }
 
 }  // namespace mainwindow

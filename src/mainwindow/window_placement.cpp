@@ -14,4 +14,9 @@ void PlaceAtHalfSum(const MainForm& table, forms::Form& window) {
   window.Left = (table.Left + table.Pic1.Left + table.Pic1.Width - window.Width) / 2;
 }
 
+void CentreOverTableSurface(const MainForm& table, forms::Form& window) {
+  window.Top = (table.Pic1.Height - window.Height) / 2 + table.Top + table.Pic1.Top;
+  window.Left = (table.Pic1.Width - window.Width) / 2 + table.Left + table.Pic1.Left;
+}
+
 }  // namespace mainwindow

@@ -13,5 +13,7 @@ void CentreOnTable(const MainForm& table, forms::Form& window);
 // Half the sum of the table window's and the table surface's position and size, less the window's
 // own size: where the table's dialogs have always opened.
 void PlaceAtHalfSum(const MainForm& table, forms::Form& window);
+// Centred over the table surface.
+void CentreOverTableSurface(const MainForm& table, forms::Form& window);
 
 }  // namespace mainwindow

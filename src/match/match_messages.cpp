@@ -11,13 +11,24 @@
 #include "table/table.h"
 #include "platform/text/leading_number.h"
 #include "protocol/match_messages.h"
+#include "rewards/prize_messages.h"
+#include "rewards/prize_ranking_popup.h"
 
 namespace match {
 
 void MatchMsgDecode(Client& c, const protocol::CommandFrame& frame) {
-  if (frame.commandCode() == protocol::CommandCode::MatchConfig) {
-    AnnounceMatchConfig(c, frame);
-    return;
+  switch (frame.commandCode()) {
+    case protocol::CommandCode::MatchConfig:
+      AnnounceMatchConfig(c, frame);
+      return;
+    case protocol::CommandCode::PrizeRanking:
+      rewards::ParsePrizeRanking(c, frame);
+      return;
+    case protocol::CommandCode::PrizeChip:
+      rewards::ReceivePrizeChip(c, frame);
+      return;
+    default:
+      break;
   }
   const DecodeEffects effects = DecodeMatchCommand(c.match().state, frame, c.platform().clock.Ticks(),
                                                    c.data.Detail[0].username, ReadPanelView(c));

@@ -15,7 +15,8 @@ RewardControls::RewardControls(forms::Container& tableSurface)
       bt_prizesort{tableSurface},
       Pic_prizesort{tableSurface, forms::kPixelUnits},
       Pic_chipinfo{tableSurface, forms::kPixelUnits},
-      Pic_buy{tableSurface, forms::kPixelUnits} {
+      Pic_buy{tableSurface, forms::kPixelUnits},
+      Pic_prize{tableSurface} {
   LbProp.Visible = false;
   ImgJadeExch.Stretch = true;
   ImgJadeExch.Width = 93;

@@ -30,6 +30,7 @@ struct RewardControls {
   forms::PictureBox Pic_prizesort;  // the prize ranking
   forms::PictureBox Pic_chipinfo;   // the stake information
   forms::PictureBox Pic_buy;        // the stake purchase
+  forms::PictureBox Pic_prize;      // the stake panel with the prize pool, placed in twips
 };
 
 }  // namespace props

@@ -10,9 +10,5 @@ void InitStakeAndPrizePanels(Client& c);
 // Puts the stake box in line with the cigarettes owned and sends the stake when it is at least 1 and
 // force is set or it changed. The table owns no goods, so the stake stays 0 and nothing is sent.
 void SyncStakeBox(Client& c, bool force);
-// Ends the jade display and forgets a pending result window; a ready chain that runs goes on.
-void InitJadeTask(Client& c);
-// Hides the jade-task panel and empties its progress; the table has no such panel to show.
-void HideJadeTaskPanel(Client& c);
 
 }  // namespace props

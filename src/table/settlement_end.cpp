@@ -4,8 +4,8 @@
 #include "mainwindow/window_placement.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
-#include "props/reward_panels.h"
 #include "resources/sound_paths.h"
+#include "rewards/jade_display.h"
 #include "rewards/rewards.h"
 #include "table/play_sounds.h"
 #include "table/round_record_file.h"
@@ -60,7 +60,7 @@ void EndSettledHand(Client& c, bool ownSeatWon) {
   c.table().state.inGame = false;
   c.table().state.tableResetDone = false;
   ShowStatus(chat.Sysmsg[1], QStringLiteral("游戏将在15秒内开始"));
-  props::HideJadeTaskPanel(c);
+  rewards::HideJadeTaskPanel(c);
   c.data.deferLeave = false;
   if (!c.window.watchMode) ArmReadyCountdown(c);
   PlayTableSound(c.sound,

@@ -2,8 +2,8 @@
 
 #include "app/client.h"
 #include "app/leave.h"
-#include "props/ready_chain.h"
 #include "props/reward_panels.h"
+#include "rewards/ready_chain.h"
 #include "rewards/rewards.h"
 #include "session/hall_link.h"
 #include "session/session.h"
@@ -81,7 +81,7 @@ void PressStartButton(Client& c) {
   ResetTableOnce(c);
   SyncStakeUnlessDropped(c);
   // The ready chain sends the ready command on a later tick; the press itself sends nothing.
-  props::CloseResultAnimations(c);
+  rewards::CloseResultAnimations(c);
   if (t.seatChangePending && t.seatChangeAnnounced) {
     StartSeatChangeAnimation(c.mainForm().animations, t);
     t.seatChangePending = false;

@@ -6,6 +6,7 @@
 #include "chat/chat.h"
 #include "chat/talk_window.h"
 #include "props/props.h"
+#include "rewards/jade_display.h"
 #include "table/control_arrays.h"
 #include "table/countdown_clock.h"
 #include "table/seat_clearing.h"
@@ -61,6 +62,7 @@ void ResetSeatRecords(Client& c) {
   }
   c.table().state.seatEventCount = 0;
   c.table().state.inGame = false;
+  rewards::HideJadeTaskPanel(c);
 }
 
 void ResetTableForNewRound(Client& c) {

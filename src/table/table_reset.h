@@ -5,7 +5,8 @@ class Client;
 namespace table {
 
 // Clears the five seats' hands (every card's picture index -1, counts 0; the card values stay),
-// the count of seat arrivals and inGame; the seats' login names and seat bits stay.
+// the count of seat arrivals and inGame, and hides the jade-task panel; the seats' login names and
+// seat bits stay.
 void ResetSeatRecords(Client& c);
 // The second name of the same routine, kept by some callers.
 inline void ResetSeatRecords2(Client& c) {

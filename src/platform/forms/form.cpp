@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include <QIcon>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/forms/key_preview.h"
@@ -65,6 +66,21 @@ void Form::SetWindowState(const forms::WindowState& state) {
 void Form::Show() {
   widget()->show();
 }
+void Form::Show(Form& owner) {
+  // The owner is the platform's transient parent, not a Qt parent: the forms' widgets keep their
+  // own lifetimes.
+  widget()->winId();
+  owner.widget()->winId();
+  widget()->windowHandle()->setTransientParent(owner.widget()->windowHandle());
+  widget()->show();
+}
+
+bool Form::OwnedBy(const Form& owner) const {
+  const QWindow* handle = widget()->windowHandle();
+  const QWindow* ownerHandle = owner.widget()->windowHandle();
+  return handle != nullptr && ownerHandle != nullptr && handle->transientParent() == ownerHandle;
+}
+
 void Form::Hide() {
   widget()->hide();
 }

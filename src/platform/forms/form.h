@@ -48,6 +48,9 @@ class Form : public Control, public Container, public PictureTarget {
   Property<Form, int, &Form::GetOpacity, &Form::SetOpacity> Opacity{*this};
 
   void Show();
+  // Shows the window modeless, owned by owner: it stays in front of its owner.
+  void Show(Form& owner);
+  bool OwnedBy(const Form& owner) const;
   void Hide();
   // Keeps the window above every ordinary window (the platform's topmost), without moving it.
   void MakeTopmost();

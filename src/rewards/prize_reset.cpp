@@ -1,0 +1,70 @@
+#include "rewards/prize_reset.h"
+
+#include "app/client.h"
+#include "resources/picture_loader.h"
+#include "rewards/prize_displays.h"
+#include "rewards/rewards.h"
+
+namespace rewards {
+namespace {
+
+constexpr int kDrawFrameSheet = 1026;
+constexpr int kDrawDigitSheet = 1025;
+constexpr int kRankingButtonPicture = 964;
+
+void LayOutPoolDigits(PrizeDisplays& d) {
+  for (int i = 0; i <= d.Lb_prize.UBound(); ++i) {
+    d.Lb_prize[i].Move(350 + 150 * i, 100);
+    d.Lb_prize[i].Visible = false;
+  }
+}
+
+void LayOutDrawDisplay(PrizeDisplays& d, double x, double y) {
+  controls::APNG& frame = d.APNG_prize;
+  frame.Move(200 * x, 280 * y, 603, 345 / 3);
+  frame.LoadAnimation(kDrawFrameSheet, 0, 0, 1, 3);
+  frame.Pause();
+  frame.Visible = false;
+  frame.ZOrder(1);
+  for (int i = 0; i <= d.APNG_prizenum.UBound(); ++i) {
+    controls::APNG& digit = d.APNG_prizenum[i];
+    digit.LoadAnimation(kDrawDigitSheet, 0, 0, 1, 10);
+    digit.Move(frame.Left + (140 + 40 * i) * x, frame.Top + 35 * y, 38, 53);
+    digit.ZOrder(0);
+    digit.Pause();
+    digit.Visible = false;
+  }
+}
+
+}  // namespace
+
+void ResetPrizeDisplays(Client& c) {
+  PrizeDisplays& d = Displays(c);
+  const double x = c.window.ScaleX;
+  const double y = c.window.ScaleY;
+  LayOutPoolDigits(d);
+  LayOutDrawDisplay(d, x, y);
+
+  RewardFlags& r = c.rewards().state;
+  r.pool = {};
+  for (PoolLabel& label : r.poolLabels) label.visible = false;
+  r.myPrizeAnimOn = false;
+  r.draw = {};
+  r.myPrizeAmount = 0;
+
+  props::RewardControls& controls = c.mainForm().rewards;
+  controls.Pic_prizesort.Move(150 * x, 200 * y, 717 * x, 293 * y);
+  controls.Pic_prizesort.Visible = false;
+  forms::Image& button = controls.bt_prizesort;
+  resources::LoadResPicture2(c.pictures, kRankingButtonPicture, "GIF", button);
+  // The tournament buttons stack above it.
+  button.Move(3 * x, 593 * y);
+  button.Tag = QStringLiteral("0");
+  button.Visible = true;
+  button.ZOrder(0);
+  r.prizeRankMore = false;
+  r.prizeRankFirst = true;
+  r.ranking = {};
+}
+
+}  // namespace rewards

@@ -23,7 +23,7 @@ Client::Client(platform::Platform& platform)
       table_(std::make_unique<table::Table>(*this)),
       chat_(std::make_unique<chat::Chat>(*this)),
       props_(std::make_unique<props::Props>()),
-      rewards_(std::make_unique<rewards::Rewards>()),
+      rewards_(std::make_unique<rewards::Rewards>(*this)),
       video_(std::make_unique<video::Video>(*this)),
       match_(std::make_unique<match::Match>(platform.http)),
       mainForm_([this] {
@@ -74,6 +74,7 @@ mainwindow::ProgramWindows Client::programWindows() {
                                .frmReconnect = &frmReconnect_};
   table_->AddProgramWindows(w);
   chat_->AddProgramWindows(w);
+  rewards_->AddProgramWindows(w);
   video_->AddProgramWindows(w);
   return w;
 }

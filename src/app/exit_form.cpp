@@ -5,6 +5,7 @@
 #include "match/match.h"
 #include "props/props.h"
 #include "resources/waits.h"
+#include "rewards/exchange_window.h"
 #include "table/table.h"
 #include "table/table_animations.h"
 
@@ -87,6 +88,7 @@ void pbCancel_MouseMove(Client& c) {
 
 void pbCloseMe_Click(Client& c) {
   c.match().state.appClosing = true;
+  rewards::HideExchangeWindow(c);
   if (c.props().running()) {
     c.propsPlugin().UpdataMyProp(false);
     resources::WaitSeconds(c.platform().clock, 0.25f);

@@ -5,6 +5,7 @@
 #include "app/reconnect_form.h"
 #include "match/match.h"
 #include "platform/hall/hall_messages.h"
+#include "rewards/goods_window.h"
 #include "session/hall_link.h"
 #include "session/login.h"
 #include "session/proxy.h"
@@ -98,6 +99,7 @@ std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message) {
       break;
     case platform::kHallConnect:
       c.match().state.appClosing = false;  // a closing cut short: the next table animates again
+      rewards::ResumeGoodsPictures(c);
       Connect(c);
       break;
     case platform::kWmSysCommand:

@@ -15,6 +15,7 @@
 #include "props/props.h"
 #include "props/seat_video_preview.h"
 #include "resources/picture_loader.h"
+#include "rewards/exchange_window.h"
 #include "rewards/rewards.h"
 #include "table/hero_window.h"
 #include "table/score_window.h"
@@ -127,6 +128,7 @@ void imgLocation_MouseMove(Client& c) {
 
 void Pic1_Click(Client& c) {
   HidePopups(c);
+  rewards::HideExchangeWindow(c);
   HideMembershipOffer(c);
   props::RewardControls& rewards = c.mainForm().rewards;
   if (rewards.Pic_prizesort.Visible) rewards.Pic_prizesort.Visible = false;

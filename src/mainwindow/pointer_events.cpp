@@ -4,7 +4,10 @@
 #include "mainwindow/hover_resets.h"
 #include "mainwindow/player_card.h"
 #include "props/goods_button.h"
+#include "rewards/exchange_window.h"
+#include "rewards/goods_window.h"
 #include "rewards/prize_ranking_popup.h"
+#include "rewards/site_pages.h"
 #include "table/table_pointer.h"
 
 namespace mainwindow {
@@ -35,10 +38,21 @@ void WirePointerEvents(Client& c, MainForm& form) {
   form.video.vshow1.MouseMove = [&c](int Index, int, int, double X, double Y) {
     vshow1_MouseMove(c, Index, X, Y);
   };
-  form.rewards.Bank.MouseMove = [&c](int, int, double, double) { props::Bank_MouseMove(c); };
-  form.rewards.bt_prizesort.Click = [&c] { rewards::bt_prizesort_Click(c); };
-  form.rewards.bt_prizesort.MouseMove = [&c](int, int, double, double) { rewards::bt_prizesort_MouseMove(c); };
-  form.rewards.Pic_prizesort.KeyDown = [&c](int KeyCode, int) { rewards::Pic_prizesort_KeyDown(c, KeyCode); };
+  props::RewardControls& r = form.rewards;
+  r.Bank.MouseMove = [&c](int, int, double, double) { props::Bank_MouseMove(c); };
+  r.Bank.Click = [&c] { rewards::Bank_Click(c); };
+  r.ImgJadeExch.MouseMove = [&c](int, int, double, double) { rewards::ImgJadeExch_MouseMove(c); };
+  r.ImgJadeExch.MouseUp = [&c](int, int, double, double) { rewards::ImgJadeExch_MouseUp(c); };
+  r.img_vip.Click = [&c](int Index) { rewards::img_vip_Click(c, Index); };
+  r.img_vipshow.MouseMove = [&c](int, int, double, double) { rewards::img_vipshow_MouseMove(c); };
+  r.img_buyvip.MouseMove = [&c](int, int, double, double) { rewards::img_buyvip_MouseMove(c); };
+  r.img_buyvip.Click = [&c] { rewards::img_buyvip_Click(c); };
+  r.img_buyvip.MouseUp = [&c](int, int, double, double) { rewards::img_buyvip_MouseUp(c); };
+  r.img_vipclose.MouseMove = [&c](int, int, double, double) { rewards::img_vipclose_MouseMove(c); };
+  r.img_vipclose.Click = [&c] { rewards::img_vipclose_Click(c); };
+  r.bt_prizesort.Click = [&c] { rewards::bt_prizesort_Click(c); };
+  r.bt_prizesort.MouseMove = [&c](int, int, double, double) { rewards::bt_prizesort_MouseMove(c); };
+  r.Pic_prizesort.KeyDown = [&c](int KeyCode, int) { rewards::Pic_prizesort_KeyDown(c, KeyCode); };
 }
 
 }  // namespace mainwindow

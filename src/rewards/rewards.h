@@ -1,18 +1,51 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "platform/forms/window.h"
+#include "rewards/goods_picture_pump.h"
+#include "rewards/owned_goods.h"
 #include "rewards/prize_displays.h"
 #include "rewards/reward_flags.h"
 
+class Client;
+
+namespace mainwindow {
+struct ProgramWindows;
+}
+
 namespace rewards {
 
-// The stakes, prizes and jade tasks: their state and the result displays.
+class ExchangeForm;
+class GoodsForm;
+
+// The stakes, prizes, goods and jade tasks: their state, the result displays, the goods pictures,
+// and the goods and jade exchange windows, each created on first use.
 class Rewards {
  public:
+  explicit Rewards(Client& c);
+  ~Rewards();
+  Rewards(const Rewards&) = delete;
+  Rewards& operator=(const Rewards&) = delete;
+
   RewardFlags state;
   // The result displays, built by the first layout of the panels; null before it.
   std::unique_ptr<PrizeDisplays> displays;
+  // The goods window's cells: the owned goods split as it shows them.
+  std::vector<OwnedGoods> MyGoodsShow;
+  // The catalogue's pictures and their download, paced by the goods window's timer.
+  GoodsPicturePump goodsPictures;
+
+  forms::Window<GoodsForm>& FrmGoods() { return FrmGoods_; }
+  forms::Window<ExchangeForm>& exchangeFrm() { return exchangeFrm_; }
+
+  // Puts the goods and exchange windows into the minimise, boss-key, caption-drag and shut-down lists.
+  void AddProgramWindows(mainwindow::ProgramWindows& w);
+
+ private:
+  forms::Window<GoodsForm> FrmGoods_;
+  forms::Window<ExchangeForm> exchangeFrm_;
 };
 
 }  // namespace rewards

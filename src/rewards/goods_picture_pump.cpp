@@ -1,0 +1,135 @@
+#include "rewards/goods_picture_pump.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QUrl>
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace rewards {
+namespace {
+
+QString Utf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The picture's address: the catalogue's base unchanged, the file name percent-encoded, so a name
+// cannot add a query, a fragment or a folder.
+QString AddressOf(const GoodsCatalog& catalog, const GoodsItem& item) {
+  const QByteArray name = QUrl::toPercentEncoding(Utf8(item.sid)) + QUrl::toPercentEncoding(Utf8(item.ext));
+  return Utf8(catalog.goodsPicBaseUrl) + QString::fromLatin1(name);
+}
+
+QImage ReadCached(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxGoodsPictureBytes) return {};
+  return DecodeGoodsPicture(file.readAll());
+}
+
+}  // namespace
+
+QImage DecodeGoodsPicture(const QByteArray& bytes) {
+  if (bytes.size() > kMaxGoodsPictureBytes) return {};
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  // The announced size bounds what decoding allocates; a picture that announces none is refused.
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxGoodsPicturePixels) return {};
+  QImage picture;
+  if (!reader.read(&picture) || picture.size() != size) return {};
+  return picture;
+}
+
+GoodsPicturePump::~GoodsPicturePump() {
+  if (request_ != 0) http_.Cancel(request_);
+}
+
+void GoodsPicturePump::Queue(const GoodsCatalog& catalog, const QString& folder) {
+  if (request_ != 0) http_.Cancel(std::exchange(request_, 0));
+  catalog_ = catalog;
+  folder_ = folder;
+  pictures_.assign(catalog_.Goods.size(), QPixmap());
+  jobs_.clear();
+  for (std::size_t entry = 0; entry < catalog_.Goods.size(); ++entry) {
+    const GoodsItem& item = catalog_.Goods[entry];
+    const std::string file = PictureFileName(item);
+    if (file.empty() || !IsBarePictureName(file)) continue;
+    const QImage cached = ReadCached(QDir(folder_).filePath(Utf8(file)));
+    if (!cached.isNull()) {
+      pictures_[entry] = QPixmap::fromImage(cached);
+      continue;
+    }
+    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = AddressOf(catalog_, item), .file = Utf8(file)});
+  }
+}
+
+bool GoodsPicturePump::Tick() {
+  if (stopped_) return false;
+  if (request_ != 0) return true;
+  for (std::size_t job = 0; job < jobs_.size(); ++job) {
+    GoodsPicJob& next = jobs_[job];
+    if (next.outcome != GoodsPicJob::Outcome::Pending) continue;
+    // The body is decoded once, by the check; the picture the check saw is the one the entry gets.
+    auto decoded = std::make_shared<QImage>();
+    platform::FileDownload download{
+        .url = next.url,
+        .target = QDir(folder_).filePath(next.file),
+        .check = [decoded](const QByteArray& body) {
+          *decoded = DecodeGoodsPicture(body);
+          return !decoded->isNull();
+        },
+        .limits = limits};
+    current_ = job;
+    request_ = platform::DownloadToFile(http_, std::move(download), [this, job, decoded](const platform::DownloadResult& r) {
+      Finish(job, r, *decoded);
+    });
+    if (request_ != 0) return true;
+    next.outcome = GoodsPicJob::Outcome::Failed;  // an address the client refuses
+  }
+  return false;
+}
+
+void GoodsPicturePump::Finish(std::size_t job, const platform::DownloadResult& result, const QImage& decoded) {
+  request_ = 0;
+  GoodsPicJob& done = jobs_[job];
+  if (result.ok) {
+    done.outcome = GoodsPicJob::Outcome::Stored;
+    pictures_[done.entry] = QPixmap::fromImage(decoded);
+    if (pictureStored) pictureStored(done.id);
+  } else {
+    done.outcome = result.status == 404 ? GoodsPicJob::Outcome::NotFound : GoodsPicJob::Outcome::Failed;
+  }
+}
+
+void GoodsPicturePump::Abandon() {
+  if (request_ == 0) return;
+  http_.Cancel(std::exchange(request_, 0));
+  jobs_[current_].outcome = GoodsPicJob::Outcome::Failed;
+}
+
+void GoodsPicturePump::Stop() {
+  stopped_ = true;
+  if (request_ != 0) http_.Cancel(std::exchange(request_, 0));
+}
+
+void GoodsPicturePump::Requeue() {
+  stopped_ = false;
+  for (GoodsPicJob& job : jobs_) {
+    if (job.outcome == GoodsPicJob::Outcome::Failed) job.outcome = GoodsPicJob::Outcome::Pending;
+  }
+}
+
+bool GoodsPicturePump::HasPendingJobs() const {
+  return std::ranges::any_of(jobs_, [](const GoodsPicJob& job) { return job.outcome == GoodsPicJob::Outcome::Pending; });
+}
+
+QPixmap GoodsPicturePump::Picture(int entry) const {
+  return entry >= 0 && entry < static_cast<int>(pictures_.size()) ? pictures_[entry] : QPixmap();
+}
+
+}  // namespace rewards

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/http/file_download.h"
+#include "platform/http/http_client.h"
+#include "rewards/goods_catalog.h"
+
+namespace rewards {
+
+// The goods picture as the cache holds it: a picture of at most kMaxGoodsPicturePixels pixels whose
+// bytes decode; null for anything else, without decoding a picture that announces a larger size.
+inline constexpr qint64 kMaxGoodsPictureBytes = 512 * 1024;
+inline constexpr qint64 kMaxGoodsPicturePixels = 512 * 512;
+QImage DecodeGoodsPicture(const QByteArray& bytes);
+
+// One picture to fetch: catalogue entry `entry` (0-based) of the goods `id`.
+struct GoodsPicJob {
+  enum class Outcome { Pending, Stored, NotFound, Failed };
+  std::int32_t id = 0;
+  int entry = 0;
+  QString url;   // the base address and the percent-encoded file name
+  QString file;  // the file's name in the cache folder
+  Outcome outcome = Outcome::Pending;
+};
+
+// The catalogue's goods pictures: those cached when the catalogue arrives, and the missing ones,
+// fetched one at a time into the cache folder. The owner's timer calls Tick; every picture stored
+// is decoded, checked and renamed into place before it counts.
+class GoodsPicturePump {
+ public:
+  explicit GoodsPicturePump(platform::HttpClient& http) : http_(http) {}
+  ~GoodsPicturePump();
+  GoodsPicturePump(const GoodsPicturePump&) = delete;
+  GoodsPicturePump& operator=(const GoodsPicturePump&) = delete;
+
+  // The catalogue and its cache folder: every cached picture that decodes is taken, every other
+  // entry with a picture name becomes a job. A transfer running for an earlier catalogue is dropped.
+  void Queue(const GoodsCatalog& catalog, const QString& folder);
+
+  // One step: when no transfer runs, the next pending job starts. False once nothing is pending or
+  // running: the timer may stop.
+  bool Tick();
+  // The transfer running, if any, is dropped and its job counts as failed; the pump goes on with the
+  // next one at the next tick.
+  void Abandon();
+  // Leaving the table: the transfer running is dropped and its job waits again; nothing starts
+  // until Requeue.
+  void Stop();
+  // The next table: every job that neither stored a picture nor found none waits again.
+  void Requeue();
+
+  bool Stopped() const { return stopped_; }
+  bool HasPendingJobs() const;
+  bool Running() const { return request_ != 0; }
+  const GoodsCatalog& catalog() const { return catalog_; }
+  const std::vector<GoodsPicJob>& jobs() const { return jobs_; }
+  // The picture of catalogue entry `entry` (0-based); null until it is cached.
+  QPixmap Picture(int entry) const;
+
+  // The limits of each request.
+  platform::HttpLimits limits{.maxBytes = kMaxGoodsPictureBytes, .timeoutMs = 20000, .maxRedirects = 3};
+  // Runs after a picture has been stored and given to its entry.
+  std::function<void(std::int32_t id)> pictureStored;
+
+ private:
+  void Finish(std::size_t job, const platform::DownloadResult& result, const QImage& decoded);
+
+  platform::HttpClient& http_;
+  GoodsCatalog catalog_;
+  QString folder_;
+  std::vector<QPixmap> pictures_;  // by entry
+  std::vector<GoodsPicJob> jobs_;
+  platform::HttpClient::RequestId request_ = 0;
+  std::size_t current_ = 0;
+  bool stopped_ = false;
+};
+
+}  // namespace rewards

@@ -1,0 +1,24 @@
+#include "rewards/rewards.h"
+
+#include "app/client.h"
+#include "mainwindow/window_state.h"
+#include "rewards/exchange_window.h"
+#include "rewards/goods_window.h"
+
+namespace rewards {
+
+Rewards::Rewards(Client& c)
+    : goodsPictures(c.platform().http),
+      FrmGoods_([&c] { return CreateGoodsForm(c); }),
+      exchangeFrm_([&c] { return CreateExchangeForm(c); }) {
+  goodsPictures.pictureStored = [&c](std::int32_t) { RepaintGoodsWindow(c); };
+}
+
+Rewards::~Rewards() = default;
+
+void Rewards::AddProgramWindows(mainwindow::ProgramWindows& w) {
+  w.FrmGoods = &FrmGoods_;
+  w.exchangeFrm = &exchangeFrm_;
+}
+
+}  // namespace rewards

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <map>
+
+#include "http/loopback_http_server.h"
+#include "platform/http/qt_http_client.h"
+#include "rewards/goods_picture_pump.h"
+#include "png_picture.h"
+#include "support/event_helpers.h"
+
+namespace rewards {
+namespace {
+
+using Outcome = GoodsPicJob::Outcome;
+
+QByteArray PictureBytes(int width = 4, int height = 4) {
+  return PngPicture(width, height);
+}
+
+GoodsItem Entry(std::int32_t id, const std::string& sid) {
+  return {.id = id, .na = "goods " + std::to_string(id), .sid = sid};
+}
+
+// A cache folder and a picture server; each test's catalogue names its pictures below "/pics/".
+class GoodsPicturePumpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(base.isValid());
+    ASSERT_TRUE(QDir(base.path()).mkdir("res"));
+    pump.limits.timeoutMs = 300;
+    pump.pictureStored = [this](std::int32_t id) { stored.push_back(id); };
+  }
+
+  void Queue(std::vector<GoodsItem> goods) {
+    pump.Queue({.status = CatalogStatus::Read, .goodsPicBaseUrl = server.Url("/pics/").toStdString(), .Goods = goods},
+               Cache());
+  }
+  // Ticks as the window's timer would until the pump has nothing left.
+  void RunPump() {
+    ASSERT_TRUE(RunEventsUntil([&] { return !pump.Tick(); }));
+  }
+  QString Cache() const { return base.filePath("res"); }
+  QStringList CacheFiles() const {
+    return QDir(Cache()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+  QStringList BaseFiles() const {
+    return QDir(base.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+  void WriteCached(const QString& name, const QByteArray& bytes) {
+    QFile file(QDir(Cache()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  std::map<int, Outcome> Outcomes() const {
+    std::map<int, Outcome> outcomes;
+    for (const GoodsPicJob& job : pump.jobs()) outcomes[job.id] = job.outcome;
+    return outcomes;
+  }
+
+  QTemporaryDir base;
+  LoopbackHttpServer server;
+  platform::QtHttpClient http;
+  GoodsPicturePump pump{http};
+  std::vector<std::int32_t> stored;
+};
+
+TEST_F(GoodsPicturePumpTest, StoresOnlyPicturesThatDecodeAndGoesOnAfterEveryFailure) {
+  const QByteArray picture = PictureBytes();
+  server.Serve("/pics/1.gif", picture);
+  server.Serve("/pics/3.gif", "<html><body>Internal error</body></html>", 500);
+  server.Stall("/pics/4.gif");
+  server.Serve("/pics/5.gif", QByteArray(kMaxGoodsPictureBytes + 1, 'x'));
+  server.Serve("/pics/6.gif", "<html>not a picture</html>");
+  server.Serve("/pics/7.gif", PictureBytes(2000, 2000));  // decodes, but far too large
+  server.Serve("/pics/8.gif", picture);
+  Queue({Entry(1, "1"), Entry(2, "2"), Entry(3, "3"), Entry(4, "4"), Entry(5, "5"), Entry(6, "6"), Entry(7, "7"),
+         Entry(8, "8")});
+  RunPump();
+
+  EXPECT_EQ(Outcomes(), (std::map<int, Outcome>{{1, Outcome::Stored},
+                                                {2, Outcome::NotFound},
+                                                {3, Outcome::Failed},
+                                                {4, Outcome::Failed},
+                                                {5, Outcome::Failed},
+                                                {6, Outcome::Failed},
+                                                {7, Outcome::Failed},
+                                                {8, Outcome::Stored}}));
+  EXPECT_EQ(stored, (std::vector<std::int32_t>{1, 8}));
+  EXPECT_EQ(CacheFiles(), (QStringList{"1.gif", "8.gif"}));
+  EXPECT_EQ(BaseFiles(), QStringList{"res"});
+  QFile kept(QDir(Cache()).filePath("1.gif"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), picture);
+  for (int entry = 0; entry < 8; ++entry) {
+    EXPECT_EQ(pump.Picture(entry).isNull(), entry != 0 && entry != 7) << "entry " << entry;
+  }
+  EXPECT_EQ(pump.Picture(0).size(), QSize(4, 4));
+}
+
+TEST_F(GoodsPicturePumpTest, CachedPicturesAreTakenAndOnlyMissingOrDamagedOnesFetched) {
+  WriteCached("kept.gif", PictureBytes());
+  WriteCached("damaged.gif", "GIF89a cut short");
+  server.Serve("/pics/damaged.gif", PictureBytes());
+  server.Serve("/pics/a%20b%26c%3Fd%23e%25.gif", PictureBytes());
+  server.Serve("/pics/%E7%83%9F.gif", PictureBytes());
+  // A name that would leave the folder is no picture name: the catalogue reads it as none.
+  Queue({Entry(1, "kept"), Entry(2, "damaged"), Entry(3, "a b&c?d#e%"), Entry(4, "烟"), Entry(5, "")});
+  EXPECT_FALSE(pump.Picture(0).isNull());
+  RunPump();
+
+  EXPECT_EQ(server.Requested(),
+            (std::vector<QString>{"/pics/damaged.gif", "/pics/a%20b%26c%3Fd%23e%25.gif", "/pics/%E7%83%9F.gif"}));
+  EXPECT_EQ(stored, (std::vector<std::int32_t>{2, 3, 4}));
+  EXPECT_EQ(CacheFiles(), (QStringList{"a b&c?d#e%.gif", "damaged.gif", "kept.gif", "烟.gif"}));
+  EXPECT_TRUE(pump.Picture(4).isNull());
+}
+
+TEST_F(GoodsPicturePumpTest, LeavingMidTransferStoresNothingUntilTheNextTableFetchesIt) {
+  server.Stall("/pics/1.gif");
+  server.Serve("/pics/2.gif", PictureBytes());
+  Queue({Entry(1, "1"), Entry(2, "2")});
+  EXPECT_TRUE(pump.Tick());
+  ASSERT_TRUE(RunEventsUntil([&] { return !server.Requested().empty(); }));
+  pump.Stop();
+  EXPECT_FALSE(pump.Tick());
+  RunEventsFor(400);  // past the request's time-out: a cancelled transfer never reports
+  EXPECT_TRUE(CacheFiles().isEmpty());
+  EXPECT_TRUE(stored.empty());
+  EXPECT_EQ(server.Requested().size(), 1u);
+
+  server.Serve("/pics/1.gif", PictureBytes());
+  pump.Requeue();
+  RunPump();
+  EXPECT_EQ(stored, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(CacheFiles(), (QStringList{"1.gif", "2.gif"}));
+}
+
+TEST_F(GoodsPicturePumpTest, AnAbandonedTransferFailsAndTheNextTableTriesItAgain) {
+  server.Stall("/pics/1.gif");
+  server.Serve("/pics/2.gif", PictureBytes());
+  server.Serve("/pics/3.gif", "gone", 404);
+  Queue({Entry(1, "1"), Entry(2, "2"), Entry(3, "3")});
+  EXPECT_TRUE(pump.Tick());
+  ASSERT_TRUE(RunEventsUntil([&] { return !server.Requested().empty(); }));
+  pump.Abandon();
+  RunPump();
+  EXPECT_EQ(Outcomes(), (std::map<int, Outcome>{{1, Outcome::Failed}, {2, Outcome::Stored}, {3, Outcome::NotFound}}));
+
+  // Only the failed job goes again; the one with no picture on the server stays answered.
+  server.Serve("/pics/1.gif", PictureBytes());
+  pump.Stop();
+  pump.Requeue();
+  RunPump();
+  EXPECT_EQ(server.Requested(), (std::vector<QString>{"/pics/1.gif", "/pics/2.gif", "/pics/3.gif", "/pics/1.gif"}));
+  EXPECT_EQ(stored, (std::vector<std::int32_t>{2, 1}));
+}
+
+}  // namespace
+}  // namespace rewards

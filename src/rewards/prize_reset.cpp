@@ -12,7 +12,9 @@ constexpr int kDrawFrameSheet = 1026;
 constexpr int kDrawDigitSheet = 1025;
 constexpr int kRankingButtonPicture = 964;
 
-void LayOutPoolDigits(PrizeDisplays& d) {
+void LayOutPoolDigits(props::RewardControls& form, PrizeDisplays& d) {
+  form.Pic_prize.Move(106, 654, 526, 33);
+  form.Pic_prize.Visible = true;
   for (int i = 0; i <= d.Lb_prize.UBound(); ++i) {
     d.Lb_prize[i].Move(350 + 150 * i, 100);
     d.Lb_prize[i].Visible = false;
@@ -40,9 +42,10 @@ void LayOutDrawDisplay(PrizeDisplays& d, double x, double y) {
 
 void ResetPrizeDisplays(Client& c) {
   PrizeDisplays& d = Displays(c);
+  props::RewardControls& form = c.mainForm().rewards;
   const double x = c.window.ScaleX;
   const double y = c.window.ScaleY;
-  LayOutPoolDigits(d);
+  LayOutPoolDigits(form, d);
   LayOutDrawDisplay(d, x, y);
 
   RewardFlags& r = c.rewards().state;
@@ -52,10 +55,9 @@ void ResetPrizeDisplays(Client& c) {
   r.draw = {};
   r.myPrizeAmount = 0;
 
-  props::RewardControls& controls = c.mainForm().rewards;
-  controls.Pic_prizesort.Move(150 * x, 200 * y, 717 * x, 293 * y);
-  controls.Pic_prizesort.Visible = false;
-  forms::Image& button = controls.bt_prizesort;
+  form.Pic_prizesort.Move(150 * x, 200 * y, 717 * x, 293 * y);
+  form.Pic_prizesort.Visible = false;
+  forms::Image& button = form.bt_prizesort;
   resources::LoadResPicture2(c.pictures, kRankingButtonPicture, "GIF", button);
   // The tournament buttons stack above it.
   button.Move(3 * x, 593 * y);

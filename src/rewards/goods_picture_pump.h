@@ -56,9 +56,7 @@ class GoodsPicturePump {
   // The next table: every job that neither stored a picture nor found none waits again.
   void Requeue();
 
-  bool Stopped() const { return stopped_; }
   bool HasPendingJobs() const;
-  bool Running() const { return request_ != 0; }
   const GoodsCatalog& catalog() const { return catalog_; }
   const std::vector<GoodsPicJob>& jobs() const { return jobs_; }
   // The picture of catalogue entry `entry` (0-based); null until it is cached.

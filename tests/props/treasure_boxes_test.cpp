@@ -102,11 +102,7 @@ TEST(TreasureBoxes, WithoutAClickTheOwnBoxOpensAtFiveSecondsTheOthersAtThree) {
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.results);
     PropsPluginTable fresh;
-    fresh.Install(std::string("boxes\neffect 50 4\n") + k.results);
-    fresh.Arrive();
-    fresh.EndHand();
-    fresh.SendPropScores();
-    fresh.Tick();
+    OpenStage(fresh, k.results);
     const bool own = k.openedAt.front() == 0;
     EXPECT_TRUE(fresh.c.mainForm().rewards.LbProp.Caption.value().endsWith(
         own ? QStringLiteral("请选择一个宝箱打开") : QStringLiteral("请等待其他玩家打开宝箱")));
@@ -155,11 +151,7 @@ TEST(TreasureBoxes, TheResultLabelIsFiftyHighUpToTwoLinesAndThirtyALineAbove) {
   for (const Case& k : {Case{"result 0 30 我", 50}, Case{"result 0 0 我 宝石", 50}, Case{"result 0 30 我 宝石", 90}}) {
     SCOPED_TRACE(k.results);
     PropsPluginTable fresh;
-    fresh.Install(std::string("boxes\neffect 50 4\n") + k.results);
-    fresh.Arrive();
-    fresh.EndHand();
-    fresh.SendPropScores();
-    fresh.Tick();
+    OpenStage(fresh, k.results);
     fresh.c.props().state.Prop_EffectLimit = 4;
     ShowPropResult(fresh.c, kPrepareResult);
     EXPECT_EQ(fresh.c.mainForm().rewards.LbProp.Height, k.height);

@@ -35,7 +35,7 @@ void ClientSessionEvents::LeaveSent() {
 }
 
 void ClientSessionEvents::LoginSent() {
-  c_.propsPlugin().rec_state(3, true);
+  c_.propsPlugin().rec_state(props::PluginReport::Reconnect, true, std::nullopt);
 }
 
 // Every answer starts the keep-alive and a fresh hand; an accepted one brings the turn limits.
@@ -55,7 +55,7 @@ void ClientSessionEvents::LoginAnswered(const protocol::LoginAnswer& answer) {
 void ClientSessionEvents::ReconnectAnswered(bool accepted) {
   if (!c_.props().running()) return;
   if (accepted) {
-    c_.propsPlugin().rec_state(3, true);
+    c_.propsPlugin().rec_state(props::PluginReport::Reconnect, true, std::nullopt);
   } else {
     props::ExitPropPlugin(c_, 0);
   }

@@ -11,6 +11,7 @@
 #include "chat/talk_window.h"
 #include "mainwindow/rules_window.h"
 #include "match/match_effects.h"
+#include "props/deferred_settlement.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
 #include "props/reward_panels.h"
@@ -133,6 +134,7 @@ void ResetTableOnLeave(Client& c) {
   form.play.lbwealth.Caption = QStringLiteral("0");
   table::HideWealthFigure(form.play);
   c.table().state.SeatWealth.fill(0);
+  props::DropHeldSettlement(c.props().state);
   props::ExitPropPlugin(c, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "match/match_messages.h"
 #include "props/deferred_settlement.h"
 #include "props/plugin_pump.h"
+#include "props/prop_plugin_life.h"
 #include "props/props.h"
 #include "props/treasure_boxes.h"
 #include "resources/picture_loader.h"
@@ -40,6 +41,7 @@ void PerTickHooksStep(Client& c) {
 
 TickFlow PropsPluginStep(Client& c) {
   props::PropState& s = c.props().state;
+  if (props::ShutDownFailedPlugin(c)) return TickFlow::SkipRest;
   if (!props::PumpPluginRequests(c)) return TickFlow::SkipRest;
   if (s.Prop_RoundEnd && !props::RunDeferredSettlement(c)) return TickFlow::SkipRest;
   if (s.Prop_BoxCountdownOn) props::TreasureBoxCountdownStep(c);

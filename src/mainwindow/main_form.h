@@ -13,6 +13,7 @@
 #include "platform/forms/timer.h"
 #include "platform/http/http_client.h"
 #include "platform/video/camera.h"
+#include "props/prop_controls.h"
 #include "props/reward_controls.h"
 #include "table/animation_controls.h"
 #include "table/card_controls.h"
@@ -47,6 +48,7 @@ class MainForm : public forms::Form {
   match::MatchControls match{Pic1};
   table::SeatControls seats{Pic1};
   props::RewardControls rewards{Pic1};
+  props::PropControls props{*this, Pic1};
   video::VideoControls video;
   table::CardControls cards{Pic1};
   table::PlayControls play{Pic1};

@@ -11,11 +11,35 @@ namespace {
 constexpr int kScoresReady = 1;
 constexpr int kPluginWithTreasureBoxes = 2;
 
+void StopWaitingForScores(PropState& s) {
+  s.Prop_HasRecvPropScore = false;
+  s.Prop_RoundEnd = false;
+  s.Prop_ScoreAskedAt.reset();
+}
+
+bool WaitedTooLong(Client& c, PropState& s) {
+  const std::uint32_t now = c.platform().clock.Ticks();
+  if (!s.Prop_ScoreAskedAt) s.Prop_ScoreAskedAt = now;
+  return platform::ElapsedMs(*s.Prop_ScoreAskedAt, now) >= kScoreWaitMs;
+}
+
 }  // namespace
 
 void SettleHeldHand(Client& c) {
-  table::HandleRoundSettlement(c, c.props().state.Prop_SettleFrame);
-  if (c.props().state.Prop_State > 0) c.propsPlugin().initshownext(false);
+  PropState& s = c.props().state;
+  if (!s.Prop_SettlementHeld) return;
+  s.Prop_SettlementHeld = false;
+  StopWaitingForScores(s);
+  table::HandleRoundSettlement(c, s.Prop_SettleFrame);
+  if (s.Prop_State > 0) c.propsPlugin().initshownext(false);
+}
+
+void DropHeldSettlement(PropState& s) {
+  StopWaitingForScores(s);
+  s.Prop_SettlementHeld = false;
+  s.Prop_SettleState = 0;
+  s.Prop_ExitRequested = false;
+  s.Prop_SettleFrame = protocol::CommandFrame();
 }
 
 bool RunDeferredSettlement(Client& c) {
@@ -23,9 +47,11 @@ bool RunDeferredSettlement(Client& c) {
   if (s.Prop_State > 0 && s.Prop_HasRecvPropScore) {
     const int ready = static_cast<std::int16_t>(
         c.propsPlugin().GetScoreInfo(s.Prop_ScoreLines, s.Prop_ScoreInfo2, s.Prop_ScoreInfo3));
-    if (ready != kScoresReady) return true;
-    s.Prop_HasRecvPropScore = false;
-    s.Prop_RoundEnd = false;
+    if (ready != kScoresReady) {
+      if (WaitedTooLong(c, s)) SettleHeldHand(c);
+      return true;
+    }
+    StopWaitingForScores(s);
     s.Prop_Busy = false;
     if (s.Prop_State == kPluginWithTreasureBoxes) {
       ShowTreasureBoxes(c);
@@ -35,7 +61,6 @@ bool RunDeferredSettlement(Client& c) {
     return true;
   }
   const bool pluginGone = s.Prop_State <= 0;
-  s.Prop_RoundEnd = false;
   SettleHeldHand(c);
   return !pluginGone;
 }

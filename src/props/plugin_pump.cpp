@@ -81,7 +81,7 @@ bool PumpPluginRequests(Client& c) {
   for (int i = 1; i <= queued; ++i) {
     if (s.Prop_State <= 0) return false;
     s.Prop_SendKind = -1;
-    c.propsPlugin().GetSendBuff(s.Prop_SendText, s.Prop_SendFrame, s.Prop_SendKind, s.Prop_SendArgs,
+    c.propsPlugin().GetSendBuff(s.Prop_SendObj, s.Prop_SendText, s.Prop_SendFrame, s.Prop_SendKind, s.Prop_SendArgs,
                                 s.Prop_SendArgs2);
     CarryOut(c);
   }

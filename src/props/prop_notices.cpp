@@ -2,12 +2,14 @@
 
 #include "app/client.h"
 #include "chat/notices.h"
+#include "platform/text/gbk_codec.h"
+#include "props/props.h"
+#include "protocol/gbk_bytes.h"
 
 namespace props {
 namespace {
 
-constexpr std::size_t kFontSizeAt = 2;
-constexpr std::size_t kColourAt = 3;
+enum StyleAt : std::size_t { kIntervalAt, kLimitAt, kFontSizeAt, kColourAt, kAlignmentAt };
 
 }  // namespace
 
@@ -19,16 +21,41 @@ void ShowPropLabel(Client& c, const QString& text, const std::vector<std::int32_
                    const std::vector<std::int32_t>& style) {
   forms::Label& label = c.mainForm().rewards.LbProp;
   label.Visible = false;
-  label.Width = layout[0];
-  label.Height = layout[1];
-  label.Left = layout[2];
-  label.Top = layout[3];
+  label.Move(layout[2], layout[3], layout[0], layout[1]);
   if (style.size() > kColourAt) {
     label.FontSize = style[kFontSizeAt];
     label.ForeColor = static_cast<forms::Color>(style[kColourAt]);
   }
+  if (style.size() > kAlignmentAt) label.Alignment = style[kAlignmentAt];
   label.Caption = text;
   label.Visible = true;
+
+  PropState& s = c.props().state;
+  forms::Timer& timer = c.mainForm().props.TimerProp;
+  const bool timed = style.size() > kLimitAt && style[kIntervalAt] >= 1 && style[kLimitAt] >= 1;
+  // The opening effect of the treasure boxes keeps the timer.
+  if (s.Prop_EffectOn) return;
+  s.Prop_LabelTimed = timed;
+  timer.Enabled = false;
+  if (!timed) return;
+  timer.Interval = style[kIntervalAt];
+  s.Prop_LabelLimit = style[kLimitAt];
+  s.Prop_LabelTicks = 0;
+  timer.Enabled = true;
+}
+
+void HidePropLabel(Client& c) {
+  forms::Label& label = c.mainForm().rewards.LbProp;
+  label.Caption = QString();
+  label.Visible = false;
+}
+
+int TextDisplayWidth(const QString& text) {
+  return static_cast<int>(protocol::gbk::DisplayWidth(platform::text::EncodeGbk(text.toStdString())));
+}
+
+void WaitMs(Client& c, int ms) {
+  if (ms > 0) c.platform().clock.Wait(static_cast<std::uint32_t>(ms));
 }
 
 }  // namespace props

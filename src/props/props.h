@@ -11,18 +11,21 @@ namespace props {
 class Props {
  public:
   // The plug-in while it runs, else a null object that does nothing, so no caller guards a call.
-  PropsPlugin& plugin() { return running() ? *plugin_ : none_; }
+  PropsPlugin& plugin() { return running() ? pluginEvenIfShutDown() : none_; }
   void setPlugin(std::unique_ptr<PropsPlugin> plugin) { plugin_ = std::move(plugin); }
   // The plug-in object itself, whatever Prop_State says: a seat preview it opened is closed through
   // it even after it was shut down.
-  PropsPlugin& pluginEvenIfShutDown() { return *plugin_; }
+  PropsPlugin& pluginEvenIfShutDown() { return plugin_ ? *plugin_ : none_; }
+  // The plug-in object exists (it is kept across a shutdown, dropped when it refuses to start).
+  bool hasPlugin() const { return plugin_ != nullptr; }
+  void dropPlugin() { plugin_.reset(); }
   // The plug-in is loaded (Prop_State 1 or 2).
   bool running() const { return state.Prop_State > 0; }
 
   PropState state;
 
  private:
-  std::unique_ptr<PropsPlugin> plugin_ = std::make_unique<NoPropsPlugin>();
+  std::unique_ptr<PropsPlugin> plugin_;
   NoPropsPlugin none_;
 };
 

@@ -6,6 +6,7 @@
 #include "app/exit_form.h"
 #include "app/senders.h"
 #include "platform/hall/hall_messages.h"
+#include "props/prop_plugin_life.h"
 #include "protocol/session_messages.h"
 #include "rewards/rewards.h"
 #include "session/hall_link.h"
@@ -138,6 +139,7 @@ void StartHand(Client& c, const protocol::HandStart& start) {
 
 void HandleHandStart(Client& c, const protocol::HandStart& start) {
   video::HandStartVideoSteps(c);
+  props::HidePropButtons(c);
   BringTableForward(c);
   for (int k = 1; k < kSeatCount; ++k) c.data.SeatNames[k] = c.table().state.Seats[k].name;
   // Kept byte for byte for the reconnect frame.

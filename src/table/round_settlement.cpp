@@ -56,7 +56,7 @@ void UsePropScores(props::PropState& props, const ScoreSheet& sheet) {
     if (!sheet.propsUsed[p]) continue;
     props.Prop_ScoreLines[p].clear();
     if (p < static_cast<int>(props.Prop_ScoreInfo2.size())) props.Prop_ScoreInfo2[p] = 0;
-    props.Prop_ScoreInfo3.clear();
+    props.Prop_ScoreInfo3 = {};
   }
 }
 

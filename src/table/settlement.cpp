@@ -22,10 +22,11 @@ namespace {
 void ParkForPlugin(Client& c, const protocol::CommandFrame& frame) {
   props::PropState& props = c.props().state;
   props.Prop_SettleState = 1;
+  props.Prop_SettlementHeld = true;
   props.Prop_RoundEnd = true;
   props.Prop_ScoreInfo2.clear();
   props.Prop_ScoreLines.clear();
-  props.Prop_ScoreInfo3.clear();
+  props.Prop_ScoreInfo3 = {};
   c.propsPlugin().InitShowEnd();
   props.Prop_SettleFrame = frame;
 }

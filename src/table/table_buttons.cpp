@@ -26,7 +26,7 @@ void HideTable(Client& c) {
 }
 
 void ToggleExitDialog(Client& c) {
-  c.propsPlugin().setbankstate();
+  c.propsPlugin().setbankstate(props::kBankShown);
   app::ExitForm& dialog = c.frmExit().Get();
   if (dialog.Visible) {
     dialog.Hide();

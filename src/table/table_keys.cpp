@@ -21,7 +21,7 @@ constexpr int kF6Key = 117;
 // Esc: every open panel goes; then the first of the stake information, the prize ranking and the
 // exit dialog that is open goes, or the exit dialog opens when none is.
 void EscapeStep(Client& c) {
-  c.propsPlugin().setbankstate();
+  c.propsPlugin().setbankstate(props::kBankShown);
   mainwindow::MainForm& form = c.mainForm();
   for (forms::PictureBox* panel :
        {&form.match.Pic_matchDetail, &form.match.Pic_sortDetail, &form.rewards.Pic_buy}) {

@@ -23,7 +23,7 @@ constexpr double kChatByKeysTopShare = 0.66;
 constexpr double kSettingsLift = 1700;
 
 void TellPluginOfWindow(Client& c) {
-  c.propsPlugin().setbankstate();
+  c.propsPlugin().setbankstate(props::kBankShown);
 }
 
 // Score and Hero: centred on the table window every time, then brought up in front or hidden.

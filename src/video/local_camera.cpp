@@ -15,7 +15,7 @@ namespace {
 constexpr int kCaptureSwitchA = 0x68030004;
 constexpr int kCaptureSwitchB = 0x68030002;
 constexpr int kCaptureSwitchC = 0x68030001;
-constexpr int kOwnVideo = 2;  // the plug-in's state number of the own video
+constexpr int kOwnPosition = 0;
 
 // The preview over the own seat head, a little shorter than it, with the settings made.
 void PlaceOverHead(forms::CaptureView& camera, const table::SeatControls& seats, float scale) {
@@ -42,7 +42,7 @@ void LayPropsLabelAround(props::RewardControls& r, const forms::CaptureView& cam
 }
 
 void TellPlugin(Client& c, bool hidden) {
-  c.propsPlugin().rec_state(kOwnVideo, hidden);
+  c.propsPlugin().rec_state(props::PluginReport::SeatVideo, hidden, kOwnPosition);
 }
 
 void ShowHeadInFront(Client& c) {

@@ -64,7 +64,7 @@ TEST_F(LoginLoop, IsNotSentWhileTheReceiveRingHoldsAnyByte) {
 
 TEST_F(LoginLoop, TellsTheLoadedPlugInThatTheLoginWentOut) {
   auto plugin = std::make_unique<MockPropsPlugin>();
-  EXPECT_CALL(*plugin, rec_state(3, true));
+  EXPECT_CALL(*plugin, rec_state(props::PluginReport::Reconnect, true, ::testing::Eq(std::nullopt)));
   c.setPropsPlugin(std::move(plugin));
   c.props().state.Prop_State = 1;
   HallConnect(c);

@@ -232,7 +232,7 @@ TEST_F(LoggedIn, ReconnectWindowButtonsAttemptAtOnceOrGiveUp) {
 
 TEST_F(LoggedIn, AcceptedReconnectAnswerTellsThePlugInAndLeavesTheRestAlone) {
   auto plugin = std::make_unique<MockPropsPlugin>();
-  EXPECT_CALL(*plugin, rec_state(3, true));
+  EXPECT_CALL(*plugin, rec_state(props::PluginReport::Reconnect, true, ::testing::Eq(std::nullopt)));
   c.setPropsPlugin(std::move(plugin));
   c.props().state.Prop_State = 1;
   c.data.loggedIn = false;

@@ -45,9 +45,9 @@ class TickHooks : public ::testing::Test, public Scene {
     const int queued = static_cast<int>(requests.size());
     EXPECT_CALL(plugin, CheckSendBuff()).WillOnce(Return(queued)).WillRepeatedly(Return(0));
     auto next = std::make_shared<std::vector<Request>>(std::move(requests));
-    EXPECT_CALL(plugin, GetSendBuff(_, _, _, _, _))
+    EXPECT_CALL(plugin, GetSendBuff(_, _, _, _, _, _))
         .Times(fetched < 0 ? queued : fetched)
-        .WillRepeatedly([next](QString& text, std::vector<std::uint8_t>& frame, std::int16_t& kind,
+        .WillRepeatedly([next](std::vector<std::uint8_t>&, QString& text, std::vector<std::uint8_t>& frame, std::int16_t& kind,
                                std::vector<std::int32_t>&, std::vector<std::int32_t>&) {
           const Request r = next->front();
           next->erase(next->begin());
@@ -118,6 +118,7 @@ TEST(RequestNumber, ReadsTheLeadingNumberRoundedHalvesToEven) {
 
 TEST_F(TickHooks, TheDeferredSettlementRunsInTheFirstTickTheScoresAreReady) {
   EXPECT_CALL(plugin, CheckSendBuff()).WillRepeatedly(Return(0));
+  c.props().state.Prop_SettlementHeld = true;
   c.props().state.Prop_RoundEnd = true;
   c.props().state.Prop_HasRecvPropScore = true;
   EXPECT_CALL(plugin, GetScoreInfo(_, _, _)).WillOnce(Return(0)).WillOnce(Return(1));
@@ -139,13 +140,14 @@ TEST_F(TickHooks, WithTreasureBoxesTheOwnResultChoosesABoxAndTheOthersWait) {
     s.c.props().state.Prop_State = 2;
     s.StartLoop();
     EXPECT_CALL(boxes, CheckSendBuff()).WillRepeatedly(Return(0));
+    s.c.props().state.Prop_SettlementHeld = true;
     s.c.props().state.Prop_RoundEnd = true;
     s.c.props().state.Prop_HasRecvPropScore = true;
     EXPECT_CALL(boxes, GetScoreInfo(_, _, _))
         .WillOnce(
-            [k](std::vector<QString>&, std::vector<std::int32_t>& numbers, std::vector<QString>& texts) {
-              numbers = {k.ownAmount, 5};
-              texts = {"", "", "x"};
+            [k](std::vector<QString>&, std::vector<double>& amounts, props::ResultTexts& texts) {
+              amounts = {static_cast<double>(k.ownAmount), 5};
+              texts[0][2] = "x";
               return 1;
             });
     s.Tick();

@@ -55,6 +55,7 @@ bool LoopbackTable::Start(const QStringList& serverOptions, const QStringList& h
 
   platform_ = std::make_unique<LoopbackPlatform>();
   client_ = std::make_unique<Client>(platform_->platform);
+  if (!programFolder.empty()) client_->programFolder = programFolder;
   try {
     client_->Start(commandLine);
   } catch (const ProcessEnded&) {

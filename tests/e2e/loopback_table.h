@@ -52,6 +52,8 @@ class LoopbackTable {
   std::vector<std::string> IllegalFrames() const { return server_.StartingWith("illegal frame"); }
 
   Client& client() { return *client_; }
+  // The client's program folder, when set before Start; else the test program's.
+  std::string programFolder;
   LoopbackPlatform& platform() { return *platform_; }
   // What tolvek-server printed: a line per client frame, see tools/server/table_server.h.
   const ProgramLines& server() const { return server_; }

@@ -112,7 +112,7 @@ TEST_F(SettingsWindowTest, FunctionSoundTellsALoadedPlugInTheSystemSoundSwitch) 
   SettingsForm& f = Open();
   {
     ::testing::InSequence order;
-    EXPECT_CALL(plugin, rec_state(1, false)).Times(2);  // the click, then Cancel switching it back
+    EXPECT_CALL(plugin, rec_state(props::PluginReport::Sound, false, ::testing::Eq(std::nullopt))).Times(2);  // the click, then Cancel switching it back
   }
   Click(f.Command2[2]);
   EXPECT_FALSE(sound.FunctionSoundOn);

@@ -128,6 +128,19 @@ TEST_F(FormsControlsTest, LabelShowsMarkupAsLiteralText) {
   EXPECT_EQ(form.caption.Caption.value(), "<b>x</b>");
 }
 
+TEST_F(FormsControlsTest, LabelAlignmentPlacesTheTextAcrossTheLabel) {
+  struct Case {
+    int alignment;
+    Qt::Alignment across;
+  };
+  for (const Case& k : {Case{forms::Label::kCenter, Qt::AlignHCenter}, Case{forms::Label::kRightJustify, Qt::AlignRight},
+                        Case{forms::Label::kLeftJustify, Qt::AlignLeft}}) {
+    form.caption.Alignment = k.alignment;
+    EXPECT_EQ(form.caption.label()->alignment(), k.across | Qt::AlignTop) << k.alignment;
+    EXPECT_EQ(form.caption.Alignment.value(), k.alignment);
+  }
+}
+
 TEST_F(FormsControlsTest, ForeColorAndFontSizeWriteThroughToTheWidget) {
   form.caption.ForeColor = forms::RGB(0, 255, 0);
   form.caption.FontSize = 13;

@@ -357,14 +357,14 @@ TEST(Settlement, WithThePluginTheCompletingPartWaitsForTheMainLoop) {
 
   c.props().state.Prop_ScoreLines = {"", "", "", "", QStringLiteral("道具00000255")};
   c.props().state.Prop_ScoreInfo2 = {0, 0, 0, 0, 20};
-  c.props().state.Prop_ScoreInfo3 = {QStringLiteral("t")};
+  c.props().state.Prop_ScoreInfo3[1][4] = QStringLiteral("t");
   HandleRoundSettlement(c, c.props().state.Prop_SettleFrame);
   EXPECT_EQ(c.table().state.roundNum, 1);
   EXPECT_EQ(c.table().Score().Get().State[9].List(0), "最终分：320金币");
   EXPECT_EQ(c.table().Score().Get().State[4].ForeColor.value(), 255u);
   EXPECT_EQ(c.props().state.Prop_ScoreInfo2[4], 0);
   EXPECT_TRUE(c.props().state.Prop_ScoreLines[4].isEmpty());
-  EXPECT_TRUE(c.props().state.Prop_ScoreInfo3.empty());
+  EXPECT_EQ(c.props().state.Prop_ScoreInfo3, props::ResultTexts{});
   EXPECT_EQ(c.props().state.Prop_SettleState, 2);
 }
 

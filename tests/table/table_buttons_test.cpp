@@ -137,7 +137,7 @@ TEST_F(TableButtonsTest, ChatHistoryOpensUnderTheTableTopmostAndCloses) {
 TEST_F(TableButtonsTest, SmallWindowsToggleInPlaceAndTellThePlugin) {
   MockPropsPlugin& plugin = LoadMockPropsPlugin(c);
   // Settings, record and history: each press; rules never.
-  EXPECT_CALL(plugin, setbankstate()).Times(7);
+  EXPECT_CALL(plugin, setbankstate(props::kBankShown)).Times(7);
   form().Move(1500, 900, 15360, 11520);
   struct Case {
     int index;
@@ -160,7 +160,7 @@ TEST_F(TableButtonsTest, SmallWindowsToggleInPlaceAndTellThePlugin) {
   EXPECT_DOUBLE_EQ(settings.Top,
                    900 + form().Pic1.Top + form().Pic1.Height - settings.Height - 1700 * c.window.ScaleX);
   ::testing::Mock::VerifyAndClearExpectations(&plugin);
-  EXPECT_CALL(plugin, setbankstate()).Times(::testing::AnyNumber());
+  EXPECT_CALL(plugin, setbankstate(props::kBankShown)).Times(::testing::AnyNumber());
   for (forms::Form* centred : {static_cast<forms::Form*>(&c.table().Score().Get()),
                                static_cast<forms::Form*>(&c.table().Hero().Get())}) {
     AnNiu_Click(c, centred == &c.table().Score().Get() ? 5 : 6);

@@ -104,7 +104,7 @@ TEST_F(TableKeysTest, EscClosesThePanelsThenTheFirstOfThreeElseOpensTheExitDialo
 
 TEST_F(TableKeysTest, EscTellsTheLoadedPlugin) {
   MockPropsPlugin& plugin = Plugin();
-  EXPECT_CALL(plugin, setbankstate()).Times(1);
+  EXPECT_CALL(plugin, setbankstate(props::kBankShown)).Times(1);
   Keys({kEsc});
 }
 
@@ -145,7 +145,7 @@ TEST_F(TableKeysTest, AltAndCOneRightAfterTheOtherShowTheChatHistory) {
 TEST_F(TableKeysTest, QtKeysReachTheTableWindowFirstThenTheTableSurface) {
   MockPropsPlugin& plugin = Plugin();
   EXPECT_CALL(plugin, SetKeyDown(kF3)).Times(1);
-  EXPECT_CALL(plugin, setbankstate()).Times(1);
+  EXPECT_CALL(plugin, setbankstate(props::kBankShown)).Times(1);
   SendKey(form().Pic1.widget(), Qt::Key_F3);
   SendKey(form().Pic1.widget(), Qt::Key_Escape);
   EXPECT_TRUE(c.frmExit().Shown());

@@ -97,7 +97,7 @@ TEST(LocalCameraTest, WithoutACameraAHandStartChangesNothingAtTheOwnSeat) {
 TEST(LocalCameraTest, AHandStartShowsTheRunningCameraAgainAndTellsThePlugin) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
-  EXPECT_CALL(LoadMockPropsPlugin(s.c), rec_state(2, false));
+  EXPECT_CALL(LoadMockPropsPlugin(s.c), rec_state(props::PluginReport::SeatVideo, false, ::testing::Eq(0)));
   mainwindow::MainForm& f = s.c.mainForm();
   f.video.vcap1.Visible = false;
   f.video.PicLocal[0].Visible = false;
@@ -108,7 +108,7 @@ TEST(LocalCameraTest, AHandStartShowsTheRunningCameraAgainAndTellsThePlugin) {
 
 TEST(LocalCameraTest, HidingPutsTheHeadInFrontAndTellsThePlugin) {
   Scene s;
-  EXPECT_CALL(LoadMockPropsPlugin(s.c), rec_state(2, true));
+  EXPECT_CALL(LoadMockPropsPlugin(s.c), rec_state(props::PluginReport::SeatVideo, true, ::testing::Eq(0)));
   mainwindow::MainForm& f = s.c.mainForm();
   f.video.Tiplbl.Visible = true;
   video::ShowLocalVideo(s.c, true, true);

@@ -45,8 +45,11 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption drawPercent(
       "draw-percent", "Chance in percent (0..100) of each cigarette the hand's winner staked to win a prize draw.",
       "percent", "20");
+  const QCommandLineOption propsAllowed("props-allowed", "Let the client's props plug-in run (command 20).");
+  const QCommandLineOption propScores("prop-scores",
+                                      "Announce the prop results of a hand (46) before its fifth settlement part.");
   parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin, robotChat,
-                     tournamentStart, tournamentLength, drawPercent});
+                     tournamentStart, tournamentLength, drawPercent, propsAllowed, propScores});
   parser.process(app);
 
   bool portOk = false;
@@ -63,6 +66,8 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   options.turnSeconds = static_cast<std::uint8_t>(seconds);
   options.waitForClient = parser.isSet(waitForClient);
   options.events.dealAtLogin = parser.isSet(dealAtLogin);
+  options.events.propsAllowed = parser.isSet(propsAllowed);
+  options.events.propScores = parser.isSet(propScores);
   for (const auto& [option, count] : {std::pair{&closeAfter, &options.events.closeAfterHands},
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery},
                                       std::pair{&robotChat, &options.robotChatSeconds},

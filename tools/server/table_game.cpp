@@ -25,6 +25,13 @@ std::vector<std::uint32_t> ToWire(const Hand& hand) {
   return {hand.begin(), hand.end()};
 }
 
+// The props plug-in's message that it has the hand's results; its body is the plug-in's own.
+protocol::CommandFrame PropScoresFrame() {
+  protocol::CommandFrame frame;
+  frame.setCommandCode(protocol::CommandCode::PropScores);
+  return frame;
+}
+
 }  // namespace
 
 void Append(Deliveries& out, Deliveries more) {
@@ -332,6 +339,7 @@ Deliveries TableGame::Settle(int winner) {
   for (int i = 0; i < kSeats; ++i) {
     const bool won = i == winner;
     const std::uint64_t amount = won ? winnings : kRoomBase;
+    if (events_.propScores && i == kSeats - 1) out.push_back(PropScoresFrame());
     seats_[i].gold += won ? static_cast<std::int64_t>(amount) : -static_cast<std::int64_t>(amount);
     out.push_back(
         protocol::MakeSettlementFrame({.seatBit = SeatBit(i),

@@ -55,7 +55,9 @@ struct TableEvents {
   int closeAfterHands = 0;   // the table closes after this many hands
   int robotLeavesEvery = 0;  // after every this many hands one robot leaves and a new one sits down
   bool dealAtLogin = false;  // a login counts as the client's ready
-  int drawPercent = 0;       // the chance of each staked cigarette's prize draw for the hand's winner
+  int drawPercent = 0;        // the chance of each staked cigarette's prize draw for the hand's winner
+  bool propsAllowed = false;  // command 20 lets the props plug-in run (byte 255 = 0)
+  bool propScores = false;    // a 46 (the prop results of the hand) goes before the fifth settlement part
   TournamentOptions tournament{};
 };
 

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kRobotNameGbk = "\xBB\xFA\xC6\xF7\xC8\xCB";
 constexpr std::uint8_t kTimeoutLimit = 3;
 
-protocol::PlayerArrival Arrival(const SeatState& seat, int index, int receiver) {
+protocol::PlayerArrival Arrival(const SeatState& seat, int index, int receiver, bool propsAllowed) {
   protocol::PlayerArrival arrival;
   arrival.ownSeatBit = SeatBit(receiver);
   arrival.arrivingSeatBit = SeatBit(index);
@@ -30,6 +30,7 @@ protocol::PlayerArrival Arrival(const SeatState& seat, int index, int receiver) 
   arrival.record.level = 1;
   arrival.record.gold = seat.gold;
   arrival.record.seatValue = SeatBit(index);
+  arrival.propsAllowed = propsAllowed;
   return arrival;
 }
 
@@ -125,7 +126,7 @@ Deliveries TableGame::ArrivalsFor(int seat) const {
   // The client's own arrival comes first: it tells the client its seat.
   for (int k = 0; k < kSeats; ++k) {
     const int other = (seat + k) % kSeats;
-    out.push_back({seat, protocol::MakePlayerArrivalFrame(Arrival(seats_[other], other, seat))});
+    out.push_back({seat, protocol::MakePlayerArrivalFrame(Arrival(seats_[other], other, seat, events_.propsAllowed))});
   }
   Append(out, GoodsListFor(seat));
   return out;
@@ -134,7 +135,7 @@ Deliveries TableGame::ArrivalsFor(int seat) const {
 void TableGame::ArrivalToHumans(Deliveries& out, int seat, int except) const {
   for (int receiver : HumanSeats()) {
     if (receiver == except) continue;
-    out.push_back({receiver, protocol::MakePlayerArrivalFrame(Arrival(seats_[seat], seat, receiver))});
+    out.push_back({receiver, protocol::MakePlayerArrivalFrame(Arrival(seats_[seat], seat, receiver, events_.propsAllowed))});
   }
 }
 

@@ -25,6 +25,14 @@ void Label::SetAutoSize(const bool& autoSize) {
   FitToText();
 }
 
+void Label::SetAlignment(const int& alignment) {
+  alignment_ = alignment;
+  const Qt::Alignment across = alignment == kRightJustify ? Qt::AlignRight
+                               : alignment == kCenter     ? Qt::AlignHCenter
+                                                          : Qt::AlignLeft;
+  label()->setAlignment(across | Qt::AlignTop);
+}
+
 void Label::FitToText() {
   if (!autoSize_) return;
   const QSize size = label()->sizeHint();
@@ -36,6 +44,7 @@ void Label::CopyFrom(const Label& other) {
   Control::CopyFrom(other);
   TextStyle::CopyFrom(other);
   AutoSize = other.AutoSize;
+  Alignment = other.Alignment;
   Caption = other.Caption;
 }
 

@@ -16,13 +16,22 @@ class Label : public Control, public TextStyle {
   void SetCaption(const QString& caption);
   bool GetAutoSize() const { return autoSize_; }
   void SetAutoSize(const bool& autoSize);
+  int GetAlignment() const { return alignment_; }
+  void SetAlignment(const int& alignment);
 
  public:
+  // The values of Alignment.
+  static constexpr int kLeftJustify = 0;
+  static constexpr int kRightJustify = 1;
+  static constexpr int kCenter = 2;
+
   explicit Label(Container& parent);
 
   Property<Label, QString, &Label::GetCaption, &Label::SetCaption> Caption{*this};
   // On: the label takes the size of its text, on one line, whenever the caption changes.
   Property<Label, bool, &Label::GetAutoSize, &Label::SetAutoSize> AutoSize{*this};
+  // Where the text lies across the label: kLeftJustify, kRightJustify or kCenter.
+  Property<Label, int, &Label::GetAlignment, &Label::SetAlignment> Alignment{*this};
 
   void CopyFrom(const Label& other);
 
@@ -32,6 +41,7 @@ class Label : public Control, public TextStyle {
   void FitToText();
 
   bool autoSize_ = false;
+  int alignment_ = kLeftJustify;
 };
 
 }  // namespace forms

@@ -18,6 +18,7 @@
 #include "resources/picture_tables.h"
 #include "resources/waits.h"
 #include "rewards/rewards.h"
+#include "rewards/stake_panel.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/session.h"
@@ -126,7 +127,7 @@ void ResetTableOnLeave(Client& c) {
   c.rewards().state.handRunningBuy = false;
   c.rewards().state.buySmokePending = false;
   c.rewards().state.g_buy_smoke_num = 0;
-  props::InitStakeAndPrizePanels(c);
+  rewards::InitStakeAndPrizePanels(c);
   props::InitJadeTask(c);
   table::CloseHandQuestions(c);
   form.play.lbwealth.Caption = QStringLiteral("0");

@@ -7,6 +7,7 @@
 #include "mainwindow/pointer_events.h"
 #include "mainwindow/title_bar.h"
 #include "mainwindow/window_state.h"
+#include "rewards/reward_events.h"
 #include "session/keep_alive.h"
 #include "table/play_events.h"
 #include "table/table.h"
@@ -36,6 +37,7 @@ void WireMainForm(Client& c, MainForm& form) {
   table::WireTableKeys(c, form);
   video::WireVideoEvents(c, form);
   chat::WireChatInput(c, form);
+  rewards::WireRewardControls(c, form);
 }
 
 }  // namespace mainwindow

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include "hall/goods_catalog_file.h"
 #include "launch/launch_arguments.h"
 
 std::optional<double> PeakMegabytes(qint64 pid) {
@@ -22,6 +23,9 @@ std::optional<double> PeakMegabytes(qint64 pid) {
 }
 
 namespace {
+
+// The hall's site, whose goods catalogue the table reads at its start.
+constexpr int kBenchSite = 1;
 
 // The fields of /proc/PID/stat after the command name, which is in parentheses and may hold blanks:
 // element 0 is the state, the third field of the file.
@@ -71,7 +75,7 @@ QString BenchLaunchLine(quint16 port, const QString& folder) {
   line.launchPassword = "pw";
   line.serverHost = "127.0.0.1";
   line.serverPort = port;
-  line.siteNumber = 1;
+  line.siteNumber = kBenchSite;
   line.hallBaseDir = folder.toStdString();
   return QString::fromStdString(*launch::BuildLaunchLine(line));
 }
@@ -85,5 +89,6 @@ QProcessEnvironment BenchTableEnvironment() {
 
 BenchHall::BenchHall() {
   ready_ = runtime_.isValid() && runtimeSet_ &&
+           hall::WriteGoodsCatalog(runtime_.path().toStdString(), kBenchSite, "http://127.0.0.1/goods/").empty() &&
            link_.Listen(launch::kDefaultHallTitle, [](const platform::WindowMessage&) { return 0; });
 }

@@ -38,12 +38,12 @@ QString BenchLaunchLine(quint16 port, const QString& folder);
 // The environment the table program runs in: offscreen, without sound.
 QProcessEnvironment BenchTableEnvironment();
 
-// A private runtime folder for this process and the programs it starts, and the hall window in it,
-// answering every message with 0.
+// A private runtime folder for this process and the programs it starts, holding the hall window,
+// answering every message with 0, and the goods catalogue of site 1.
 class BenchHall {
  public:
   BenchHall();
-  // False when the folder or the window could not be had.
+  // False when the folder, the catalogue or the window could not be had.
   bool ready() const { return ready_; }
   QString folder() const { return runtime_.path(); }
   platform::LocalHallLink& link() { return link_; }

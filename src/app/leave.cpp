@@ -14,12 +14,12 @@
 #include "props/deferred_settlement.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
-#include "props/reward_panels.h"
 #include "protocol/session_messages.h"
 #include "resources/picture_tables.h"
 #include "resources/waits.h"
 #include "rewards/jade_display.h"
 #include "rewards/rewards.h"
+#include "rewards/stake_panel.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/session.h"
@@ -128,7 +128,7 @@ void ResetTableOnLeave(Client& c) {
   c.rewards().state.handRunningBuy = false;
   c.rewards().state.buySmokePending = false;
   c.rewards().state.g_buy_smoke_num = 0;
-  props::InitStakeAndPrizePanels(c);
+  rewards::InitStakeAndPrizePanels(c);
   rewards::InitJadeTask(c);
   table::CloseHandQuestions(c);
   form.play.lbwealth.Caption = QStringLiteral("0");

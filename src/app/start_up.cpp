@@ -16,11 +16,12 @@
 #include "match/table_view.h"
 #include "platform/text/gbk_codec.h"
 #include "props/props.h"
-#include "props/reward_panels.h"
 #include "resources/picture_tables.h"
+#include "resources/sound_player.h"
+#include "rewards/goods_catalog_load.h"
 #include "rewards/jade_display.h"
 #include "rewards/rewards.h"
-#include "resources/sound_player.h"
+#include "rewards/stake_panel.h"
 #include "session/hall_link.h"
 #include "session/login.h"
 #include "session/login_frame.h"
@@ -69,6 +70,16 @@ void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
   c.window.watchMode = a.watchMode;
 }
 
+// The goods catalogue of the hall's site; false when the start ended over it.
+bool LoadGoodsCatalog(Client& c) {
+  rewards::GoodsState& goods = c.rewards().state.goods;
+  const rewards::CatalogStatus status =
+      rewards::InitGoodsPicPaths(goods) ? rewards::GetAllGoods(goods) : rewards::CatalogStatus::Broken;
+  if (status == rewards::CatalogStatus::Refused) WarnAndEnd(c, QStringLiteral("请检查Morvane大厅配置文件！"));
+  if (status == rewards::CatalogStatus::Broken) session::EndBackToHall(c.session);
+  return status == rewards::CatalogStatus::Read;
+}
+
 // Step 22: direct, through SOCKS5, or no connection at all for any other proxy type.
 void Connect(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
@@ -99,7 +110,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   resources::InitPictureTables(c.pictures, c.window.ScaleX);
   mainwindow::LayoutTable(form, c.window.ScaleX, c.pictures, c.table().state, c.props().state);
   match::initMatchData(c.match().state);
-  props::InitStakeAndPrizePanels(c);
+  rewards::InitStakeAndPrizePanels(c);
 
   launch::LaunchLine line = launch::ReadLaunchArguments(commandLine);
   if (line.status == launch::LaunchLineStatus::Empty) {
@@ -116,6 +127,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   match::MatchState& match = c.match().state;
   match.G_MatchType = match::GetMatchTypeById(match, match.G_MatchID);
   match::ShowMainFormByMatchType(c);
+  if (!LoadGoodsCatalog(c)) return;
   c.settings = ReadSiteSettings(c.programFolder);
   mainwindow::ShowTableTitle(form, c.window, QString::fromStdString(a.tableTitle));
   if (a.watchMode) {

@@ -71,7 +71,7 @@ void HidePopups(Client& c) {
 }
 
 void HideMembershipOffer(Client& c) {
-  props::RewardControls& rewards = c.mainForm().rewards;
+  rewards::RewardControls& rewards = c.mainForm().rewards;
   rewards.img_vipshow.Visible = false;
   rewards.img_buyvip.Visible = false;
   rewards.img_vipclose.Visible = false;
@@ -130,7 +130,7 @@ void Pic1_Click(Client& c) {
   HidePopups(c);
   rewards::HideExchangeWindow(c);
   HideMembershipOffer(c);
-  props::RewardControls& rewards = c.mainForm().rewards;
+  rewards::RewardControls& rewards = c.mainForm().rewards;
   if (rewards.Pic_prizesort.Visible) rewards.Pic_prizesort.Visible = false;
   if (rewards.Pic_chipinfo.Visible) rewards.Pic_chipinfo.Visible = false;
 }

@@ -14,7 +14,7 @@
 #include "platform/http/http_client.h"
 #include "platform/video/camera.h"
 #include "props/prop_controls.h"
-#include "props/reward_controls.h"
+#include "rewards/reward_controls.h"
 #include "table/animation_controls.h"
 #include "table/card_controls.h"
 #include "table/play_controls.h"
@@ -47,7 +47,7 @@ class MainForm : public forms::Form {
   AdvertFrames ads;
   match::MatchControls match{Pic1};
   table::SeatControls seats{Pic1};
-  props::RewardControls rewards{Pic1};
+  rewards::RewardControls rewards{Pic1};
   props::PropControls props{*this, Pic1};
   video::VideoControls video;
   table::CardControls cards{Pic1};

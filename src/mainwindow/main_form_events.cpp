@@ -8,6 +8,7 @@
 #include "mainwindow/title_bar.h"
 #include "mainwindow/window_state.h"
 #include "props/prop_events.h"
+#include "rewards/reward_events.h"
 #include "session/keep_alive.h"
 #include "table/play_events.h"
 #include "table/table.h"
@@ -38,6 +39,7 @@ void WireMainForm(Client& c, MainForm& form) {
   video::WireVideoEvents(c, form);
   chat::WireChatInput(c, form);
   props::WirePropControls(c, form);
+  rewards::WireRewardControls(c, form);
 }
 
 }  // namespace mainwindow

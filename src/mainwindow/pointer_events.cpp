@@ -38,7 +38,7 @@ void WirePointerEvents(Client& c, MainForm& form) {
   form.video.vshow1.MouseMove = [&c](int Index, int, int, double X, double Y) {
     vshow1_MouseMove(c, Index, X, Y);
   };
-  props::RewardControls& r = form.rewards;
+  rewards::RewardControls& r = form.rewards;
   r.Bank.MouseMove = [&c](int, int, double, double) { props::Bank_MouseMove(c); };
   r.Bank.Click = [&c] { rewards::Bank_Click(c); };
   r.ImgJadeExch.MouseMove = [&c](int, int, double, double) { rewards::ImgJadeExch_MouseMove(c); };

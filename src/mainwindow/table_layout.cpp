@@ -68,7 +68,7 @@ void PlaceVipBadges(MainForm& f, table::TableState& table) {
 }
 
 void PlaceVipPanelAndJadeButtons(MainForm& f, LayoutScale s, resources::PictureState& pictures) {
-  props::RewardControls& r = f.rewards;
+  rewards::RewardControls& r = f.rewards;
   r.img_vipshow.Move(s(360), s(140), s(308), s(292));
   r.img_buyvip.Move(s(400), s(390), s(223), s(32));
   r.img_vipclose.Move(s(635), s(150), s(25), s(25));

@@ -8,6 +8,7 @@
 #include "match/match_effects.h"
 #include "match/match_senders.h"
 #include "match/clock_labels.h"
+#include "rewards/goods_and_gold.h"
 #include "table/table.h"
 #include "platform/text/leading_number.h"
 #include "protocol/match_messages.h"
@@ -30,6 +31,7 @@ void MatchMsgDecode(Client& c, const protocol::CommandFrame& frame) {
     default:
       break;
   }
+  if (rewards::DecodeGoodsAndGold(c, frame)) return;
   const DecodeEffects effects = DecodeMatchCommand(c.match().state, frame, c.platform().clock.Ticks(),
                                                    c.data.Detail[0].username, ReadPanelView(c));
   ApplyDecodeEffects(c, effects);

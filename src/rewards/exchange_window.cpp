@@ -5,7 +5,7 @@
 
 #include "app/client.h"
 #include "mainwindow/window_backgrounds.h"
-#include "props/reward_controls.h"
+#include "rewards/reward_controls.h"
 #include "rewards/button_pictures.h"
 #include "rewards/rewards.h"
 #include "rewards/site_pages.h"

@@ -100,6 +100,13 @@ std::string PictureAddress(std::string_view goodsPicBaseUrl, const GoodsItem& it
   return item.sid.empty() ? std::string() : std::string(goodsPicBaseUrl) + PictureFileName(item);
 }
 
+GoodsPictureJob PictureJob(std::string_view goodsPicBaseUrl, const GoodsItem& item) {
+  return {.goodsId = item.id,
+          .address = PictureAddress(goodsPicBaseUrl, item),
+          .fileName = item.sid,
+          .ext = item.ext};
+}
+
 std::int16_t CatalogIndex(std::span<const GoodsItem> goods, std::int32_t id) {
   const auto found = std::ranges::find(goods, id, &GoodsItem::id);
   return found == goods.end() ? 0 : static_cast<std::int16_t>(found - goods.begin() + 1);

@@ -9,26 +9,10 @@
 namespace rewards {
 namespace {
 
-constexpr int kPoolDigitWidth = 150;  // twips of the stake panel
-constexpr int kPoolDigitHeight = 285;
-constexpr int kPoolDigitPoints = 12;
-
-void DesignPoolDigit(forms::Label& digit) {
-  digit.Width = kPoolDigitWidth;
-  digit.Height = kPoolDigitHeight;
-  digit.FontSize = kPoolDigitPoints;
-  QFont font = digit.label()->font();
-  font.setBold(true);
-  digit.label()->setFont(font);
-  digit.ForeColor = forms::RGB(0, 255, 0);
-  digit.Visible = false;
-}
-
 }  // namespace
 
-PrizeDisplays::PrizeDisplays(forms::Container& tableSurface, forms::Container& stakePanel)
-    : Lb_prize{stakePanel, 0, 11},
-      APNG_prize{tableSurface},
+PrizeDisplays::PrizeDisplays(forms::Container& tableSurface)
+    : APNG_prize{tableSurface},
       APNG_prizenum{tableSurface, 0, 10},
       APNG_Jadefinish{tableSurface},
       APNG_JadeKuang{tableSurface},
@@ -37,7 +21,6 @@ PrizeDisplays::PrizeDisplays(forms::Container& tableSurface, forms::Container& s
       laJadetaskname{Pic_Jadetask},
       LbJadedesk{Pic_Jadetask},
       LbJadeprize{Pic_Jadetask} {
-  for (int i = 0; i <= Lb_prize.UBound(); ++i) DesignPoolDigit(Lb_prize[i]);
   APNG_prize.Visible = false;
   for (int i = 0; i <= APNG_prizenum.UBound(); ++i) APNG_prizenum[i].Visible = false;
   APNG_Jadefinish.Visible = false;
@@ -48,7 +31,7 @@ PrizeDisplays::PrizeDisplays(forms::Container& tableSurface, forms::Container& s
 
 PrizeDisplays& Displays(Client& c) {
   std::unique_ptr<PrizeDisplays>& displays = c.rewards().displays;
-  if (!displays) displays = std::make_unique<PrizeDisplays>(c.mainForm().Pic1, c.mainForm().rewards.Pic_prize);
+  if (!displays) displays = std::make_unique<PrizeDisplays>(c.mainForm().Pic1);
   return *displays;
 }
 

@@ -13,14 +13,11 @@ namespace rewards {
 // The most jade digits the jade frame holds; a longer jade text shows no digits.
 inline constexpr int kJadeDigitSprites = 17;
 
-// The table window's result displays: the prize pool digits of the stake panel, the draw-result
-// frame with its digit sprites, the jade display and the jade-task panel.
+// The table window's result displays: the draw-result frame with its digit sprites, the jade display and the jade-task panel.
 struct PrizeDisplays {
-  PrizeDisplays(forms::Container& tableSurface, forms::Container& stakePanel);
+  explicit PrizeDisplays(forms::Container& tableSurface);
   PrizeDisplays(const PrizeDisplays&) = delete;
   PrizeDisplays& operator=(const PrizeDisplays&) = delete;
-
-  forms::ControlArray<forms::Label> Lb_prize;  // the pool digits, element 11 rightmost
 
   controls::APNG APNG_prize;                          // the draw frame
   forms::ControlArray<controls::APNG> APNG_prizenum;  // the draw digits, element 10 rightmost

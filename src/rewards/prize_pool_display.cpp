@@ -12,7 +12,7 @@ namespace {
 
 void ShowPoolLabels(Client& c) {
   const PoolLabels& shown = c.rewards().state.poolLabels;
-  forms::ControlArray<forms::Label>& labels = Displays(c).Lb_prize;
+  forms::ControlArray<forms::Label>& labels = c.mainForm().rewards.Lb_prize;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     forms::Label& label = labels[static_cast<int>(i)];
     label.Caption = QString::fromStdString(shown[i].caption);

@@ -12,15 +12,6 @@ constexpr int kDrawFrameSheet = 1026;
 constexpr int kDrawDigitSheet = 1025;
 constexpr int kRankingButtonPicture = 964;
 
-void LayOutPoolDigits(props::RewardControls& form, PrizeDisplays& d) {
-  form.Pic_prize.Move(106, 654, 526, 33);
-  form.Pic_prize.Visible = true;
-  for (int i = 0; i <= d.Lb_prize.UBound(); ++i) {
-    d.Lb_prize[i].Move(350 + 150 * i, 100);
-    d.Lb_prize[i].Visible = false;
-  }
-}
-
 void LayOutDrawDisplay(PrizeDisplays& d, double x, double y) {
   controls::APNG& frame = d.APNG_prize;
   frame.Move(200 * x, 280 * y, 603, 345 / 3);
@@ -42,10 +33,9 @@ void LayOutDrawDisplay(PrizeDisplays& d, double x, double y) {
 
 void ResetPrizeDisplays(Client& c) {
   PrizeDisplays& d = Displays(c);
-  props::RewardControls& form = c.mainForm().rewards;
+  rewards::RewardControls& form = c.mainForm().rewards;
   const double x = c.window.ScaleX;
   const double y = c.window.ScaleY;
-  LayOutPoolDigits(form, d);
   LayOutDrawDisplay(d, x, y);
 
   RewardFlags& r = c.rewards().state;

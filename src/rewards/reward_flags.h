@@ -21,6 +21,7 @@ struct RewardFlags {
   bool readyPending = false;
   std::uint32_t resultShowTick = 0;  // monotonic ms at the end of the hand
   bool stakeSyncDone = false;
+  std::int32_t stakeLimit = 0;  // below 1: not computed yet
   bool handRunningBuy = false;
   bool buySmokePending = false;
   int g_buy_smoke_num = 0;  // cigarettes of the deferred purchase

@@ -5,7 +5,7 @@
 #include "app/client.h"
 #include "chat/notices.h"
 #include "props/props.h"
-#include "props/reward_controls.h"
+#include "rewards/reward_controls.h"
 #include "resources/md5.h"
 #include "rewards/button_pictures.h"
 #include "platform/text/leading_number.h"
@@ -72,7 +72,7 @@ void img_vip_Click(Client& c, int Index) {
   if (Index < 0 || Index >= static_cast<int>(c.data.Detail.size())) return;
   const int level = c.data.Detail[Index].vip;
   if (level < 1 || level > 6) return;
-  props::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.mainForm().rewards;
   LoadGif(c, r.img_vipshow, kVipShowPicture + level);
   LoadGif(c, r.img_buyvip, kBuyVipPicture);
   LoadGif(c, r.img_vipclose, kVipClosePicture);
@@ -83,7 +83,7 @@ void img_vip_Click(Client& c, int Index) {
 }
 
 void img_vipshow_MouseMove(Client& c) {
-  props::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.mainForm().rewards;
   LoadGif(c, r.img_buyvip, kBuyVipPicture);
   LoadGif(c, r.img_vipclose, kVipClosePicture);
   r.img_buyvip.Visible = true;
@@ -91,17 +91,17 @@ void img_vipshow_MouseMove(Client& c) {
 }
 
 void img_buyvip_MouseMove(Client& c) {
-  props::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.mainForm().rewards;
   if (r.img_buyvip.Visible) LoadGif(c, r.img_buyvip, kBuyVipHoverPicture);
 }
 
 void img_vipclose_MouseMove(Client& c) {
-  props::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.mainForm().rewards;
   if (r.img_vipclose.Visible) LoadGif(c, r.img_vipclose, kVipCloseHoverPicture);
 }
 
 void img_vipclose_Click(Client& c) {
-  props::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.mainForm().rewards;
   r.img_vipshow.Visible = false;
   r.img_buyvip.Visible = false;
   r.img_vipclose.Visible = false;

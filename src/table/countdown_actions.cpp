@@ -4,10 +4,10 @@
 #include "app/senders.h"
 #include "mainwindow/window_state.h"
 #include "props/props.h"
-#include "props/reward_panels.h"
 #include "protocol/session_messages.h"
 #include "resources/picture_loader.h"
 #include "rewards/rewards.h"
+#include "rewards/stake_panel.h"
 #include "table/card_selection.h"
 #include "table/countdown_clock.h"
 #include "table/table.h"
@@ -78,7 +78,7 @@ void ReadyTimedOut(Client& c) {
   if (c.rewards().state.stakeSyncDone) {
     c.rewards().state.stakeSyncDone = false;
   } else {
-    props::SyncStakeBox(c, true);
+    rewards::SyncStakeBox(c, true);
   }
   protocol::CommandFrame ready = protocol::MakeReadyFrame(t.Seats[0].SeatBit);
   app::SendCommand(c, ready);

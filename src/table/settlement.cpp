@@ -3,7 +3,7 @@
 #include "app/client.h"
 #include "video/video.h"
 #include "platform/text/gbk_text.h"
-#include "props/goods_commands.h"
+#include "rewards/goods_commands.h"
 #include "props/props.h"
 #include "protocol/goods_messages.h"
 #include "protocol/settlement_messages.h"
@@ -60,7 +60,7 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
   }
 
   if (c.rewards().state.buySmokePending) {
-    props::SendGoodsCommand(c, protocol::kGoodsPurchase, protocol::kCigarettes,
+    rewards::SendGoodsCommand(c, protocol::kGoodsPurchase, protocol::kCigarettes,
                             c.rewards().state.g_buy_smoke_num);
     c.rewards().state.buySmokePending = false;
     c.rewards().state.g_buy_smoke_num = 0;

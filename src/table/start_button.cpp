@@ -2,9 +2,9 @@
 
 #include "app/client.h"
 #include "app/leave.h"
-#include "props/reward_panels.h"
 #include "rewards/ready_chain.h"
 #include "rewards/rewards.h"
+#include "rewards/stake_panel.h"
 #include "session/hall_link.h"
 #include "session/session.h"
 #include "table/countdown_clock.h"
@@ -56,7 +56,7 @@ void SyncStakeUnlessDropped(Client& c) {
   if (c.rewards().state.stakeSyncDone) {
     c.rewards().state.stakeSyncDone = false;
   } else {
-    props::SyncStakeBox(c, true);
+    rewards::SyncStakeBox(c, true);
   }
 }
 

@@ -31,7 +31,7 @@ void PlaceOverHead(forms::CaptureView& camera, const table::SeatControls& seats,
 }
 
 // The props plug-in's hover over the own seat is caught by this label around the preview.
-void LayPropsLabelAround(props::RewardControls& r, const forms::CaptureView& camera) {
+void LayPropsLabelAround(rewards::RewardControls& r, const forms::CaptureView& camera) {
   forms::Label& around = r.Proponeself;
   around.Top = camera.Top.value() - 10;
   around.Left = camera.Left.value() - 10;
@@ -57,7 +57,7 @@ void ShowHeadInFront(Client& c) {
 
 }  // namespace
 
-void OpenLocalCamera(VideoControls& v, const table::SeatControls& seats, props::RewardControls& r,
+void OpenLocalCamera(VideoControls& v, const table::SeatControls& seats, rewards::RewardControls& r,
                      chat::ChatControls& chat, float scale, VideoState& state) {
   forms::CaptureView& camera = v.vcap1;
   camera.Visible = false;

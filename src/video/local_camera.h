@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 #include "chat/chat_controls.h"
-#include "props/reward_controls.h"
+#include "rewards/reward_controls.h"
 #include "table/seat_controls.h"
 #include "video/video_controls.h"
 #include "video/video_state.h"
@@ -18,7 +18,7 @@ inline constexpr char16_t kNoCameraNotice[] = u"您没有视频设备或您的�
 // Opens the own camera as a preview over the own seat head, with the props label around it.
 // Without a camera, with a busy one or on a capture error the preview stays hidden and the ticker
 // says so; start-up goes on.
-void OpenLocalCamera(VideoControls& v, const table::SeatControls& seats, props::RewardControls& r,
+void OpenLocalCamera(VideoControls& v, const table::SeatControls& seats, rewards::RewardControls& r,
                      chat::ChatControls& chat, float scale, VideoState& state);
 
 // Shows the own preview and its strip again over the head picture (hidden clear, running set), or

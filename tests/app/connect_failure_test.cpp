@@ -11,6 +11,7 @@
 #include "platform/net/tcp_socket.h"
 #include "session/connect_wait.h"
 #include "session/program_title.h"
+#include "support/goods_catalog_folder.h"
 #include "support/event_helpers.h"
 #include "support/fake_platform.h"
 #include "support/loopback_ports.h"
@@ -34,7 +35,7 @@ launch::LaunchArguments Line(const std::string& serverHost, std::uint16_t server
   a.tableTitle = "1号桌";
   a.hallTitle = launch::kDefaultHallTitle;
   a.siteNumber = 1;
-  a.hallBaseDir = "/halls/one";
+  a.hallBaseDir = GoodsCatalogFolder(a.siteNumber);
   return a;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
 #include <optional>
@@ -9,11 +10,13 @@
 
 #include "app/client.h"
 #include "launch/launch_arguments.h"
+#include "platform/text/gbk_codec.h"
 #include "props/props.h"
 #include "rewards/rewards.h"
 #include "platform/hall/window_message.h"
 #include "protocol/login_messages.h"
 #include "session/login_frame.h"
+#include "support/goods_catalog_folder.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -33,7 +36,7 @@ launch::LaunchArguments DirectLine() {
   a.hallTitle = kOwnHall;
   a.customCaption = "自家牌桌";
   a.siteNumber = 3;
-  a.hallBaseDir = "/halls/one";
+  a.hallBaseDir = GoodsCatalogFolder(a.siteNumber);
   return a;
 }
 
@@ -104,7 +107,7 @@ TEST(StartUpTest, TheStartKeepsTheLaunchFieldsAndReadsTheSiteSettings) {
   EXPECT_EQ(c.props().state.Prop_Enabled, 1);
   EXPECT_EQ(c.props().state.Prop_InitParam, -7);
   EXPECT_EQ(c.rewards().state.goods.siteNumber, 3);
-  EXPECT_EQ(c.rewards().state.goods.hallBaseDir, "/halls/one");
+  EXPECT_EQ(c.rewards().state.goods.hallBaseDir, GoodsCatalogFolder(3));
   EXPECT_EQ(c.settings.host, "pay.example.org");
   EXPECT_TRUE(c.settings.memberKey == "qwertyui");
   protocol::CommandFrame login;
@@ -164,6 +167,89 @@ TEST(StartUpTest, WatchingModeKeepsTheWatchNumberInTheOwnRecord) {
   ASSERT_FALSE(s.p.processEnd.endCode);
   EXPECT_TRUE(s.c.window.watchMode);
   EXPECT_EQ(s.c.data.Detail[0].seatValue, 77);
+}
+
+// A base folder with a catalogue of the given entries for site 3 and a picture cache.
+struct CatalogueBase {
+  explicit CatalogueBase(const std::string& entries, int n, const std::string& res = "http://pics/") {
+    QDir(folder.path()).mkpath("site3");
+    QDir(folder.path()).mkpath("res");
+    std::ofstream(folder.filePath("site3/iteminfo.xml").toStdString(), std::ios::binary)
+        << platform::text::EncodeGbk("<?xml version=\"1.0\" encoding=\"GBK\"?><iteminfo><item n=\"" +
+                                     std::to_string(n) + "\">" + entries + "</item><download res=\"" + res +
+                                     "\"/></iteminfo>");
+  }
+  launch::LaunchArguments Line() const {
+    launch::LaunchArguments a = DirectLine();
+    a.hallBaseDir = folder.path().toStdString();
+    return a;
+  }
+  QTemporaryDir folder;
+};
+
+std::string Entry(int k, int id, const std::string& sid, const std::string& qlt = "1") {
+  return "<i" + std::to_string(k) + " id=\"" + std::to_string(id) + "\" na=\"香烟\" des=\"d\" un=\"支\" sid1=\"" +
+         sid + "\" qlt=\"" + qlt + "\" exchange=\"0\" price1=\"1\" price3=\"" + std::to_string(100 * id) + "\"/>";
+}
+
+// Cached pictures are taken at once; a missing or damaged one, and an entry without a picture name,
+// become picture jobs, and none of them ends the start.
+TEST(StartUpTest, TheStartReadsTheSitesCatalogueAndQueuesTheMissingPictures) {
+  CatalogueBase base(Entry(1, 3, "smoke") + Entry(2, 4, "ticket") + Entry(3, 5, "broken") + Entry(4, 6, "") +
+                         Entry(5, 7, "../escape"),
+                     5);
+  // A GIF of one red pixel.
+  const char kOnePixel[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\x00\x00\x00\x00\x00!\xF9\x04\x01\x00\x00\x00\x00"
+                           ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+  std::ofstream(base.folder.filePath("res/smoke.gif").toStdString(), std::ios::binary)
+      .write(kOnePixel, sizeof kOnePixel - 1);
+  std::ofstream(base.folder.filePath("res/broken.gif").toStdString()) << "GIF89a and then nothing";
+  Started s(base.Line());
+  ASSERT_FALSE(s.p.processEnd.endCode);
+  ASSERT_THAT(s.p.messageBox.shown, IsEmpty());
+  const rewards::GoodsState& goods = s.c.rewards().state.goods;
+  EXPECT_EQ(goods.goodsPicBaseUrl, "http://pics/");
+  ASSERT_EQ(goods.goodsCount(), 5);
+  EXPECT_EQ(rewards::GoodsPrice(goods.Goods, 3), 300) << "the own site's price";
+  ASSERT_EQ(goods.goodsPictures.size(), 5u);
+  EXPECT_EQ(goods.goodsPictures[0].size(), QSize(1, 1));
+  EXPECT_TRUE(goods.goodsPictures[2].isNull());
+  using Job = rewards::GoodsPictureJob;
+  EXPECT_THAT(goods.pictureJobs,
+              ElementsAre(Job{.goodsId = 4, .address = "http://pics/ticket.gif", .fileName = "ticket"},
+                          Job{.goodsId = 5, .address = "http://pics/broken.gif", .fileName = "broken"},
+                          Job{.goodsId = 6}, Job{.goodsId = 7}));
+}
+
+// A catalogue the hall should mend is named in a warning; a damaged one ends the start without a word.
+TEST(StartUpTest, ACatalogueTheStartCannotUseEndsIt) {
+  const std::vector<FakeMessageBox::Shown> warned = {{"警告", "请检查Morvane大厅配置文件！"}};
+  struct Case {
+    const char* name;
+    std::string entries;
+    int n;
+    std::string res;
+    std::vector<FakeMessageBox::Shown> messages;
+  };
+  const std::vector<Case> cases = {
+      {"blank picture address", Entry(1, 3, "smoke"), 1, "  ", warned},
+      {"an entry missing", Entry(1, 3, "smoke"), 2, "http://pics/", {}},
+      {"quality not a number", Entry(1, 3, "smoke", "good"), 1, "http://pics/", {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CatalogueBase base(k.entries, k.n, k.res);
+    Started s(base.Line(), {kOwnHall});
+    EXPECT_EQ(s.p.processEnd.endCode, 0);
+    EXPECT_EQ(s.p.messageBox.shown, k.messages);
+    EXPECT_EQ(s.CommandsTo(kOwnHall), std::vector<std::uint32_t>{platform::kScRestore});
+    EXPECT_FALSE(s.p.hallLink.ListeningTitle());
+  }
+  CatalogueBase noFile("", 0);
+  launch::LaunchArguments otherSite = noFile.Line();
+  otherSite.siteNumber = 4;
+  Started s(otherSite);
+  EXPECT_EQ(s.p.messageBox.shown, warned) << "no catalogue for the site";
 }
 
 // Each failure ends the process; the ones without a message of their own go back to the hall title

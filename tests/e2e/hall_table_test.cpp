@@ -9,6 +9,7 @@
 #include "protocol/command_frame.h"
 #include "protocol/login_messages.h"
 #include "protocol/session_messages.h"
+#include "support/goods_catalog_folder.h"
 #include "support/event_helpers.h"
 #include "support/runtime_folder.h"
 #include "support/scene.h"
@@ -35,7 +36,8 @@ class HallAndTable : public ::testing::Test {
       while (hall_.canReadLine()) lines_.push_back(hall_.readLine().trimmed().toStdString());
     });
     hall_.start(TOLVEK_HALL_PROGRAM,
-                {"--user", "e2e", "--server-port", QString::number(server_.Port()), "--site", "2"});
+                {"--user", "e2e", "--server-port", QString::number(server_.Port()), "--site", "2", "--base-folder",
+                 QString::fromStdString(GoodsCatalogFolder(2))});
   }
 
   void TearDown() override {

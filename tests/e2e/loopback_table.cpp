@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/goods_catalog_folder.h"
 #include "support/event_helpers.h"
 #include "table/table.h"
 
@@ -46,7 +47,8 @@ bool LoopbackTable::Start(const QStringList& serverOptions, const QStringList& h
                                         "exec sleep 600\n";
   QFile::setPermissions(table, QFile::ReadOwner | QFile::ExeOwner);
   hall_.Start(TOLVEK_HALL_PROGRAM,
-              QStringList{"--table", table, "--user", "e2e", "--server-port", serverPort(), "--site", "2"}
+              QStringList{"--table", table, "--user", "e2e", "--server-port", serverPort(), "--site", "2", "--base-folder",
+                          QString::fromStdString(GoodsCatalogFolder(2))}
                   << hallOptions);
   if (!WaitFor([&] { return QFile::exists(QString::fromStdString(recorded)); }, "the hall's table start"))
     return false;

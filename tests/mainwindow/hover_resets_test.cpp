@@ -363,7 +363,7 @@ TEST_F(HoverResetTest, SurfaceHandlerRunsForMovesOverTheBareSurfaceOnly) {
 }
 
 TEST_F(HoverResetTest, ClickOnTheSurfaceClosesEveryPopupAndPanel) {
-  props::RewardControls& rewards = form.rewards;
+  rewards::RewardControls& rewards = form.rewards;
   for (forms::Control* shown : std::initializer_list<forms::Control*>{
            &rewards.img_vipshow, &rewards.img_buyvip, &rewards.img_vipclose, &rewards.Pic_prizesort,
            &rewards.Pic_chipinfo}) {
@@ -390,7 +390,7 @@ TEST_F(HoverResetTest, ClickOnTheSurfaceClosesEveryPopupAndPanel) {
 }
 
 TEST_F(HoverResetTest, ClickOnTheSmallBackgroundLeavesThePrizeAndStakePanelsOpen) {
-  props::RewardControls& rewards = form.rewards;
+  rewards::RewardControls& rewards = form.rewards;
   rewards.Pic_prizesort.Visible = true;
   rewards.Pic_chipinfo.Visible = true;
   rewards.img_vipshow.Visible = true;

@@ -6,6 +6,7 @@
 #include "launch/launch_arguments.h"
 #include "mainwindow/layout_scale.h"
 #include "platform/text/gbk_codec.h"
+#include "support/goods_catalog_folder.h"
 #include "support/rules_fixture.h"
 #include "support/settings_fixture.h"
 #include "support/event_helpers.h"
@@ -104,6 +105,7 @@ TEST(WindowScreenshots, FramedTableOnALargeScreen) {
   line.serverHost = "127.0.0.1";
   line.serverPort = 4000;
   line.tableTitle = "休闲一区 3号桌";
+  line.hallBaseDir = GoodsCatalogFolder(line.siteNumber);
   c.Start(*launch::BuildLaunchLine(line));
   Save(c.mainForm(), "table_framed_1280x1024");
 }

@@ -15,6 +15,7 @@
 #include "match/match_messages.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/match_messages.h"
+#include "support/goods_catalog_folder.h"
 #include "support/event_helpers.h"
 #include "support/hall_fixture.h"
 #include "table/table.h"
@@ -315,6 +316,7 @@ TEST(MatchStart, TheStartChoosesTheNormalTableView) {
   a.serverHost = "10.0.0.7";
   a.serverPort = 4000;
   a.hallTitle = launch::kDefaultHallTitle;
+  a.hallBaseDir = GoodsCatalogFolder(a.siteNumber);
   FakePlatform p;
   p.hallLink.AddWindow(launch::kDefaultHallTitle);
   Client c(p.platform);

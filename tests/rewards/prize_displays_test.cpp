@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "props/reward_panels.h"
+#include "rewards/stake_panel.h"
 #include "protocol/goods_messages.h"
 #include "rewards/jade_display.h"
 #include "rewards/prize_displays.h"
@@ -30,7 +30,7 @@ constexpr std::uint16_t kDrawResult = 7;
 struct PrizeScene : Scene {
   explicit PrizeScene(float scale = 1.0f) : Scene(scale) {
     SitAtRunningTable();
-    props::InitStakeAndPrizePanels(c);
+    rewards::InitStakeAndPrizePanels(c);
     InitJadeTask(c);
   }
   PrizeDisplays& displays() { return Displays(c); }
@@ -41,8 +41,9 @@ struct PrizeScene : Scene {
   // The pool labels shown, left to right.
   std::vector<std::string> PoolShown() {
     std::vector<std::string> shown;
-    for (int i = 0; i <= displays().Lb_prize.UBound(); ++i) {
-      if (displays().Lb_prize[i].Visible) shown.push_back(displays().Lb_prize[i].Caption.value().toStdString());
+    const forms::ControlArray<forms::Label>& digits = c.mainForm().rewards.Lb_prize;
+    for (int i = 0; i <= digits.UBound(); ++i) {
+      if (digits[i].Visible) shown.push_back(digits[i].Caption.value().toStdString());
     }
     return shown;
   }
@@ -69,7 +70,7 @@ TEST(PrizePool, APoolStandsRightAlignedAndAChangedOneRollsToIt) {
   PrizeScene s;
   s.Receive(protocol::MakePrizeChipFrame(kPool, "5230"));
   EXPECT_THAT(s.PoolShown(), ElementsAre("5", "2", "3", "0"));
-  EXPECT_TRUE(s.displays().Lb_prize[8].Visible);
+  EXPECT_TRUE(s.c.mainForm().rewards.Lb_prize[8].Visible);
 
   s.Receive(protocol::MakePrizeChipFrame(kPool, "7100"));
   EXPECT_TRUE(s.c.rewards().state.pool.prizePoolAnimOn);
@@ -146,7 +147,7 @@ TEST(PrizeRanking, ThePopupAsksForRecordsOnlyWhenItMayLackSome) {
   bt_prizesort_Click(s.c);
   EXPECT_THAT(s.RankingRequests(), ElementsAre(50u)) << "from row 1's key";
 
-  props::InitStakeAndPrizePanels(s.c);
+  rewards::InitStakeAndPrizePanels(s.c);
   EXPECT_FALSE(popup.Visible);
   bt_prizesort_Click(s.c);
   EXPECT_THAT(s.RankingRequests(), ElementsAre(0u)) << "the first opening after the reset";

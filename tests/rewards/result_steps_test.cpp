@@ -6,7 +6,7 @@
 
 #include "app/leave.h"
 #include "match/match_messages.h"
-#include "props/reward_panels.h"
+#include "rewards/stake_panel.h"
 #include "protocol/goods_messages.h"
 #include "protocol/session_messages.h"
 #include "rewards/jade_display.h"
@@ -32,7 +32,7 @@ constexpr std::uint16_t kDrawResult = 7;
 struct ResultScene : Scene {
   ResultScene() {
     SitAtRunningTable();
-    props::InitStakeAndPrizePanels(c);
+    rewards::InitStakeAndPrizePanels(c);
     InitJadeTask(c);
     Tick();
   }

@@ -95,7 +95,7 @@ TEST(SitePages, TheVipBadgeOpensThePopupForLevelsOneToSixOnly) {
     SitePagesScene s("\xc0\xcf\xcd\xf5", "secret", "qwertyui");
     s.c.data.Detail[2].vip = level;
     img_vip_Click(s.c, 2);
-    const props::RewardControls& r = s.c.mainForm().rewards;
+    const rewards::RewardControls& r = s.c.mainForm().rewards;
     const bool opens = level >= 1 && level <= 6;
     EXPECT_EQ(r.img_vipshow.Visible, opens) << level;
     EXPECT_EQ(r.img_buyvip.Visible && r.img_vipclose.Visible, opens) << level;

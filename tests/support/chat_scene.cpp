@@ -1,7 +1,5 @@
 #include "support/chat_scene.h"
 
-#include <array>
-
 #include "platform/text/gbk_codec.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
@@ -16,18 +14,6 @@ ChatScene::ChatScene() {
 std::ostream& operator<<(std::ostream& out, const ChatScene::SentLine& line) {
   return out << line.text.toStdString() << " to " << line.target << " kind " << line.kind << " number "
              << line.number;
-}
-
-std::vector<protocol::CommandFrame> ChatScene::QueuedFrames() {
-  std::vector<protocol::CommandFrame> frames = SentFrames();
-  session::NetRing& ring = c.data.SendRing;
-  for (std::size_t at = 0; at + protocol::kFrameSize <= ring.Size(); at += protocol::kFrameSize) {
-    std::array<std::uint8_t, protocol::kFrameSize> bytes{};
-    ring.Peek(at, bytes);
-    frames.emplace_back(bytes);
-  }
-  ring.Reset();
-  return frames;
 }
 
 std::vector<ChatScene::SentLine> ChatScene::SentLines() {

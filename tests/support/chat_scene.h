@@ -23,8 +23,6 @@ class ChatScene : public Scene {
     friend bool operator==(const SentLine&, const SentLine&) = default;
     friend std::ostream& operator<<(std::ostream& out, const SentLine& line);
   };
-  // The frames queued or written since the last call, taken away.
-  std::vector<protocol::CommandFrame> QueuedFrames();
   std::vector<SentLine> SentLines();
 
   QString Nickname(int position) const;

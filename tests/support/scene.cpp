@@ -1,6 +1,7 @@
 #include "support/scene.h"
 
 #include <QImage>
+#include <array>
 
 #include "app/hall_window_proc.h"
 #include "mainwindow/table_layout.h"
@@ -116,4 +117,16 @@ bool Scene::ShowsPicture(const forms::PictureTarget& target, int id) {
 
 int Scene::TablePicture(int element) const {
   return resources::PictureId(c.pictures.TableButtonPics[element]);
+}
+
+std::vector<protocol::CommandFrame> Scene::QueuedFrames() {
+  std::vector<protocol::CommandFrame> frames = SentFrames();
+  session::NetRing& ring = c.data.SendRing;
+  for (std::size_t at = 0; at + protocol::kFrameSize <= ring.Size(); at += protocol::kFrameSize) {
+    std::array<std::uint8_t, protocol::kFrameSize> bytes{};
+    ring.Peek(at, bytes);
+    frames.emplace_back(bytes);
+  }
+  ring.Reset();
+  return frames;
 }

@@ -88,6 +88,8 @@ class Scene {
 
   // Whole frames the client wrote to the socket since the last call.
   std::vector<protocol::CommandFrame> SentFrames();
+  // The frames written or still waiting in the SendRing since the last call, taken away.
+  std::vector<protocol::CommandFrame> QueuedFrames();
   // The same, ticking until the queued frames are written too.
   std::vector<protocol::CommandFrame> SentOnceWritten();
   // Message numbers posted to the hall, and the window commands sent to it, oldest first.

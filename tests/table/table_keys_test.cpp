@@ -71,7 +71,7 @@ TEST_F(TableKeysTest, F1IsTheBossKeyInBothHandlersAndThePluginHearsItEachTime) {
 }
 
 TEST_F(TableKeysTest, EscClosesThePanelsThenTheFirstOfThreeElseOpensTheExitDialog) {
-  props::RewardControls& rewards = form().rewards;
+  rewards::RewardControls& rewards = form().rewards;
   match::MatchControls& match = form().match;
   match.Pic_sortDetail.Visible = true;
   match.Pic_matchDetail.Visible = true;

@@ -8,14 +8,18 @@
 #include <iterator>
 #include <string>
 
+#include "hall/goods_catalog_file.h"
 #include "platform/sound/sdl_wave_output.h"
 #include "platform/text/gbk_codec.h"
 #include "resources/sound_paths.h"
+#include "rewards/goods_catalog.h"
 
 namespace hall {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr char kPictures[] = "http://127.0.0.1:8080/goods/";
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -38,7 +42,7 @@ class HallFolderTest : public ::testing::Test {
 };
 
 TEST_F(HallFolderTest, EverySoundTheTableNamesPlaysFromTheLaidOutFolder) {
-  ASSERT_TRUE(LayOutHallFolder(hall_, table_).done);
+  ASSERT_TRUE(LayOutHallFolder(hall_, table_, 2, kPictures).done);
   resources::SoundPaths paths;
   resources::InitSoundPaths(paths, game_.string());
   std::vector<std::string> files(paths.SoundFiles.begin() + 1, paths.SoundFiles.end());
@@ -63,7 +67,7 @@ TEST_F(HallFolderTest, EverySoundTheTableNamesPlaysFromTheLaidOutFolder) {
 }
 
 TEST_F(HallFolderTest, RulesAreGbkTextWithTheirLineBreaks) {
-  ASSERT_TRUE(LayOutHallFolder(hall_, table_).done);
+  ASSERT_TRUE(LayOutHallFolder(hall_, table_, 2, kPictures).done);
   const std::string bytes = ReadAll(game_ / "rule.ini");
   EXPECT_NE(bytes.find("\xD3\xCE\xCF\xB7"), std::string::npos);  // 游戏 in GBK
   const std::string text = platform::text::DecodeGbk(bytes);
@@ -71,23 +75,38 @@ TEST_F(HallFolderTest, RulesAreGbkTextWithTheirLineBreaks) {
   EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "no undecodable bytes";
 }
 
+// The table reads the site's catalogue from the base folder above the game folder.
+TEST_F(HallFolderTest, TheSitesCatalogueSellsCigarettesAndNamesThePictureFolder) {
+  ASSERT_TRUE(LayOutHallFolder(hall_, table_, 2, kPictures).done);
+  const rewards::GoodsCatalog catalog =
+      rewards::ReadGoodsCatalog(ReadAll(hall_ / rewards::GoodsInfoFile(2)), 2);
+  ASSERT_EQ(catalog.status, rewards::CatalogStatus::Read);
+  EXPECT_EQ(catalog.goodsPicBaseUrl, kPictures);
+  EXPECT_EQ(rewards::GoodsPrice(catalog.Goods, 3), kCigarettePrice);
+  ASSERT_EQ(catalog.goodsCount(), 2);
+  EXPECT_EQ(catalog.Goods[0].na, "香烟");
+  EXPECT_EQ(rewards::PictureAddress(catalog.goodsPicBaseUrl, catalog.Goods[0]), "http://127.0.0.1:8080/goods/smoke.gif");
+  EXPECT_EQ(rewards::ReadGoodsCatalog(ReadAll(hall_ / rewards::GoodsInfoFile(2)), 5).Goods.size(), 0u)
+      << "another site has no price here";
+}
+
 TEST_F(HallFolderTest, TheTableRunsFromItsCopyInTheGameFolderAndALayOutRepeats) {
   for (int round = 0; round < 2; ++round) {
-    const LaidOutHall laidOut = LayOutHallFolder(hall_, table_);
+    const LaidOutHall laidOut = LayOutHallFolder(hall_, table_, 2, kPictures);
     ASSERT_TRUE(laidOut.done) << laidOut.error;
     EXPECT_EQ(laidOut.tableProgram, game_ / "tolvek-table");
     EXPECT_EQ(ReadAll(laidOut.tableProgram), ReadAll(table_));
     EXPECT_NE(fs::status(laidOut.tableProgram).permissions() & fs::perms::owner_exec, fs::perms::none);
   }
   // Laid out from the copy itself.
-  EXPECT_TRUE(LayOutHallFolder(hall_, game_ / "tolvek-table").done);
+  EXPECT_TRUE(LayOutHallFolder(hall_, game_ / "tolvek-table", 2, kPictures).done);
 }
 
 TEST_F(HallFolderTest, AFolderThatCannotBeMadeIsReported) {
-  const LaidOutHall onAFile = LayOutHallFolder(table_, table_);
+  const LaidOutHall onAFile = LayOutHallFolder(table_, table_, 2, kPictures);
   EXPECT_FALSE(onAFile.done);
   EXPECT_NE(onAFile.error.find("tolvek-table"), std::string::npos) << onAFile.error;
-  const LaidOutHall noProgram = LayOutHallFolder(hall_, root_ / "missing");
+  const LaidOutHall noProgram = LayOutHallFolder(hall_, root_ / "missing", 2, kPictures);
   EXPECT_FALSE(noProgram.done);
   EXPECT_NE(noProgram.error.find("missing"), std::string::npos) << noProgram.error;
 }

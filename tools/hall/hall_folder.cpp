@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "hall/goods_catalog_file.h"
 #include "hall/tone_wave.h"
 #include "platform/text/gbk_codec.h"
 #include "resources/sound_paths.h"
@@ -74,7 +75,8 @@ LaidOutHall Failed(const fs::path& path, const std::string& why) {
 
 }  // namespace
 
-LaidOutHall LayOutHallFolder(const fs::path& hallFolder, const fs::path& tableProgram) {
+LaidOutHall LayOutHallFolder(const fs::path& hallFolder, const fs::path& tableProgram, int siteNumber,
+                             const std::string& pictureAddress) {
   const fs::path gameFolder = hallFolder / kGameFolderName;
   resources::SoundPaths paths;
   resources::InitSoundPaths(paths, gameFolder.string());
@@ -92,6 +94,8 @@ LaidOutHall LayOutHallFolder(const fs::path& hallFolder, const fs::path& tablePr
   const std::string rules = platform::text::EncodeGbk(kRules);
   if (!WriteBytes(gameFolder / "rule.ini", rules.data(), rules.size()))
     return Failed(gameFolder / "rule.ini", "cannot be written");
+  if (std::string failed = WriteGoodsCatalog(hallFolder, siteNumber, pictureAddress); !failed.empty())
+    return {false, failed, {}};
   const fs::path copy = gameFolder / tableProgram.filename();
   if (fs::equivalent(tableProgram, copy, error)) return {true, {}, copy};
   if (!fs::copy_file(tableProgram, copy, fs::copy_options::overwrite_existing, error))

@@ -15,6 +15,9 @@
 #include "hall/table_process.h"
 #include "platform/hall/local_hall_link.h"
 
+// Where the demo's goods pictures would be fetched from; nothing serves them yet.
+constexpr char kDemoPictureAddress[] = "http://127.0.0.1/goods/";
+
 // The hall stand-in: test equipment that plays the game hall for the table program.
 int main(int argc, char** argv) {
   // Options are read before Qt starts, so help and mistakes need no display.
@@ -54,7 +57,8 @@ int main(int argc, char** argv) {
   QString tableProgram = options.tableProgram;
   if (!options.hallFolder.isEmpty()) {
     const hall::LaidOutHall laidOut =
-        hall::LayOutHallFolder(options.hallFolder.toStdString(), tableProgram.toStdString());
+        hall::LayOutHallFolder(options.hallFolder.toStdString(), tableProgram.toStdString(),
+                               options.launch.siteNumber, kDemoPictureAddress);
     if (!laidOut.done) {
       std::cerr << "tolvek-hall: cannot lay out the hall folder: " << laidOut.error << std::endl;
       return 1;

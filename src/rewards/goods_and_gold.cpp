@@ -1,0 +1,137 @@
+#include "rewards/goods_and_gold.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/client.h"
+#include "chat/chat.h"
+#include "chat/emoticon_picker.h"
+#include "chat/notices.h"
+#include "mainwindow/rules_window.h"
+#include "platform/text/gbk_codec.h"
+#include "platform/text/number_text.h"
+#include "protocol/goods_messages.h"
+#include "rewards/default_stake.h"
+#include "rewards/goods_commands.h"
+#include "rewards/owned_goods.h"
+#include "rewards/rewards.h"
+#include "rewards/stake_panel.h"
+#include "table/hero_window.h"
+#include "table/score_window.h"
+#include "table/table.h"
+
+namespace rewards {
+namespace {
+
+using protocol::CommandCode;
+using protocol::kCigarettes;
+using protocol::kEntryCertificate;
+
+const QString kGoldUnit = QStringLiteral("金币");
+constexpr int kOtherPositions = 4;
+
+// A whole amount in decimal, a minus sign included; never an exponent.
+QString WholeText(double amount) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.0f", amount);
+  return QString::fromLatin1(text);
+}
+
+void ShowOwnedCigarettes(Client& c) {
+  c.mainForm().rewards.Lb_mysmoke.Caption = QString::number(GetOwnedGoodsCount(c, kCigarettes));
+}
+
+void OwnGoodsList(Client& c, const protocol::OwnGoodsList& list) {
+  GoodsState& goods = c.rewards().state.goods;
+  goods.MyGoods = OwnedGoodsOf(list, goods.Goods);
+  forms::Image& bank = c.mainForm().rewards.Bank;
+  if (!bank.Visible || !bank.Enabled) {
+    bank.Enabled = true;
+    bank.Visible = true;
+    bank.ZOrder(0);
+  }
+  ShowOwnedCigarettes(c);
+  SyncStakeBox(c, false);
+  RequestPrizeChipInfo(c);
+}
+
+void GoodsChange(Client& c, const protocol::OwnedGoodsEntry& change) {
+  GoodsState& goods = c.rewards().state.goods;
+  const std::int32_t old = GetOwnedGoodsCount(c, change.id);
+  ApplyGoodsChange(goods.MyGoods, change, goods.Goods);
+  const std::int32_t now = GetOwnedGoodsCount(c, change.id);
+  RewardControls& r = c.mainForm().rewards;
+  if (change.id == kCigarettes) {
+    const std::int16_t defaultStake = ReadDefaultStake(c.programFolder, c.table().state.Seats[0].name);
+    const double stake = platform::text::ReadLeadingNumber(r.Txt_chip.Text.value().toStdString());
+    if ((old > now && stake > now) || (old < now && stake != defaultStake)) SyncStakeBox(c, false);
+    if (old > now) c.rewards().state.stakeSyncDone = true;
+    ShowOwnedCigarettes(c);
+  }
+  if (change.id == kEntryCertificate && old < now) {
+    r.pic_qmzo_back.Visible = true;
+    r.pic_qmzo_back.ZOrder(0);
+    c.chat().frmBiaoqing().HideIfLoaded();
+    c.rule().HideIfLoaded();
+    c.table().Hero().HideIfLoaded();
+    c.table().Score().HideIfLoaded();
+  }
+}
+
+// Gold never drops below 0 and stays within its field.
+void AddGold(Client& c, int position, double amount) {
+  protocol::UserRecord& user = c.data.Detail[static_cast<std::size_t>(position)];
+  constexpr double kLargest = 9223372036854774784.0;  // the largest double below 2^63
+  const double gold = std::clamp(static_cast<double>(user.gold) + amount, 0.0, kLargest);
+  user.gold = static_cast<std::int64_t>(gold);
+  forms::ControlArray<forms::Label>& cash = c.mainForm().seats.Cash;
+  if (cash.Exists(position)) cash[position].Caption = WholeText(static_cast<double>(user.gold)) + kGoldUnit;
+}
+
+void OwnGoldChange(Client& c, const protocol::GoldChange& change) {
+  AddGold(c, 0, change.amount);
+  QString notice = QString::fromStdString(platform::text::DecodeGbk(change.noticeGbk));
+  notice.replace(QStringLiteral("%d"), WholeText(change.amount), Qt::CaseInsensitive);
+  chat::ShowSysMsg(c, notice);
+}
+
+void OtherGoldChange(Client& c, const protocol::GoldChange& change) {
+  for (int position = 1; position <= kOtherPositions; ++position) {
+    if (c.data.Detail[static_cast<std::size_t>(position)].uid != change.userIdGbk) continue;
+    AddGold(c, position, change.amount);
+    return;
+  }
+}
+
+}  // namespace
+
+bool DecodeGoodsAndGold(Client& c, const protocol::CommandFrame& frame) {
+  switch (frame.commandCode()) {
+    case CommandCode::OwnGoodsList:
+      OwnGoodsList(c, protocol::ReadOwnGoodsList(frame));
+      return true;
+    case CommandCode::GoodsChange:
+      GoodsChange(c, protocol::ReadGoodsChange(frame));
+      return true;
+    case CommandCode::OwnGoldChange:
+      OwnGoldChange(c, protocol::ReadGoldChange(frame));
+      return true;
+    case CommandCode::OtherGoldChange:
+      OtherGoldChange(c, protocol::ReadGoldChange(frame));
+      return true;
+    default:
+      return false;
+  }
+}
+
+void WealthTip_MouseMove(Client& c) {
+  if (c.table().state.isWealthMutiple == 0) return;
+  table::PlayControls& play = c.mainForm().play;
+  const QString tip = QStringLiteral("财富加倍 ×") + play.lbwealth.Caption.value();
+  play.Imgwealth.ToolTipText = tip;
+  play.lbwealth.ToolTipText = tip;
+}
+
+}  // namespace rewards

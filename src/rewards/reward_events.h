@@ -1,0 +1,13 @@
+#pragma once
+
+class Client;
+namespace mainwindow {
+class MainForm;
+}
+
+namespace rewards {
+
+// Hooks the stake panel, the purchase dialog and the wealth tooltips to their handlers.
+void WireRewardControls(Client& c, mainwindow::MainForm& form);
+
+}  // namespace rewards

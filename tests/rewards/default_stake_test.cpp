@@ -1,0 +1,61 @@
+#include "rewards/default_stake.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "resources/ini_file.h"
+
+namespace rewards {
+namespace {
+
+class DefaultStake : public ::testing::Test {
+ protected:
+  std::string File(const std::string& key) {
+    resources::classIniFile file;
+    file.INIFileName(folder_ / "userinfo.ini");
+    return file.GetIniKey("user", key);
+  }
+  void Write(const std::string& text) { std::ofstream(folder_ / "userinfo.ini", std::ios::binary) << text; }
+
+  QTemporaryDir temp_;
+  const std::filesystem::path folder_ = temp_.path().toStdString();
+};
+
+// Each login name keeps its own entry, matched with its case; a second save updates it in place.
+TEST_F(DefaultStake, EachLoginNameRoundTripsItsOwnStake) {
+  EXPECT_EQ(ReadDefaultStake(folder_, "Alice"), 1) << "no file";
+  ASSERT_TRUE(SaveDefaultStake(folder_, "Alice", 5));
+  EXPECT_EQ(File("num"), "1");
+  EXPECT_EQ(File("username1"), "Alice");
+  EXPECT_EQ(File("chip1"), "5");
+  ASSERT_TRUE(SaveDefaultStake(folder_, "alice", 9));
+  ASSERT_TRUE(SaveDefaultStake(folder_, "Alice", 12));
+  EXPECT_EQ(File("num"), "2");
+  EXPECT_EQ(ReadDefaultStake(folder_, "Alice"), 12);
+  EXPECT_EQ(ReadDefaultStake(folder_, "alice"), 9);
+  EXPECT_EQ(ReadDefaultStake(folder_, "bob"), 1);
+  ASSERT_TRUE(SaveDefaultStake(folder_, "\xC0\xCF\xCD\xF5", 32767));  // a GBK name
+  EXPECT_EQ(ReadDefaultStake(folder_, "\xC0\xCF\xCD\xF5"), 32767);
+}
+
+// Stored values are held to 1..32767; a damaged count cannot make the search run for ever.
+TEST_F(DefaultStake, StoredValuesAreHeldToTheStakesRange) {
+  struct Case {
+    const char* chip;
+    std::int16_t read;
+  };
+  for (const Case& k : std::vector<Case>{{"0", 1}, {"-3", 1}, {"7.5", 8}, {"99999", 32767}, {"abc", 1}, {"", 1}}) {
+    Write(std::string("[user]\r\nnum=1\r\nusername1=Alice\r\nchip1=") + k.chip + "\r\n");
+    EXPECT_EQ(ReadDefaultStake(folder_, "Alice"), k.read) << k.chip;
+  }
+  Write("[user]\r\nnum=4000000000\r\nusername1=Alice\r\nchip1=6\r\n");
+  EXPECT_EQ(ReadDefaultStake(folder_, "Alice"), 6);
+  EXPECT_EQ(ReadDefaultStake(folder_, "Bob"), 1);
+}
+
+}  // namespace
+}  // namespace rewards

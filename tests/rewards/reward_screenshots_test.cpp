@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "app/client.h"
+#include "match/match.h"
+#include "stake_scene.h"
+#include "support/screenshot.h"
+
+namespace {
+
+// The stake panel with a stake and its rules, and the purchase dialog, for people to look at.
+TEST(RewardScreenshots, StakePanelAndPurchaseDialog) {
+  StakeScene s;
+  rewards::RewardControls& r = s.c.mainForm().rewards;
+  s.Own(20);
+  s.c.data.Detail[0].gold = 10200;
+  s.c.match().state.roomReserve = 200;
+  r.Lb_mysmoke.Caption = QStringLiteral("20");
+  s.TypeStake("3");
+  r.Img_yan.Click();
+  SaveTableScreenshot(s.c.mainForm(), 1.0f, TOLVEK_TEST_OUTPUT_DIR, "stake_panel");
+  r.Img_yan.Click();
+  r.Img_buy_bt.Click();
+  r.Txt_buy_num.Text = QStringLiteral("12");
+  SaveTableScreenshot(s.c.mainForm(), 1.0f, TOLVEK_TEST_OUTPUT_DIR, "purchase_dialog");
+}
+
+}  // namespace

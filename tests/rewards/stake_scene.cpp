@@ -1,0 +1,38 @@
+#include "stake_scene.h"
+
+#include "app/client.h"
+#include "rewards/rewards.h"
+#include "rewards/stake_panel.h"
+#include "table/table.h"
+
+StakeScene::StakeScene() {
+  c.programFolder = programFolder.path().toStdString();
+  c.table().state.Seats[0].name = "player1";
+  rewards::GoodsState& goods = c.rewards().state.goods;
+  goods.Goods = {{.id = 3, .na = "香烟", .sid = "smoke", .price = kPrice}};
+  goods.goodsPictures.resize(1);
+  rewards::InitStakeAndPrizePanels(c);
+}
+
+void StakeScene::Own(std::int32_t cigarettes) {
+  c.rewards().state.goods.MyGoods = {{.id = 3, .count = cigarettes, .catIndex = 1}};
+}
+
+void StakeScene::TypeStake(const QString& text) { c.mainForm().rewards.Txt_chip.Text = text; }
+
+QString StakeScene::Stake() { return c.mainForm().rewards.Txt_chip.Text; }
+
+QString StakeScene::LatestNotice() {
+  for (const int line : {1, 0}) {
+    if (const std::vector<QString> lines = Sysmsg(line); !lines.empty()) return lines.back();
+  }
+  return {};
+}
+
+std::vector<protocol::GoodsCommand> StakeScene::Orders() {
+  std::vector<protocol::GoodsCommand> orders;
+  for (const protocol::CommandFrame& frame : QueuedFrames()) {
+    if (frame.commandCode() == protocol::CommandCode::GoodsOrMarquee) orders.push_back(protocol::ReadGoodsCommand(frame));
+  }
+  return orders;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <cstdint>
+#include <vector>
+
+#include "protocol/goods_messages.h"
+#include "support/scene.h"
+
+// The table window laid out and its stake panels set up, beside a catalogue that sells cigarettes
+// for 200 gold; the player "player1" owns none yet and keeps the default stake in a folder of its
+// own. The main loop stays off, so the goods orders wait in the SendRing.
+class StakeScene : public Scene {
+ public:
+  static constexpr std::int32_t kPrice = 200;
+
+  StakeScene();
+
+  void Own(std::int32_t cigarettes);
+  // The stake box's text as typed.
+  void TypeStake(const QString& text);
+  QString Stake();
+  // The newest line of the notice ticker; "" without one.
+  QString LatestNotice();
+  // The goods orders queued since the last call, taken away.
+  std::vector<protocol::GoodsCommand> Orders();
+
+  QTemporaryDir programFolder;
+};

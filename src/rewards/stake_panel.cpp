@@ -101,7 +101,6 @@ void InitStakeAndPrizePanels(Client& c) {
   r.Lb_buy_my.Caption = QString();
   r.Lb_mysmoke.Caption = QString();
   r.Txt_chip.Text = QString();
-  s.prizePoolAnimOn = false;
   s.stakeSyncDone = false;
   r.Img_chip_bt.Enabled = true;
   s.stakeLimit = 0;

@@ -147,21 +147,21 @@ TEST_F(TickHooks, WithTreasureBoxesTheOwnResultChoosesABoxAndTheOthersWait) {
         .WillOnce(
             [k](std::vector<QString>&, std::vector<double>& amounts, props::ResultTexts& texts) {
               amounts = {static_cast<double>(k.ownAmount), 5};
-              texts[0][2] = "x";
+              if (k.ownAmount > 0) texts[0][0] = "me";
+              texts[0][1] = "other";
               return 1;
             });
     s.Tick();
     forms::Label& label = s.c.mainForm().rewards.LbProp;
     EXPECT_TRUE(label.Caption.value().endsWith(k.ownAmount > 0 ? QStringLiteral("请选择一个宝箱打开")
                                                                : QStringLiteral("请等待其他玩家打开宝箱")));
-    EXPECT_CALL(boxes, initshownext(false)).Times(1);
     std::vector<QString> shown;
     for (int second = 0; second < 6 && s.c.props().state.Prop_BoxCountdownOn; ++second) {
       s.Tick(20);
       shown.push_back(label.Caption.value().section(QStringLiteral("\r\n"), 0, 0));
     }
+    // The opening that follows, its count-up and the settlement: tests/props/treasure_boxes_test.cpp.
     EXPECT_EQ(shown, k.shown);
-    EXPECT_FALSE(label.Visible) << "the box opened and the hand settled";
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "program_lines.h"
 #include "support/event_helpers.h"
+#include "support/goods_catalog_folder.h"
 #include "support/runtime_folder.h"
 
 namespace {
@@ -54,7 +55,8 @@ TEST(EndFromOutside, TheSeatedTableEndsAndItsConnectionCloses) {
     server.Start(TOLVEK_SERVER_PROGRAM, {"--seed", "1"});
     ASSERT_TRUE(RunEventsUntil([&] { return !server.lines().empty(); }, kWaitMs));
     ProgramLines hall(TableEnvironment());
-    hall.Start(TOLVEK_HALL_PROGRAM, {"--server-port", QString::fromStdString(server.lines().front())});
+    hall.Start(TOLVEK_HALL_PROGRAM, {"--server-port", QString::fromStdString(server.lines().front()), "--base-folder",
+                                   QString::fromStdString(GoodsCatalogFolder(1))});
     ASSERT_TRUE(RunEventsUntil([&] { return StartedTable(hall).has_value(); }, kWaitMs));
     const pid_t table = *StartedTable(hall);
     ASSERT_TRUE(RunEventsUntil([&] { return server.Printed("client frame 18"); }, kWaitMs)) << "no login";

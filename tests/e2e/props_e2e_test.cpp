@@ -42,7 +42,8 @@ TEST(PropsOnLoopback, AHandEndsInTheTreasureBoxStageThenTheSettlement) {
   EXPECT_GE(c.props().state.Prop_BoxChoice[0], 0) << "the own box opened";
   std::ifstream calls(log);
   const std::string logged{std::istreambuf_iterator<char>(calls), {}};
-  EXPECT_THAT(logged, ::testing::HasSubstr("ShowGif 1\nShowGif 1\n"));
+  // The main loop keeps polling between the plug-in's calls.
+  EXPECT_THAT(logged, ::testing::ContainsRegex("ShowGif 1\n(CheckSendBuff\n)*ShowGif 1\n(CheckSendBuff\n)*initshownext false"));
   EXPECT_THAT(table.IllegalFrames(), ::testing::IsEmpty());
   ::unsetenv(kPropsScriptVariable);
 }

@@ -10,6 +10,7 @@
 #include "loopback_table.h"
 #include "program_lines.h"
 #include "second_table.h"
+#include "support/goods_catalog_folder.h"
 #include "table/table.h"
 #include "table_player.h"
 
@@ -31,7 +32,8 @@ TEST(SecondTableOnLoopback, TakesARobotsSeatFromTheNextHandAndBothAreDealt) {
   QTemporaryDir runtime;
   ASSERT_TRUE(runtime.isValid());
   ProgramLines secondHall(SecondTableEnvironment(runtime));
-  secondHall.Start(TOLVEK_HALL_PROGRAM, {"--user", "second", "--server-port", table.serverPort(), "--site", "2"});
+  secondHall.Start(TOLVEK_HALL_PROGRAM, {"--user", "second", "--server-port", table.serverPort(), "--site", "2", "--base-folder",
+                                        QString::fromStdString(GoodsCatalogFolder(2))});
   ASSERT_TRUE(table.WaitFor([&] { return table.server().StartingWith("client frame 18").size() == 2; },
                             "the second table's login"));
   EXPECT_FALSE(Seated(c, "second")) << "the robot plays on until the hand ends";

@@ -17,6 +17,7 @@
 #include "program_lines.h"
 #include "second_table.h"
 #include "support/event_helpers.h"
+#include "support/goods_catalog_folder.h"
 #include "table/table.h"
 
 namespace {
@@ -72,7 +73,8 @@ TEST(ChatBetweenTwoTables, APublicLineAPrivateLineAndAnEmoticonReachBothSeats) {
   QTemporaryDir runtime;
   ASSERT_TRUE(runtime.isValid());
   ProgramLines secondHall(SecondTableEnvironment(runtime));
-  secondHall.Start(TOLVEK_HALL_PROGRAM, {"--user", "second", "--server-port", table.serverPort(), "--site", "2"});
+  secondHall.Start(TOLVEK_HALL_PROGRAM, {"--user", "second", "--server-port", table.serverPort(), "--site", "2", "--base-folder",
+                                        QString::fromStdString(GoodsCatalogFolder(2))});
   ASSERT_TRUE(table.WaitFor([&] { return SeatPositionOf(c, "second") > 0; }, "the second table in its seat"));
   const int position = SeatPositionOf(c, "second");
   const std::uint8_t secondBit = c.table().state.Seats[position].SeatBit;

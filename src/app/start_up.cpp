@@ -19,6 +19,7 @@
 #include "resources/picture_tables.h"
 #include "resources/sound_player.h"
 #include "rewards/goods_catalog_load.h"
+#include "rewards/goods_window.h"
 #include "rewards/jade_display.h"
 #include "rewards/rewards.h"
 #include "rewards/stake_panel.h"
@@ -77,7 +78,11 @@ bool LoadGoodsCatalog(Client& c) {
       rewards::InitGoodsPicPaths(goods) ? rewards::GetAllGoods(goods) : rewards::CatalogStatus::Broken;
   if (status == rewards::CatalogStatus::Refused) WarnAndEnd(c, QStringLiteral("请检查Morvane大厅配置文件！"));
   if (status == rewards::CatalogStatus::Broken) session::EndBackToHall(c.session);
-  return status == rewards::CatalogStatus::Read;
+  if (status != rewards::CatalogStatus::Read) return false;
+  c.rewards().goodsPictures.Queue(rewards::GoodsCatalog{status, goods.goodsPicBaseUrl, goods.Goods},
+                                  QString::fromStdString(goods.goodsPicDir));
+  rewards::ResumeGoodsPictures(c);
+  return true;
 }
 
 // Step 22: direct, through SOCKS5, or no connection at all for any other proxy type.

@@ -15,6 +15,7 @@
 #include "protocol/goods_messages.h"
 #include "rewards/default_stake.h"
 #include "rewards/goods_commands.h"
+#include "rewards/goods_window.h"
 #include "rewards/owned_goods.h"
 #include "rewards/rewards.h"
 #include "rewards/stake_panel.h"
@@ -46,6 +47,7 @@ void ShowOwnedCigarettes(Client& c) {
 void OwnGoodsList(Client& c, const protocol::OwnGoodsList& list) {
   GoodsState& goods = c.rewards().state.goods;
   goods.MyGoods = OwnedGoodsOf(list, goods.Goods);
+  ShowOwnedGoods(c, goods.MyGoods);
   forms::Image& bank = c.mainForm().rewards.Bank;
   if (!bank.Visible || !bank.Enabled) {
     bank.Enabled = true;
@@ -61,6 +63,7 @@ void GoodsChange(Client& c, const protocol::OwnedGoodsEntry& change) {
   GoodsState& goods = c.rewards().state.goods;
   const std::int32_t old = GetOwnedGoodsCount(c, change.id);
   ApplyGoodsChange(goods.MyGoods, change, goods.Goods);
+  ShowOwnedGoods(c, goods.MyGoods);
   const std::int32_t now = GetOwnedGoodsCount(c, change.id);
   RewardControls& r = c.mainForm().rewards;
   if (change.id == kCigarettes) {

@@ -24,7 +24,6 @@ struct GoodsState {
   std::vector<QPixmap> goodsPictures;  // by catalogue entry; a null pixmap until its picture is had
   std::vector<GoodsPictureJob> pictureJobs;  // the pictures the cache lacks, to be fetched
   std::vector<OwnedGoods> MyGoods;      // entries 1.. as 0..
-  std::vector<OwnedGoods> MyGoodsShow;  // what the goods window lists
 
   std::int16_t goodsCount() const { return static_cast<std::int16_t>(Goods.size()); }
 };

@@ -12,6 +12,7 @@
 #include "rewards/hover_buttons.h"
 #include "rewards/purchase_rules.h"
 #include "rewards/rewards.h"
+#include "rewards/site_pages.h"
 
 namespace rewards {
 namespace {
@@ -160,6 +161,10 @@ void WirePurchaseDialog(Client& c, mainwindow::MainForm& form) {
   r.Txt_buy_num.KeyPress = [](int& KeyAscii) { Txt_buy_num_KeyPress(KeyAscii); };
   r.Pic_buy.KeyDown = [&c](int KeyCode, int) { Pic_buy_KeyDown(c, KeyCode); };
   r.Pic_buy.MouseMove = [&c](int, int, double, double) { Pic_buy_MouseMove(c); };
+  r.img_chzhi.Click = [&c, &r](int Index) { img_chzhi_Click(c, r.img_chzhi[Index], Index); };
+  r.img_chzhi.MouseMove = [&c, &r](int Index, int, int, double, double) {
+    img_chzhi_MouseMove(c, r.img_chzhi[Index], Index);
+  };
   for (const HoverButton& b : kDialogButtons) {
     (r.*b.button).MouseMove = [&c, &r, b](int, int, double, double) { ShowHoverPicture(c.pictures, r, b); };
   }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -15,8 +16,12 @@
 #include "hall/table_process.h"
 #include "platform/hall/local_hall_link.h"
 
-// Where the demo's goods pictures would be fetched from; nothing serves them yet.
-constexpr char kDemoPictureAddress[] = "http://127.0.0.1/goods/";
+// Where the laid-out catalogue sends the table for goods pictures: the demo's picture server, named
+// by run-demo; without it an address nothing serves.
+std::string GoodsPictureAddress() {
+  const char* address = std::getenv("TOLVEK_GOODS_PICTURES");
+  return address != nullptr && *address != '\0' ? address : "http://127.0.0.1/goods/";
+}
 
 // The hall stand-in: test equipment that plays the game hall for the table program.
 int main(int argc, char** argv) {
@@ -58,7 +63,7 @@ int main(int argc, char** argv) {
   if (!options.hallFolder.isEmpty()) {
     const hall::LaidOutHall laidOut =
         hall::LayOutHallFolder(options.hallFolder.toStdString(), tableProgram.toStdString(),
-                               options.launch.siteNumber, kDemoPictureAddress);
+                               options.launch.siteNumber, GoodsPictureAddress());
     if (!laidOut.done) {
       std::cerr << "tolvek-hall: cannot lay out the hall folder: " << laidOut.error << std::endl;
       return 1;

@@ -51,7 +51,9 @@ Client::Client(platform::Platform& platform)
 }
 
 Client::~Client() {
+  // Their timers belong to the table window, which goes before the owners.
   video_->DropSeatTimers();
+  rewards_->displays.reset();
 }
 
 props::PropsPlugin& Client::propsPlugin() {

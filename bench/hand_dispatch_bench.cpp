@@ -12,7 +12,7 @@
 #include "session/dispatcher.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
-#include "table/seat_position.h"
+#include "table/display/seat_position.h"
 #include "table/table.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "resources/picture_tables.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
-#include "table/hand_start.h"
-#include "table/settlement.h"
+#include "table/handlers/hand_start.h"
+#include "table/handlers/settlement.h"
 #include "table/table.h"
 
 namespace {

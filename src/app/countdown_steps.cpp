@@ -3,9 +3,9 @@
 #include "app/client.h"
 #include "platform/clock.h"
 #include "resources/sound_player.h"
-#include "table/countdown_actions.h"
-#include "table/countdown_clock.h"
-#include "table/hand_answers.h"
+#include "table/player/countdown_actions.h"
+#include "table/player/countdown_clock.h"
+#include "table/player/hand_answers.h"
 #include "table/table.h"
 
 namespace app {

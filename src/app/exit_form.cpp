@@ -7,7 +7,7 @@
 #include "resources/waits.h"
 #include "rewards/exchange_window.h"
 #include "table/table.h"
-#include "table/table_animations.h"
+#include "table/display/table_animations.h"
 
 namespace app {
 namespace {

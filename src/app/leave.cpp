@@ -23,13 +23,13 @@
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/session.h"
-#include "table/hand_answers.h"
-#include "table/round_results_reset.h"
-#include "table/seat_change.h"
-#include "table/seat_clearing.h"
+#include "table/player/hand_answers.h"
+#include "table/settlement/round_results_reset.h"
+#include "table/handlers/seat_change.h"
+#include "table/handlers/seat_clearing.h"
 #include "table/table.h"
 #include "table/table_reset.h"
-#include "table/wealth_display.h"
+#include "table/handlers/wealth_display.h"
 #include "video/hand_video_steps.h"
 
 namespace app {

@@ -8,7 +8,7 @@
 #include "platform/text/gbk_text.h"
 #include "resources/sound_paths.h"
 #include "resources/sound_player.h"
-#include "table/seat_positions.h"
+#include "table/handlers/seat_positions.h"
 #include "table/table.h"
 
 namespace chat {

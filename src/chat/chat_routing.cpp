@@ -5,7 +5,7 @@
 #include "chat/chat_receive.h"
 #include "props/props.h"
 #include "protocol/chat_messages.h"
-#include "table/seat_positions.h"
+#include "table/handlers/seat_positions.h"
 #include "table/table.h"
 
 namespace chat {

@@ -17,10 +17,10 @@
 #include "resources/picture_loader.h"
 #include "rewards/exchange_window.h"
 #include "rewards/rewards.h"
-#include "table/hero_window.h"
-#include "table/score_window.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
-#include "table/table_button_pictures.h"
+#include "table/player/table_button_pictures.h"
 
 namespace mainwindow {
 namespace {

@@ -17,7 +17,7 @@
 #include "rewards/reward_controls.h"
 #include "table/animation_controls.h"
 #include "table/card_controls.h"
-#include "table/play_controls.h"
+#include "table/player/play_controls.h"
 #include "table/seat_controls.h"
 #include "video/video_controls.h"
 

@@ -10,11 +10,11 @@
 #include "props/prop_events.h"
 #include "rewards/reward_events.h"
 #include "session/keep_alive.h"
-#include "table/play_events.h"
+#include "table/player/play_events.h"
 #include "table/table.h"
-#include "table/table_animations.h"
-#include "table/table_buttons.h"
-#include "table/table_keys.h"
+#include "table/display/table_animations.h"
+#include "table/player/table_buttons.h"
+#include "table/player/table_keys.h"
 #include "video/video_events.h"
 
 namespace mainwindow {

@@ -8,7 +8,7 @@
 #include "rewards/goods_window.h"
 #include "rewards/prize_ranking_popup.h"
 #include "rewards/site_pages.h"
-#include "table/table_pointer.h"
+#include "table/player/table_pointer.h"
 
 namespace mainwindow {
 namespace {

@@ -5,7 +5,7 @@
 #include "mainwindow/table_layout.h"
 #include "mainwindow/table_layout_steps.h"
 #include "table/table_state.h"
-#include "table/turn_clock.h"
+#include "table/display/turn_clock.h"
 #include "video/local_camera.h"
 #include "video/video_state.h"
 

@@ -5,7 +5,7 @@
 #include "mainwindow/window_state.h"
 #include "platform/forms/caption_drag.h"
 #include "platform/forms/mouse_pointer.h"
-#include "table/table_buttons.h"
+#include "table/player/table_buttons.h"
 
 namespace mainwindow {
 namespace {

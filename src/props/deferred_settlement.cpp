@@ -3,7 +3,7 @@
 #include "app/client.h"
 #include "props/props.h"
 #include "props/treasure_boxes.h"
-#include "table/round_settlement.h"
+#include "table/settlement/round_settlement.h"
 
 namespace props {
 namespace {

@@ -19,8 +19,8 @@
 #include "rewards/owned_goods.h"
 #include "rewards/rewards.h"
 #include "rewards/stake_panel.h"
-#include "table/hero_window.h"
-#include "table/score_window.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
 
 namespace rewards {

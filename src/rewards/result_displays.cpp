@@ -6,7 +6,7 @@
 #include "rewards/jade_display.h"
 #include "rewards/prize_displays.h"
 #include "rewards/rewards.h"
-#include "table/score_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
 
 namespace rewards {

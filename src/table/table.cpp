@@ -2,9 +2,9 @@
 
 #include "mainwindow/player_card.h"
 #include "mainwindow/window_state.h"
-#include "table/hero_window.h"
-#include "table/refused_play_notice.h"
-#include "table/score_window.h"
+#include "table/settlement/hero_window.h"
+#include "table/display/refused_play_notice.h"
+#include "table/settlement/score_window.h"
 
 namespace table {
 

@@ -8,8 +8,8 @@
 #include "props/props.h"
 #include "rewards/jade_display.h"
 #include "table/control_arrays.h"
-#include "table/countdown_clock.h"
-#include "table/seat_clearing.h"
+#include "table/player/countdown_clock.h"
+#include "table/handlers/seat_clearing.h"
 #include "table/table.h"
 
 namespace table {

@@ -8,7 +8,7 @@
 #include "cards/card_value.h"
 #include "cards/play_hints.h"
 #include "table/seat_record.h"
-#include "table/settlement_parts.h"
+#include "table/settlement/settlement_parts.h"
 
 namespace table {
 

@@ -8,9 +8,9 @@
 #include "mainwindow/settings_window.h"
 #include "mainwindow/window_placement.h"
 #include "props/props.h"
-#include "table/hero_window.h"
-#include "table/round_record_file.h"
-#include "table/score_window.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/round_record_file.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
 
 namespace table {

@@ -11,7 +11,7 @@
 #include "support/hall_fixture.h"
 #include "support/mock_props_plugin.h"
 #include "table/table.h"
-#include "table/table_animations.h"
+#include "table/display/table_animations.h"
 
 namespace session {
 namespace {

@@ -21,11 +21,11 @@
 #include "session/hall_link.h"
 #include "support/hall_fixture.h"
 #include "support/mock_props_plugin.h"
-#include "table/call_card.h"
-#include "table/player_arrival.h"
-#include "table/show_hand.h"
+#include "table/handlers/call_card.h"
+#include "table/handlers/player_arrival.h"
+#include "table/handlers/show_hand.h"
 #include "table/table.h"
-#include "table/table_animations.h"
+#include "table/display/table_animations.h"
 
 namespace session {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
 #include "support/chat_scene.h"
-#include "table/score_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
 
 namespace chat {

@@ -9,7 +9,7 @@
 
 #include "hand_moves.h"
 #include "loopback_table.h"
-#include "table/score_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
 #include "table_player.h"
 

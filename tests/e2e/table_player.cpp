@@ -5,7 +5,7 @@
 #include "app/client.h"
 #include "server/play_rules.h"
 #include "support/event_helpers.h"
-#include "table/card_selection.h"
+#include "table/player/card_selection.h"
 #include "table/table.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "hand_moves.h"
 #include "loopback_table.h"
-#include "table/refused_play_notice.h"
+#include "table/display/refused_play_notice.h"
 #include "table/table.h"
 #include "table_player.h"
 

@@ -16,10 +16,10 @@
 #include "support/event_helpers.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
-#include "table/hero_window.h"
-#include "table/score_window.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
-#include "table/table_pointer.h"
+#include "table/player/table_pointer.h"
 
 namespace mainwindow {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/table_animations.h"
+#include "table/display/table_animations.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "protocol/table_messages.h"
 #include "support/scene.h"
-#include "table/settlement.h"
+#include "table/handlers/settlement.h"
 #include "table/table.h"
 
 namespace table {

@@ -25,9 +25,9 @@
 #include "support/fake_process_end.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
-#include "table/hero_window.h"
-#include "table/refused_play_notice.h"
-#include "table/score_window.h"
+#include "table/settlement/hero_window.h"
+#include "table/display/refused_play_notice.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
 #include "video/video.h"
 

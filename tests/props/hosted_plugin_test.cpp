@@ -11,7 +11,7 @@
 #include "props/props.h"
 #include "props/treasure_boxes.h"
 #include "props_plugin_table.h"
-#include "table/player_arrival.h"
+#include "table/handlers/player_arrival.h"
 #include "table/table.h"
 
 namespace props {

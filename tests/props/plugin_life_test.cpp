@@ -6,8 +6,8 @@
 #include "support/hand_frames.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
-#include "table/hand_start.h"
-#include "table/player_arrival.h"
+#include "table/handlers/hand_start.h"
+#include "table/handlers/player_arrival.h"
 
 namespace props {
 namespace {

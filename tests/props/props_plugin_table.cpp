@@ -8,8 +8,8 @@
 #include "protocol/settlement_messages.h"
 #include "support/hand_frames.h"
 #include "support/props_plugin_install.h"
-#include "table/player_arrival.h"
-#include "table/settlement.h"
+#include "table/handlers/player_arrival.h"
+#include "table/handlers/settlement.h"
 #include "table/table.h"
 
 namespace fs = std::filesystem;

@@ -13,7 +13,7 @@
 #include "rewards/rewards.h"
 #include "stake_scene.h"
 #include "support/qt_printers.h"
-#include "table/score_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
 
 namespace {

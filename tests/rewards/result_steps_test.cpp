@@ -15,7 +15,7 @@
 #include "rewards/rewards.h"
 #include "shown_sprites.h"
 #include "support/scene.h"
-#include "table/score_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
 #include "table/table_reset.h"
 

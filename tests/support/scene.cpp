@@ -13,10 +13,10 @@
 #include "session/login_frame.h"
 #include "support/hand_frames.h"
 #include "support/table_anchors.h"
-#include "table/player_arrival.h"
+#include "table/handlers/player_arrival.h"
 #include "table/table.h"
 #include "video/video.h"
-#include "table/seat_position.h"
+#include "table/display/seat_position.h"
 
 void Scene::LayOut(Client& c, FakeCamera& camera, float scale, bool withCamera) {
   mainwindow::MainForm& f = c.mainForm();

@@ -1,4 +1,4 @@
-#include "table/called_card.h"
+#include "table/player/called_card.h"
 
 #include <gtest/gtest.h>
 

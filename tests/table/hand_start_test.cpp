@@ -1,4 +1,4 @@
-#include "table/hand_start.h"
+#include "table/handlers/hand_start.h"
 
 #include <gtest/gtest.h>
 

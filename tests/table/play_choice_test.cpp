@@ -1,4 +1,4 @@
-#include "table/play_choice.h"
+#include "table/player/play_choice.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

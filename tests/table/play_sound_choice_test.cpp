@@ -1,4 +1,4 @@
-#include "table/play_sound_choice.h"
+#include "table/player/play_sound_choice.h"
 
 #include <gtest/gtest.h>
 

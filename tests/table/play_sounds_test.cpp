@@ -1,4 +1,4 @@
-#include "table/play_sounds.h"
+#include "table/player/play_sounds.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,8 +6,8 @@
 #include "protocol/turn_messages.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
-#include "table/hand_start.h"
-#include "table/turn.h"
+#include "table/handlers/hand_start.h"
+#include "table/handlers/turn.h"
 
 namespace table {
 namespace {

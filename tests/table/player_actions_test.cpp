@@ -7,8 +7,8 @@
 #include "protocol/hand_messages.h"
 #include "protocol/turn_messages.h"
 #include "support/scene.h"
-#include "table/card_selection.h"
-#include "table/refused_play_notice.h"
+#include "table/player/card_selection.h"
+#include "table/display/refused_play_notice.h"
 #include "table/table.h"
 
 namespace table {

@@ -1,4 +1,4 @@
-#include "table/player_departure.h"
+#include "table/handlers/player_departure.h"
 
 #include <gtest/gtest.h>
 

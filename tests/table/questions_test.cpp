@@ -3,9 +3,9 @@
 #include "protocol/hand_messages.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
-#include "table/call_card.h"
-#include "table/hand_start.h"
-#include "table/show_hand.h"
+#include "table/handlers/call_card.h"
+#include "table/handlers/hand_start.h"
+#include "table/handlers/show_hand.h"
 #include "table/table.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "protocol/table_messages.h"
 #include "support/seat_fixture.h"
 #include "table/table.h"
-#include "table/table_notices.h"
+#include "table/handlers/table_notices.h"
 
 namespace table {
 namespace {

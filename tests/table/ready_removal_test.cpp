@@ -1,4 +1,4 @@
-#include "table/ready_removal.h"
+#include "table/handlers/ready_removal.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include "rewards/rewards.h"
 #include "support/mock_props_plugin.h"
 #include "support/seat_fixture.h"
-#include "table/hero_window.h"
-#include "table/score_window.h"
-#include "table/seat_change.h"
-#include "table/seat_positions.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/score_window.h"
+#include "table/handlers/seat_change.h"
+#include "table/handlers/seat_positions.h"
 #include "table/table.h"
-#include "table/table_animations.h"
+#include "table/display/table_animations.h"
 
 namespace table {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/refused_play_notice.h"
+#include "table/display/refused_play_notice.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 #include "support/qt_printers.h"
 #include "support/scene.h"
 #include "support/screenshot.h"
-#include "table/hand_start.h"
-#include "table/hero_window.h"
-#include "table/score_window.h"
-#include "table/settlement.h"
+#include "table/handlers/hand_start.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/score_window.h"
+#include "table/handlers/settlement.h"
 #include "table/table.h"
 
 namespace table {

@@ -1,4 +1,4 @@
-#include "table/round_record.h"
+#include "table/settlement/round_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "table/score_sheet.h"
+#include "table/settlement/score_sheet.h"
 
 #include <gtest/gtest.h>
 

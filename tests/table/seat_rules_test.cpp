@@ -5,13 +5,13 @@
 
 #include "cards/card_value.h"
 #include "protocol/hand_messages.h"
-#include "table/card_faces.h"
-#include "table/hand_order.h"
-#include "table/partner_card.h"
-#include "table/seat_labels.h"
-#include "table/seat_position.h"
+#include "table/display/card_faces.h"
+#include "table/display/hand_order.h"
+#include "table/display/partner_card.h"
+#include "table/display/seat_labels.h"
+#include "table/display/seat_position.h"
 #include "table/table_state.h"
-#include "table/wealth_display.h"
+#include "table/handlers/wealth_display.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "table/settlement_parts.h"
+#include "table/settlement/settlement_parts.h"
 
 #include <gtest/gtest.h>
 

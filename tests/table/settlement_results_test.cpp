@@ -1,4 +1,4 @@
-#include "table/settlement_results.h"
+#include "table/settlement/settlement_results.h"
 
 #include <gtest/gtest.h>
 

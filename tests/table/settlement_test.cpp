@@ -1,4 +1,4 @@
-#include "table/settlement.h"
+#include "table/handlers/settlement.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@
 #include "support/picture_check.h"
 #include "support/qt_printers.h"
 #include "support/scene.h"
-#include "table/hand_start.h"
-#include "table/hero_window.h"
-#include "table/round_record_file.h"
-#include "table/round_results_reset.h"
-#include "table/round_settlement.h"
-#include "table/score_window.h"
+#include "table/handlers/hand_start.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/round_record_file.h"
+#include "table/settlement/round_results_reset.h"
+#include "table/settlement/round_settlement.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
 #include "table/table_reset.h"
 

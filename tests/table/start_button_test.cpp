@@ -1,14 +1,14 @@
-#include "table/start_button.h"
+#include "table/player/start_button.h"
 
 #include <gtest/gtest.h>
 
 #include "rewards/rewards.h"
 #include "support/fake_process_end.h"
 #include "support/scene.h"
-#include "table/hero_window.h"
-#include "table/score_window.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
-#include "table/table_buttons.h"
+#include "table/player/table_buttons.h"
 
 namespace table {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/table_button_pictures.h"
+#include "table/player/table_button_pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "table/table_buttons.h"
+#include "table/player/table_buttons.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,10 +13,10 @@
 #include "protocol/chat_messages.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
-#include "table/hero_window.h"
-#include "table/score_window.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
-#include "table/table_button_pictures.h"
+#include "table/player/table_button_pictures.h"
 
 namespace table {
 namespace {

@@ -10,10 +10,10 @@
 #include "session/hall_link.h"
 #include "support/mock_props_plugin.h"
 #include "support/seat_fixture.h"
-#include "table/hero_window.h"
-#include "table/score_window.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
-#include "table/table_notices.h"
+#include "table/handlers/table_notices.h"
 
 namespace table {
 namespace {

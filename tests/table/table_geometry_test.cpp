@@ -8,8 +8,8 @@
 #include "support/event_helpers.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
-#include "table/hand_start.h"
-#include "table/turn.h"
+#include "table/handlers/hand_start.h"
+#include "table/handlers/turn.h"
 
 // What a player sees of the table's texts at both scales: whole, inside the table and clear of the
 // controls beside them.

@@ -1,4 +1,4 @@
-#include "table/table_keys.h"
+#include "table/player/table_keys.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -9,12 +9,12 @@
 #include "support/hand_frames.h"
 #include "support/scene.h"
 #include "support/screenshot.h"
-#include "table/call_card.h"
-#include "table/hand_start.h"
-#include "table/settlement.h"
-#include "table/show_hand.h"
+#include "table/handlers/call_card.h"
+#include "table/handlers/hand_start.h"
+#include "table/handlers/settlement.h"
+#include "table/handlers/show_hand.h"
 #include "table/table.h"
-#include "table/turn.h"
+#include "table/handlers/turn.h"
 
 namespace {
 

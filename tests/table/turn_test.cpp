@@ -1,4 +1,4 @@
-#include "table/turn.h"
+#include "table/handlers/turn.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include "protocol/turn_messages.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
-#include "table/hand_start.h"
-#include "table/show_hand.h"
+#include "table/handlers/hand_start.h"
+#include "table/handlers/show_hand.h"
 #include "table/table.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "support/hand_frames.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
-#include "table/hand_start.h"
+#include "table/handlers/hand_start.h"
 #include "video/hand_video_steps.h"
 #include "video/local_camera.h"
 #include "video/relay_video.h"

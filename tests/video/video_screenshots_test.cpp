@@ -3,7 +3,7 @@
 #include "support/hand_frames.h"
 #include "support/scene.h"
 #include "support/screenshot.h"
-#include "table/hand_start.h"
+#include "table/handlers/hand_start.h"
 #include "table/table.h"
 #include "video/video.h"
 

@@ -1,0 +1,65 @@
+#include "table/display/deal_display.h"
+
+#include <algorithm>
+
+#include "mainwindow/main_form.h"
+#include "table/display/card_faces.h"
+#include "table/display/own_hand_display.h"
+#include "table/display/table_markers.h"
+#include "table/table_state.h"
+
+namespace table {
+namespace {
+
+constexpr int kDealtCards = 31;
+
+// Puts the card's image at the resting line. The hand display that follows draws every face in the
+// hand order, raises the images and shows them; drawing here first would only be painted over.
+void PlaceOwnCard(const TableState& t, forms::ControlArray<forms::Image>& images, const CardEntry& entry,
+                  double left) {
+  if (!images.Exists(entry.ind)) return;
+  forms::Image& image = images[entry.ind];
+  image.Stretch = true;
+  image.Left = left;
+  image.Top = t.cardBaseTop;
+}
+
+}  // namespace
+
+bool DealOwnHand(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, float ScaleX,
+                 std::span<const std::uint32_t> dealt) {
+  SeatRecord& own = t.Seats[0];
+  auto& images = form.cards.cardImage0;
+  const bool ownLandlord = t.landlordPos == 0;
+  for (std::size_t i = 0; i < dealt.size() && own.count < kMaxHandCards; ++i) {
+    CardEntry& entry = own.Cards[own.count];
+    entry = {static_cast<cards::CardValue>(dealt[i]), static_cast<int>(i)};
+    ++own.count;
+    PlaceOwnCard(t, images, entry, OwnRowLeft(static_cast<int>(i), ScaleX, ownLandlord));
+  }
+  const bool drawn = ShowOwnHand(t, form, pictures);
+  const int hidden = static_cast<int>(std::min<std::size_t>(dealt.size(), kMaxHandCards));
+  for (int p = 1; p < kSeatCount; ++p) {
+    t.Seats[p].count = kDealtCards;
+    for (int j = 0; j < hidden; ++j) t.Seats[p].Cards[j].ind = j;
+  }
+  BringMarkersToFront(form);
+  return drawn;
+}
+
+bool AddOwnExtraCards(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures,
+                      float ScaleX, std::span<const std::uint32_t> extra) {
+  SeatRecord& own = t.Seats[0];
+  own.count = kMaxHandCards;
+  for (std::size_t i = 0; i < extra.size() && kDealtCards + i < kMaxHandCards; ++i) {
+    const int k = kDealtCards + static_cast<int>(i);
+    CardEntry& entry = own.Cards[k];
+    entry = {static_cast<cards::CardValue>(extra[i]), k};
+    PlaceOwnCard(t, form.cards.cardImage0, entry, OwnRowLeft(k, ScaleX, true));
+  }
+  const bool drawn = ShowOwnHand(t, form, pictures);
+  t.inGame = true;
+  return drawn;
+}
+
+}  // namespace table

@@ -1,0 +1,58 @@
+#include "table/display/refused_play_notice.h"
+
+#include <QWidget>
+
+#include "app/client.h"
+#include "mainwindow/window_placement.h"
+#include "table/table.h"
+
+namespace table {
+namespace {
+
+constexpr int kWidth = 178;
+constexpr int kHeight = 63;
+constexpr int kCloseSide = 18;
+
+}  // namespace
+
+ChuPaiForm::ChuPaiForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
+  Caption = QStringLiteral("出牌非法");
+  Width = kWidth * forms::kTwipsPerPixel;
+  Height = kHeight * forms::kTwipsPerPixel;
+  notice.Move(10, 22, kWidth - 20, 24);
+  notice.Caption = QStringLiteral("出牌非法");
+  Image1.Move(kWidth - kCloseSide - 4, 4, kCloseSide, kCloseSide);
+}
+
+std::unique_ptr<ChuPaiForm> CreateChuPaiForm(Client& c) {
+  auto form = std::make_unique<ChuPaiForm>(c.platform().clock);
+  form->Load = [&c] { ChuPai::Form_Load(c); };
+  form->Image1.Click = [&c] { ChuPai::Image1_Click(c); };
+  return form;
+}
+
+void ShowRefusedPlayNotice(Client& c, bool toFront) {
+  ChuPaiForm& notice = c.table().ChuPai().Get();
+  notice.Show();
+  if (toFront) notice.ZOrder(0);
+}
+
+void HideRefusedPlayNotice(Client& c) {
+  if (ChuPaiForm* notice = c.table().ChuPai().IfLoaded()) notice->Hide();
+}
+
+namespace ChuPai {
+
+void Form_Load(Client& c) {
+  ChuPaiForm& f = c.table().ChuPai().Get();
+  f.MakeTopmost();
+  mainwindow::CentreOnTable(c.mainForm(), f);
+  f.Show();
+}
+
+void Image1_Click(Client& c) {
+  c.table().ChuPai().Get().Hide();
+}
+
+}  // namespace ChuPai
+}  // namespace table

@@ -1,0 +1,157 @@
+#include "table/handlers/hand_start.h"
+
+#include <algorithm>
+
+#include "app/client.h"
+#include "app/exit_form.h"
+#include "app/senders.h"
+#include "platform/hall/hall_messages.h"
+#include "props/prop_plugin_life.h"
+#include "protocol/session_messages.h"
+#include "rewards/rewards.h"
+#include "session/hall_link.h"
+#include "table/display/deal_display.h"
+#include "table/player/play_sounds.h"
+#include "table/display/seat_position.h"
+#include "table/display/step_back.h"
+#include "table/table.h"
+#include "table/display/table_markers.h"
+#include "table/table_reset.h"
+#include "video/hand_video_steps.h"
+
+namespace table {
+namespace {
+
+constexpr std::uint8_t kDealCount = 31;
+constexpr std::uint8_t kExtraCount = 7;
+constexpr int kExtraCards = 7;
+constexpr int kLandlordImageBase = 37;
+constexpr int kSeatImageBase = 30;
+
+void BringTableForward(Client& c) {
+  mainwindow::MainForm& form = c.mainForm();
+  if (form.WindowState == forms::WindowState::Normal || c.window.bossKeyActive) return;
+  form.WindowState = forms::WindowState::Normal;
+  session::MinimizeHallWindow(c.session);
+  form.Show();
+}
+
+void ShowWealthMultiple(Client& c) {
+  table::PlayControls& play = c.mainForm().play;
+  const bool shown = c.table().state.isWealthMutiple != 0;
+  if (shown) c.table().state.strWealthMutiple = play.lbwealth.Caption.value().toStdString();
+  play.Imgwealth.Visible = shown;
+  play.lbwealth.Visible = shown;
+}
+
+// A held plug-in frame goes out once it is no longer awaited.
+void SendHeldFrame(Client& c, protocol::CommandFrame& held, bool awaited) {
+  if (held.commandCode() == protocol::CommandCode{} || awaited) return;
+  protocol::CommandFrame frame = held;
+  app::SendCommand(c, frame);
+  held = protocol::CommandFrame();
+}
+
+void PlaceLandlordMarker(Client& c) {
+  mainwindow::MainForm& form = c.mainForm();
+  forms::Image& marker = form.seats.imgDizhu;
+  const float sx = c.window.ScaleX;
+  const float sy = c.window.ScaleY;
+  const double besideOrnament = form.bars.ImageML.Top + form.bars.ImageML.Height - marker.Height;
+  switch (c.table().state.landlordPos) {
+    case 0:
+      marker.Move(960 * sx, form.play.imgBeishu.Top - 20);
+      break;
+    case 1:
+      marker.Move(88 * sx, besideOrnament);
+      break;
+    case 2:
+      marker.Move(304 * sx, 105 * sy);
+      break;
+    case 3:
+      marker.Move(616 * sx, 105 * sy);
+      break;
+    default:
+      marker.Move(880 * sx, besideOrnament);
+      break;
+  }
+}
+
+void ReceiveExtraCards(Client& c, const protocol::HandStart& start) {
+  TableState& t = c.table().state;
+  mainwindow::MainForm& form = c.mainForm();
+  const int p = SeatPosition(start.seatBit, t.Seats[0].SeatBit);
+  if (p == 0) {
+    DrawOrStepBack(c, [&] { return AddOwnExtraCards(t, form, c.pictures, c.window.ScaleX, start.cards); });
+  } else {
+    t.turnActive = false;
+    t.inGame = true;
+    t.prevTrickAllowed = true;
+  }
+  BringMarkersToFront(form);
+}
+
+void StartHand(Client& c, const protocol::HandStart& start) {
+  TableState& t = c.table().state;
+  session::SessionData& d = c.data;
+  mainwindow::MainForm& form = c.mainForm();
+  const bool deal = start.cardCount == kDealCount;
+  t.turnActive = false;
+  if (deal) {
+    ResetTableForNewRound(c);
+    t.settlementParts.NewHand();
+  }
+  session::PostToHall(c.session, platform::kHallHandStarted);
+  form.TimerKeepAlive.Enabled = false;
+  if (c.frmExit().Loaded() && c.frmExit().Get().Visible) c.frmExit().Unload();
+  t.readyCountdownOn = false;
+  t.playCountdownOn = false;
+  form.play.AnNiuState[2] = -1;
+  t.inGame = true;
+  SendHeldFrame(c, d.HeldFrameA, d.holdNextFrameA);
+  SendHeldFrame(c, d.HeldFrameB, d.holdNextFrameB);
+  t.handDealt = true;
+  d.deferLeave = false;
+  t.seatChangeAnnounced = false;
+  d.holdNextFrameB = false;
+  for (int p = 0; p < kSeatCount; ++p) {
+    if (form.seats.OK.Exists(p)) form.seats.OK[p].Visible = false;
+  }
+  t.landlordPos = SeatPosition(start.landlordSeatBit, t.Seats[0].SeatBit);
+  if (deal) {
+    PlayTableSound(c.sound, c.sound.VoiceSoundDir + "sys010.wav");
+    DrawOrStepBack(c, [&] { return DealOwnHand(t, form, c.pictures, c.window.ScaleX, start.cards); });
+  }
+  for (int p = 1; p < kSeatCount; ++p) {
+    t.SeatImageBase[p] = p == t.landlordPos ? kLandlordImageBase : kSeatImageBase;
+  }
+  PlaceLandlordMarker(c);
+  if (t.landlordPos != 0) {
+    // The landlord's extra cards stay hidden; a seat never counts more cards than it can hold.
+    SeatRecord& landlord = t.Seats[t.landlordPos];
+    landlord.count = std::min(landlord.count + kExtraCards, kMaxHandCards);
+    for (int k = kMaxHandCards - kExtraCards; k < kMaxHandCards; ++k) landlord.Cards[k].ind = k;
+  }
+  form.seats.imgDizhu.Visible = true;
+}
+
+}  // namespace
+
+void HandleHandStart(Client& c, const protocol::HandStart& start) {
+  video::HandStartVideoSteps(c);
+  props::HidePropButtons(c);
+  BringTableForward(c);
+  for (int k = 1; k < kSeatCount; ++k) c.data.SeatNames[k] = c.table().state.Seats[k].name;
+  // Kept byte for byte for the reconnect frame.
+  c.data.SessionNumber = start.sessionNumber;
+  c.table().state.cmd1Received = true;
+  ShowWealthMultiple(c);
+  c.rewards().state.handRunningBuy = true;
+  if (start.cardCount == kExtraCount) {
+    ReceiveExtraCards(c, start);
+  } else {
+    StartHand(c, start);
+  }
+}
+
+}  // namespace table

@@ -1,0 +1,104 @@
+#include "table/handlers/player_departure.h"
+
+#include "app/client.h"
+#include "platform/text/gbk_text.h"
+#include "props/props.h"
+#include "protocol/departure_messages.h"
+#include "session/program_title.h"
+#include "table/handlers/seat_change.h"
+#include "table/handlers/seat_clearing.h"
+#include "table/handlers/seat_positions.h"
+#include "table/table.h"
+#include "table/handlers/wealth_display.h"
+#include "video/relay_video.h"
+
+namespace table {
+namespace {
+
+constexpr int kLongCountdown = 15;
+constexpr int kShortCountdown = 10;
+constexpr int kBossKeyCountdown = 1;
+constexpr int kTopBarPosition = 3;  // the right top bar gets its saved picture back
+
+void ClearDepartedSeat(Client& c, int i) {
+  TableState& t = c.table().state;
+  mainwindow::MainForm& form = c.mainForm();
+  protocol::UserRecord& detail = c.data.Detail[i];
+  --t.playerCount;
+  t.tableResetDone = false;
+  ClearSeatDisplay(c, i);
+
+  form.chat.Sysmsg[0].Clear();
+  form.chat.Sysmsg[0].AddItem(DepartureNotice(detail.username, c.platform().clock.SecondsSinceMidnight()));
+  form.chat.Sysmsg[1].Clear();
+
+  c.data.SeatNames[i].clear();
+  t.Seats[i].name.clear();
+  ClearArrivalFields(detail);
+  c.propsPlugin().ClearUser(i);
+  if (t.isWealthMutiple != 0) {
+    t.SeatWealth[i] = 0;
+    ShowWealthFigure(form.play, MinPositiveWealth(t.SeatWealth), c.window.ScaleX);
+  } else {
+    HideWealthFigure(form.play);
+  }
+  if (i == kTopBarPosition) form.bars.img_RDinglan.Picture = form.bars.img_old_RDinglan.Picture.value();
+  c.propsPlugin().ClearUser(i);
+}
+
+void StartReadyCountdown(TableState& t, PlayControls& play, int seconds) {
+  t.readyCountdownOn = true;
+  t.countdownSecs = seconds;
+  play.Number.Caption = QString::number(seconds);
+  play.Number.ForeColor = forms::RGB(0, 0, 0);
+  play.Time_Img.Visible = true;
+  play.Number.Visible = true;
+  play.Time_Img.ZOrder(0);
+  play.Number.ZOrder(0);
+  play.lblBeishu.Visible = false;
+}
+
+}  // namespace
+
+QString DepartureNotice(const std::string& nicknameGbk, double secondsSinceMidnight) {
+  const int seconds = static_cast<int>(secondsSinceMidnight);
+  return platform::text::GbkText(nicknameGbk) + QStringLiteral("退出了游戏 ") +
+         QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60).arg(seconds % 60);
+}
+
+int DepartureCountdownSeconds(bool shortReadyCountdown, bool bossKeyActive) {
+  if (bossKeyActive) return kBossKeyCountdown;
+  return shortReadyCountdown ? kShortCountdown : kLongCountdown;
+}
+
+void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure) {
+  TableState& t = c.table().state;
+  mainwindow::MainForm& form = c.mainForm();
+  HideSeatChange(t, form.animations);
+  form.ads.WebBrowser2.Visible = false;
+  // An empty name is nobody's, the own seat's included while it has no name yet.
+  if (!departure.loginName.empty() && departure.loginName == t.Seats[0].name) c.platform().processEnd.End(0);
+
+  for (int i : PositionsOf(t.Seats, departure.loginName, 1)) {
+    video::ResetDepartedSeatVideo(c, i, departure.loginName);
+    ClearDepartedSeat(c, i);
+  }
+
+  if (t.cmd1Received) {
+    t.cmd1Received = false;
+    form.play.AnNiuState[2] = 0;
+    t.inGame = false;
+    t.tableResetDone = false;
+    if (!c.window.watchMode) {
+      StartReadyCountdown(t, form.play,
+                          DepartureCountdownSeconds(departure.shortReadyCountdown, c.window.bossKeyActive));
+    }
+  }
+  if (!form.TimerKeepAlive.Enabled) form.TimerKeepAlive.Enabled = true;
+  if (c.window.watchMode) {
+    c.platform().messageBox.Show(session::kProgramTitle, QStringLiteral("有用户退出，旁观结束！"));
+    c.platform().processEnd.End(0);
+  }
+}
+
+}  // namespace table

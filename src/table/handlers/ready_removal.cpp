@@ -1,0 +1,181 @@
+#include "table/handlers/ready_removal.h"
+
+#include "app/client.h"
+#include "app/leave.h"
+#include "app/other_exit_form.h"
+#include "platform/text/gbk_text.h"
+#include "props/prop_plugin_life.h"
+#include "props/props.h"
+#include "protocol/seat_messages.h"
+#include "resources/waits.h"
+#include "rewards/rewards.h"
+#include "session/connect_wait.h"
+#include "session/net_steps.h"
+#include "session/program_title.h"
+#include "table/handlers/seat_change.h"
+#include "table/handlers/seat_clearing.h"
+#include "table/handlers/seat_positions.h"
+#include "table/table.h"
+#include "table/display/table_animations.h"
+#include "table/display/turn_clock.h"
+#include "table/handlers/wealth_display.h"
+#include "video/relay_video.h"
+
+namespace table {
+namespace {
+
+// The ready clock's place between hands, in table pixels of the large layout, not scaled.
+constexpr double kClockLeft = 488;
+constexpr double kClockTop = 400;
+constexpr float kSessionCloseWaitSeconds = 2;
+
+void StopTableAnimation(TableState& t, AnimationControls& animations) {
+  for (int i = animations.Picture_ani.LBound(); i <= animations.Picture_ani.UBound(); ++i) {
+    animations.Picture_ani[i].Visible = false;
+  }
+  animations.Timer_ani.Enabled = false;
+  animations.Timer_ani.Tag = QStringLiteral("0");
+  t.lotteryAnimOn = false;
+}
+
+// Puts the clock where the ready countdown shows it and the seat-change notice beside it.
+void PlaceReadyClock(PlayControls& play, AnimationControls& animations, float ScaleX, float ScaleY) {
+  PlaceClock(play, kClockLeft, kClockTop, ScaleX, ScaleY);
+  // The notice keeps its distance from the clock in the vertical scale, as the table always drew it.
+  animations.ImgShuffle.Left = play.Time_Img.Left + play.Time_Img.Width + 6 * ScaleY;
+  animations.ImgShuffle.Top = play.Number.Top + 2 * ScaleY;
+  animations.LblShuffle.Left = animations.ImgShuffle.Left;
+  animations.LblShuffle.Top = animations.ImgShuffle.Top + 6 * ScaleY;
+}
+
+void PrepareTable(Client& c, const protocol::TableNotice& notice) {
+  TableState& t = c.table().state;
+  mainwindow::MainForm& form = c.mainForm();
+  if (t.cmd1Received) {
+    t.cmd1Received = false;
+    c.rewards().state.handRunningBuy = false;
+    if (!c.window.watchMode) {
+      if (notice.seatChangeAnnounced) t.seatChangeAnnounced = true;
+      PlaceReadyClock(form.play, form.animations, c.window.ScaleX, c.window.ScaleY);
+      t.seatChangePending = true;
+      if (notice.shuffleShown) StartSeatChangeAnimation(form.animations, t);
+      form.play.lblBeishu.Visible = false;
+    }
+  }
+  // A table without a wealth multiple never gets one here.
+  if (t.isWealthMutiple == 0) {
+    HideWealthFigure(form.play);
+    return;
+  }
+  t.isWealthMutiple = notice.wealthMultiple;
+  ShowWealthFigure(form.play, t.isWealthMutiple, c.window.ScaleX);
+}
+
+void ForgetRemovedSeat(Client& c, int i) {
+  mainwindow::MainForm& form = c.mainForm();
+  protocol::UserRecord& detail = c.data.Detail[i];
+  detail.voiceVariant.clear();
+  c.table().state.tableResetDone = false;
+  ClearSeatLabels(form.seats, i);
+  form.chat.Sysmsg[0].Clear();
+  c.table().state.Seats[i].name.clear();
+  c.data.SeatNames[i].clear();
+  ClearArrivalFields(detail);
+  form.rewards.img_vip[i].Visible = false;
+  c.table().state.VipBadgeTicks[i] = 0;
+  c.table().state.VipBadgeFrame[i] = 0;
+  ClearResultSeat(c, i);
+  c.propsPlugin().ClearUser(i);
+}
+
+void RemoveOwnSeat(Client& c, const protocol::TableNotice& notice) {
+  TableState& t = c.table().state;
+  mainwindow::MainForm& form = c.mainForm();
+  c.rewards().state.resultShowPending = true;
+  c.rewards().state.resultShowTick = c.platform().clock.Ticks();
+  const bool toOtherRoom = (notice.noticeSeatBits & t.Seats[0].SeatBit) != 0;
+  c.frmOtherExit().Get().Label1.Caption = toOtherRoom
+                                              ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
+                                              : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！");
+  if (form.WindowState != forms::WindowState::Minimized) app::ShowOtherExitOverTable(c);
+  for (int i = 1; i < kSeatCount; ++i) {
+    if (t.Seats[i].name.empty()) continue;
+    video::ResetSeatVideo(c, i);
+    ForgetRemovedSeat(c, i);
+  }
+  if (form.TimerKeepAlive.Enabled) form.TimerKeepAlive.Enabled = false;
+  t.readyCountdownOn = false;
+  c.data.sessionUp = false;
+  c.data.watchdogTicks = 0;
+  t.inGame = false;
+  t.tableResetDone = false;
+  CloseSessionAndShowLeaveDialog(c);
+  app::ResetSeatsAndLeave(c);
+  props::ExitPropPluginAfterHeldSettlement(c);
+}
+
+void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
+  TableState& t = c.table().state;
+  mainwindow::MainForm& form = c.mainForm();
+  HideSeatChange(t, form.animations);
+  t.inGame = false;
+  c.rewards().state.handRunningBuy = false;
+  for (int p : PositionsOfSeatBits(notice.removedSeatBits, t.Seats[0].SeatBit)) {
+    const QString nickname = platform::text::GbkText(c.data.Detail[p].username);
+    form.chat.Sysmsg[0].Clear();
+    form.chat.Sysmsg[0].AddItem(QStringLiteral("玩家") + nickname + QStringLiteral("金币不够，退出游戏！"));
+    t.tableResetDone = false;
+    t.inGame = false;
+    if (p == 0) RemoveOwnSeat(c, notice);
+  }
+  if (c.window.watchMode) {
+    c.platform().messageBox.Show(session::kProgramTitle, QStringLiteral("有用户退出，旁观结束！"));
+    c.platform().processEnd.End(0);
+  }
+}
+
+}  // namespace
+
+void HandleReadyOrRemoval(Client& c, const protocol::TableNotice& notice) {
+  StopTableAnimation(c.table().state, c.mainForm().animations);
+  switch (protocol::ActionOf(notice)) {
+    case protocol::TableNoticeAction::PrepareTable:
+      PrepareTable(c, notice);
+      break;
+    case protocol::TableNoticeAction::Nothing:
+      break;
+    case protocol::TableNoticeAction::RemoveSeats:
+      RemoveSeats(c, notice);
+      break;
+  }
+}
+
+void CloseSessionAndShowLeaveDialog(Client& c) {
+  TableState& t = c.table().state;
+  mainwindow::MainForm& form = c.mainForm();
+  t.readyCountdownOn = false;
+  c.data.sessionUp = false;
+  c.data.watchdogTicks = 0;
+  t.inGame = false;
+  t.tableResetDone = false;
+  for (int i = 1; i < kSeatCount; ++i) {
+    form.seats.OK[i].Visible = false;
+    form.seats.Tou[i].Picture = QPixmap();
+    form.chat.Sysmsg[0].Clear();
+    t.Seats[i].name.clear();
+    c.data.SeatNames[i].clear();
+    protocol::UserRecord& detail = c.data.Detail[i];
+    const int vip = detail.vip;
+    ClearArrivalFields(detail);
+    detail.vip = vip;
+  }
+  session::CloseConnection(c.session);
+  resources::SleepSeconds(c.platform().clock, kSessionCloseWaitSeconds);
+  t.roundNum = 0;
+  t.settlementParts.NewHand();
+  session::ResetNetRings(c.data);
+  t.playerCount = 0;
+  app::ShowOtherExitOverTable(c);
+}
+
+}  // namespace table

@@ -1,0 +1,89 @@
+#include "table/player/card_selection.h"
+
+#include "app/client.h"
+#include "app/senders.h"
+#include "mainwindow/window_state.h"
+#include "table/player/countdown_clock.h"
+#include "table/player/play_choice.h"
+#include "table/player/play_sounds.h"
+#include "table/display/refused_play_notice.h"
+#include "table/table.h"
+#include "table/player/turn_buttons.h"
+
+namespace table {
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+bool OwnTurnOpen(const TableState& t) {
+  return t.turnActive && t.canPlay;
+}
+
+}  // namespace
+
+OwnHandCards OwnHandOf(Client& c) {
+  return OwnHandCards(c.table().state.Seats[0], c.mainForm().cards.cardImage0, c.table().state.cardBaseTop);
+}
+
+void cardImage0_MouseDown(Client& c, int Index, int Button) {
+  if (Button == kRightButton) {
+    if (!OwnTurnOpen(c.table().state) || !c.data.loggedIn) return;
+    c.table().state.timeoutCount = 0;
+    PlaySelectedCards(c);
+    return;
+  }
+  if (Button != kLeftButton) return;
+  const OwnHandCards::Toggle toggled = OwnHandOf(c).ToggleImage(Index);
+  if (toggled == OwnHandCards::Toggle::NotInHand) return;
+  PlayTableSound(
+      c.sound, c.sound.PkSoundDir + (toggled == OwnHandCards::Toggle::Raised ? "sys020.wav" : "sys030.wav"));
+}
+
+void Pic1_MouseDown(Client& c, int Button) {
+  const mainwindow::ProgramWindows w = c.programWindows();
+  for (forms::AnyWindow* window : {w.huifu, w.Talk, w.Score, w.Hero}) {
+    if (window) window->HideIfLoaded();
+  }
+  if (Button != kRightButton || !OwnTurnOpen(c.table().state) || !c.data.loggedIn) return;
+  c.table().state.timeoutCount = 0;
+  PlaySelectedCards(c);
+}
+
+void Pic2_MouseDown(Client& c, int Button) {
+  if (Button == kRightButton && OwnTurnOpen(c.table().state)) PlaySelectedCards(c);
+}
+
+void PlaySelectedCards(Client& c) {
+  TableState& t = c.table().state;
+  PlayControls& play = c.mainForm().play;
+  const int formerCount = std::clamp(t.formerCount, 0, kMaxHandCards);
+  const PlayChoice choice = ChoosePlay(OwnHandOf(c).RaisedCards(), static_cast<cards::PlayType>(t.formerType),
+                                       std::span(t.FormerCards).first(formerCount));
+  switch (choice.verdict) {
+    case PlayVerdict::NothingRaised:
+      return;
+    case PlayVerdict::NotAPlay:
+      ShowRefusedPlayNotice(c, true);
+      return;
+    case PlayVerdict::TooWeak:
+      ShowRefusedPlayNotice(c, false);
+      return;
+    case PlayVerdict::Play:
+      break;
+  }
+  t.countdownSecs = c.window.defaultCountdown;
+  t.turnActive = false;
+  t.playCountdownOn = false;
+  HideClock(play);
+  HideTurnButtons(play, true);
+  if (!t.canPlay) return;
+  t.canPlay = false;
+  protocol::PlayOrPass answer = choice.play;
+  answer.seatBit = t.Seats[0].SeatBit;
+  protocol::CommandFrame frame = protocol::MakePlayOrPassFrame(answer);
+  app::SendCommand(c, frame);
+  HideRefusedPlayNotice(c);
+}
+
+}  // namespace table

@@ -1,0 +1,92 @@
+#include "table/player/countdown_actions.h"
+
+#include "app/client.h"
+#include "app/senders.h"
+#include "mainwindow/window_state.h"
+#include "props/props.h"
+#include "protocol/session_messages.h"
+#include "resources/picture_loader.h"
+#include "rewards/rewards.h"
+#include "rewards/stake_panel.h"
+#include "table/player/card_selection.h"
+#include "table/player/countdown_clock.h"
+#include "table/table.h"
+#include "table/display/table_animations.h"
+#include "table/player/table_keys.h"
+#include "table/table_reset.h"
+#include "table/player/turn_buttons.h"
+
+namespace table {
+namespace {
+
+constexpr int kUsedStartButtonPicture = 6;
+
+void CountTimedOutTurn(Client& c) {
+  TableState& t = c.table().state;
+  if (c.window.bossKeyFlag) return;
+  ++t.timeoutCount;
+  if (t.timeoutLimit <= 0 || t.timeoutCount < t.timeoutLimit) return;
+  // Too many expired turns: the boss key, as the table surface's F1 gives it.
+  Pic1_KeyDown(c, mainwindow::kBossKey, 0);
+  c.propsPlugin().SetKeyDown(mainwindow::kBossKey);
+}
+
+// Lowers every raised card and plays the last card of the hand alone, when it has a picture.
+void PlayLastCard(Client& c) {
+  OwnHandCards hand = OwnHandOf(c);
+  const int last = hand.CardCount() - 1;
+  if (last < 0) return;
+  hand.LowerAll();
+  if (!hand.Picture(last)) return;
+  hand.LiftCard(last);
+  PlaySelectedCards(c);
+}
+
+}  // namespace
+
+void TurnTimedOut(Client& c) {
+  TableState& t = c.table().state;
+  PlayControls& play = c.mainForm().play;
+  HideTurnButtons(play, false);
+  if (t.turnTimeoutArmed) {
+    CountTimedOutTurn(c);
+    if (!t.mustPlay) {
+      SendPass(c);
+    } else {
+      PlayLastCard(c);
+    }
+  }
+  t.canPlay = false;
+  HideClock(play);
+  t.countdownSecs = c.window.defaultCountdown;
+  t.playCountdownOn = false;
+}
+
+void ReadyTimedOut(Client& c) {
+  TableState& t = c.table().state;
+  mainwindow::MainForm& form = c.mainForm();
+  HideClock(form.play);
+  if (!t.tableResetDone) {
+    resources::LoadResPicture(c.pictures,
+                              resources::PictureId(c.pictures.TableButtonPics[kUsedStartButtonPicture]),
+                              "GIF", form.play.AnNiu[2]);
+    form.play.AnNiuState[2] = -1;
+    ResetTableForNewRound(c);
+    ResetSeatRecords(c);
+    t.tableResetDone = true;
+  }
+  if (c.rewards().state.stakeSyncDone) {
+    c.rewards().state.stakeSyncDone = false;
+  } else {
+    rewards::SyncStakeBox(c, true);
+  }
+  protocol::CommandFrame ready = protocol::MakeReadyFrame(t.Seats[0].SeatBit);
+  app::SendCommand(c, ready);
+  if (t.seatChangePending && t.seatChangeAnnounced) {
+    StartSeatChangeAnimation(form.animations, t);
+    t.seatChangePending = false;
+  }
+  t.readyCountdownOn = false;
+}
+
+}  // namespace table

@@ -1,0 +1,91 @@
+#include "table/player/start_button.h"
+
+#include "app/client.h"
+#include "app/leave.h"
+#include "rewards/ready_chain.h"
+#include "rewards/rewards.h"
+#include "rewards/stake_panel.h"
+#include "session/hall_link.h"
+#include "session/session.h"
+#include "table/player/countdown_clock.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/score_window.h"
+#include "table/table.h"
+#include "table/display/table_animations.h"
+#include "table/player/table_button_pictures.h"
+#include "table/table_reset.h"
+
+namespace table {
+namespace {
+
+constexpr int kStartButton = 2;
+
+bool ConnectionGone(Client& c) {
+  if (session::Connected(c.session)) return false;
+  // A hand whose session never came up keeps the table: the press runs as usual.
+  return c.data.sessionUp || !c.table().state.inGame;
+}
+
+void LeaveForHall(Client& c) {
+  c.table().state.tableResetDone = false;
+  app::ResetTableOnLeave(c);
+  ResetSeatRecords2(c);
+  ResetTableForNewRound(c);
+  if (!session::FindHallWindow(c.session)) {
+    c.platform().processEnd.End(0);
+    return;
+  }
+  c.mainForm().WindowState = forms::WindowState::Minimized;
+  session::RestoreHallWindow(c.session);
+}
+
+void ShowOwnReadyMark(Client& c) {
+  forms::Image& mark = c.mainForm().seats.OK[0];
+  mark.Visible = true;
+  mark.ZOrder(0);
+}
+
+void ResetTableOnce(Client& c) {
+  if (c.table().state.tableResetDone) return;
+  ResetTableForNewRound(c);
+  ResetSeatRecords(c);
+  c.table().state.tableResetDone = true;
+}
+
+void SyncStakeUnlessDropped(Client& c) {
+  if (c.rewards().state.stakeSyncDone) {
+    c.rewards().state.stakeSyncDone = false;
+  } else {
+    rewards::SyncStakeBox(c, true);
+  }
+}
+
+}  // namespace
+
+void PressStartButton(Client& c) {
+  c.table().Hero().HideIfLoaded();
+  c.table().Score().HideIfLoaded();
+  if (ConnectionGone(c)) {
+    LeaveForHall(c);
+    return;
+  }
+  TableState& t = c.table().state;
+  PlayControls& play = c.mainForm().play;
+  t.firstStart = false;
+  if (play.AnNiuState[kStartButton] != 0) return;
+  LoadTableButtonPicture(c, kStartButton, false);
+  ShowOwnReadyMark(c);
+  t.readyCountdownOn = false;
+  HideClock(play);
+  play.AnNiuState[kStartButton] = -1;
+  ResetTableOnce(c);
+  SyncStakeUnlessDropped(c);
+  // The ready chain sends the ready command on a later tick; the press itself sends nothing.
+  rewards::CloseResultAnimations(c);
+  if (t.seatChangePending && t.seatChangeAnnounced) {
+    StartSeatChangeAnimation(c.mainForm().animations, t);
+    t.seatChangePending = false;
+  }
+}
+
+}  // namespace table

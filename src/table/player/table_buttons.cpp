@@ -1,0 +1,85 @@
+#include "table/player/table_buttons.h"
+
+#include "app/client.h"
+#include "app/exit_form.h"
+#include "chat/chat_send.h"
+#include "mainwindow/window_state.h"
+#include "props/props.h"
+#include "table/player/start_button.h"
+#include "table/table.h"
+#include "table/player/table_button_pictures.h"
+#include "table/player/table_keys.h"
+#include "table/table_windows.h"
+
+namespace table {
+namespace {
+
+constexpr int kButtonCount = 9;
+
+void HideTable(Client& c) {
+  c.mainForm().WindowState = forms::WindowState::Minimized;
+  const mainwindow::ProgramWindows windows = c.programWindows();
+  for (forms::AnyWindow* popup : {windows.Hero, windows.Score, windows.Talk, windows.VosSet, windows.huifu}) {
+    if (popup) popup->HideIfLoaded();
+  }
+  Form_KeyDown(c, mainwindow::kBossKey, 0);
+}
+
+void ToggleExitDialog(Client& c) {
+  c.propsPlugin().setbankstate(props::kBankShown);
+  app::ExitForm& dialog = c.frmExit().Get();
+  if (dialog.Visible) {
+    dialog.Hide();
+  } else {
+    OpenExitDialog(c);
+  }
+}
+
+}  // namespace
+
+void AnNiu_Click(Client& c, int Index) {
+  switch (Index) {
+    case 0:
+      chat::SendChatBox(c);
+      break;
+    case 1:
+      ToggleChatHistory(c);
+      break;
+    case 2:
+      PressStartButton(c);
+      break;
+    case 3:
+      ToggleSettings(c);
+      break;
+    case 4:
+      HideTable(c);
+      break;
+    case 5:
+      ToggleScore(c);
+      break;
+    case 6:
+      ToggleHero(c);
+      break;
+    case 7:
+      ToggleRules(c);
+      break;
+    case 8:
+      ToggleExitDialog(c);
+      break;
+    default:
+      break;
+  }
+}
+
+void AnNiu_MouseMove(Client& c, int Index) {
+  if (Index < 0 || Index >= kButtonCount || c.table().state.AnNiuHover[Index]) return;
+  c.table().state.AnNiuHover[Index] = true;
+  LoadTableButtonPicture(c, Index, true);
+}
+
+void WireTableButtons(Client& c, mainwindow::MainForm& form) {
+  form.play.AnNiu.Click = [&c](int Index) { AnNiu_Click(c, Index); };
+  form.play.AnNiu.MouseMove = [&c](int Index, int, int, double, double) { AnNiu_MouseMove(c, Index); };
+}
+
+}  // namespace table

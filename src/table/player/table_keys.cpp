@@ -1,0 +1,71 @@
+#include "table/player/table_keys.h"
+
+#include <initializer_list>
+
+#include "app/client.h"
+#include "app/exit_form.h"
+#include "chat/chat.h"
+#include "chat/chat_state.h"
+#include "mainwindow/window_state.h"
+#include "props/props.h"
+#include "table/table_windows.h"
+
+namespace table {
+namespace {
+
+// Key numbers of the old platform's virtual keys, as the forms layer reports them.
+constexpr int kEscKey = 27;
+constexpr int kF2Key = 113;
+constexpr int kF6Key = 117;
+
+// Esc: every open panel goes; then the first of the stake information, the prize ranking and the
+// exit dialog that is open goes, or the exit dialog opens when none is.
+void EscapeStep(Client& c) {
+  c.propsPlugin().setbankstate(props::kBankShown);
+  mainwindow::MainForm& form = c.mainForm();
+  for (forms::PictureBox* panel :
+       {&form.match.Pic_matchDetail, &form.match.Pic_sortDetail, &form.rewards.Pic_buy}) {
+    panel->Visible = false;
+  }
+  const mainwindow::ProgramWindows windows = c.programWindows();
+  if (windows.FrmGoods) windows.FrmGoods->HideIfLoaded();
+
+  if (form.rewards.Pic_chipinfo.Visible) {
+    form.rewards.Pic_chipinfo.Visible = false;
+  } else if (form.rewards.Pic_prizesort.Visible) {
+    form.rewards.Pic_prizesort.Visible = false;
+  } else if (c.frmExit().Shown()) {
+    c.frmExit().HideIfLoaded();
+  } else {
+    OpenExitDialog(c);
+  }
+}
+
+}  // namespace
+
+void Form_KeyDown(Client& c, int KeyCode, int) {
+  if (KeyCode == mainwindow::kBossKey) {
+    mainwindow::BossKey(c, mainwindow::BossKeyVersion::TableWindow);
+    return;
+  }
+  const bool pluginKey = KeyCode >= kF2Key && KeyCode <= kF6Key && !c.chat().state.chatHasFocus;
+  if (pluginKey) c.propsPlugin().SetKeyDown(KeyCode);
+}
+
+void Pic1_KeyDown(Client& c, int KeyCode, int) {
+  if (KeyCode == kEscKey) {
+    EscapeStep(c);
+    return;
+  }
+  if (KeyCode == mainwindow::kBossKey) mainwindow::BossKey(c, mainwindow::BossKeyVersion::TableSurface);
+  if (chat::AltCKeyDown(c.chat().state, KeyCode)) ShowChatHistoryByKeys(c);
+}
+
+void WireTableKeys(Client& c, mainwindow::MainForm& form) {
+  form.PreviewKeys();
+  chat::WireChatFocus(c.chat().state, form.chat);
+  form.KeyDown = [&c](int KeyCode, int Shift) { Form_KeyDown(c, KeyCode, Shift); };
+  form.Pic1.KeyDown = [&c](int KeyCode, int Shift) { Pic1_KeyDown(c, KeyCode, Shift); };
+}
+
+}  // namespace table

@@ -1,0 +1,85 @@
+#include "table/player/table_pointer.h"
+
+#include "app/client.h"
+#include "mainwindow/hover_resets.h"
+#include "mainwindow/player_card.h"
+#include "resources/picture_loader.h"
+#include "table/table.h"
+
+namespace table {
+namespace {
+
+constexpr int kMatchListPicture = 950;
+constexpr int kMatchListWithButtonPicture = 952;
+constexpr int kJadeExchangePicture = 948;
+constexpr int kCloseListPicture = 918;
+constexpr int kListPageUpPicture = 934;
+constexpr int kListPageDownPicture = 937;
+constexpr int kRankingPageUpPicture = 928;
+constexpr int kRankingPageDownPicture = 931;
+constexpr int kRefreshPicture = 945;
+constexpr int kPrizeRankingPicture = 964;
+constexpr int kSecondShowHandPicture = 184;
+
+using LoadPicture = int16_t (*)(resources::PictureState&, int, std::string_view, forms::PictureTarget&);
+
+// A button whose Tag is not "0" goes back to Tag "0" and its normal picture.
+void TagReset(Client& c, forms::Image& button, int picture, LoadPicture load = resources::LoadResPicture) {
+  if (button.Tag.value() == u"0") return;
+  button.Tag = QStringLiteral("0");
+  load(c.pictures, picture, "GIF", button);
+}
+
+// The page buttons of a tournament panel, only while the panel shows; a hidden or disabled button
+// is left as it is.
+void ResetPageButtons(Client& c, int panel, int upPicture, int downPicture) {
+  match::MatchControls& m = c.mainForm().match;
+  for (auto [button, picture] :
+       {std::pair{&m.ImgUppage[panel], upPicture}, {&m.ImgDownpage[panel], downPicture}}) {
+    if (button->Enabled && button->Visible) TagReset(c, *button, picture);
+  }
+}
+
+void ResetShowHandButtons(Client& c) {
+  PlayControls& play = c.mainForm().play;
+  const int pictures[] = {resources::PictureId(c.pictures.ShowHandButtonPics[0]), kSecondShowHandPicture};
+  for (int i = 0; i <= 1; ++i) {
+    if (c.table().state.TanpaiHover[i] == 0) continue;
+    c.table().state.TanpaiHover[i] = 0;
+    resources::LoadResPicture(c.pictures, pictures[i], "GIF", play.tanpai_Image[i]);
+  }
+}
+
+void ResetCallButton(Client& c) {
+  if (c.table().state.hoverCallButton) return;
+  c.table().state.hoverCallButton = true;
+  resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.CallButtonPics[0]), "GIF",
+                            c.mainForm().play.btnJiaofen);
+}
+
+}  // namespace
+
+void Pic1_MouseMove(Client& c) {
+  mainwindow::MainForm& form = c.mainForm();
+  match::MatchControls& m = form.match;
+  TagReset(c, m.ImgOpenMatchBtn, m.ImgShowMatch.Visible ? kMatchListWithButtonPicture : kMatchListPicture);
+  TagReset(c, form.rewards.ImgJadeExch, kJadeExchangePicture);
+  m.ImgShowMatch.MouseOut();
+  m.ImgShowSort.MouseOut();
+  for (int i = 0; i <= 1; ++i) TagReset(c, m.ImgCloseList[i], kCloseListPicture);
+  if (m.Pic_matchDetail.Visible) ResetPageButtons(c, 0, kListPageUpPicture, kListPageDownPicture);
+  if (m.Pic_sortDetail.Visible) {
+    ResetPageButtons(c, 1, kRankingPageUpPicture, kRankingPageDownPicture);
+    if (m.ImgRefresh.Visible && m.ImgRefresh.Enabled) TagReset(c, m.ImgRefresh, kRefreshPicture);
+  }
+  TagReset(c, form.rewards.bt_prizesort, kPrizeRankingPicture, resources::LoadResPicture2);
+  mainwindow::ResetTableButtons(c);
+  mainwindow::ResetPlayButtons(c);
+  ResetShowHandButtons(c);
+  mainwindow::HidePlayerCard(c);
+  ResetCallButton(c);
+  mainwindow::ResetGoodsButton(c);
+  mainwindow::CloseSeatPreview(c);
+}
+
+}  // namespace table

@@ -1,0 +1,73 @@
+#include "table/settlement/score_window.h"
+
+#include "app/client.h"
+#include "mainwindow/window_backgrounds.h"
+#include "mainwindow/window_placement.h"
+#include "platform/forms/caption_drag.h"
+#include "table/settlement/result_window_parts.h"
+#include "table/table.h"
+
+namespace table {
+namespace {
+
+constexpr int kWidth = 679;
+constexpr int kHeight = 480;
+constexpr int kTitleHeight = 40;
+constexpr int kColumnLeft = 12;
+constexpr int kColumnStep = 132;
+constexpr int kColumnWidth = 127;
+constexpr int kLeftButton = 1;
+
+}  // namespace
+
+ScoreForm::ScoreForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
+  Caption = QStringLiteral("战绩板");
+  Width = kWidth * forms::kTwipsPerPixel;
+  Height = kHeight * forms::kTwipsPerPixel;
+  widget()->setWindowFlag(Qt::FramelessWindowHint);
+  Picture = mainwindow::PanelBackground(kWidth, kHeight, kTitleHeight, Caption);
+  for (int p = 0; p < kSeatCount; ++p) {
+    const double left = kColumnLeft + p * kColumnStep;
+    PlaceSeatHead(Tou[p], ID[p], left, kColumnWidth, kTitleHeight + 6, p);
+    State[p].Move(left, 122, kColumnWidth, 300);
+    State[p + kSeatCount].Move(left, 426, kColumnWidth, 42);
+  }
+  Image1.Move(kWidth - 31, 10);
+}
+
+std::unique_ptr<ScoreForm> CreateScoreForm(Client& c) {
+  auto form = std::make_unique<ScoreForm>(c.platform().clock);
+  form->Load = [&c] { Score::Form_Load(c); };
+  form->MouseDown = [&c](int Button, int, double X, double Y) { Score::Form_MouseDown(c, Button, X, Y); };
+  form->MouseMove = [&c](int, int, double, double) { Score::Form_MouseMove(c); };
+  form->Image1.Click = [&c] { Score::Image1_Click(c); };
+  form->Image1.MouseMove = [&c](int, int, double, double) { Score::Image1_MouseMove(c); };
+  return form;
+}
+
+namespace Score {
+
+void Form_Load(Client& c) {
+  ScoreForm& f = c.table().Score().Get();
+  mainwindow::PlaceAtHalfSum(c.mainForm(), f);
+  ShowNormalClose(c, f.Image1);
+}
+
+void Form_MouseDown(Client& c, int Button, double X, double Y) {
+  if (Button == kLeftButton) forms::DragByCaption(c.table().Score().Get(), X, Y);
+}
+
+void Form_MouseMove(Client& c) {
+  RestoreCloseButton(c, c.table().Score().Get().Image1);
+}
+
+void Image1_Click(Client& c) {
+  c.table().Score().Get().Visible = false;
+}
+
+void Image1_MouseMove(Client& c) {
+  HoverCloseButton(c, c.table().Score().Get().Image1);
+}
+
+}  // namespace Score
+}  // namespace table

@@ -1,0 +1,35 @@
+#include "table/settlement/settlement_parts.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace table {
+namespace {
+
+constexpr std::uint8_t kSeatBitMask = 31;
+
+std::uint8_t SeatOf(const protocol::SettlementPart& part) {
+  return part.seatBit & kSeatBitMask;
+}
+
+}  // namespace
+
+bool SettlementParts::NamesOneSeat(const protocol::SettlementPart& part) {
+  return std::has_single_bit(SeatOf(part));
+}
+
+bool SettlementParts::CompletesWith(const protocol::SettlementPart& part) const {
+  if (settled_ || !NamesOneSeat(part)) return false;
+  const bool repeated = std::ranges::any_of(parts_, [&](const auto& p) { return SeatOf(p) == SeatOf(part); });
+  return Count() + (repeated ? 0 : 1) == kSettlementParts;
+}
+
+bool SettlementParts::Collect(const protocol::SettlementPart& part) {
+  if (settled_ || !NamesOneSeat(part)) return false;
+  std::erase_if(parts_, [&](const auto& p) { return SeatOf(p) == SeatOf(part); });
+  parts_.push_back(part);
+  settled_ = Count() == kSettlementParts;
+  return settled_;
+}
+
+}  // namespace table

@@ -71,7 +71,7 @@ void BM_SittingOf500Hands(benchmark::State& state) {
     c.table().state.Seats[0].SeatBit = Scene::kOwnSeatBit;
     for (int p = 0; p < table::kSeatCount; ++p) {
       c.table().state.ScoreSeats[p] = {"player" + std::to_string(p), std::to_string(p)};
-      c.data.Detail[p].gold = 100000;
+      c.table().state.Detail[p].gold = 100000;
     }
     std::vector<double> ms;
     double earlyKiB = 0;

@@ -44,7 +44,7 @@ void ClientSessionEvents::LoginAnswered(const protocol::LoginAnswer& answer) {
   form.TimerKeepAlive.Enabled = true;
   form.TimerKeepAlive.Interval = kKeepAliveMs;
   c_.table().state.handDealt = false;
-  c_.table().state.cmd1Received = true;
+  c_.table().state.handStartReceived = true;
   c_.window.bossKeyActive = false;
   if (!answer.accepted) return;
   c_.table().state.timeoutLimit = answer.timeoutLimit;

@@ -65,7 +65,7 @@ void ClearSeats(Client& c) {
     table::ClearSeatDisplay(c, i);
     c.table().state.Seats[i].name.clear();
     c.table().state.Seats[i].SeatBit = 0;
-    table::ClearArrivalFields(c.data.Detail[i]);
+    table::ClearArrivalFields(c.table().state.Detail[i]);
   }
   c.table().state.vipBadgeAnimOn = false;
 }
@@ -127,7 +127,7 @@ void ResetTableOnLeave(Client& c) {
   c.table().state.firstStart = true;
   c.rewards().state.handRunningBuy = false;
   c.rewards().state.buySmokePending = false;
-  c.rewards().state.g_buy_smoke_num = 0;
+  c.rewards().state.deferredPurchaseCount = 0;
   rewards::InitStakeAndPrizePanels(c);
   rewards::InitJadeTask(c);
   table::CloseHandQuestions(c);

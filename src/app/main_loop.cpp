@@ -1,7 +1,6 @@
 #include "app/main_loop.h"
 
 #include "app/client.h"
-#include "app/countdown_steps.h"
 #include "app/tick_hooks.h"
 #include "chat/chat.h"
 #include "chat/chat_tick_steps.h"
@@ -9,29 +8,32 @@
 #include "session/login.h"
 #include "session/net_steps.h"
 #include "session/watchdog.h"
+#include "table/display/seat_tick_steps.h"
+#include "table/player/countdown_steps.h"
 #include "table/table.h"
 
 namespace app {
 namespace {
 
-void RaiseCounters(session::SessionData& d) {
+void RaiseCounters(Client& c) {
+  session::SessionData& d = c.data;
   ++d.sendTicks;
   ++d.recvTicks;
   ++d.loginTicks;
-  ++d.blinkTicks;
+  ++c.chat().state.blinkTicks;
   ++d.watchdogTicks;
-  ++d.secondTicks;
-  ++d.bubbleTicks;
+  ++c.table().state.secondTicks;
+  ++c.table().state.bubbleTicks;
 }
 
 void Countdowns(Client& c) {
-  session::SessionData& d = c.data;
-  const table::TableState& t = c.table().state;
-  if (t.showHandAsked && d.loggedIn && d.secondTicks >= 20) ShowHandCountdownStep(c);
-  if (t.callCardCountdownOn && d.loggedIn && d.secondTicks >= 20) CallCardCountdownStep(c);
-  if (d.secondTicks >= 20) d.secondTicks = 0;
-  if (d.loggedIn && t.playCountdownOn) PlayCountdownStep(c);
-  if (d.loggedIn && t.readyCountdownOn) ReadyCountdownStep(c);
+  const bool loggedIn = c.data.loggedIn;
+  table::TableState& t = c.table().state;
+  if (t.showHandAsked && loggedIn && t.secondTicks >= 20) table::ShowHandCountdownStep(c);
+  if (t.callCardCountdownOn && loggedIn && t.secondTicks >= 20) table::CallCardCountdownStep(c);
+  if (t.secondTicks >= 20) t.secondTicks = 0;
+  if (loggedIn && t.playCountdownOn) table::PlayCountdownStep(c);
+  if (loggedIn && t.readyCountdownOn) table::ReadyCountdownStep(c);
 }
 
 // Steps 3 to 12 of the tick.
@@ -48,21 +50,23 @@ void RunSteps(Client& c) {
   if (d.loginTicks >= 4 && d.loginPending && d.RecvRing.Empty()) session::LoginStep(c.session);
   if (d.loginTicks >= 4) d.loginTicks = 0;
 
-  if (d.blinkTicks >= 8 && c.chat().state.chatBlinkOn) chat::ChatBlinkStep(c);
-  if (d.blinkTicks >= 8) d.blinkTicks = 0;
+  chat::ChatState& chatState = c.chat().state;
+  if (chatState.blinkTicks >= 8 && chatState.chatBlinkOn) chat::ChatBlinkStep(c);
+  if (chatState.blinkTicks >= 8) chatState.blinkTicks = 0;
 
   Countdowns(c);
 
   if (d.watchdogTicks >= 1 && d.sessionUp) session::WatchdogStep(c.session);
   if (d.watchdogTicks >= 1) d.watchdogTicks = 0;
 
-  if (d.bubbleTicks >= 20 && c.table().state.speakBubbleOn) SpeechBubbleStep(c);
-  if (d.bubbleTicks >= 20) d.bubbleTicks = 0;
+  table::TableState& t = c.table().state;
+  if (t.bubbleTicks >= 20 && t.speakBubbleOn) table::SpeechBubbleStep(c);
+  if (t.bubbleTicks >= 20) t.bubbleTicks = 0;
 
   if (c.props().state.Prop_Ready && PropsPluginStep(c) == TickFlow::SkipRest) return;
 
   chat::EmoticonStep(c);
-  VipBadgeStep(c);
+  table::VipBadgeStep(c);
 }
 
 }  // namespace
@@ -70,7 +74,7 @@ void RunSteps(Client& c) {
 void TimerBong_Timer(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   form.TimerBong.Enabled = false;
-  RaiseCounters(c.data);
+  RaiseCounters(c);
   RunSteps(c);
   form.TimerBong.Enabled = true;
 }

@@ -141,7 +141,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
       session::EndBackToHall(c.session);
       return;
     }
-    c.data.Detail[0].seatValue = *watchValue;
+    c.table().state.Detail[0].seatValue = *watchValue;
   }
 
   form.chat.Sysmsg[0].Clear();

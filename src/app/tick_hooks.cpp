@@ -9,7 +9,6 @@
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
 #include "props/treasure_boxes.h"
-#include "resources/picture_loader.h"
 #include "rewards/draw_display.h"
 #include "rewards/prize_pool_display.h"
 #include "rewards/ready_chain.h"
@@ -18,15 +17,6 @@
 #include "table/table.h"
 
 namespace app {
-namespace {
-
-constexpr int kBadgeTicks = 10;
-constexpr int kBadgeFrames = 4;
-constexpr int kBadgePictureBase = 1032;
-constexpr int kLowestVip = 1;
-constexpr int kHighestVip = 6;
-
-}  // namespace
 
 void PerTickHooksStep(Client& c) {
   match::refreshLeftTime(c);
@@ -46,27 +36,6 @@ TickFlow PropsPluginStep(Client& c) {
   if (s.Prop_RoundEnd && !props::RunDeferredSettlement(c)) return TickFlow::SkipRest;
   if (s.Prop_BoxCountdownOn) props::TreasureBoxCountdownStep(c);
   return TickFlow::Continue;
-}
-
-void VipBadgeStep(Client& c) {
-  table::TableState& t = c.table().state;
-  if (!t.vipBadgeAnimOn) return;
-  auto& badges = c.mainForm().rewards.img_vip;
-  for (int i = 0; i < table::kSeatCount; ++i) {
-    forms::Image& badge = badges[i];
-    if (!badge.Visible) continue;
-    if (++t.VipBadgeTicks[i] != kBadgeTicks) continue;
-    t.VipBadgeFrame[i] = (t.VipBadgeFrame[i] + 1) % kBadgeFrames + 1;
-    const int level = c.data.Detail[i].vip;
-    if (level >= kLowestVip && level <= kHighestVip) {
-      resources::LoadResPicture(c.pictures, kBadgePictureBase + kBadgeFrames * level + t.VipBadgeFrame[i],
-                                "GIF", badge);
-      badge.ZOrder(0);
-    } else {
-      badge.Visible = false;
-    }
-    t.VipBadgeTicks[i] = 0;
-  }
 }
 
 }  // namespace app

@@ -11,7 +11,5 @@ enum class TickFlow { Continue, SkipRest };
 void PerTickHooksStep(Client& c);
 // Step 11, while Prop_Ready: the plug-in pump, the deferred settlement, the treasure-box countdown.
 TickFlow PropsPluginStep(Client& c);
-// Step 12, after the chat's emoticon step: the VIP badges.
-void VipBadgeStep(Client& c);
 
 }  // namespace app

@@ -91,7 +91,7 @@ void TimerChat_Timer(Client& c) {
 
 void Tou_Click(Client& c, int Index) {
   if (!c.data.loggedIn || Index < 1 || Index >= table::kSeatCount) return;
-  const QString nickname = platform::text::GbkText(c.data.Detail[Index].username);
+  const QString nickname = platform::text::GbkText(c.table().state.Detail[Index].username);
   if (nickname.isEmpty()) return;
   ChatState& s = c.chat().state;
   forms::TextBox& box = c.mainForm().chat.Chat;

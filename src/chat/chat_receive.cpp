@@ -51,12 +51,12 @@ void ShowOwnLine(Client& c, const protocol::ChatMessage& line) {
 }
 
 void ShowOtherLine(Client& c, int position, const protocol::ChatMessage& line) {
-  const protocol::UserRecord& sender = c.data.Detail[position];
+  const protocol::UserRecord& sender = c.table().state.Detail[position];
   if (line.kind == protocol::kChatVoicedPhrase) PlayPhraseVoice(c, sender, line);
   QString text = platform::text::GbkText(line.textGbk);
   const std::uint8_t ownSeatBit = c.table().state.Seats[0].SeatBit;
   if (line.privateTarget != 0 && table::SeatPosition(line.privateTarget, ownSeatBit) == 0) {
-    const QString ownNickname = platform::text::GbkText(c.data.Detail[0].username);
+    const QString ownNickname = platform::text::GbkText(c.table().state.Detail[0].username);
     if (!ownNickname.isEmpty()) text.replace(ownNickname, QStringLiteral("你"), Qt::CaseSensitive);
   }
   text = FilterChatText(text);

@@ -49,7 +49,7 @@ void HandleChatMessage(Client& c, const protocol::ChatMessage& line) {
   ShowOtherLine(c, position, line);
   s.chatBlinkLeft = kBlinkSteps;
   s.chatBlinkOn = true;
-  c.data.blinkTicks = 0;
+  c.chat().state.blinkTicks = 0;
 }
 
 }  // namespace chat

@@ -23,7 +23,7 @@ void SendChatLine(Client& c, protocol::CommandFrame& frame, const OutgoingLine& 
 }
 
 QString OwnNickname(const Client& c) {
-  return platform::text::GbkText(c.data.Detail[0].username);
+  return platform::text::GbkText(c.table().state.Detail[0].username);
 }
 
 void SendChatBox(Client& c) {

@@ -28,6 +28,7 @@ struct ChatState {
   // The chat button blinks while a received line is unread: on, and the blink steps left.
   bool chatBlinkOn = false;
   int chatBlinkLeft = 0;
+  int blinkTicks = 0;  // main-loop ticks since the last blink step
   // The seat emoticon animations: one is showing, main-loop ticks since the latest started, and
   // the tick count of the last emoticon this client sent (0: none since the table was joined).
   bool DBQS_flag = false;

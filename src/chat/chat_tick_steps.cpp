@@ -37,7 +37,7 @@ void CountEmoticonTick(ChatState& s) {
 void ChatBlinkStep(Client& c) {
   ChatState& s = c.chat().state;
   const bool lit = BlinkLit(s);
-  if (!s.chatBlinkOn) c.data.blinkTicks = 0;
+  if (!s.chatBlinkOn) c.chat().state.blinkTicks = 0;
   const int picture = lit ? kChatButtonLitPicture : kChatButtonPicture;
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[picture]), "GIF",
                             c.mainForm().play.AnNiu[1]);

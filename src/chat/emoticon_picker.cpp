@@ -188,7 +188,7 @@ void Pic_dynamicBQ_MouseMove(Client& c) {
 
 void ucAni_DBQ_Click(Client& c, int Index) {
   ChatState& s = c.chat().state;
-  if (c.data.Detail[0].gold <= kLeastGold) {
+  if (c.table().state.Detail[0].gold <= kLeastGold) {
     QString notice = kTooLittleGold;
     ShowSysMsg(c, notice);
     return;

@@ -115,7 +115,7 @@ void List1_DblClick(Client& c) {
   if (number.size() < 2) number.insert(0, 1, '0');
   resources::SoundState& sound = c.sound;
   resources::StopWave(sound);
-  resources::PlayWave(sound, resources::SeatVoiceFile(sound.PkSoundDir, c.data.Detail[0], "002" + number + ".wav"), false);
+  resources::PlayWave(sound, resources::SeatVoiceFile(sound.PkSoundDir, c.table().state.Detail[0], "002" + number + ".wav"), false);
   resources::SetWaveVolume(sound, resources::kFullWaveVolume);
   CloseAndFocusBox(c);
 }

@@ -51,7 +51,7 @@ CardFrame FrameOf(Client& c, const InformationForm& card) {
 InformationForm* OpenCard(Client& c, int p, CardSource source) {
   if (p < 0 || p >= kSeats) return nullptr;
   InformationForm& card = c.table().Information().Get();
-  const protocol::UserRecord& record = c.data.Detail[p];
+  const protocol::UserRecord& record = c.table().state.Detail[p];
   if (card.Visible || record.username.empty()) return nullptr;
   const CardPlace place = PlaceCard(FrameOf(c, card), p, source);
   card.Left = place.Left;
@@ -128,7 +128,7 @@ void Tou_MouseMove(Client& c, int Index) {
 void vshow1_MouseMove(Client& c, int Index, double X, double Y) {
   InformationForm* card = OpenCard(c, Index, CardSource::VideoView);
   if (!card) return;
-  const protocol::UserRecord& record = c.data.Detail[Index];
+  const protocol::UserRecord& record = c.table().state.Detail[Index];
   card->Inf[kMembershipLine].Caption = Index == 1 || Index == 4
                                            ? QString::number(record.gold) + QStringLiteral("金币")
                                            : QString::number(record.level);

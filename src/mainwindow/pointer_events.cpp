@@ -3,8 +3,8 @@
 #include "app/client.h"
 #include "mainwindow/hover_resets.h"
 #include "mainwindow/player_card.h"
-#include "props/goods_button.h"
 #include "rewards/exchange_window.h"
+#include "rewards/goods_button.h"
 #include "rewards/goods_window.h"
 #include "rewards/prize_ranking_popup.h"
 #include "rewards/site_pages.h"
@@ -39,7 +39,7 @@ void WirePointerEvents(Client& c, MainForm& form) {
     vshow1_MouseMove(c, Index, X, Y);
   };
   rewards::RewardControls& r = form.rewards;
-  r.Bank.MouseMove = [&c](int, int, double, double) { props::Bank_MouseMove(c); };
+  r.Bank.MouseMove = [&c](int, int, double, double) { rewards::Bank_MouseMove(c); };
   r.Bank.Click = [&c] { rewards::Bank_Click(c); };
   r.ImgJadeExch.MouseMove = [&c](int, int, double, double) { rewards::ImgJadeExch_MouseMove(c); };
   r.ImgJadeExch.MouseUp = [&c](int, int, double, double) { rewards::ImgJadeExch_MouseUp(c); };

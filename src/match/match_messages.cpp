@@ -33,7 +33,7 @@ void MatchMsgDecode(Client& c, const protocol::CommandFrame& frame) {
   }
   if (rewards::DecodeGoodsAndGold(c, frame)) return;
   const DecodeEffects effects = DecodeMatchCommand(c.match().state, frame, c.platform().clock.Ticks(),
-                                                   c.data.Detail[0].username, ReadPanelView(c));
+                                                   c.table().state.Detail[0].username, ReadPanelView(c));
   ApplyDecodeEffects(c, effects);
 }
 

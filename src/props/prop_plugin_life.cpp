@@ -112,7 +112,7 @@ bool TellPluginOfSeat(Client& c, int p, bool propsAllowed, int avatar) {
     ExitPropPlugin(c, 0);
     s.Prop_State = -1;
   }
-  const protocol::UserRecord& r = c.data.Detail[p];
+  const protocol::UserRecord& r = c.table().state.Detail[p];
   if (r.gold <= 0 || !c.props().running()) return false;
   const table::SeatRecord& seat = c.table().state.Seats[p];
   const bool accepted = c.propsPlugin().SetUserinfo(r.username, seat.name, seat.SeatBit, p, r.level != 0,

@@ -85,7 +85,7 @@ void GoodsChange(Client& c, const protocol::OwnedGoodsEntry& change) {
 
 // Gold never drops below 0 and stays within its field.
 void AddGold(Client& c, int position, double amount) {
-  protocol::UserRecord& user = c.data.Detail[static_cast<std::size_t>(position)];
+  protocol::UserRecord& user = c.table().state.Detail[static_cast<std::size_t>(position)];
   constexpr double kLargest = 9223372036854774784.0;  // the largest double below 2^63
   const double gold = std::clamp(static_cast<double>(user.gold) + amount, 0.0, kLargest);
   user.gold = static_cast<std::int64_t>(gold);
@@ -102,7 +102,7 @@ void OwnGoldChange(Client& c, const protocol::GoldChange& change) {
 
 void OtherGoldChange(Client& c, const protocol::GoldChange& change) {
   for (int position = 1; position <= kOtherPositions; ++position) {
-    if (c.data.Detail[static_cast<std::size_t>(position)].uid != change.userIdGbk) continue;
+    if (c.table().state.Detail[static_cast<std::size_t>(position)].uid != change.userIdGbk) continue;
     AddGold(c, position, change.amount);
     return;
   }

@@ -13,6 +13,7 @@
 #include "rewards/purchase_rules.h"
 #include "rewards/rewards.h"
 #include "rewards/site_pages.h"
+#include "table/table.h"
 
 namespace rewards {
 namespace {
@@ -43,7 +44,7 @@ double CountValue(Client& c) {
   return platform::text::ReadLeadingNumber(Controls(c).Txt_buy_num.Text.value().toStdString());
 }
 
-double Gold(const Client& c) { return static_cast<double>(c.data.Detail[0].gold); }
+double Gold(const Client& c) { return static_cast<double>(c.table().state.Detail[0].gold); }
 
 double Available(const Client& c) { return AvailableMoney(Gold(c), c.match().state.roomReserve); }
 
@@ -51,7 +52,7 @@ PurchaseBounds Bounds(Client& c) {
   const RewardFlags& s = c.rewards().state;
   return {.maximum = PurchaseMaximum(Available(c), GetGoodsPrice(c, kCigarettes)),
           .handRunning = s.handRunningBuy,
-          .queued = s.g_buy_smoke_num};
+          .queued = s.deferredPurchaseCount};
 }
 
 void SetCount(Client& c, std::int32_t count) {
@@ -123,8 +124,8 @@ void Img_buy_buy_bt_Click(Client& c) {
   RewardFlags& s = c.rewards().state;
   if (s.handRunningBuy) {
     // The bounds keep the queued total within the maximum, at most 1000.
-    s.g_buy_smoke_num += count;
-    const std::int32_t total = s.g_buy_smoke_num;
+    s.deferredPurchaseCount += count;
+    const std::int32_t total = s.deferredPurchaseCount;
     if (count > 0 && total > 0 && total <= kMaxPurchase && total <= bounds.maximum) {
       s.buySmokePending = true;
       QString notice = QStringLiteral("您提交购买") + QString::number(total) +

@@ -24,7 +24,7 @@ struct RewardFlags {
   std::int32_t stakeLimit = 0;  // below 1: not computed yet
   bool handRunningBuy = false;
   bool buySmokePending = false;
-  int g_buy_smoke_num = 0;  // cigarettes of the deferred purchase
+  int deferredPurchaseCount = 0;  // cigarettes of the deferred purchase
 
   // The goods-window button Bank shows its hover picture.
   bool bankHover = false;

@@ -69,8 +69,8 @@ bool OpenMembershipPage(Client& c) {
 }
 
 void img_vip_Click(Client& c, int Index) {
-  if (Index < 0 || Index >= static_cast<int>(c.data.Detail.size())) return;
-  const int level = c.data.Detail[Index].vip;
+  if (Index < 0 || Index >= static_cast<int>(c.table().state.Detail.size())) return;
+  const int level = c.table().state.Detail[Index].vip;
   if (level < 1 || level > 6) return;
   rewards::RewardControls& r = c.mainForm().rewards;
   LoadGif(c, r.img_vipshow, kVipShowPicture + level);

@@ -114,7 +114,7 @@ void InitStakeAndPrizePanels(Client& c) {
 }
 
 void UpdateStakeLimit(Client& c) {
-  c.rewards().state.stakeLimit = StakeLimit(c.data.Detail[0].chipKey, c.match().state.RoomChips);
+  c.rewards().state.stakeLimit = StakeLimit(c.table().state.Detail[0].chipKey, c.match().state.RoomChips);
 }
 
 void Txt_chip_Change(Client& c) {

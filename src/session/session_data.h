@@ -6,7 +6,6 @@
 #include <string>
 
 #include "protocol/command_frame.h"
-#include "protocol/user_record.h"
 #include "session/net_ring.h"
 
 namespace session {
@@ -27,14 +26,11 @@ struct SessionData {
   std::uint32_t sendRefused = 0;  // frames a full SendRing turned away
   QString chatText;               // the text of the next chat command; the senders consume it
 
-  // Tick counters; the tick raises each by one at its start.
+  // The session's tick counters; the tick raises each by one at its start.
   int sendTicks = 0;
   int recvTicks = 0;
   int loginTicks = 0;
-  int blinkTicks = 0;
   int watchdogTicks = 0;
-  int secondTicks = 0;
-  int bubbleTicks = 0;
 
   // Session flags.
   bool loginPending = false;
@@ -83,10 +79,6 @@ struct SessionData {
 
   // The hall window's exact title (UTF-8); every lookup of the hall uses it.
   std::string hallTitle;
-
-  // The seated players by screen position, and the login names of positions 1..4 at hand start.
-  std::array<protocol::UserRecord, 5> Detail{};
-  std::array<std::string, 5> SeatNames{};
 };
 
 }  // namespace session

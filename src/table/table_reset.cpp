@@ -97,7 +97,7 @@ void ResetTableForNewRound(Client& c) {
   t.PlayShown = {};
   t.PlayPrev = {};
   t.callCardCountdownOn = false;
-  c.data.secondTicks = 0;
+  c.table().state.secondTicks = 0;
   for (int p = 1; p < kSeatCount; ++p) t.PlayLayoutN[p] = 0;
   t.speakBubbleSeat = 0;
   c.data.reconnectTries = 0;

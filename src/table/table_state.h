@@ -7,6 +7,7 @@
 
 #include "cards/card_value.h"
 #include "cards/play_hints.h"
+#include "protocol/user_record.h"
 #include "table/seat_record.h"
 #include "table/settlement/settlement_parts.h"
 
@@ -26,10 +27,13 @@ struct ScoreSeat {
 // and the per-hand flags of the table display. The table subsystem owns its meaning.
 struct TableState {
   std::array<SeatRecord, kSeatCount> Seats{};
+  // The seated players by screen position, and the login names of positions 1..4 at hand start.
+  std::array<protocol::UserRecord, kSeatCount> Detail{};
+  std::array<std::string, kSeatCount> SeatNames{};
 
   bool inGame = false;        // a hand is running
   bool handDealt = false;     // a hand has started since the last login answer
-  bool cmd1Received = false;  // read by the command-16 and command-21 handling
+  bool handStartReceived = false;  // read by the command-16 and command-21 handling
   bool tableResetDone = false;
 
   // The play to beat; formerType 0 means the local player leads.
@@ -49,6 +53,7 @@ struct TableState {
   bool playCountdownOn = false;
   bool readyCountdownOn = false;
   int countdownSecs = 0;
+  int secondTicks = 0;  // main-loop ticks towards the show-hand and call-card countdowns' second
   // Monotonic ms of the last step of the play and the ready countdown.
   std::uint32_t playLastSecond = 0;
   std::uint32_t readyLastSecond = 0;
@@ -58,6 +63,7 @@ struct TableState {
   // Speech bubbles at positions 1..4.
   bool speakBubbleOn = false;
   int speakBubbleSeat = 0;
+  int bubbleTicks = 0;  // main-loop ticks since the bubble step last ran
 
   // The stopwatch of the table display, reset by the leave paths.
   bool stopwatchOn = false;

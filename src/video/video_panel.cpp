@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/client.h"
+#include "table/table.h"
 #include "video/video.h"
 #include "chat/system_ticker.h"
 #include "platform/text/gbk_text.h"
@@ -46,7 +47,7 @@ void StartMusicBox(Client& c) {
   resources::StopWave(c.sound);
   const QString siteHost = QString::fromStdString(c.settings.host);
   if (const std::optional<QString> program = MusicProgram(c)) {
-    const QString userId = QString::fromStdString(c.data.Detail[0].uid);
+    const QString userId = QString::fromStdString(c.table().state.Detail[0].uid);
     const QString password = platform::text::GbkText(c.props().state.Prop_Password);
     c.platform().shell.StartProgram(*program, {userId + u'$' + password + u'$' + siteHost + u'$'});
     return;

@@ -125,7 +125,7 @@ class TableReset : public Leave {
       c.table().state.SeatWealth[i] = 100;
       c.table().state.sunScore[i] = 12;
       c.table().state.VipBadgeTicks[i] = 3;
-      protocol::UserRecord& r = c.data.Detail[i];
+      protocol::UserRecord& r = c.table().state.Detail[i];
       r.username = "nick";
       r.gold = 5000;
       r.wins = 9;
@@ -145,7 +145,7 @@ class TableReset : public Leave {
     c.chat().state.DBQS_flag = true;
     c.window.bossKeyActive = c.window.bossKeyFlag = true;
     c.rewards().state.handRunningBuy = c.rewards().state.buySmokePending = true;
-    c.rewards().state.g_buy_smoke_num = 3;
+    c.rewards().state.deferredPurchaseCount = 3;
     c.frmExit().Get();
     c.frmOtherExit().Get();
   }
@@ -179,7 +179,7 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
   EXPECT_FALSE(c.window.bossKeyActive);
   EXPECT_FALSE(c.window.bossKeyFlag);
   EXPECT_FALSE(c.rewards().state.handRunningBuy || c.rewards().state.buySmokePending);
-  EXPECT_EQ(c.rewards().state.g_buy_smoke_num, 0);
+  EXPECT_EQ(c.rewards().state.deferredPurchaseCount, 0);
   EXPECT_EQ(form.WindowState.value(), forms::WindowState::Minimized);
   EXPECT_FALSE(c.frmExit().Loaded());
   EXPECT_FALSE(c.frmOtherExit().Loaded());
@@ -193,7 +193,7 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
     EXPECT_EQ(c.table().state.SeatWealth[i], 0);
     EXPECT_EQ(c.table().state.sunScore[i], 0);
     EXPECT_EQ(c.table().state.VipBadgeTicks[i], 0);
-    const protocol::UserRecord& r = c.data.Detail[i];
+    const protocol::UserRecord& r = c.table().state.Detail[i];
     EXPECT_EQ(r.username, "");
     EXPECT_EQ(r.gold, 0);
     EXPECT_EQ(r.wins, 0);

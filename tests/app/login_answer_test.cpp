@@ -26,7 +26,7 @@ class LoginAnswer : public ConnectionTest {
     c.data.deferLeave = true;
     c.data.loginSent = true;
     c.table().state.handDealt = true;
-    c.table().state.cmd1Received = false;
+    c.table().state.handStartReceived = false;
     c.window.bossKeyActive = true;
   }
   void ExpectCleared() {
@@ -36,7 +36,7 @@ class LoginAnswer : public ConnectionTest {
     EXPECT_FALSE(c.data.deferLeave);
     EXPECT_FALSE(c.data.loginSent);
     EXPECT_FALSE(c.table().state.handDealt);
-    EXPECT_TRUE(c.table().state.cmd1Received);
+    EXPECT_TRUE(c.table().state.handStartReceived);
     EXPECT_FALSE(c.window.bossKeyActive);
     EXPECT_TRUE(c.mainForm().TimerKeepAlive.Enabled);
     EXPECT_EQ(c.mainForm().TimerKeepAlive.Interval, 5000);

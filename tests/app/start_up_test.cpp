@@ -18,6 +18,7 @@
 #include "session/login_frame.h"
 #include "support/goods_catalog_folder.h"
 #include "support/fake_platform.h"
+#include "table/table.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST(StartUpTest, WatchingModeKeepsTheWatchNumberInTheOwnRecord) {
   Started s(a);
   ASSERT_FALSE(s.p.processEnd.endCode);
   EXPECT_TRUE(s.c.window.watchMode);
-  EXPECT_EQ(s.c.data.Detail[0].seatValue, 77);
+  EXPECT_EQ(s.c.table().state.Detail[0].seatValue, 77);
 }
 
 // A base folder with a catalogue of the given entries for site 3 and a picture cache.

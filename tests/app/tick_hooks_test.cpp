@@ -176,7 +176,7 @@ TEST_F(TickHooks, AnEmoticonStaysSixtyTicksAndVipBadgesAlternateTwoFrames) {
 
   resources::InitPictureTables(c.pictures, 1.0f);
   c.table().state.vipBadgeAnimOn = true;
-  c.data.Detail[2].vip = 3;
+  c.table().state.Detail[2].vip = 3;
   c.table().state.VipBadgeFrame[2] = 1;
   c.mainForm().rewards.img_vip[2].Visible = true;
   Tick(10);

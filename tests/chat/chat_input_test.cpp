@@ -94,7 +94,7 @@ TEST_F(ChatInput, ASecondHeadClickReplacesThePrefixAndKeepsTheTypedText) {
   EXPECT_EQ(c.mainForm().chat.Chat.SelStart, Box().size());
 
   // The own head, an empty seat and a click while logged out change nothing.
-  c.data.Detail[4].username.clear();
+  c.table().state.Detail[4].username.clear();
   for (int index : {0, 4, 5, -1}) heads(index);
   c.data.loggedIn = false;
   heads(1);

@@ -65,13 +65,13 @@ TEST(ChatRouting, ALineOfAnotherSeatMakesTheChatButtonBlink) {
   for (const Case& k : kCases) {
     Scene s;
     s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
-    s.c.data.blinkTicks = 5;
+    s.c.chat().state.blinkTicks = 5;
     protocol::CommandFrame frame = protocol::MakeChatMessageFrame(k.line);
     frame.setU32be(236, k.subCode);
     RouteChatFrame(s.c, frame);
     EXPECT_EQ(s.c.chat().state.chatBlinkOn, k.blinks) << k.name;
     EXPECT_EQ(s.c.chat().state.chatBlinkLeft, k.blinks || k.emoticon ? 8 : 0) << k.name;
-    EXPECT_EQ(s.c.data.blinkTicks, k.blinks ? 0 : 5) << k.name;
+    EXPECT_EQ(s.c.chat().state.blinkTicks, k.blinks ? 0 : 5) << k.name;
     EXPECT_EQ(s.c.chat().state.DBQS_flag, k.emoticon) << k.name;
   }
 }
@@ -95,7 +95,7 @@ TEST(ChatDisplay, LinesGoIntoTheHistoryAndTheTickerAsTheirSeatAllows) {
   for (const Case& k : kCases) {
     Scene s;
     s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
-    s.c.data.Detail[0].username = platform::text::EncodeGbk("我");
+    s.c.table().state.Detail[0].username = platform::text::EncodeGbk("我");
     RouteChatFrame(s.c, protocol::MakeChatMessageFrame({.seatBit = k.seatBit,
                                                         .privateTarget = k.privateTarget,
                                                         .textGbk = platform::text::EncodeGbk(k.text)}));
@@ -159,7 +159,7 @@ TEST(ChatDisplay, AVoicedPhrasePlaysTheSendersVoiceWhenItsNamesAreSafe) {
     s.c.table().state.Seats[0] = {.name = "me", .SeatBit = Scene::kOwnSeatBit};
     resources::StartSound(s.c.sound, "/game");
     s.p.waveOutput.started.clear();
-    protocol::UserRecord& sender = s.c.data.Detail[4];
+    protocol::UserRecord& sender = s.c.table().state.Detail[4];
     sender.voiceSet = k.voiceSet;
     sender.voiceVariant = k.voiceVariant;
     sender.sex = 1;

@@ -56,7 +56,7 @@ TEST(ChatWriters, EveryWriterFillsItsKindTargetLetterNumberAndName) {
       ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
       ini.write("[Phrase1]\nnum=2\n1=a\n2=b\n[Phrase2]\nnum=2\n1=c\n2=d\n");
       ini.close();
-      s.c.data.Detail[0].gold = 5000;
+      s.c.table().state.Detail[0].gold = 5000;
       if (isPrivate) s.c.mainForm().seats.Tou.Click(1);
       s.c.mainForm().chat.Chat.Text = s.Box() + "x";
       k.write(s);

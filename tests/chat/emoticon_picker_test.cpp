@@ -22,7 +22,7 @@ using ::testing::IsEmpty;
 class EmoticonPicker : public ::testing::Test, public ChatScene {
  protected:
   EmoticonPicker() {
-    c.data.Detail[0].gold = 5000;
+    c.table().state.Detail[0].gold = 5000;
     p.clock.SetTicks(100000);
   }
   BiaoqingForm& Picker() { return c.chat().frmBiaoqing().Get(); }
@@ -51,7 +51,7 @@ TEST_F(EmoticonPicker, GoldAtOrBelowAThousandIsRefusedWithANotice) {
   };
   for (const Case k : {Case{1000, false}, Case{999, false}, Case{1001, true}}) {
     c.chat().state.DBQ_click_time = 0;
-    c.data.Detail[0].gold = k.gold;
+    c.table().state.Detail[0].gold = k.gold;
     ClickCell(0);
     if (k.sent) {
       EXPECT_THAT(SentLines(), ElementsAre(Emoticon(1))) << k.gold;

@@ -104,7 +104,7 @@ TEST_F(QuickPhrases, AVoicedPhraseAlsoPlaysTheOwnVoice) {
   WriteIni("[Phrase1]\nnum=2\n1=一\n2=二\n");
   resources::StartSound(c.sound, "/game");
   p.waveOutput.started.clear();
-  protocol::UserRecord& own = c.data.Detail[0];
+  protocol::UserRecord& own = c.table().state.Detail[0];
   own.voiceSet = "27";
   own.voiceVariant = "1";
   own.sex = 0;

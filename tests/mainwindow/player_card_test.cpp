@@ -36,7 +36,7 @@ protocol::UserRecord Player(const char* nickname) {
 class PlayerCardTest : public ::testing::Test, public Scene {
  protected:
   PlayerCardTest() {
-    for (int p = 0; p < 5; ++p) c.data.Detail[p] = Player(p == 2 ? "<b>二</b>" : "玩家");
+    for (int p = 0; p < 5; ++p) c.table().state.Detail[p] = Player(p == 2 ? "<b>二</b>" : "玩家");
   }
   InformationForm& Card() { return c.table().Information().Get(); }
   QString Line(int i) { return Card().Inf[i].Caption; }
@@ -87,7 +87,7 @@ TEST_F(PlayerCardTest, ShowingCardIsNeitherMovedNorRefreshed) {
   Tou_MouseMove(c, 1);
   const double left = Card().Left;
   const double top = Card().Top;
-  c.data.Detail[2].gold = 99;
+  c.table().state.Detail[2].gold = 99;
   Tou_MouseMove(c, 2);
   EXPECT_EQ(Card().Left.value(), left);
   EXPECT_EQ(Card().Top.value(), top);
@@ -99,7 +99,7 @@ TEST_F(PlayerCardTest, ShowingCardIsNeitherMovedNorRefreshed) {
 }
 
 TEST_F(PlayerCardTest, NoCardForAnEmptySeatOrAPositionWithoutSeat) {
-  c.data.Detail[3].username.clear();
+  c.table().state.Detail[3].username.clear();
   for (int p : {3, 5, -1}) {
     Tou_MouseMove(c, p);
     EXPECT_FALSE(c.table().Information().Shown()) << p;
@@ -107,7 +107,7 @@ TEST_F(PlayerCardTest, NoCardForAnEmptySeatOrAPositionWithoutSeat) {
 }
 
 TEST_F(PlayerCardTest, SeatLabelsAndSideNamesOpenTheirSeatsCard) {
-  c.data.Detail[4].username = platform::text::EncodeGbk("右边");
+  c.table().state.Detail[4].username = platform::text::EncodeGbk("右边");
   MainForm& form = c.mainForm();
   form.bars.name2.MouseMove(0, 0, 1, 1);
   EXPECT_EQ(Line(0), QStringLiteral("右边"));

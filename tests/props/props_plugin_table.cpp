@@ -28,7 +28,7 @@ PropsPluginTable::PropsPluginTable() {
   log_ = fs::path(c.programFolder) / "calls.log";
   c.data.loggedIn = true;
   c.props().state.Prop_Enabled = 1;
-  for (int p = 0; p < table::kSeatCount; ++p) c.data.Detail[p].gold = 1000;
+  for (int p = 0; p < table::kSeatCount; ++p) c.table().state.Detail[p].gold = 1000;
 }
 
 PropsPluginTable::~PropsPluginTable() {

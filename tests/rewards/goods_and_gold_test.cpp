@@ -93,22 +93,22 @@ TEST(GoodsMessages, ANewEntryCertificateShowsItsNotice) {
 TEST(GoodsMessages, GoldChangesMoveTheSeatsGold) {
   Goods s;
   if (!s.c.mainForm().seats.Cash.Exists(2)) s.c.mainForm().seats.Cash.Load(2);
-  s.c.data.Detail[0].gold = 1000;
-  s.c.data.Detail[2] = {.gold = 40, .uid = "p8"};
+  s.c.table().state.Detail[0].gold = 1000;
+  s.c.table().state.Detail[2] = {.gold = 40, .uid = "p8"};
   s.Decode(protocol::MakeGoldChangeFrame(CommandCode::OwnGoldChange,
                                          {.amount = -500, .noticeGbk = platform::text::EncodeGbk("您输了%D金币，剩%d")}));
-  EXPECT_EQ(s.c.data.Detail[0].gold, 500);
+  EXPECT_EQ(s.c.table().state.Detail[0].gold, 500);
   EXPECT_EQ(s.c.mainForm().seats.Cash[0].Caption.value(), QStringLiteral("500金币"));
   EXPECT_EQ(s.LatestNotice(), QStringLiteral("您输了-500金币，剩-500"));
 
   s.Decode(protocol::MakeGoldChangeFrame(CommandCode::OtherGoldChange, {.amount = -100, .userIdGbk = "p8"}));
-  EXPECT_EQ(s.c.data.Detail[2].gold, 0);
+  EXPECT_EQ(s.c.table().state.Detail[2].gold, 0);
   EXPECT_EQ(s.c.mainForm().seats.Cash[2].Caption.value(), QStringLiteral("0金币"));
   s.Decode(protocol::MakeGoldChangeFrame(CommandCode::OtherGoldChange, {.amount = 100, .userIdGbk = "p9"}));
-  EXPECT_EQ(s.c.data.Detail[2].gold, 0) << "no such seat";
+  EXPECT_EQ(s.c.table().state.Detail[2].gold, 0) << "no such seat";
 
   s.Decode(protocol::MakeGoldChangeFrame(CommandCode::OwnGoldChange, {.amount = 1.8e19}));
-  EXPECT_EQ(s.c.data.Detail[0].gold, 9223372036854774784) << "held to its field";
+  EXPECT_EQ(s.c.table().state.Detail[0].gold, 9223372036854774784) << "held to its field";
   EXPECT_EQ(s.c.mainForm().seats.Cash[0].Caption.value(), QStringLiteral("9223372036854774784金币"));
 }
 
@@ -136,7 +136,7 @@ TEST(GoodsMessages, DamagedFramesChangeNothingElse) {
       frame.setCommandCode(code);
       s.Decode(frame);
       EXPECT_LE(s.owned.size(), protocol::kMaxOwnedGoodsEntries);
-      EXPECT_GE(s.c.data.Detail[0].gold, 0);
+      EXPECT_GE(s.c.table().state.Detail[0].gold, 0);
       EXPECT_FALSE(s.r.Pic_buy.Visible && code != CommandCode::OwnGoodsList);
     }
   }

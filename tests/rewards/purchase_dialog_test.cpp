@@ -12,6 +12,7 @@
 #include "rewards/rewards.h"
 #include "stake_scene.h"
 #include "support/qt_printers.h"
+#include "table/table.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using protocol::kGoodsPurchase;
 // The dialog open beside the player's gold and the room's reserve.
 struct Dialog : StakeScene {
   Dialog(std::int64_t gold, double reserve) {
-    c.data.Detail[0].gold = gold;
+    c.table().state.Detail[0].gold = gold;
     c.match().state.roomReserve = reserve;
     r.Img_buy_bt.Click();
   }
@@ -112,18 +113,18 @@ TEST(PurchaseDialog, DuringAHandOrdersAreQueuedUpToTheMaximum) {
   d.Type("30");
   d.r.Img_buy_buy_bt.Click();
   EXPECT_TRUE(d.c.rewards().state.buySmokePending);
-  EXPECT_EQ(d.c.rewards().state.g_buy_smoke_num, 30);
+  EXPECT_EQ(d.c.rewards().state.deferredPurchaseCount, 30);
   EXPECT_EQ(d.LatestNotice(), QStringLiteral("您提交购买30根香烟的订单，游戏结束时交易生效！").left(45));
   d.Type("40");
   EXPECT_EQ(d.Count(), QStringLiteral("20"));
   d.r.Img_buy_buy_bt.Click();
-  EXPECT_EQ(d.c.rewards().state.g_buy_smoke_num, 50);
+  EXPECT_EQ(d.c.rewards().state.deferredPurchaseCount, 50);
   EXPECT_TRUE(d.LatestNotice().startsWith(QStringLiteral("您提交购买50根")));
   d.Type("5");
   EXPECT_EQ(d.Count(), QStringLiteral("0"));
   const int historyLines = d.c.chat().Talk().Get().Text1.ListCount();
   d.r.Img_buy_buy_bt.Click();
-  EXPECT_EQ(d.c.rewards().state.g_buy_smoke_num, 50);
+  EXPECT_EQ(d.c.rewards().state.deferredPurchaseCount, 50);
   EXPECT_EQ(d.c.chat().Talk().Get().Text1.ListCount(), historyLines) << "a count of 0 shows nothing";
   EXPECT_THAT(d.Orders(), IsEmpty()) << "nothing leaves before the settlement";
 }

@@ -4,6 +4,7 @@
 #include "match/match.h"
 #include "stake_scene.h"
 #include "support/screenshot.h"
+#include "table/table.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ TEST(RewardScreenshots, StakePanelAndPurchaseDialog) {
   StakeScene s;
   rewards::RewardControls& r = s.c.mainForm().rewards;
   s.Own(20);
-  s.c.data.Detail[0].gold = 10200;
+  s.c.table().state.Detail[0].gold = 10200;
   s.c.match().state.roomReserve = 200;
   r.Lb_mysmoke.Caption = QStringLiteral("20");
   s.TypeStake("3");

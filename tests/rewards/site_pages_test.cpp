@@ -93,7 +93,7 @@ TEST(SitePages, ARechargeButtonOpensItsPageOnceUntilThePointerReadiesItAgain) {
 TEST(SitePages, TheVipBadgeOpensThePopupForLevelsOneToSixOnly) {
   for (int level : {0, 1, 6, 7}) {
     SitePagesScene s("\xc0\xcf\xcd\xf5", "secret", "qwertyui");
-    s.c.data.Detail[2].vip = level;
+    s.c.table().state.Detail[2].vip = level;
     img_vip_Click(s.c, 2);
     const rewards::RewardControls& r = s.c.mainForm().rewards;
     const bool opens = level >= 1 && level <= 6;

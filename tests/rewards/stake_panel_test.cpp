@@ -11,6 +11,7 @@
 #include "rewards/stake_panel.h"
 #include "stake_scene.h"
 #include "support/qt_printers.h"
+#include "table/table.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(StakePanel, TheLimitComesFromTheRoomClassRow) {
     SCOPED_TRACE(k.name);
     StakeScene s;
     s.Own(1000);
-    s.c.data.Detail[0].chipKey = k.chipKey;
+    s.c.table().state.Detail[0].chipKey = k.chipKey;
     s.c.match().state.RoomChips = k.rows;
     s.TypeStake("600");
     EXPECT_EQ(s.Stake(), QString::fromLatin1(k.shownFor600));

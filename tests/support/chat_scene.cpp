@@ -3,11 +3,12 @@
 #include "platform/text/gbk_codec.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
+#include "table/table.h"
 
 ChatScene::ChatScene() {
   SeatBesideHall(c, p.hallLink, "me");
   c.data.loggedIn = true;
-  c.data.Detail[0].username = platform::text::EncodeGbk("老王");
+  c.table().state.Detail[0].username = platform::text::EncodeGbk("老王");
   SeatByArrivalFrames({8, 16, 1, 2});
 }
 
@@ -27,7 +28,7 @@ std::vector<ChatScene::SentLine> ChatScene::SentLines() {
 }
 
 QString ChatScene::Nickname(int position) const {
-  return platform::text::GbkText(c.data.Detail[position].username);
+  return platform::text::GbkText(c.table().state.Detail[position].username);
 }
 
 QString ChatScene::Box() {

@@ -29,11 +29,11 @@ SeatedTable::SeatedTable() {
     const std::string n = std::to_string(p);
     c.table().state.Seats[p].name = "p" + n;
     c.table().state.Seats[p].SeatBit = SeatBitAt(p);
-    c.data.SeatNames[p] = "p" + n;
-    c.data.Detail[p].uid = "p" + n;
-    c.data.Detail[p].username = "nick" + n;
-    c.data.Detail[p].gold = 1000;
-    c.data.Detail[p].vip = 2;
+    c.table().state.SeatNames[p] = "p" + n;
+    c.table().state.Detail[p].uid = "p" + n;
+    c.table().state.Detail[p].username = "nick" + n;
+    c.table().state.Detail[p].gold = 1000;
+    c.table().state.Detail[p].vip = 2;
     form.seats.Nid[p].Caption = QString::fromStdString("[tag] nick" + n);
     form.seats.Cash[p].Caption = QStringLiteral("1000金币");
     form.seats.Level[p].Caption = QStringLiteral("title");

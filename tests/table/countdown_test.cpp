@@ -39,7 +39,7 @@ class Countdown : public ::testing::Test, public Scene {
   }
 
   void AskShowHand(int seconds) {
-    c.data.secondTicks = 0;
+    c.table().state.secondTicks = 0;
     c.table().state.showHandAsked = true;
     c.table().state.countdownSecs = seconds;
     for (int i = 0; i < 2; ++i) {
@@ -95,7 +95,7 @@ TEST_F(Countdown, NoCountdownCountsBeforeTheLogin) {
 
 TEST_F(Countdown, TheCallCardCountdownCallsTheDefaultCard) {
   DealOwnHand({MakeCard(1, 17, 1), MakeCard(2, 17, 1), MakeCard(3, 12, 4), MakeCard(4, 12, 4)});
-  c.data.secondTicks = 0;
+  c.table().state.secondTicks = 0;
   c.table().state.callCardCountdownOn = true;
   c.table().state.countdownSecs = 1;
   c.mainForm().play.btnJiaofen.Visible = true;
@@ -226,7 +226,7 @@ TEST_F(Countdown, TheReadyCountdownResetsTheTableOnceAndDeclaresReady) {
 }
 
 TEST_F(Countdown, TheChatButtonBlinksFourTimesAndEndsOnItsNormalPicture) {
-  c.data.blinkTicks = 0;
+  c.chat().state.blinkTicks = 0;
   c.chat().state.chatBlinkOn = true;
   c.chat().state.chatBlinkLeft = 8;
   std::string shown;
@@ -245,7 +245,7 @@ TEST_F(Countdown, TheSpeechBubbleHidesAtTheNextWholeSecond) {
   c.mainForm().seats.words.Visible = true;
   c.table().state.speakBubbleOn = true;
   c.table().state.speakBubbleSeat = 2;
-  c.data.bubbleTicks = 0;
+  c.table().state.bubbleTicks = 0;
   Tick(19);
   EXPECT_TRUE(bubble.Visible);
   Tick();

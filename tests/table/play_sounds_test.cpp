@@ -8,6 +8,7 @@
 #include "support/scene.h"
 #include "table/handlers/hand_start.h"
 #include "table/handlers/turn.h"
+#include "table/table.h"
 
 namespace table {
 namespace {
@@ -19,10 +20,10 @@ class PlaySounds : public ::testing::Test, public Scene {
   PlaySounds() {
     SitAtRunningTable();
     p.waveOutput.started.clear();
-    c.data.Detail[3].voiceSet = "a";
-    c.data.Detail[3].voiceVariant = "b";
-    c.data.Detail[3].sex = 0;
-    c.data.Detail[3].voiceNo = 2;
+    c.table().state.Detail[3].voiceSet = "a";
+    c.table().state.Detail[3].voiceVariant = "b";
+    c.table().state.Detail[3].sex = 0;
+    c.table().state.Detail[3].voiceNo = 2;
   }
 };
 
@@ -66,7 +67,7 @@ TEST_F(PlaySounds, SilentWithoutGameSoundsOrWithAnUnsafeVoiceName) {
   c.sound.SystemSoundOn = false;
   PlayCardsSound(c, 3, cards::Code(cards::PlayType::SixJokers));
   c.sound.SystemSoundOn = true;
-  c.data.Detail[3].voiceSet = "../../../etc/x";
+  c.table().state.Detail[3].voiceSet = "../../../etc/x";
   PlayCardsSound(c, 3, cards::Code(cards::PlayType::SixJokers));
   EXPECT_THAT(p.waveOutput.started, ElementsAre());
   EXPECT_FALSE(c.mainForm().TimerMusic.Enabled);

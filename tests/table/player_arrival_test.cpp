@@ -125,7 +125,7 @@ TEST(PlayerArrivalTest, TheFifthArrivalSinceTheLastResetAssignsTheVoices) {
     table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
   }
   EXPECT_EQ(f.t.seatEventCount, 6);
-  for (const protocol::UserRecord& r : f.s.c.data.Detail) EXPECT_EQ(r.voiceSet, "27");
+  for (const protocol::UserRecord& r : f.s.c.table().state.Detail) EXPECT_EQ(r.voiceSet, "27");
 }
 
 TEST(PlayerArrivalTest, TheScoreAndHeroWindowsAndTheSeatRecordGetNameAndAvatar) {
@@ -208,7 +208,7 @@ TEST(PlayerArrivalTest, TheScenesSeatingStepFillsTheSeatsRecord) {
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.player.nickname);
     ASSERT_EQ(s.SeatPlayer(k.seat, k.player), k.position);
-    const protocol::UserRecord& r = s.c.data.Detail[k.position];
+    const protocol::UserRecord& r = s.c.table().state.Detail[k.position];
     EXPECT_EQ(r.username, platform::text::EncodeGbk(k.player.nickname));
     EXPECT_EQ(r.gold, k.player.gold);
     EXPECT_EQ(r.voiceSet, k.player.voiceSet);

@@ -26,7 +26,7 @@ TEST(PlayerDeparture, ClearsTheSeatOfTheLeavingPlayerOnly) {
     SeatedTable s;
     mainwindow::MainForm& form = s.c.mainForm();
     form.seats.OK[k.position].Visible = true;
-    s.c.data.Detail[k.position].voiceSet = "27";
+    s.c.table().state.Detail[k.position].voiceSet = "27";
     HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p" + std::to_string(k.position))));
 
     const int p = k.position;
@@ -37,12 +37,12 @@ TEST(PlayerDeparture, ClearsTheSeatOfTheLeavingPlayerOnly) {
     EXPECT_FALSE(form.rewards.img_vip[p].Visible);
     EXPECT_EQ(s.c.table().state.VipBadgeFrame[p], 0);
     EXPECT_EQ(s.c.table().state.Seats[p].name, "");
-    EXPECT_EQ(s.c.data.SeatNames[p], "");
-    EXPECT_EQ(s.c.data.Detail[p].username, "");
-    EXPECT_EQ(s.c.data.Detail[p].gold, 0);
-    EXPECT_EQ(s.c.data.Detail[p].vip, 0);
-    EXPECT_EQ(s.c.data.Detail[p].uid, "p" + std::to_string(p)) << "kept until the next arrival";
-    EXPECT_EQ(s.c.data.Detail[p].voiceSet, "27");
+    EXPECT_EQ(s.c.table().state.SeatNames[p], "");
+    EXPECT_EQ(s.c.table().state.Detail[p].username, "");
+    EXPECT_EQ(s.c.table().state.Detail[p].gold, 0);
+    EXPECT_EQ(s.c.table().state.Detail[p].vip, 0);
+    EXPECT_EQ(s.c.table().state.Detail[p].uid, "p" + std::to_string(p)) << "kept until the next arrival";
+    EXPECT_EQ(s.c.table().state.Detail[p].voiceSet, "27");
     EXPECT_EQ(form.bars.name1.Caption.value().isEmpty(), !k.name1Kept);
     EXPECT_EQ(form.bars.name2.Caption.value().isEmpty(), !k.name2Kept);
     for (int other = 1; other < kSeatCount; ++other) {
@@ -74,7 +74,7 @@ TEST(PlayerDeparture, TheFirstDepartureAfterAHandStartStartsTheReadyCountdownOnc
   const Case kCases[] = {{"15 s", false, false, 15}, {"10 s", true, false, 10}, {"boss key", true, true, 1}};
   for (const Case& k : kCases) {
     SeatedTable s;
-    s.c.table().state.cmd1Received = true;
+    s.c.table().state.handStartReceived = true;
     s.c.table().state.inGame = true;
     s.c.window.bossKeyActive = k.bossKey;
     s.c.mainForm().play.AnNiuState[2] = -1;
@@ -112,7 +112,7 @@ TEST(PlayerDeparture, TheOwnDepartureEndsTheProgramAndAnEmptyNameNever) {
 TEST(PlayerDeparture, WatchingEndsAfterAnyDepartureWithItsMessage) {
   SeatedTable s;
   s.c.window.watchMode = true;
-  s.c.table().state.cmd1Received = true;
+  s.c.table().state.handStartReceived = true;
   EXPECT_THROW(HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("nobody"))), ProcessEnded);
   ASSERT_EQ(s.p.messageBox.shown.size(), 1u);
   EXPECT_EQ(s.p.messageBox.shown[0].text, QStringLiteral("有用户退出，旁观结束！"));

@@ -163,13 +163,13 @@ TEST(TablePreparation, EveryKindStopsTheTableAnimation) {
 TEST(TablePreparation, TheFirstAfterAHandPlacesTheClockAndStartsTheSeatChange) {
   SeatedTable s;
   mainwindow::MainForm& form = s.c.mainForm();
-  s.c.table().state.cmd1Received = true;
+  s.c.table().state.handStartReceived = true;
   s.c.rewards().state.handRunningBuy = true;
   form.play.lblBeishu.Visible = true;
   protocol::CommandFrame frame = SeatedTable::Notice(0, 0, 1);
   frame.setU8(13, 1);
   HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(frame));
-  EXPECT_FALSE(s.c.table().state.cmd1Received);
+  EXPECT_FALSE(s.c.table().state.handStartReceived);
   EXPECT_FALSE(s.c.rewards().state.handRunningBuy);
   EXPECT_TRUE(s.c.table().state.seatChangeAnnounced);
   EXPECT_TRUE(s.c.table().state.seatChangePending);

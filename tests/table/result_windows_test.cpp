@@ -34,7 +34,7 @@ struct ResultScene : Scene {
     c.table().state.Seats[0].SeatBit = kOwnSeatBit;
     for (int p = 0; p < kSeatCount; ++p) {
       c.table().state.ScoreSeats[p] = {platform::text::EncodeGbk(kNames[p]), std::to_string(p * 4)};
-      c.data.Detail[p].gold = 5000 + 700 * p;
+      c.table().state.Detail[p].gold = 5000 + 700 * p;
     }
   }
 

@@ -46,7 +46,7 @@ struct SettlementScene : Scene {
     for (int p = 0; p < kSeatCount; ++p) {
       c.table().state.ScoreSeats[p] = {platform::text::EncodeGbk("玩家" + std::to_string(p)),
                                        std::to_string(p)};
-      c.data.Detail[p].gold = 1000;
+      c.table().state.Detail[p].gold = 1000;
     }
   }
 
@@ -111,9 +111,9 @@ TEST(Settlement, FourPartsShowNothingAndTheFifthSettlesTheHand) {
   EXPECT_EQ(hero.Grade[4].List(0), "300");
   EXPECT_EQ(hero.Grade[0].List(0), "-75");
   EXPECT_EQ(hero.sunScore[0].Caption.value(), "-75");
-  EXPECT_EQ(c.data.Detail[4].gold, 1300);
-  EXPECT_EQ(c.data.Detail[4].wins, 1);
-  EXPECT_EQ(c.data.Detail[0].losses, 1);
+  EXPECT_EQ(c.table().state.Detail[4].gold, 1300);
+  EXPECT_EQ(c.table().state.Detail[4].wins, 1);
+  EXPECT_EQ(c.table().state.Detail[0].losses, 1);
   EXPECT_TRUE(std::filesystem::exists(c.programFolder + "/info.mv"));
 }
 
@@ -159,12 +159,12 @@ TEST(Settlement, AHandSettlesOnceUntilANewHandOrTableStarts) {
     s.SettleHand();
     k.between(s);
     const int rounds = c.table().state.roundNum;
-    const std::int64_t gold = c.data.Detail[0].gold;
+    const std::int64_t gold = c.table().state.Detail[0].gold;
     const int lines = s.ScoreLines();
     s.SettleHand();
     EXPECT_EQ(c.table().state.roundNum - rounds, k.settlesAgain ? 1 : 0) << k.name;
     if (!k.settlesAgain) {
-      EXPECT_EQ(c.data.Detail[0].gold, gold) << k.name;
+      EXPECT_EQ(c.table().state.Detail[0].gold, gold) << k.name;
       EXPECT_EQ(s.ScoreLines(), lines) << k.name;
       EXPECT_FALSE(c.data.deferLeave) << k.name;
     }
@@ -372,7 +372,7 @@ TEST(Settlement, AQueuedPurchaseLeavesWithTheFirstPart) {
   SettlementScene s;
   Client& c = s.c;
   c.rewards().state.buySmokePending = true;
-  c.rewards().state.g_buy_smoke_num = 4;
+  c.rewards().state.deferredPurchaseCount = 4;
   c.rewards().state.handRunningBuy = true;
   s.Send(SettlementScene::PartAt(0, kSeatLost, 75));
   ASSERT_EQ(c.data.SendRing.Size(), protocol::kFrameSize);
@@ -384,7 +384,7 @@ TEST(Settlement, AQueuedPurchaseLeavesWithTheFirstPart) {
   EXPECT_EQ(order.u32le(17), 3u);
   EXPECT_EQ(order.u32le(21), 4u);
   EXPECT_FALSE(c.rewards().state.buySmokePending);
-  EXPECT_EQ(c.rewards().state.g_buy_smoke_num, 0);
+  EXPECT_EQ(c.rewards().state.deferredPurchaseCount, 0);
   EXPECT_FALSE(c.rewards().state.handRunningBuy);
 
   s.Send(SettlementScene::PartAt(1, kSeatLost, 75));

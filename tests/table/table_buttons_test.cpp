@@ -28,7 +28,7 @@ class TableButtonsTest : public ::testing::Test, public Scene {
  protected:
   TableButtonsTest() {
     SitAtRunningTable();
-    c.data.Detail[0].username = platform::text::EncodeGbk("老王");
+    c.table().state.Detail[0].username = platform::text::EncodeGbk("老王");
   }
 
   mainwindow::MainForm& form() { return c.mainForm(); }

@@ -1,5 +1,6 @@
 #include "props/props.h"
 #include "support/scene.h"
+#include "table/table.h"
 #include "video/strip_buttons.h"
 #include "video/video.h"
 #include "video/video_panel.h"
@@ -91,7 +92,7 @@ TEST_F(VideoPanelTest, TheAlbumIsMadeAndOpened) {
 // A running music box is only woken; it is started only as a program of the install tree under
 // exactly its name; without it the box offers the site's page.
 TEST_F(VideoPanelTest, TheMusicBoxIsWokenStartedOrOffered) {
-  s.c.data.Detail[0].uid = "me";
+  s.c.table().state.Detail[0].uid = "me";
 
   s.p.hallLink.AddWindow("musicbox");
   Click(3);
@@ -136,7 +137,7 @@ TEST(MusicBoxTest, StartsOnlyTheProgramAndOtherwiseOffersThePage) {
     }
     Scene s;
     s.c.programFolder = programFolder.toStdString();
-    s.c.data.Detail[0].uid = "me";
+    s.c.table().state.Detail[0].uid = "me";
     s.p.messageBox.answer = c.answer;
     s.c.props().state.Prop_Password = "pw";
     s.c.settings.host = c.host;

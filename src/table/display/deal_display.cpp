@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "mainwindow/main_form.h"
 #include "table/display/card_faces.h"
 #include "table/display/own_hand_display.h"
-#include "table/display/table_markers.h"
 #include "table/table_state.h"
 
 namespace table {
@@ -26,10 +24,10 @@ void PlaceOwnCard(const TableState& t, forms::ControlArray<forms::Image>& images
 
 }  // namespace
 
-bool DealOwnHand(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, float ScaleX,
+bool DealOwnHand(TableState& t, CardControls& cards, resources::PictureState& pictures, float ScaleX,
                  std::span<const std::uint32_t> dealt) {
   SeatRecord& own = t.Seats[0];
-  auto& images = form.cards.cardImage0;
+  auto& images = cards.cardImage0;
   const bool ownLandlord = t.landlordPos == 0;
   for (std::size_t i = 0; i < dealt.size() && own.count < kMaxHandCards; ++i) {
     CardEntry& entry = own.Cards[own.count];
@@ -37,17 +35,16 @@ bool DealOwnHand(TableState& t, mainwindow::MainForm& form, resources::PictureSt
     ++own.count;
     PlaceOwnCard(t, images, entry, OwnRowLeft(static_cast<int>(i), ScaleX, ownLandlord));
   }
-  const bool drawn = ShowOwnHand(t, form, pictures);
+  const bool drawn = ShowOwnHand(t, cards, pictures);
   const int hidden = static_cast<int>(std::min<std::size_t>(dealt.size(), kMaxHandCards));
   for (int p = 1; p < kSeatCount; ++p) {
     t.Seats[p].count = kDealtCards;
     for (int j = 0; j < hidden; ++j) t.Seats[p].Cards[j].ind = j;
   }
-  BringMarkersToFront(form);
   return drawn;
 }
 
-bool AddOwnExtraCards(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures,
+bool AddOwnExtraCards(TableState& t, CardControls& cards, resources::PictureState& pictures,
                       float ScaleX, std::span<const std::uint32_t> extra) {
   SeatRecord& own = t.Seats[0];
   own.count = kMaxHandCards;
@@ -55,9 +52,9 @@ bool AddOwnExtraCards(TableState& t, mainwindow::MainForm& form, resources::Pict
     const int k = kDealtCards + static_cast<int>(i);
     CardEntry& entry = own.Cards[k];
     entry = {static_cast<cards::CardValue>(extra[i]), k};
-    PlaceOwnCard(t, form.cards.cardImage0, entry, OwnRowLeft(k, ScaleX, true));
+    PlaceOwnCard(t, cards.cardImage0, entry, OwnRowLeft(k, ScaleX, true));
   }
-  const bool drawn = ShowOwnHand(t, form, pictures);
+  const bool drawn = ShowOwnHand(t, cards, pictures);
   t.inGame = true;
   return drawn;
 }

@@ -2,17 +2,15 @@
 
 #include <span>
 
-#include "mainwindow/main_form.h"
 #include "table/display/card_faces.h"
 #include "table/display/hand_order.h"
-#include "table/display/table_markers.h"
 #include "table/table_state.h"
 
 namespace table {
 
-bool ShowOwnHand(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures) {
+bool ShowOwnHand(TableState& t, CardControls& cards, resources::PictureState& pictures) {
   SeatRecord& own = t.Seats[0];
-  auto& images = form.cards.cardImage0;
+  auto& images = cards.cardImage0;
   const std::span<CardEntry> hand(own.Cards.data(), static_cast<std::size_t>(own.count));
   for (const CardEntry& entry : hand) {
     if (images.Exists(entry.ind)) images[entry.ind].Visible = false;
@@ -25,7 +23,6 @@ bool ShowOwnHand(TableState& t, mainwindow::MainForm& form, resources::PictureSt
     images[entry.ind].ZOrder(0);
     images[entry.ind].Visible = true;
   }
-  BringMarkersToFront(form);
   return drawn;
 }
 

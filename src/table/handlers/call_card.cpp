@@ -24,7 +24,7 @@ void AskForCall(Client& c, const protocol::CallCard& call) {
   const float sy = c.window.ScaleY;
   t.readyCountdownOn = false;
   t.callCardCountdownOn = false;
-  c.data.secondTicks = 0;
+  c.table().state.secondTicks = 0;
   t.countdownSecs = c.window.bossKeyActive ? kBossKeyCallSeconds : kCallSeconds;
   t.speakBubbleOn = true;
   const int p = SeatPosition(call.seatBit, t.Seats[0].SeatBit);

@@ -82,7 +82,11 @@ void ReceiveExtraCards(Client& c, const protocol::HandStart& start) {
   mainwindow::MainForm& form = c.mainForm();
   const int p = SeatPosition(start.seatBit, t.Seats[0].SeatBit);
   if (p == 0) {
-    DrawOrStepBack(c, [&] { return AddOwnExtraCards(t, form, c.pictures, c.window.ScaleX, start.cards); });
+    DrawOrStepBack(c, [&] {
+      const bool drawn = AddOwnExtraCards(t, form.cards, c.pictures, c.window.ScaleX, start.cards);
+      BringMarkersToFront(form);
+      return drawn;
+    });
   } else {
     t.turnActive = false;
     t.inGame = true;
@@ -120,7 +124,11 @@ void StartHand(Client& c, const protocol::HandStart& start) {
   t.landlordPos = SeatPosition(start.landlordSeatBit, t.Seats[0].SeatBit);
   if (deal) {
     PlayTableSound(c.sound, c.sound.VoiceSoundDir + "sys010.wav");
-    DrawOrStepBack(c, [&] { return DealOwnHand(t, form, c.pictures, c.window.ScaleX, start.cards); });
+    DrawOrStepBack(c, [&] {
+      const bool drawn = DealOwnHand(t, form.cards, c.pictures, c.window.ScaleX, start.cards);
+      BringMarkersToFront(form);
+      return drawn;
+    });
   }
   for (int p = 1; p < kSeatCount; ++p) {
     t.SeatImageBase[p] = p == t.landlordPos ? kLandlordImageBase : kSeatImageBase;
@@ -141,10 +149,10 @@ void HandleHandStart(Client& c, const protocol::HandStart& start) {
   video::HandStartVideoSteps(c);
   props::HidePropButtons(c);
   BringTableForward(c);
-  for (int k = 1; k < kSeatCount; ++k) c.data.SeatNames[k] = c.table().state.Seats[k].name;
+  for (int k = 1; k < kSeatCount; ++k) c.table().state.SeatNames[k] = c.table().state.Seats[k].name;
   // Kept byte for byte for the reconnect frame.
   c.data.SessionNumber = start.sessionNumber;
-  c.table().state.cmd1Received = true;
+  c.table().state.handStartReceived = true;
   ShowWealthMultiple(c);
   c.rewards().state.handRunningBuy = true;
   if (start.cardCount == kExtraCount) {

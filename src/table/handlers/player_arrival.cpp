@@ -54,7 +54,7 @@ void TellPlugin(Client& c, int p, const protocol::PlayerArrival& arrival, int av
 void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
   mainwindow::MainForm& form = c.mainForm();
   table::SeatControls& seats = form.seats;
-  const protocol::UserRecord& r = c.data.Detail[p];
+  const protocol::UserRecord& r = c.table().state.Detail[p];
   if (seats.OK.Exists(p)) {
     resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.ReadyMarkPics[goldTier]), "GIF",
                               seats.OK[p]);
@@ -102,7 +102,7 @@ void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
 
 // The arriving player's name and avatar in the score sheet, the scoreboard and the record of the seat.
 void FillResultSeat(Client& c, int p, int avatar) {
-  const std::string& username = c.data.Detail[p].username;
+  const std::string& username = c.table().state.Detail[p].username;
   const QString name = platform::text::GbkText(username);
   const int picture = resources::PictureId(c.pictures.AvatarPics[avatar]);
   ScoreForm& score = c.table().Score().Get();
@@ -159,7 +159,7 @@ void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival) {
   t.Seats[p].name = arrival.record.uid;
   if (p != 0) c.propsPlugin().ClearUser(p);
   if (p != 0) t.Seats[p].SeatBit = arrival.arrivingSeatBit & 31;
-  c.data.Detail[p] = arrival.record;
+  c.table().state.Detail[p] = arrival.record;
   const int goldTier = GoldTier(arrival.record.gold);
   const int avatar = AvatarIndex(arrival.record.code, goldTier);
   TellPlugin(c, p, arrival, avatar);
@@ -176,7 +176,7 @@ void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival) {
     form.play.AnNiuState[5] = 0;
     form.play.AnNiuState[6] = 0;
     std::minstd_rand random(c.platform().clock.Ticks() | 1u);
-    AssignSeatVoices(c.data.Detail, random);
+    AssignSeatVoices(c.table().state.Detail, random);
   }
   if (p == 0) video::InitLocalVideo(c);
 }

@@ -23,7 +23,7 @@ constexpr int kTopBarPosition = 3;  // the right top bar gets its saved picture 
 void ClearDepartedSeat(Client& c, int i) {
   TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
-  protocol::UserRecord& detail = c.data.Detail[i];
+  protocol::UserRecord& detail = c.table().state.Detail[i];
   --t.playerCount;
   t.tableResetDone = false;
   ClearSeatDisplay(c, i);
@@ -32,7 +32,7 @@ void ClearDepartedSeat(Client& c, int i) {
   form.chat.Sysmsg[0].AddItem(DepartureNotice(detail.username, c.platform().clock.SecondsSinceMidnight()));
   form.chat.Sysmsg[1].Clear();
 
-  c.data.SeatNames[i].clear();
+  c.table().state.SeatNames[i].clear();
   t.Seats[i].name.clear();
   ClearArrivalFields(detail);
   c.propsPlugin().ClearUser(i);
@@ -84,8 +84,8 @@ void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure
     ClearDepartedSeat(c, i);
   }
 
-  if (t.cmd1Received) {
-    t.cmd1Received = false;
+  if (t.handStartReceived) {
+    t.handStartReceived = false;
     form.play.AnNiuState[2] = 0;
     t.inGame = false;
     t.tableResetDone = false;

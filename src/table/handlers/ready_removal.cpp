@@ -51,8 +51,8 @@ void PlaceReadyClock(PlayControls& play, AnimationControls& animations, float Sc
 void PrepareTable(Client& c, const protocol::TableNotice& notice) {
   TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
-  if (t.cmd1Received) {
-    t.cmd1Received = false;
+  if (t.handStartReceived) {
+    t.handStartReceived = false;
     c.rewards().state.handRunningBuy = false;
     if (!c.window.watchMode) {
       if (notice.seatChangeAnnounced) t.seatChangeAnnounced = true;
@@ -73,13 +73,13 @@ void PrepareTable(Client& c, const protocol::TableNotice& notice) {
 
 void ForgetRemovedSeat(Client& c, int i) {
   mainwindow::MainForm& form = c.mainForm();
-  protocol::UserRecord& detail = c.data.Detail[i];
+  protocol::UserRecord& detail = c.table().state.Detail[i];
   detail.voiceVariant.clear();
   c.table().state.tableResetDone = false;
   ClearSeatLabels(form.seats, i);
   form.chat.Sysmsg[0].Clear();
   c.table().state.Seats[i].name.clear();
-  c.data.SeatNames[i].clear();
+  c.table().state.SeatNames[i].clear();
   ClearArrivalFields(detail);
   form.rewards.img_vip[i].Visible = false;
   c.table().state.VipBadgeTicks[i] = 0;
@@ -121,7 +121,7 @@ void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
   t.inGame = false;
   c.rewards().state.handRunningBuy = false;
   for (int p : PositionsOfSeatBits(notice.removedSeatBits, t.Seats[0].SeatBit)) {
-    const QString nickname = platform::text::GbkText(c.data.Detail[p].username);
+    const QString nickname = platform::text::GbkText(c.table().state.Detail[p].username);
     form.chat.Sysmsg[0].Clear();
     form.chat.Sysmsg[0].AddItem(QStringLiteral("玩家") + nickname + QStringLiteral("金币不够，退出游戏！"));
     t.tableResetDone = false;
@@ -163,8 +163,8 @@ void CloseSessionAndShowLeaveDialog(Client& c) {
     form.seats.Tou[i].Picture = QPixmap();
     form.chat.Sysmsg[0].Clear();
     t.Seats[i].name.clear();
-    c.data.SeatNames[i].clear();
-    protocol::UserRecord& detail = c.data.Detail[i];
+    c.table().state.SeatNames[i].clear();
+    protocol::UserRecord& detail = c.table().state.Detail[i];
     const int vip = detail.vip;
     ClearArrivalFields(detail);
     detail.vip = vip;

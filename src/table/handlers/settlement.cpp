@@ -61,9 +61,9 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
 
   if (c.rewards().state.buySmokePending) {
     rewards::SendGoodsCommand(c, protocol::kGoodsPurchase, protocol::kCigarettes,
-                            c.rewards().state.g_buy_smoke_num);
+                            c.rewards().state.deferredPurchaseCount);
     c.rewards().state.buySmokePending = false;
-    c.rewards().state.g_buy_smoke_num = 0;
+    c.rewards().state.deferredPurchaseCount = 0;
   }
   c.table().state.playerCount = 0;
   video::CloseTableVideo(c);

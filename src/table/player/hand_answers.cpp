@@ -37,7 +37,7 @@ void CloseCall(Client& c) {
   c.table().state.callCardCountdownOn = false;
   play.btnJiaofen.Visible = false;
   play.btnJiaofen.Enabled = false;
-  c.data.secondTicks = 0;
+  c.table().state.secondTicks = 0;
   HideClock(play);
 }
 
@@ -86,7 +86,7 @@ void btnJiaofen_MouseMove(Client& c) {
 
 void ShowHandTimedOut(Client& c) {
   AnswerShowHand(c, false);
-  c.data.secondTicks = 0;
+  c.table().state.secondTicks = 0;
 }
 
 void CloseHandQuestions(Client& c) {

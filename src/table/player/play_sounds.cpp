@@ -5,6 +5,7 @@
 #include "app/client.h"
 #include "table/seat_record.h"
 #include "table/player/play_sound_choice.h"
+#include "table/table.h"
 
 namespace table {
 
@@ -22,7 +23,7 @@ void PlayCardsSound(Client& c, int seatPosition, int playType) {
   std::minstd_rand random(static_cast<std::uint32_t>(c.platform().clock.SecondsSinceMidnight()));
   const bool secondEffect = std::uniform_int_distribution<int>(0, 1)(random) == 1;
   const PlaySoundChoice choice =
-      ChoosePlaySound(s.PkSoundDir, c.data.Detail[seatPosition], playType, secondEffect);
+      ChoosePlaySound(s.PkSoundDir, c.table().state.Detail[seatPosition], playType, secondEffect);
   if (choice.now.empty()) return;
   PlayTableSound(s, choice.now);
   if (choice.later.empty()) return;

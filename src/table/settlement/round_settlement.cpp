@@ -31,7 +31,7 @@ ScoreSheetInput SheetInput(Client& c, const std::vector<PlacedPart>& parts) {
   ScoreSheetInput in;
   in.parts = parts;
   for (int p = 0; p < kSeatCount; ++p) {
-    in.openingGold[p] = static_cast<double>(c.data.Detail[p].gold);
+    in.openingGold[p] = static_cast<double>(c.table().state.Detail[p].gold);
     const auto& lines = c.props().state.Prop_ScoreLines;
     const auto& amounts = c.props().state.Prop_ScoreInfo2;
     if (p < static_cast<int>(lines.size())) in.propLines[p] = lines[p];
@@ -81,7 +81,7 @@ void ShowResult(Client& c, const PlacedPart& placed, double amount) {
   c.table().state.sunScore[p] += RunningTotalChange(part.outcome, amount);
   hero.sunScore[p].Caption = MoneyText(c.table().state.sunScore[p]);
 
-  ApplyPlayerResult(c.data.Detail[p], part.outcome, amount);
+  ApplyPlayerResult(c.table().state.Detail[p], part.outcome, amount);
 
   SeatControls& seats = c.mainForm().seats;
   if (const std::optional<QString> title = LevelTitle(part.levelNumber)) {
@@ -93,7 +93,7 @@ void ShowResult(Client& c, const PlacedPart& placed, double amount) {
     if (c.table().state.roundNum < kMaxMarkedRounds)
       c.table().state.RoundMarks[p][c.table().state.roundNum + 1] = true;
   }
-  seats.Cash[p].Caption = CashText(c.data.Detail[p].gold, part.moneyWord);
+  seats.Cash[p].Caption = CashText(c.table().state.Detail[p].gold, part.moneyWord);
 }
 
 void ShowSeatHeads(Client& c, ScoreForm& f) {

@@ -2,9 +2,9 @@
 
 class Client;
 
-namespace props {
+namespace rewards {
 
 // MainForm.Bank_MouseMove: the goods-window button shows its hover picture until a hover reset.
 void Bank_MouseMove(Client& c);
 
-}  // namespace props
+}  // namespace rewards

@@ -1,10 +1,10 @@
-#include "props/goods_button.h"
+#include "rewards/goods_button.h"
 
 #include "app/client.h"
 #include "resources/picture_loader.h"
 #include "rewards/rewards.h"
 
-namespace props {
+namespace rewards {
 namespace {
 
 constexpr int kBankHoverPicture = 451;
@@ -17,4 +17,4 @@ void Bank_MouseMove(Client& c) {
   resources::LoadResPicture(c.pictures, kBankHoverPicture, "GIF", c.mainForm().rewards.Bank);
 }
 
-}  // namespace props
+}  // namespace rewards

@@ -1,4 +1,4 @@
-#include "app/countdown_steps.h"
+#include "table/player/countdown_steps.h"
 
 #include "app/client.h"
 #include "platform/clock.h"
@@ -8,7 +8,7 @@
 #include "table/player/hand_answers.h"
 #include "table/table.h"
 
-namespace app {
+namespace table {
 namespace {
 
 constexpr std::uint32_t kSecondMs = 1000;
@@ -26,17 +26,17 @@ bool SecondPassed(Client& c, std::uint32_t& lastSecond) {
 }  // namespace
 
 void ShowHandCountdownStep(Client& c) {
-  if (!table::CountdownSecond(c.table().state, c.mainForm().play)) table::ShowHandTimedOut(c);
+  if (!CountdownSecond(c.table().state, c.mainForm().play)) ShowHandTimedOut(c);
 }
 
 void CallCardCountdownStep(Client& c) {
-  if (!table::CountdownSecond(c.table().state, c.mainForm().play)) table::CallCardTimedOut(c);
+  if (!CountdownSecond(c.table().state, c.mainForm().play)) CallCardTimedOut(c);
 }
 
 void PlayCountdownStep(Client& c) {
   if (!SecondPassed(c, c.table().state.playLastSecond)) return;
-  if (!table::CountdownSecond(c.table().state, c.mainForm().play)) {
-    table::TurnTimedOut(c);
+  if (!CountdownSecond(c.table().state, c.mainForm().play)) {
+    TurnTimedOut(c);
     return;
   }
   if (c.table().state.countdownSecs > kWarningFrom || !c.sound.FunctionSoundOn) return;
@@ -46,15 +46,7 @@ void PlayCountdownStep(Client& c) {
 
 void ReadyCountdownStep(Client& c) {
   if (!SecondPassed(c, c.table().state.readyLastSecond)) return;
-  if (!table::CountdownSecond(c.table().state, c.mainForm().play)) table::ReadyTimedOut(c);
+  if (!CountdownSecond(c.table().state, c.mainForm().play)) ReadyTimedOut(c);
 }
 
-void SpeechBubbleStep(Client& c) {
-  table::SeatControls& seats = c.mainForm().seats;
-  const int seat = c.table().state.speakBubbleSeat;
-  if (seat >= 1 && seat <= 4 && seats.Speak.Exists(seat)) seats.Speak[seat].Visible = false;
-  seats.words.Visible = false;
-  c.data.bubbleTicks = 0;
-}
-
-}  // namespace app
+}  // namespace table

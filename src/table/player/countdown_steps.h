@@ -2,9 +2,9 @@
 
 class Client;
 
-namespace app {
+namespace table {
 
-// The steps of the main loop for the countdowns and the speech bubbles. The tick decides when each
+// The steps of the main loop for the countdowns. The tick decides when each
 // runs (its switch and counter) and resets the counters after them.
 
 // Step 8, in this order: when showHandAsked, loggedIn and secondTicks >= 20; when
@@ -14,7 +14,5 @@ void ShowHandCountdownStep(Client& c);
 void CallCardCountdownStep(Client& c);
 void PlayCountdownStep(Client& c);
 void ReadyCountdownStep(Client& c);
-// Step 10, when bubbleTicks >= 20 and speakBubbleOn.
-void SpeechBubbleStep(Client& c);
 
-}  // namespace app
+}  // namespace table

@@ -41,10 +41,6 @@ void LayPropsLabelAround(rewards::RewardControls& r, const forms::CaptureView& c
   around.ZOrder(0);
 }
 
-void TellPlugin(Client& c, bool hidden) {
-  c.propsPlugin().rec_state(props::PluginReport::SeatVideo, hidden, kOwnPosition);
-}
-
 void ShowHeadInFront(Client& c) {
   VideoControls& v = c.mainForm().video;
   forms::Image& head = c.mainForm().seats.Tou[0];
@@ -56,6 +52,10 @@ void ShowHeadInFront(Client& c) {
 }
 
 }  // namespace
+
+void TellPluginSeatVideo(Client& c, int position, bool hidden) {
+  c.propsPlugin().rec_state(props::PluginReport::SeatVideo, hidden, position);
+}
 
 void OpenLocalCamera(VideoControls& v, const table::SeatControls& seats, rewards::RewardControls& r,
                      chat::ChatControls& chat, float scale, VideoState& state) {
@@ -81,11 +81,11 @@ void OpenLocalCamera(VideoControls& v, const table::SeatControls& seats, rewards
 void ShowLocalVideo(Client& c, bool running, bool hidden) {
   if (hidden) {
     ShowHeadInFront(c);
-    TellPlugin(c, true);
+    TellPluginSeatVideo(c, kOwnPosition, true);
   } else if (running) {
     VideoControls& v = c.mainForm().video;
     c.mainForm().seats.Tou[0].Visible = true;
-    TellPlugin(c, false);
+    TellPluginSeatVideo(c, kOwnPosition, false);
     v.vcap1.Visible = true;
     v.PicLocal[0].Visible = true;
     v.vcap1.ZOrder(0);

@@ -21,6 +21,10 @@ inline constexpr char16_t kNoCameraNotice[] = u"您没有视频设备或您的�
 void OpenLocalCamera(VideoControls& v, const table::SeatControls& seats, rewards::RewardControls& r,
                      chat::ChatControls& chat, float scale, VideoState& state);
 
+// Tells the props plug-in, while it runs, that the video of a screen position (0 the own seat) was
+// shown or hidden.
+void TellPluginSeatVideo(Client& c, int position, bool hidden);
+
 // Shows the own preview and its strip again over the head picture (hidden clear, running set), or
 // puts the head picture back in front (hidden set); the props plug-in hears which.
 void ShowLocalVideo(Client& c, bool running, bool hidden);

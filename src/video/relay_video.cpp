@@ -107,6 +107,7 @@ void CloseSeatByUser(Client& c, int k) {
   if (v.vshow1[k].Visible) {
     v.vshow1[k].Visible = false;
     v.ImgKuang[k].Visible = false;
+    TellPluginSeatVideo(c, k, true);
     if (k == kBannerPosition) PutNormalBannerBack(c);
   }
   c.video().zoomWindows()[k].HideIfLoaded();
@@ -148,6 +149,7 @@ void CloseTableVideo(Client& c) {
   for (int k = 1; k <= kRelaySlots; ++k) {
     form.seats.Tou[k].Visible = true;
     form.seats.Tou[k].ZOrder(0);
+    if (!SeatName(c, k).empty()) TellPluginSeatVideo(c, k, true);
     CloseSlotsOf(c.video().relay, SeatName(c, k));
     ClearSeat(c, k);
   }
@@ -243,6 +245,7 @@ void P2PSocket1_FrameReceived(Client& c, int Index, const QByteArray& Data) {
   forms::VideoView& view = v.vshow1[k];
   if (!view.Visible && !s.VideoFirstFrame[i]) {
     if (k == kBannerPosition) ShowSeatBanner(c);
+    TellPluginSeatVideo(c, k, false);
     v.ImgKuang[k].Visible = true;
     v.PicLocal[k].Visible = true;
     c.video().Timer_Vshow(k).Enabled = true;
@@ -287,6 +290,7 @@ void ImgShow_Click(Client& c, int k) {
   if (!IsSeat(k)) return;
   VideoControls& v = c.mainForm().video;
   c.video().state.VideoClosedByUser[static_cast<std::size_t>(k)] = false;
+  TellPluginSeatVideo(c, k, false);
   v.ImgKuang[k].Visible = true;
   v.PicLocal[k].Visible = true;
   v.vshow1[k].Visible = true;

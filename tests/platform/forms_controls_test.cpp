@@ -176,6 +176,22 @@ TEST_F(FormsControlsTest, StretchedImageKeepsItsSizeAndScalesThePicture) {
   EXPECT_TRUE(form.card.Picture.value().isNull());
 }
 
+// A disabled image takes no input but shows its picture unchanged, not greyed.
+TEST_F(FormsControlsTest, ImageShowsItsPictureAsItIsEnabledOrNot) {
+  for (const bool stretch : {false, true}) {
+    for (const bool enabled : {true, false}) {
+      forms::Image image(form.table);
+      image.Stretch = stretch;
+      image.Move(0, 0, 8, 6);
+      image.Picture = Pixmap(4, 3);
+      image.Enabled = enabled;
+      const QImage shown = image.widget()->grab().toImage();
+      ASSERT_EQ(shown.size(), QSize(stretch ? 8 : 4, stretch ? 6 : 3)) << stretch << enabled;
+      EXPECT_EQ(shown.pixelColor(shown.width() - 1, shown.height() - 1).name(), "#ff0000") << stretch << enabled;
+    }
+  }
+}
+
 TEST_F(FormsControlsTest, PictureOfFormsAndPictureBoxesIsTheirBackground) {
   forms::PictureTarget* targets[] = {&form, &form.table, &form.card};
   for (forms::PictureTarget* target : targets) {

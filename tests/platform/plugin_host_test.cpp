@@ -40,11 +40,11 @@ class PluginHostTest : public ::testing::Test {
     plugin = Install("installed");
   }
 
-  // A copy of the test plug-in in a folder of its own below the test's.
-  fs::path Install(const std::string& name) {
+  // A copy of a test plug-in in a folder of its own below the test's.
+  fs::path Install(const std::string& name, const char* file = TEST_PLUGIN_FILE) {
     const fs::path copy = folder / name / "props.so";
     fs::create_directory(copy.parent_path());
-    fs::copy_file(TEST_PLUGIN_FILE, copy);
+    fs::copy_file(file, copy);
     fs::permissions(copy, fs::perms(0755));
     return copy;
   }
@@ -92,6 +92,29 @@ TEST_F(PluginHostTest, EveryKindOfValueCrossesBothWays) {
                                              {Array{std::string("<a>"), std::int64_t{-1}}, true},
                                              {std::string("was empty"), true},
                                              {std::int64_t{5}}}));
+}
+
+TEST_F(PluginHostTest, EachFileRunsItsOwnCode) {
+  const fs::path resident = Install("resident", RESIDENT_TEST_PLUGIN_FILE);
+  const auto Name = [](platform::Plugin& loaded) {
+    const std::optional<Variant> name = loaded.Call("name", {});
+    return name ? std::get<std::string>(name->value) : std::string("(failed)");
+  };
+
+  // The second stays in the process after it is closed.
+  std::unique_ptr<platform::Plugin> second = host.Open(resident);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(Name(*second), "second");
+  second.reset();
+
+  const auto first = Load();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(Name(*first), "first");
+  // Loaded again while the first is loaded too.
+  second = host.Open(resident);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(Name(*second), "second");
+  EXPECT_EQ(Name(*first), "first");
 }
 
 TEST_F(PluginHostTest, FilesAnotherCouldHaveWrittenAreRefused) {

@@ -1,5 +1,6 @@
 #include "video/relay_video.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include "protocol/departure_messages.h"
 #include "support/fake_video_relay.h"
 #include "support/hand_frames.h"
+#include "support/mock_props_plugin.h"
 #include "support/scene.h"
 #include "table/handlers/hand_start.h"
 #include "table/handlers/player_departure.h"
@@ -172,6 +174,37 @@ TEST_F(RelayVideoTest, ReceivedFramesOpenTheSeatsWindowsOrAreKeptOrDropped) {
   video::ImgShow_Click(s.c, 3);
   EXPECT_TRUE(v().vshow1[3].Visible);
   EXPECT_TRUE(BannerIs(Qt::red));
+}
+
+// The props plug-in hears each seat video shown (false) or hidden (true) with its position; a seat
+// without a player is not reported at the end of the hand.
+TEST_F(RelayVideoTest, ThePluginHearsEachSeatVideoShownOrHidden) {
+  relay.peers = {{{}, {"a", 12}, {"b", 12}, {"c", 12}, {}}};
+  Name(4).clear();
+  std::vector<std::pair<bool, int>> told;
+  EXPECT_CALL(LoadMockPropsPlugin(s.c), rec_state(props::PluginReport::SeatVideo, ::testing::_, ::testing::_))
+      .WillRepeatedly([&told](props::PluginReport, bool hidden, std::optional<int> k) {
+        told.emplace_back(hidden, k.value_or(-1));
+      });
+  StartHand();
+  const QByteArray frame = FakeCamera::Synthetic(1, 32, 24);
+  relay.Frame(1, frame);
+  relay.Frame(1, frame);  // already shown
+  relay.Frame(3, frame);
+  video::ImCmd_Click(s.c, 12);
+  video::ImCmd_Click(s.c, 12);  // already closed
+  video::ImCmd_Click(s.c, 8);   // closing a seat video never shown
+  video::ImgShow_Click(s.c, 3);
+  video::CloseTableVideo(s.c);
+  EXPECT_EQ(told, (std::vector<std::pair<bool, int>>{{false, 0},
+                                                     {false, 1},
+                                                     {false, 3},
+                                                     {true, 3},
+                                                     {false, 3},
+                                                     {true, 1},
+                                                     {true, 2},
+                                                     {true, 3},
+                                                     {true, 0}}));
 }
 
 // Only position 1's timer has an interval: it redraws the stored frame once, 30 ms later.

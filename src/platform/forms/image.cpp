@@ -1,10 +1,37 @@
 #include "platform/forms/image.h"
 
+#include <QPainter>
+
 #include "platform/forms/container.h"
 
 namespace forms {
+namespace {
 
-Image::Image(Container& parent) : Control(&parent, new QLabel(parent.Surface())) {
+// Qt greys the picture of a disabled label; a disabled image only stops taking input.
+class PictureLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QPixmap picture = pixmap();
+    if (isEnabled() || picture.isNull()) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (hasScaledContents()) {
+      painter.drawPixmap(contentsRect(), picture);
+    } else {
+      painter.drawPixmap(contentsRect().topLeft(), picture);
+    }
+  }
+};
+
+}  // namespace
+
+Image::Image(Container& parent) : Control(&parent, new PictureLabel(parent.Surface())) {
   label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

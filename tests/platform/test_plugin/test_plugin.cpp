@@ -3,6 +3,7 @@
 //   mirror       every argument becomes its mirror image (see Mirror); the result is their count
 //   fail         a failure
 //   outstanding  the number of answers given out and not yet freed
+//   name         the name the plug-in was built with (TEST_PLUGIN_NAME)
 // and answers the tests steer through the entry itself:
 //   raw          answers the bytes of its first argument as they stand, whatever they are
 //   refuse       returns 1 with an answer given out
@@ -55,6 +56,7 @@ const Methods& TestMethods() {
        }},
       {"fail", [](std::span<Variant>) -> std::optional<Variant> { return std::nullopt; }},
       {"outstanding", [](std::span<Variant>) -> std::optional<Variant> { return std::int64_t{outstanding}; }},
+      {"name", [](std::span<Variant>) -> std::optional<Variant> { return std::string(TEST_PLUGIN_NAME); }},
   };
   return methods;
 }

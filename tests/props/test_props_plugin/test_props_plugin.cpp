@@ -162,8 +162,6 @@ bool GetBaoInfo(std::span<Variant> out) {
 }
 
 std::optional<Variant> Respond(const std::string& method, std::span<Variant> arguments) {
-  // A start reads the script anew: the process may keep one loaded copy for several tests.
-  if (method == "Initdll") Steering() = Read();
   Script& s = Steering();
   Log(method, arguments);
   if (s.failing.contains(method)) return std::nullopt;

@@ -97,14 +97,22 @@ std::string PictureFileName(const GoodsItem& item) {
 }
 
 std::string PictureAddress(std::string_view goodsPicBaseUrl, const GoodsItem& item) {
-  return item.sid.empty() ? std::string() : std::string(goodsPicBaseUrl) + PictureFileName(item);
-}
-
-GoodsPictureJob PictureJob(std::string_view goodsPicBaseUrl, const GoodsItem& item) {
-  return {.goodsId = item.id,
-          .address = PictureAddress(goodsPicBaseUrl, item),
-          .fileName = item.sid,
-          .ext = item.ext};
+  if (item.sid.empty()) return {};
+  std::string address(goodsPicBaseUrl);
+  for (const char c : PictureFileName(item)) {
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                            c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      address += c;
+    } else {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      address += '%';
+      address += kHex[byte >> 4];
+      address += kHex[byte & 0x0F];
+    }
+  }
+  return address;
 }
 
 std::int16_t CatalogIndex(std::span<const GoodsItem> goods, std::int32_t id) {

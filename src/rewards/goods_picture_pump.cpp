@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QUrl>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -14,13 +13,6 @@ namespace {
 
 QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The picture's address: the catalogue's base unchanged, the file name percent-encoded, so a name
-// cannot add a query, a fragment or a folder.
-QString AddressOf(const GoodsCatalog& catalog, const GoodsItem& item) {
-  const QByteArray name = QUrl::toPercentEncoding(Utf8(item.sid)) + QUrl::toPercentEncoding(Utf8(item.ext));
-  return Utf8(catalog.goodsPicBaseUrl) + QString::fromLatin1(name);
 }
 
 QImage ReadCached(const QString& path) {
@@ -64,7 +56,7 @@ void GoodsPicturePump::Queue(const GoodsCatalog& catalog, const QString& folder)
       pictures_[entry] = QPixmap::fromImage(cached);
       continue;
     }
-    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = AddressOf(catalog_, item), .file = Utf8(file)});
+    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = Utf8(PictureAddress(catalog_.goodsPicBaseUrl, item)), .file = Utf8(file)});
   }
 }
 

@@ -41,14 +41,14 @@ GoodsPicturePump::~GoodsPicturePump() {
   if (request_ != 0) http_.Cancel(request_);
 }
 
-void GoodsPicturePump::Queue(const GoodsCatalog& catalog, const QString& folder) {
+void GoodsPicturePump::Queue(std::string_view goodsPicBaseUrl, std::span<const GoodsItem> goods,
+                             const QString& folder) {
   if (request_ != 0) http_.Cancel(std::exchange(request_, 0));
-  catalog_ = catalog;
   folder_ = folder;
-  pictures_.assign(catalog_.Goods.size(), QPixmap());
+  pictures_.assign(goods.size(), QPixmap());
   jobs_.clear();
-  for (std::size_t entry = 0; entry < catalog_.Goods.size(); ++entry) {
-    const GoodsItem& item = catalog_.Goods[entry];
+  for (std::size_t entry = 0; entry < goods.size(); ++entry) {
+    const GoodsItem& item = goods[entry];
     const std::string file = PictureFileName(item);
     if (file.empty() || !IsBarePictureName(file)) continue;
     const QImage cached = ReadCached(QDir(folder_).filePath(Utf8(file)));
@@ -56,7 +56,7 @@ void GoodsPicturePump::Queue(const GoodsCatalog& catalog, const QString& folder)
       pictures_[entry] = QPixmap::fromImage(cached);
       continue;
     }
-    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = Utf8(PictureAddress(catalog_.goodsPicBaseUrl, item)), .file = Utf8(file)});
+    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = Utf8(PictureAddress(goodsPicBaseUrl, item)), .file = Utf8(file)});
   }
 }
 

@@ -193,8 +193,8 @@ std::string Entry(int k, int id, const std::string& sid, const std::string& qlt 
          sid + "\" qlt=\"" + qlt + "\" exchange=\"0\" price1=\"1\" price3=\"" + std::to_string(100 * id) + "\"/>";
 }
 
-// Cached pictures are taken at once; a missing or damaged one, and an entry without a picture name,
-// become picture jobs, and none of them ends the start.
+// Cached pictures are taken at once; a missing or damaged one becomes a picture job, an entry
+// without a usable picture name has none, and none of them ends the start.
 TEST(StartUpTest, TheStartReadsTheSitesCatalogueAndQueuesTheMissingPictures) {
   CatalogueBase base(Entry(1, 3, "smoke") + Entry(2, 4, "ticket") + Entry(3, 5, "broken") + Entry(4, 6, "") +
                          Entry(5, 7, "../escape"),

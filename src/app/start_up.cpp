@@ -79,8 +79,7 @@ bool LoadGoodsCatalog(Client& c) {
   if (status == rewards::CatalogStatus::Refused) WarnAndEnd(c, QStringLiteral("请检查Morvane大厅配置文件！"));
   if (status == rewards::CatalogStatus::Broken) session::EndBackToHall(c.session);
   if (status != rewards::CatalogStatus::Read) return false;
-  c.rewards().goodsPictures.Queue(rewards::GoodsCatalog{status, goods.goodsPicBaseUrl, goods.Goods},
-                                  QString::fromStdString(goods.goodsPicDir));
+  c.rewards().goodsPictures.Queue(goods.goodsPicBaseUrl, goods.Goods, QString::fromStdString(goods.goodsPicDir));
   rewards::ResumeGoodsPictures(c);
   return true;
 }

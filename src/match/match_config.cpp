@@ -79,7 +79,7 @@ std::optional<std::vector<RoomChip>> ReadRoomChips(const xml::Element& section) 
   std::vector<RoomChip> rows(static_cast<std::size_t>(*count));
   const xml::ChildIndex children(section);
   for (int i = 1; i <= *count; ++i) {
-    const xml::Element item = children.Child("roomchipnum" + std::to_string(i));
+    const xml::Element item = children.Child(protocol::NumberedName("roomchipnum", i));
     if (!item) continue;  // a row without its element stays empty
     const auto key = item.Attribute("id");
     const auto limit = Lenient32(item, "num");
@@ -171,10 +171,7 @@ MatchConfig ReadMatchConfig(std::string_view bytes, std::span<const GoodsItem> g
   std::vector<MatchDef> matches;
   const xml::ChildIndex children(section);
   for (int i = 1; i <= *count; ++i) {
-    // Appended rather than "m" + ...: GCC 12 at -O3 takes the latter for an overlapping copy.
-    std::string name = "m";
-    name += std::to_string(i);
-    auto def = ReadMatch(children.Child(name), goods);
+    auto def = ReadMatch(children.Child(protocol::NumberedName("m", i)), goods);
     if (!def) {
       config.roomChips.reset();
       return config;

@@ -18,4 +18,11 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string NumberedName(std::string_view prefix, int number) {
+  // Appended rather than prefix + std::to_string(...): GCC 12 at -O3 takes that for an overlapping copy.
+  std::string name(prefix);
+  name += std::to_string(number);
+  return name;
+}
+
 }  // namespace protocol

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,5 +12,7 @@ namespace protocol {
 std::vector<std::string_view> SplitFields(std::string_view text, char separator);
 // The text without the blanks (spaces) before and after it.
 std::string_view TrimBlanks(std::string_view text);
+// The name of a numbered element, attribute or key: ("m", 12) gives "m12".
+std::string NumberedName(std::string_view prefix, int number);
 
 }  // namespace protocol

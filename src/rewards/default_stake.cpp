@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/text/number_text.h"
+#include "protocol/text_fields.h"
 #include "resources/ini_document.h"
 #include "resources/ini_file.h"
 #include "rewards/stake_rules.h"
@@ -30,7 +31,7 @@ Entries FindEntry(const resources::IniDocument& file, std::string_view loginName
   const double num = std::nearbyint(platform::text::ReadLeadingNumber(file.Find(kSection, "num").value_or("")));
   Entries entries{.num = static_cast<int>(std::clamp(std::isnan(num) ? 0.0 : num, 0.0, kMostEntries)), .own = {}};
   for (int i = 1; i <= entries.num; ++i) {
-    if (file.Find(kSection, "username" + std::to_string(i)) == loginNameGbk) {
+    if (file.Find(kSection, protocol::NumberedName("username", i)) == loginNameGbk) {
       entries.own = i;
       break;
     }
@@ -46,7 +47,7 @@ std::int16_t ReadDefaultStake(const std::filesystem::path& programFolder, std::s
   const resources::IniDocument file = resources::IniDocument::Parse(*text);
   const Entries entries = FindEntry(file, loginNameGbk);
   if (!entries.own) return 1;
-  const std::string chip = file.Find(kSection, "chip" + std::to_string(*entries.own)).value_or("");
+  const std::string chip = file.Find(kSection, protocol::NumberedName("chip", *entries.own)).value_or("");
   return DefaultStakeOf(platform::text::ReadLeadingNumber(chip));
 }
 
@@ -59,7 +60,7 @@ bool SaveDefaultStake(const std::filesystem::path& programFolder, std::string_vi
   resources::classIniFile file;
   file.INIFileName(path);
   const std::string value = std::to_string(stake);
-  if (entries.own) return file.WriteIniKey(kSection, "chip" + std::to_string(*entries.own), value);
+  if (entries.own) return file.WriteIniKey(kSection, protocol::NumberedName("chip", *entries.own), value);
   const std::string k = std::to_string(entries.num + 1);
   return file.WriteIniKeys(kSection, {{"num", k}, {"username" + k, std::string(loginNameGbk)}, {"chip" + k, value}});
 }

@@ -27,7 +27,7 @@ std::optional<int> Lenient(const xml::Element& element, std::string_view name,
 std::optional<GoodsItem> ReadEntry(const xml::Element& entry, std::int16_t siteNumber) {
   if (!entry) return std::nullopt;
   const auto id = Lenient(entry, "id", RoundedInt32);
-  const auto price = Lenient(entry, "price" + std::to_string(siteNumber), RoundedInt32);
+  const auto price = Lenient(entry, protocol::NumberedName("price", siteNumber), RoundedInt32);
   const auto exchange = Lenient(entry, "exchange", RoundedInt16);
   const auto na = entry.Attribute("na");
   const auto des = entry.Attribute("des");
@@ -51,7 +51,7 @@ std::optional<GoodsItem> ReadEntry(const xml::Element& entry, std::int16_t siteN
 }  // namespace
 
 std::string GoodsInfoFile(std::int16_t siteNumber) {
-  return "site" + std::to_string(siteNumber) + "/iteminfo.xml";
+  return protocol::NumberedName("site", siteNumber) + "/iteminfo.xml";
 }
 
 GoodsCatalog ReadGoodsCatalog(std::string_view bytes, std::int16_t siteNumber) {
@@ -74,7 +74,7 @@ GoodsCatalog ReadGoodsCatalog(std::string_view bytes, std::int16_t siteNumber) {
     const auto count = Lenient(item, "n", RoundedInt16);
     if (!count || *count < 0) return catalog;
     for (int k = 1; k <= *count; ++k) {
-      auto entry = ReadEntry(item.Child("i" + std::to_string(k)), siteNumber);
+      auto entry = ReadEntry(item.Child(protocol::NumberedName("i", k)), siteNumber);
       if (!entry) return catalog;
       goods.push_back(std::move(*entry));
     }
@@ -97,14 +97,22 @@ std::string PictureFileName(const GoodsItem& item) {
 }
 
 std::string PictureAddress(std::string_view goodsPicBaseUrl, const GoodsItem& item) {
-  return item.sid.empty() ? std::string() : std::string(goodsPicBaseUrl) + PictureFileName(item);
-}
-
-GoodsPictureJob PictureJob(std::string_view goodsPicBaseUrl, const GoodsItem& item) {
-  return {.goodsId = item.id,
-          .address = PictureAddress(goodsPicBaseUrl, item),
-          .fileName = item.sid,
-          .ext = item.ext};
+  if (item.sid.empty()) return {};
+  std::string address(goodsPicBaseUrl);
+  for (const char c : PictureFileName(item)) {
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                            c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      address += c;
+    } else {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      address += '%';
+      address += kHex[byte >> 4];
+      address += kHex[byte & 0x0F];
+    }
+  }
+  return address;
 }
 
 std::int16_t CatalogIndex(std::span<const GoodsItem> goods, std::int32_t id) {

@@ -45,20 +45,10 @@ GoodsCatalog ReadGoodsCatalog(std::string_view bytes, std::int16_t siteNumber);
 // control character, not "." or "..".
 bool IsBarePictureName(std::string_view name);
 // The picture's file name in the cache folder and its address on the web; empty without a picture.
+// The address is the base unchanged and the file name percent-encoded, so a name cannot add a
+// query, a fragment or a folder.
 std::string PictureFileName(const GoodsItem& item);
 std::string PictureAddress(std::string_view goodsPicBaseUrl, const GoodsItem& item);
-
-// A picture the cache folder lacks: fetched from its address into the cache under its file name.
-// An entry without a picture name has a job with an empty address, which the download skips.
-struct GoodsPictureJob {
-  std::int32_t goodsId = 0;
-  std::string address{};
-  std::string fileName{};  // the bare name without extension; empty: nothing to fetch
-  std::string ext = ".gif";
-  bool done = false;
-  bool operator==(const GoodsPictureJob&) const = default;
-};
-GoodsPictureJob PictureJob(std::string_view goodsPicBaseUrl, const GoodsItem& item);
 
 // The 1-based index of the first entry with this id; 0 when there is none.
 std::int16_t CatalogIndex(std::span<const GoodsItem> goods, std::int32_t id);

@@ -19,14 +19,12 @@ bool InitGoodsPicPaths(GoodsState& goods) {
   const QDir base(Path(goods.hallBaseDir));
   goods.goodsPicDir = base.filePath(QStringLiteral("res")).toStdString() + "/";
   goods.goodsInfoFile = base.filePath(Path(GoodsInfoFile(goods.siteNumber))).toStdString();
-  goods.pictureJobs.clear();
   const QString cache = Path(goods.goodsPicDir);
   return QDir(cache).exists() || base.mkdir(QStringLiteral("res"));
 }
 
 CatalogStatus GetAllGoods(GoodsState& goods) {
   goods.Goods.clear();
-  goods.goodsPictures.clear();
   QFile file(Path(goods.goodsInfoFile));
   if (!file.open(QIODevice::ReadOnly)) return CatalogStatus::Refused;
   const QByteArray bytes = file.read(static_cast<qint64>(xml::kDefaultMaxBytes) + 1);
@@ -35,13 +33,6 @@ CatalogStatus GetAllGoods(GoodsState& goods) {
   if (catalog.status != CatalogStatus::Read) return catalog.status;
   goods.goodsPicBaseUrl = catalog.goodsPicBaseUrl;
   goods.Goods = std::move(catalog.Goods);
-  for (const GoodsItem& item : goods.Goods) {
-    QPixmap picture;
-    // A damaged cached picture is fetched again like a missing one.
-    if (item.sid.empty() || !picture.load(Path(goods.goodsPicDir + PictureFileName(item))))
-      goods.pictureJobs.push_back(PictureJob(goods.goodsPicBaseUrl, item));
-    goods.goodsPictures.push_back(std::move(picture));
-  }
   return CatalogStatus::Read;
 }
 

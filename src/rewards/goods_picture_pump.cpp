@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QUrl>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -14,13 +13,6 @@ namespace {
 
 QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The picture's address: the catalogue's base unchanged, the file name percent-encoded, so a name
-// cannot add a query, a fragment or a folder.
-QString AddressOf(const GoodsCatalog& catalog, const GoodsItem& item) {
-  const QByteArray name = QUrl::toPercentEncoding(Utf8(item.sid)) + QUrl::toPercentEncoding(Utf8(item.ext));
-  return Utf8(catalog.goodsPicBaseUrl) + QString::fromLatin1(name);
 }
 
 QImage ReadCached(const QString& path) {
@@ -49,14 +41,14 @@ GoodsPicturePump::~GoodsPicturePump() {
   if (request_ != 0) http_.Cancel(request_);
 }
 
-void GoodsPicturePump::Queue(const GoodsCatalog& catalog, const QString& folder) {
+void GoodsPicturePump::Queue(std::string_view goodsPicBaseUrl, std::span<const GoodsItem> goods,
+                             const QString& folder) {
   if (request_ != 0) http_.Cancel(std::exchange(request_, 0));
-  catalog_ = catalog;
   folder_ = folder;
-  pictures_.assign(catalog_.Goods.size(), QPixmap());
+  pictures_.assign(goods.size(), QPixmap());
   jobs_.clear();
-  for (std::size_t entry = 0; entry < catalog_.Goods.size(); ++entry) {
-    const GoodsItem& item = catalog_.Goods[entry];
+  for (std::size_t entry = 0; entry < goods.size(); ++entry) {
+    const GoodsItem& item = goods[entry];
     const std::string file = PictureFileName(item);
     if (file.empty() || !IsBarePictureName(file)) continue;
     const QImage cached = ReadCached(QDir(folder_).filePath(Utf8(file)));
@@ -64,7 +56,7 @@ void GoodsPicturePump::Queue(const GoodsCatalog& catalog, const QString& folder)
       pictures_[entry] = QPixmap::fromImage(cached);
       continue;
     }
-    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = AddressOf(catalog_, item), .file = Utf8(file)});
+    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = Utf8(PictureAddress(goodsPicBaseUrl, item)), .file = Utf8(file)});
   }
 }
 

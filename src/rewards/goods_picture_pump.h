@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/http/file_download.h"
@@ -40,9 +42,10 @@ class GoodsPicturePump {
   GoodsPicturePump(const GoodsPicturePump&) = delete;
   GoodsPicturePump& operator=(const GoodsPicturePump&) = delete;
 
-  // The catalogue and its cache folder: every cached picture that decodes is taken, every other
-  // entry with a picture name becomes a job. A transfer running for an earlier catalogue is dropped.
-  void Queue(const GoodsCatalog& catalog, const QString& folder);
+  // The catalogue's entries and their cache folder: every cached picture that decodes is taken,
+  // every other entry with a picture name becomes a job. A transfer running for an earlier
+  // catalogue is dropped.
+  void Queue(std::string_view goodsPicBaseUrl, std::span<const GoodsItem> goods, const QString& folder);
 
   // One step: when no transfer runs, the next pending job starts. False once nothing is pending or
   // running: the timer may stop.
@@ -57,7 +60,6 @@ class GoodsPicturePump {
   void Requeue();
 
   bool HasPendingJobs() const;
-  const GoodsCatalog& catalog() const { return catalog_; }
   const std::vector<GoodsPicJob>& jobs() const { return jobs_; }
   // The picture of catalogue entry `entry` (0-based); null until it is cached.
   QPixmap Picture(int entry) const;
@@ -71,7 +73,6 @@ class GoodsPicturePump {
   void Finish(std::size_t job, const platform::DownloadResult& result, const QImage& decoded);
 
   platform::HttpClient& http_;
-  GoodsCatalog catalog_;
   QString folder_;
   std::vector<QPixmap> pictures_;  // by entry
   std::vector<GoodsPicJob> jobs_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,8 +20,6 @@ struct GoodsState {
   std::string goodsPicDir;    // the picture cache folder, ending in "/"
   std::string goodsPicBaseUrl;
   std::vector<GoodsItem> Goods;        // entries 1..goodsCount as 0..goodsCount-1
-  std::vector<QPixmap> goodsPictures;  // by catalogue entry; a null pixmap until its picture is had
-  std::vector<GoodsPictureJob> pictureJobs;  // the pictures the cache lacks, to be fetched
   std::vector<OwnedGoods> MyGoods;      // entries 1.. as 0..
 
   std::int16_t goodsCount() const { return static_cast<std::int16_t>(Goods.size()); }

@@ -41,7 +41,7 @@ GoodsForm& Goods(Client& c) {
 
 // The catalogue entry of a 1-based index, or null.
 const GoodsItem* Entry(Client& c, int catIndex) {
-  const auto& goods = c.rewards().goodsPictures.catalog().Goods;
+  const auto& goods = c.rewards().state.goods.Goods;
   return catIndex >= 1 && catIndex <= static_cast<int>(goods.size()) ? &goods[catIndex - 1] : nullptr;
 }
 

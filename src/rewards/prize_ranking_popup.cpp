@@ -52,7 +52,8 @@ void DrawBackground(QPainter& painter, const QSize& size) {
   }
 }
 
-void DrawRow(QPainter& painter, std::size_t r, const protocol::PrizeRankRecord& record) {
+void DrawRow(QPainter& painter, std::size_t r, const protocol::PrizeRankRecord& record,
+             std::span<const GoodsItem> goods) {
   const int y = static_cast<int>(r + 1) * kRowHeight + kMarginY + (kRowHeight - 28) / 2 + 3;
   painter.setPen(kRowColors[std::min<std::size_t>(r, 4) - 1]);
   const QString texts[] = {
@@ -60,8 +61,7 @@ void DrawRow(QPainter& painter, std::size_t r, const protocol::PrizeRankRecord& 
       platform::text::GbkText(record.nicknameGbk),
       platform::text::GbkText(record.awardGbk),
       QString::number(record.gold),
-      // The catalogue names the goods once it is read; until then the column stays empty.
-      QString::fromStdString(FormatPrizeItems(record.items, std::span<const GoodsItem>{})),
+      QString::fromStdString(FormatPrizeItems(record.items, goods)),
       QString::number(record.cigarettes),
   };
   for (std::size_t i = 0; i < std::size(texts); ++i) DrawCentred(painter, kColumnCentres[i], y, texts[i]);
@@ -123,7 +123,7 @@ void DrawPrizeRanking(Client& c) {
   for (std::size_t r = 1; r <= kPrizeRankRows; ++r) {
     const protocol::PrizeRankRecord* record = ShownPrizeRankRecord(tables, r);
     if (record == nullptr) break;
-    DrawRow(painter, r, *record);
+    DrawRow(painter, r, *record, c.rewards().state.goods.Goods);
   }
   painter.end();
   popup.Picture = QPixmap::fromImage(picture);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/client.h"
@@ -193,8 +194,8 @@ std::string Entry(int k, int id, const std::string& sid, const std::string& qlt 
          sid + "\" qlt=\"" + qlt + "\" exchange=\"0\" price1=\"1\" price3=\"" + std::to_string(100 * id) + "\"/>";
 }
 
-// Cached pictures are taken at once; a missing or damaged one, and an entry without a picture name,
-// become picture jobs, and none of them ends the start.
+// Cached pictures are taken at once; a missing or damaged one becomes a picture job, an entry
+// without a usable picture name has none, and none of them ends the start.
 TEST(StartUpTest, TheStartReadsTheSitesCatalogueAndQueuesTheMissingPictures) {
   CatalogueBase base(Entry(1, 3, "smoke") + Entry(2, 4, "ticket") + Entry(3, 5, "broken") + Entry(4, 6, "") +
                          Entry(5, 7, "../escape"),
@@ -212,14 +213,15 @@ TEST(StartUpTest, TheStartReadsTheSitesCatalogueAndQueuesTheMissingPictures) {
   EXPECT_EQ(goods.goodsPicBaseUrl, "http://pics/");
   ASSERT_EQ(goods.goodsCount(), 5);
   EXPECT_EQ(rewards::GoodsPrice(goods.Goods, 3), 300) << "the own site's price";
-  ASSERT_EQ(goods.goodsPictures.size(), 5u);
-  EXPECT_EQ(goods.goodsPictures[0].size(), QSize(1, 1));
-  EXPECT_TRUE(goods.goodsPictures[2].isNull());
-  using Job = rewards::GoodsPictureJob;
-  EXPECT_THAT(goods.pictureJobs,
-              ElementsAre(Job{.goodsId = 4, .address = "http://pics/ticket.gif", .fileName = "ticket"},
-                          Job{.goodsId = 5, .address = "http://pics/broken.gif", .fileName = "broken"},
-                          Job{.goodsId = 6}, Job{.goodsId = 7}));
+  // The pictures are decoded once, by the picture pump, which holds them and the jobs.
+  const rewards::GoodsPicturePump& pump = s.c.rewards().goodsPictures;
+  EXPECT_EQ(pump.Picture(0).size(), QSize(1, 1));
+  for (const int entry : {1, 2, 3, 4}) EXPECT_TRUE(pump.Picture(entry).isNull()) << "entry " << entry;
+  std::vector<std::tuple<std::int32_t, QString, QString>> jobs;
+  for (const rewards::GoodsPicJob& job : pump.jobs()) jobs.emplace_back(job.id, job.url, job.file);
+  EXPECT_THAT(jobs, ElementsAre(std::tuple(4, QString("http://pics/ticket.gif"), QString("ticket.gif")),
+                                std::tuple(5, QString("http://pics/broken.gif"), QString("broken.gif"))))
+      << "an entry without a picture name, or with one outside the cache folder, has no job";
 }
 
 // A catalogue the hall should mend is named in a warning; a damaged one ends the start without a word.

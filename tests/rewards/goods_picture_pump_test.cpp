@@ -36,8 +36,7 @@ class GoodsPicturePumpTest : public ::testing::Test {
   }
 
   void Queue(std::vector<GoodsItem> goods) {
-    pump.Queue({.status = CatalogStatus::Read, .goodsPicBaseUrl = server.Url("/pics/").toStdString(), .Goods = goods},
-               Cache());
+    pump.Queue(server.Url("/pics/").toStdString(), goods, Cache());
   }
   // Ticks as the window's timer would until the pump has nothing left.
   void RunPump() {

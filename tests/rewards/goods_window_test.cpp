@@ -21,12 +21,12 @@ class GoodsWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    catalog.status = CatalogStatus::Read;
-    catalog.goodsPicBaseUrl = "http://pics.test/res/";
-    catalog.Goods = {{.id = 3, .na = "香烟", .des = "<b>下注用</b>", .sid = "3"},
+    GoodsState& goods = s.c.rewards().state.goods;
+    goods.goodsPicBaseUrl = "http://pics.test/res/";
+    goods.Goods = {{.id = 3, .na = "香烟", .des = "<b>下注用</b>", .sid = "3"},
                      {.id = 4, .na = "参赛券", .des = "比赛入场券", .sid = "4", .exchange = 1},
                      {.id = 9, .na = "奖杯", .des = "冠军奖杯", .sid = "9"}};
-    s.c.rewards().goodsPictures.Queue(catalog, folder.path());
+    s.c.rewards().goodsPictures.Queue(goods.goodsPicBaseUrl, goods.Goods, folder.path());
   }
 
   // n cells of goods 3 followed by one of goods 4.
@@ -45,7 +45,6 @@ class GoodsWindowTest : public ::testing::Test {
 
   HallScene s;
   QTemporaryDir folder;
-  GoodsCatalog catalog;
 };
 
 TEST_F(GoodsWindowTest, PagesOfTwelveCellsHeldToThePagesThereAre) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QString>
 #include <string>
 #include <vector>
@@ -151,6 +152,32 @@ TEST(PrizeRanking, ThePopupAsksForRecordsOnlyWhenItMayLackSome) {
   EXPECT_FALSE(popup.Visible);
   bt_prizesort_Click(s.c);
   EXPECT_THAT(s.RankingRequests(), ElementsAre(0u)) << "the first opening after the reset";
+}
+
+// The goods column names what the catalogue knows: a record's goods show only once their id has an
+// entry.
+TEST(PrizeRanking, TheGoodsColumnShowsTheCataloguesGoods) {
+  const auto goodsColumnInked = [](bool catalogued) {
+    PrizeScene s;
+    if (catalogued) s.c.rewards().state.goods.Goods = {{.id = 3, .na = "香烟", .un = "支"}};
+    protocol::PrizeRankingMessage message;
+    message.records.push_back({.key = 50, .nicknameGbk = "p", .gold = 100, .items = {{3, 5}}, .kind = 1});
+    s.Receive(protocol::MakePrizeRankingFrame(message));
+    bt_prizesort_Click(s.c);
+    const QImage popup = s.c.mainForm().rewards.Pic_prizesort.Picture.value().toImage();
+    // Row 1 of the goods column, centred at 555 between the gold and cigarette columns, below the
+    // headings.
+    const QImage cell = popup.copy(QRect(490, 96, 130, 20));
+    const QRgb background = cell.pixel(0, 0);
+    for (int y = 0; y < cell.height(); ++y) {
+      for (int x = 0; x < cell.width(); ++x) {
+        if (cell.pixel(x, y) != background) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_FALSE(goodsColumnInked(false)) << "an id the catalogue lacks adds nothing";
+  EXPECT_TRUE(goodsColumnInked(true));
 }
 
 // The prize panels, saved into the build folder for people to look at.

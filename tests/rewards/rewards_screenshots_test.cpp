@@ -30,11 +30,12 @@ TEST(RewardsScreenshots, GoodsWindow) {
   QTemporaryDir folder;
   Cache(folder, "3", QColor(0xc0, 0x40, 0x30));
   Cache(folder, "4", QColor(0x30, 0x90, 0xc0));
-  GoodsCatalog catalog{.status = CatalogStatus::Read, .goodsPicBaseUrl = "http://pics.test/res/"};
-  catalog.Goods = {{.id = 3, .na = "香烟", .des = "下注时使用的香烟，每局可下注一次。", .sid = "3"},
+  GoodsState& goods = s.c.rewards().state.goods;
+  goods.goodsPicBaseUrl = "http://pics.test/res/";
+  goods.Goods = {{.id = 3, .na = "香烟", .des = "下注时使用的香烟，每局可下注一次。", .sid = "3"},
                    {.id = 4, .na = "参赛券", .des = "比赛入场券，报名参加比赛时使用。", .sid = "4", .exchange = 1},
                    {.id = 9, .na = "奖杯", .des = "冠军奖杯", .sid = "9"}};
-  s.c.rewards().goodsPictures.Queue(catalog, folder.path());
+  s.c.rewards().goodsPictures.Queue(goods.goodsPicBaseUrl, goods.Goods, folder.path());
   s.c.rewards().MyGoodsShow = {{3, 9999999, 1}, {3, 120, 1}, {4, 2, 2}, {9, 1, 3}};
   Bank_Click(s.c);
   Save(s.c.rewards().FrmGoods().Get(), "goods_window");

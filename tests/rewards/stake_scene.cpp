@@ -10,7 +10,6 @@ StakeScene::StakeScene() {
   c.table().state.Seats[0].name = "player1";
   rewards::GoodsState& goods = c.rewards().state.goods;
   goods.Goods = {{.id = 3, .na = "香烟", .sid = "smoke", .price = kPrice}};
-  goods.goodsPictures.resize(1);
   rewards::InitStakeAndPrizePanels(c);
 }
 

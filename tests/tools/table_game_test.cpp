@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -318,6 +319,35 @@ TEST(TableGame, PlaysWholeHandsWithLegalPlaysAndSettlesEverySeat) {
       EXPECT_EQ(table.game.phase(), TableGame::Phase::WaitingReady);
     }
   }
+}
+
+// Robots that pass whenever they follow play only when they lead, so a client landlord, who leads
+// first, goes out first.
+TEST(TableGame, RobotsThatPassPlayOnlyWhenTheyLead) {
+  int clientLandlords = 0;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    TableDriver table(seed, {.robotsPass = true});
+    table.LogIn();
+    table.PlayHand();
+    if (HasFatalFailure()) return;
+    std::optional<protocol::Turn> previous;
+    for (const CommandFrame& frame : table.sent) {
+      if (frame.commandCode() != CommandCode::Turn) continue;
+      const protocol::Turn turn = protocol::ReadTurn(frame);
+      if (turn.actedSeatBit != table.ownBit && !turn.playedCards.empty() && previous) {
+        EXPECT_EQ(previous->turnSeatBit, turn.actedSeatBit);
+        EXPECT_EQ(previous->trickState, protocol::kTrickLead) << "robot " << SeatOf(turn.actedSeatBit) << " followed";
+      }
+      previous = turn;
+    }
+    if (table.landlord != SeatOf(table.ownBit)) continue;
+    ++clientLandlords;
+    for (const protocol::SettlementPart& part : table.settlement) {
+      EXPECT_EQ(part.outcome == protocol::kSeatWon, part.seatBit == table.ownBit) << "seat " << SeatOf(part.seatBit);
+    }
+  }
+  EXPECT_GT(clientLandlords, 0) << "no seed made the client the landlord";
 }
 
 TEST(TableGame, TheSameSeedReplaysTheSameHandsAndSeatChanges) {

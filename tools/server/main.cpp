@@ -48,8 +48,9 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption propsAllowed("props-allowed", "Let the client's props plug-in run (command 20).");
   const QCommandLineOption propScores("prop-scores",
                                       "Announce the prop results of a hand (46) before its fifth settlement part.");
+  const QCommandLineOption robotsPass("robots-pass", "Robots pass whenever they follow another seat's play.");
   parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin, robotChat,
-                     tournamentStart, tournamentLength, drawPercent, propsAllowed, propScores});
+                     tournamentStart, tournamentLength, drawPercent, propsAllowed, propScores, robotsPass});
   parser.process(app);
 
   bool portOk = false;
@@ -68,6 +69,7 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   options.events.dealAtLogin = parser.isSet(dealAtLogin);
   options.events.propsAllowed = parser.isSet(propsAllowed);
   options.events.propScores = parser.isSet(propScores);
+  options.events.robotsPass = parser.isSet(robotsPass);
   for (const auto& [option, count] : {std::pair{&closeAfter, &options.events.closeAfterHands},
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery},
                                       std::pair{&robotChat, &options.robotChatSeconds},

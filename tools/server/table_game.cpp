@@ -315,9 +315,11 @@ Deliveries TableGame::SeatActed(int seat, const std::optional<Play>& play) {
 
 std::optional<Play> TableGame::RobotChoice(int seat) const {
   const Hand& hand = seats_[seat].hand;
+  const bool leading = table_.type == cards::PlayType::Invalid;
+  if (events_.robotsPass && seats_[seat].robot && !leading) return std::nullopt;
   std::optional<Play> play = ChooseRobotPlay(hand, table_);
   // A leading seat must play: its last card is always a play.
-  if (!play && table_.type == cards::PlayType::Invalid) play = ClassifyPlay({hand.back()}, table_);
+  if (!play && leading) play = ClassifyPlay({hand.back()}, table_);
   return play;
 }
 

@@ -58,6 +58,7 @@ struct TableEvents {
   int drawPercent = 0;        // the chance of each staked cigarette's prize draw for the hand's winner
   bool propsAllowed = false;  // command 20 lets the props plug-in run (byte 255 = 0)
   bool propScores = false;    // a 46 (the prop results of the hand) goes before the fifth settlement part
+  bool robotsPass = false;    // robots pass whenever they follow: a client that leads goes out first
   TournamentOptions tournament{};
 };
 

@@ -60,7 +60,7 @@ TEST(StakesOnLoopback, AStakedHandDrawsAQueuedPurchaseFollowsTheSettlementAndThe
   controls.Txt_buy_num.Text = QStringLiteral("2");
   ClickAt(controls.Img_buy_buy_bt.widget());
   EXPECT_TRUE(r.buySmokePending);
-  EXPECT_EQ(r.g_buy_smoke_num, 2);
+  EXPECT_EQ(r.deferredPurchaseCount, 2);
   ClickAt(controls.Img_buy_close_bt.widget());
 
   const int settledBefore = c.table().state.roundNum;

@@ -6,8 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "support/goods_catalog_folder.h"
+#include "hall/hall_folder.h"
 #include "support/event_helpers.h"
+#include "support/goods_catalog_folder.h"
 #include "table/table.h"
 
 namespace {
@@ -41,15 +42,22 @@ bool LoopbackTable::Start(const QStringList& serverOptions, const QStringList& h
 
   // The hall's table program records the one argument it was given, then stays until the hall ends.
   const QString table = folder_.filePath("table");
-  const std::string recorded = folder_.filePath("table.line").toStdString();
   std::ofstream(table.toStdString()) << "#!/bin/sh\n"
                                         "printf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" \"$0.line\"\n"
                                         "exec sleep 600\n";
   QFile::setPermissions(table, QFile::ReadOwner | QFile::ExeOwner);
-  hall_.Start(TOLVEK_HALL_PROGRAM,
-              QStringList{"--table", table, "--user", "e2e", "--server-port", serverPort(), "--site", "2", "--base-folder",
-                          QString::fromStdString(GoodsCatalogFolder(2))}
-                  << hallOptions);
+  QStringList hallArguments{"--table", table, "--user", "e2e", "--server-port", serverPort(), "--site", "2"};
+  std::string recorded = folder_.filePath("table.line").toStdString();
+  if (goodsPictures.isEmpty()) {
+    hallArguments << "--base-folder" << QString::fromStdString(GoodsCatalogFolder(2));
+  } else {
+    // The hall starts its copy of the table program, which records beside itself.
+    const QString hallFolder = folder_.filePath("hall");
+    hallArguments << "--lay-out" << hallFolder;
+    recorded = (hallFolder + "/" + hall::kGameFolderName + "/table.line").toStdString();
+    hall_.SetVariable("TOLVEK_GOODS_PICTURES", goodsPictures);
+  }
+  hall_.Start(TOLVEK_HALL_PROGRAM, hallArguments << hallOptions);
   if (!WaitFor([&] { return QFile::exists(QString::fromStdString(recorded)); }, "the hall's table start"))
     return false;
   std::ifstream in(recorded, std::ios::binary);

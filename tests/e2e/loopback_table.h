@@ -54,6 +54,10 @@ class LoopbackTable {
   Client& client() { return *client_; }
   // The client's program folder, when set before Start; else the test program's.
   std::string programFolder;
+  // When set before Start, the hall lays out its own folder, as for the demo, with a catalogue whose
+  // goods pictures lie under this address, and starts the table from there; else the catalogue of
+  // GoodsCatalogFolder, whose pictures nothing serves.
+  QString goodsPictures;
   LoopbackPlatform& platform() { return *platform_; }
   // What tolvek-server printed: a line per client frame, see tools/server/table_server.h.
   const ProgramLines& server() const { return server_; }

@@ -18,6 +18,12 @@ ProgramLines::~ProgramLines() {
   process_.waitForFinished();
 }
 
+void ProgramLines::SetVariable(const QString& name, const QString& value) {
+  QProcessEnvironment environment = process_.processEnvironment();
+  environment.insert(name, value);
+  process_.setProcessEnvironment(environment);
+}
+
 void ProgramLines::Start(const QString& program, const QStringList& arguments) {
   process_.start(program, arguments);
 }

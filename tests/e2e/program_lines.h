@@ -13,6 +13,8 @@ class ProgramLines {
   ProgramLines(const ProgramLines&) = delete;
   ProgramLines& operator=(const ProgramLines&) = delete;
 
+  // Sets a variable of the environment the program starts with.
+  void SetVariable(const QString& name, const QString& value);
   void Start(const QString& program, const QStringList& arguments);
   // Writes a line to the program's standard input.
   void Write(const std::string& line);

@@ -22,6 +22,9 @@
 #include "platform/forms/form.h"
 #include "platform/forms/window.h"
 #include "props/props.h"
+#include "rewards/exchange_window.h"
+#include "rewards/goods_window.h"
+#include "rewards/rewards.h"
 #include "support/fake_process_end.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
@@ -172,25 +175,44 @@ struct ClientWindow {
   std::function<bool()> loaded;
 };
 
+// The windows of every owner that a minimise and the shut-down let go.
+std::vector<ClientWindow> ProgramWindowsOf(Client& c) {
+  video::ZoomWindows& zoom = c.video().zoomWindows();
+  return {{"ChuPai", c.table().ChuPai()},
+          {"frmExit", c.frmExit()},
+          {"Hero", c.table().Hero()},
+          {"Information", c.table().Information()},
+          {"rule", c.rule()},
+          {"Score", c.table().Score()},
+          {"Talk", c.chat().Talk()},
+          {"huifu", c.chat().huifu()},
+          {"frmBiaoqing", c.chat().frmBiaoqing()},
+          {"frmSpeakBox", c.chat().frmSpeakBox()},
+          {"VosSet", c.VosSet()},
+          {"FrmGoods", c.rewards().FrmGoods()},
+          {"exchangeFrm", c.rewards().exchangeFrm()},
+          {"frm_Local", zoom[video::kLocalZoom]},
+          {"frm_Remote1", zoom[1]},
+          {"frm_Remote2", zoom[2]},
+          {"frm_Remote3", zoom[3]},
+          {"frm_Remote4", zoom[4]}};
+}
+
 TEST_F(WindowState, MinimisingUnloadsEveryVisibleWindowOfTheClient) {
-  const ClientWindow kWindows[] = {{"ChuPai", c.table().ChuPai()},
-                                   {"frmExit", c.frmExit()},
-                                   {"Hero", c.table().Hero()},
-                                   {"Information", c.table().Information()},
-                                   {"rule", c.rule()},
-                                   {"Score", c.table().Score()},
-                                   {"Talk", c.chat().Talk()},
-                                   {"huifu", c.chat().huifu()},
-                                   {"frmBiaoqing", c.chat().frmBiaoqing()},
-                                   {"frmSpeakBox", c.chat().frmSpeakBox()},
-                                   {"VosSet", c.VosSet()}};
-  for (const ClientWindow& w : kWindows) {
+  for (const ClientWindow& w : ProgramWindowsOf(c)) {
     SCOPED_TRACE(w.name);
     w.open();
     c.mainForm().WindowState = forms::WindowState::Minimized;
     EXPECT_FALSE(w.loaded());
     c.mainForm().WindowState = forms::WindowState::Normal;
   }
+}
+
+TEST_F(WindowState, ShutDownUnloadsEveryWindowOfTheClient) {
+  const std::vector<ClientWindow> windows = ProgramWindowsOf(c);
+  for (const ClientWindow& w : windows) w.open();
+  EXPECT_THROW(c.mainFormWindow().Unload(), ProcessEnded);
+  for (const ClientWindow& w : windows) EXPECT_FALSE(w.loaded()) << w.name;
 }
 
 // The popups by name, on the test's own windows.

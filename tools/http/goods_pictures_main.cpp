@@ -1,14 +1,16 @@
 // Test equipment: serves goods pictures on loopback for the demo's catalogue. Prints the address
 // prefix the catalogue's pictures go under on the first line, then serves until it is ended.
-// Arguments: the picture names (without ".gif") to serve; without any, 3, 4 and 9. SIGTERM ends it.
+// Arguments: the picture names (without ".gif") to serve; without any, those of the hall's catalogue.
+// SIGTERM ends it.
 #include <QBuffer>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
 #include <QUrl>
 #include <iostream>
 
+#include "hall/goods_catalog_file.h"
 #include "http/loopback_http_server.h"
 
 namespace {
@@ -32,9 +34,13 @@ QByteArray PictureOf(const QString& name, int index) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // Drawing the names needs the fonts of a GUI application; it never shows a window.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   QStringList names = app.arguments().mid(1);
-  if (names.isEmpty()) names = {"3", "4", "9"};
+  if (names.isEmpty()) {
+    for (const std::string_view name : hall::kGoodsPictureNames) names << QString::fromLatin1(name);
+  }
   LoopbackHttpServer server;
   for (int i = 0; i < names.size(); ++i) {
     const QByteArray path = "/res/" + QUrl::toPercentEncoding(names[i]) + ".gif";

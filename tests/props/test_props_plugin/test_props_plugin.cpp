@@ -55,7 +55,7 @@ struct Script {
 Array Longs(std::istream& in, int n) {
   Array out;
   std::int64_t v = 0;
-  for (int i = 0; i < n && in >> v; ++i) out.push_back(v);
+  for (int i = 0; i < n && in >> v; ++i) out.emplace_back(v);
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/skin_frame.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <array>
@@ -27,6 +28,31 @@ QRectF Pixels(double left, double top, double width, double height) {
   return {left / p, top / p, width / p, height / p};
 }
 
+// Paints the frame when its window paints, before the window's own paint.
+class SkinFramePainter final : public QObject {
+ public:
+  SkinFramePainter(QWidget& window, const QPixmap& skin, double widthTwips, double heightTwips)
+      : QObject(&window), window_(window), skin_(skin), width_(widthTwips), height_(heightTwips) {
+    setObjectName(kName);
+  }
+
+  static constexpr const char* kName = "skinFramePainter";
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Paint) {
+      QPainter painter(&window_);
+      PaintSkinFrame(painter, skin_, width_, height_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  const QPixmap skin_;
+  const double width_;
+  const double height_;
+};
+
 }  // namespace
 
 QPixmap SkinPicture() {
@@ -46,16 +72,10 @@ QPixmap SkinPicture() {
   return skin;
 }
 
-void PaintSkinFrame(QPixmap& windowPicture, const QPixmap& skin, double widthTwips, double heightTwips) {
+void PaintSkinFrame(QPainter& painter, const QPixmap& skin, double widthTwips, double heightTwips) {
   const double w = widthTwips;
   const double h = heightTwips;
-  const QSize size = Pixels(0, 0, w, h).size().toSize();
-  if (windowPicture.width() < size.width() || windowPicture.height() < size.height()) {
-    QPixmap grown(size.expandedTo(windowPicture.size()));
-    grown.fill(Qt::black);
-    QPainter(&grown).drawPixmap(0, 0, windowPicture);
-    windowPicture = grown;
-  }
+  painter.fillRect(Pixels(kCorner, kTitle, w - 2 * kCorner, h - kTitle - kCorner), Qt::black);
   const std::array<Piece, 8> pieces = {{
       {Pixels(0, 0, kCorner, kTitle), Pixels(0, 0, kCorner, kTitle)},
       {Pixels(kCorner, 0, w - 2 * kCorner, kTitle), Pixels(kCorner, 0, kCorner, kTitle)},
@@ -68,8 +88,14 @@ void PaintSkinFrame(QPixmap& windowPicture, const QPixmap& skin, double widthTwi
       {Pixels(w - kCorner, h - kCorner, kCorner, kCorner),
        Pixels(kRightColumn, kBottomRow, kCorner, kCorner)},
   }};
-  QPainter p(&windowPicture);
-  for (const Piece& piece : pieces) p.drawPixmap(piece.destination, skin, piece.source);
+  for (const Piece& piece : pieces) painter.drawPixmap(piece.destination, skin, piece.source);
+}
+
+void PaintSkinFrameUnder(QWidget& window, const QPixmap& skin, double widthTwips, double heightTwips) {
+  // Found by name: the painter has no meta-object of its own to be found by type.
+  delete window.findChild<QObject*>(SkinFramePainter::kName, Qt::FindDirectChildrenOnly);
+  window.installEventFilter(new SkinFramePainter(window, skin, widthTwips, heightTwips));
+  window.update();
 }
 
 }  // namespace mainwindow

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 
 namespace mainwindow {
 
@@ -8,9 +10,12 @@ namespace mainwindow {
 // borders 8 pixels wide.
 QPixmap SkinPicture();
 
-// Paints the eight frame pieces of the skin onto the window's picture, which covers the whole
-// window of widthTwips x heightTwips: the corners as they are, the edges stretched, the centre left
-// alone. The picture grows to the window's size when it is smaller.
-void PaintSkinFrame(QPixmap& windowPicture, const QPixmap& skin, double widthTwips, double heightTwips);
+// Paints the eight frame pieces of the skin for a window of widthTwips x heightTwips: the corners as
+// they are, the edges stretched, the centre black.
+void PaintSkinFrame(QPainter& painter, const QPixmap& skin, double widthTwips, double heightTwips);
+
+// From now on the window paints that frame under its picture and controls at every paint, in place
+// of the frame it painted before: no picture of the whole window is held.
+void PaintSkinFrameUnder(QWidget& window, const QPixmap& skin, double widthTwips, double heightTwips);
 
 }  // namespace mainwindow

@@ -138,9 +138,7 @@ void FitTableSurface(MainForm& form, float scale) {
 void DrawSkin(MainForm& form) {
   // Painted when the window is first framed: a window that fills the screen has no frame.
   if (form.frame.Skin.Picture.value().isNull()) form.frame.Skin.Picture = SkinPicture();
-  QPixmap picture = form.Picture.value();
-  PaintSkinFrame(picture, form.frame.Skin.Picture.value(), form.Width.value(), form.Height.value());
-  form.Picture = picture;
+  PaintSkinFrameUnder(*form.widget(), form.frame.Skin.Picture.value(), form.Width.value(), form.Height.value());
   WindowFrameControls& f = form.frame;
   if (!form.Icon.value().isNull()) {
     f.ImgIcon.Picture = form.Icon.value();

@@ -134,7 +134,9 @@ TEST(WindowFitTest, TheFullFrameMatchesTheDesignedTitleBarAndSkin) {
   EXPECT_DOUBLE_EQ(w.form.title.ImgMin[0].Left.value(), 15020);
   ExpectRect(w.form.title.LbMove, {290, 0, 14730, 290}, "LbMove");
   EXPECT_EQ(w.form.frame.lcaption.ForeColor.value(), 0xFFFFFFu);
-  const QImage painted = w.form.Picture.value().toImage();
+  // The window's own paint, without its controls.
+  QImage painted(w.form.widget()->size(), QImage::Format_RGB32);
+  w.form.widget()->render(&painted, {}, {}, QWidget::DrawWindowBackground);
   const QImage skin = w.form.frame.Skin.Picture.value().toImage();
   ASSERT_EQ(painted.size(), QSize(1040, 796));
   EXPECT_EQ(painted.pixel(0, 0), skin.pixel(0, 0));

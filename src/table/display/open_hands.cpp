@@ -25,23 +25,24 @@ struct RowOrigin {
   double top;
 };
 
-RowOrigin RowOf(mainwindow::MainForm& form, int p, int k, float ScaleX, float ScaleY) {
-  const double headHeight = form.seats.Tou.Exists(0) ? form.seats.Tou[0].Height : 0;
+RowOrigin RowOf(const SeatControls& seats, const mainwindow::TableBars& bars, int p, int k, float ScaleX,
+                float ScaleY) {
+  const double headHeight = seats.Tou.Exists(0) ? seats.Tou[0].Height : 0;
   const auto whole = [](double v) { return std::nearbyint(v); };
   switch (p) {
     case 1:
       return {whole(10 * ScaleX),
-              whole(headHeight + form.bars.ImageML.Top + 50 - 50 * ScaleY + 30 * k * ScaleY)};
+              whole(headHeight + bars.ImageML.Top + 50 - 50 * ScaleY + 30 * k * ScaleY)};
     case 2:
       return {whole(10 * ScaleX), whole((115 + 30 * k) * ScaleX)};
     case 3: {
-      const double shanLeft = form.seats.shanImage.Exists(3) ? form.seats.shanImage[3].Left : 0;
+      const double shanLeft = seats.shanImage.Exists(3) ? seats.shanImage[3].Left : 0;
       return {whole(shanLeft - 12 * ScaleX), whole((115 + 30 * k) * ScaleX)};
     }
     default: {
-      const double shanLeft = form.seats.shanImage.Exists(4) ? form.seats.shanImage[4].Left : 0;
+      const double shanLeft = seats.shanImage.Exists(4) ? seats.shanImage[4].Left : 0;
       return {whole(shanLeft + 70 * ScaleX),
-              whole(headHeight + form.bars.ImageMR.Top + 50 - 50 * ScaleY + 30 * k * ScaleY)};
+              whole(headHeight + bars.ImageMR.Top + 50 - 50 * ScaleY + 30 * k * ScaleY)};
     }
   }
 }
@@ -54,18 +55,17 @@ void HideEntries(forms::ControlArray<forms::Image>& images, std::span<const Card
 
 }  // namespace
 
-void HideOpenHand(const TableState& t, mainwindow::MainForm& form, int p) {
+void HideOpenHand(const TableState& t, CardControls& cards, int p) {
   if (p < 1 || p > 4) return;
   const SeatRecord& seat = t.Seats[p];
-  HideEntries(form.cards.cardImage(p),
+  HideEntries(cards.cardImage(p),
               std::span(seat.Cards.data(), static_cast<std::size_t>(KnownCards(seat))));
 }
 
-bool ShowSeatMarkers(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, int p,
-                     int n) {
+bool ShowSeatMarkers(TableState& t, CardControls& cards, resources::PictureState& pictures, int p, int n) {
   if (p < 1 || p > 4) return true;
   SeatRecord& seat = t.Seats[p];
-  auto& images = form.cards.cardImage(p);
+  auto& images = cards.cardImage(p);
   const std::span<CardEntry> hand(seat.Cards.data(), static_cast<std::size_t>(OpenCount(n)));
   HideEntries(images, hand);
   SortHandOrder(hand);
@@ -78,13 +78,13 @@ bool ShowSeatMarkers(TableState& t, mainwindow::MainForm& form, resources::Pictu
     images[entry.ind].ZOrder(0);
     images[entry.ind].Visible = true;
   }
-  BringMarkersToFront(form);
   return drawn;
 }
 
-void LayoutSeatCards(mainwindow::MainForm& form, int p, int n, float ScaleX, float ScaleY) {
+void LayoutSeatCards(CardControls& cards, const SeatControls& seats, const mainwindow::TableBars& bars, int p,
+                     int n, float ScaleX, float ScaleY) {
   if (p < 1 || p > 4) return;
-  auto& images = form.cards.cardImage(p);
+  auto& images = cards.cardImage(p);
   n = OpenCount(n);
   for (int i = 0; i < n; ++i) {
     if (images.Exists(i)) images[i].Visible = false;
@@ -93,7 +93,7 @@ void LayoutSeatCards(mainwindow::MainForm& form, int p, int n, float ScaleX, flo
     if (!images.Exists(i)) continue;
     const int row = i / kCardsPerRow;
     const int column = i - kCardsPerRow * row;
-    const RowOrigin origin = RowOf(form, p, row, ScaleX, ScaleY);
+    const RowOrigin origin = RowOf(seats, bars, p, row, ScaleX, ScaleY);
     forms::Image& image = images[i];
     image.Left = origin.left + 15 * column * ScaleX;
     image.Top = origin.top;
@@ -110,8 +110,10 @@ void LayoutSeatCards(mainwindow::MainForm& form, int p, int n, float ScaleX, flo
 bool ShowOpenHand(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, int p,
                   float ScaleX, float ScaleY) {
   const int n = KnownCards(t.Seats[p]);
-  const bool drawn = ShowSeatMarkers(t, form, pictures, p, n);
-  LayoutSeatCards(form, p, n, ScaleX, ScaleY);
+  const bool drawn = ShowSeatMarkers(t, form.cards, pictures, p, n);
+  // The markers come before the laid-out cards, which are raised over them.
+  BringMarkersToFront(form);
+  LayoutSeatCards(form.cards, form.seats, form.bars, p, n, ScaleX, ScaleY);
   return drawn;
 }
 

@@ -51,17 +51,17 @@ std::vector<int> FindPlayedEntries(const SeatRecord& own, const std::vector<std:
   return found;
 }
 
-bool ShowOwnPlay(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, float S,
+bool ShowOwnPlay(TableState& t, CardControls& cards, resources::PictureState& pictures, float S,
                  const protocol::Turn& turn) {
   SeatRecord& own = t.Seats[0];
-  auto& images = form.cards.cardImage0;
+  auto& images = cards.cardImage0;
   const std::vector<int> entries = FindPlayedEntries(own, turn.playedCards);
   // A play reported again (the reconnect answer repeats the last prompt) is no longer in the hand:
   // the play on show stays as it is, and stays listed for the next trick to hide.
   if (entries.empty()) return true;
   const int n = static_cast<int>(entries.size());
   own.anchorX = Nearest(495 * S - PlayWidth(static_cast<int>(turn.playedCards.size()), S) / 2);
-  const bool sized = form.cards.cardImage1.Exists(0);
+  const bool sized = cards.cardImage1.Exists(0);
   bool drawn = true;
   for (int j = 0; j < n; ++j) {
     const CardEntry entry = own.Cards[entries[j]];
@@ -71,8 +71,8 @@ bool ShowOwnPlay(TableState& t, mainwindow::MainForm& form, resources::PictureSt
     forms::Image& image = images[entry.ind];
     image.Visible = false;
     if (sized) {
-      image.Width = form.cards.cardImage1[0].Width;
-      image.Height = form.cards.cardImage1[0].Height;
+      image.Width = cards.cardImage1[0].Width;
+      image.Height = cards.cardImage1[0].Height;
     }
     image.Top = own.anchorY;
     image.Left = own.anchorX + j * PlayStep(S);
@@ -147,7 +147,7 @@ bool ShowSeatPlay(TableState& t, mainwindow::MainForm& form, resources::PictureS
                   float SY, int p, const protocol::Turn& turn) {
   auto& images = form.cards.cardImage(p);
   // The open hand is drawn again after the play; the images of the cards it gives up must not stay.
-  if (t.SeatShowsCards[p]) HideOpenHand(t, form, p);
+  if (t.SeatShowsCards[p]) HideOpenHand(t, form.cards, p);
   HidePlayArea(images, t.PlayPrev[p]);
   t.PlayPrev[p].count = t.PlayShown[p].count;
   for (int j = 0; j < t.PlayShown[p].count && j < kMaxHandCards; ++j) {
@@ -232,7 +232,7 @@ bool ShowPlay(TableState& t, mainwindow::MainForm& form, resources::PictureState
       turn.trickState == protocol::kTrickNoTurn) {
     t.formerType = 0;
   }
-  if (p == 0) return ShowOwnPlay(t, form, pictures, ScaleX, turn);
+  if (p == 0) return ShowOwnPlay(t, form.cards, pictures, ScaleX, turn);
   return ShowSeatPlay(t, form, pictures, ScaleX, ScaleY, p, turn);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 
 #include "controls/painted_control.h"
 #include "platform/forms/timer.h"
@@ -17,8 +18,8 @@ class APNG : public PaintedControl {
  public:
   explicit APNG(forms::Container& parent);
 
-  // Loads the sheet of resource ResId, drawn at (left, top) in pixels. A grid below 1 x 1, a
-  // missing resource or undecodable data changes nothing. Always 0.
+  // Takes the sheet of resource ResId, drawn at (left, top) in pixels; it is decoded when first
+  // drawn. A grid below 1 x 1, a missing resource or undecodable data changes nothing. Always 0.
   int LoadAnimation(int ResId, int left, int top, int CountX, int CountY);
   // Stops; with a frame given, shows it at once.
   void Pause(int FrameIndex = -1);
@@ -31,7 +32,16 @@ class APNG : public PaintedControl {
   forms::Timer Timer1;
 
  private:
+  struct PendingSheet {
+    int resId;
+    int left;
+    int top;
+    int countX;
+    int countY;
+  };
+  void DecodePending();
   void Paint(class QPainter& painter);
+  std::optional<PendingSheet> pending_;
 
   QImage sheet_;  // premultiplied ARGB
   int countX_ = 0;

@@ -65,11 +65,11 @@ void BM_IdleAtTable(benchmark::State& state) {
     const bool seated = RunEvents(kGiveUpMs, [&] { return serverOutput.contains("client frame 18"); });
     RunEvents(kSettleMs, [] { return false; });
     peak = PeakMegabytes(table.processId()).value_or(0);
-    const std::optional<double> before = ProcessorMs(table.processId());
+    const std::optional<double> before = LiveThreadsProcessorMs(table.processId());
     QElapsedTimer wall;
     wall.start();
     RunEvents(kIdleMs, [] { return false; });
-    const std::optional<double> after = ProcessorMs(table.processId());
+    const std::optional<double> after = LiveThreadsProcessorMs(table.processId());
     if (!seated || !before || !after) {
       state.SkipWithError("the table was not seated");
       table.kill();
@@ -99,11 +99,11 @@ void BM_IdlePlainWindow(benchmark::State& state) {
     window.start(TOLVEK_PLAIN_WINDOW_PROGRAM, {"--timer"});
     RunEvents(kSettleMs, [] { return false; });
     peak = PeakMegabytes(window.processId()).value_or(0);
-    const std::optional<double> before = ProcessorMs(window.processId());
+    const std::optional<double> before = LiveThreadsProcessorMs(window.processId());
     QElapsedTimer wall;
     wall.start();
     RunEvents(kIdleMs, [] { return false; });
-    const std::optional<double> after = ProcessorMs(window.processId());
+    const std::optional<double> after = LiveThreadsProcessorMs(window.processId());
     window.kill();
     window.waitForFinished();
     if (!before || !after) {

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "hall/goods_catalog_file.h"
 #include "launch/launch_arguments.h"
@@ -44,6 +46,20 @@ std::optional<double> ProcessorMs(qint64 pid) {
   const std::optional<QList<QByteArray>> fields = StatFields(pid);
   if (!fields) return std::nullopt;
   return ((*fields)[11].toDouble() + (*fields)[12].toDouble()) * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+std::optional<double> LiveThreadsProcessorMs(qint64 pid) {
+  const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+  const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  if (threads.isEmpty()) return std::nullopt;
+  double ns = 0;
+  for (const QString& thread : threads) {
+    QFile schedstat(tasks.filePath(thread + QStringLiteral("/schedstat")));
+    // A thread may end between the listing and the read; it no longer counts.
+    if (!schedstat.open(QIODevice::ReadOnly)) continue;
+    ns += schedstat.readAll().split(' ').at(0).toDouble();
+  }
+  return ns / 1e6;
 }
 
 std::optional<double> MinorFaults(qint64 pid) {

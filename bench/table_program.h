@@ -17,6 +17,9 @@ std::optional<double> PeakMegabytes(qint64 pid);
 // The processor time it has used (user and system) in milliseconds, so a busy machine shows in the
 // wall time but not here.
 std::optional<double> ProcessorMs(qint64 pid);
+// The processor time its live threads have had so far, in ms, from the scheduler's nanosecond count:
+// the figure above moves in 10 ms steps, too coarse for a program that sleeps nearly all the time.
+std::optional<double> LiveThreadsProcessorMs(qint64 pid);
 // The page faults it has taken that needed no reading from disk: every first touch of fresh memory
 // costs one, so they show how much memory the start-up writes, however busy the machine is.
 std::optional<double> MinorFaults(qint64 pid);

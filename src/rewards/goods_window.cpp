@@ -99,7 +99,7 @@ void MoveFrameTo(GoodsForm& f, int Index) {
 GoodsForm::GoodsForm(platform::Clock& clock) : Form(clock, 1.0) {
   widget()->setWindowFlag(Qt::FramelessWindowHint);
   widget()->setWindowFlag(Qt::Tool);  // no taskbar button
-  Picture = GoodsBackground();
+  SetPictureWhenNeeded(GoodsBackground);
   ImgSelected.Picture = SelectionFrame();
   RTBGoodsDes.label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   RTBGoodsDes.FontSize = 9;

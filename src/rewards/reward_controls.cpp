@@ -84,7 +84,7 @@ RewardControls::RewardControls(forms::Container& tableSurface)
   DesignStakePanel();
   DesignPurchaseDialog();
   pic_qmzo_back.Move(312, 250, 400, 120);
-  pic_qmzo_back.Picture = PanelPicture(400, 120, QStringLiteral("参赛券"));
+  pic_qmzo_back.SetPictureWhenNeeded([] { return PanelPicture(400, 120, QStringLiteral("参赛券")); });
   lbl_qmzo.Move(30, 60, 340, 40);
   lbl_qmzo.ForeColor = forms::RGB(255, 255, 255);
   lbl_qmzo.Caption = QStringLiteral("您获得了比赛参赛券，可以报名参加比赛！");
@@ -112,12 +112,12 @@ void RewardControls::DesignStakePanel() {
   Lb_mysmoke.Move(5500, 100, 1000, 240);
   Lb_mysmoke.ForeColor = forms::RGB(255, 255, 255);
   Img_buy_bt.Move(6600, 50, 705, 375);
-  Pic_chipinfo.Picture = PanelPicture(520, 484, QStringLiteral("下注规则"));
+  Pic_chipinfo.SetPictureWhenNeeded([] { return PanelPicture(520, 484, QStringLiteral("下注规则")); });
   lb_chipinfo.ForeColor = forms::RGB(255, 255, 255);
 }
 
 void RewardControls::DesignPurchaseDialog() {
-  Pic_buy.Picture = PanelPicture(351, 295, QStringLiteral("购买香烟"));
+  Pic_buy.SetPictureWhenNeeded([] { return PanelPicture(351, 295, QStringLiteral("购买香烟")); });
   Txt_buy_num.Move(100, 80, 110, 24);
   Img_buy_reduce_bt.Move(72, 82);
   Img_buy_add_bt.Move(216, 82);

@@ -201,6 +201,36 @@ TEST_F(FormsControlsTest, PictureOfFormsAndPictureBoxesIsTheirBackground) {
   EXPECT_EQ(form.table.widget()->size(), QSize(0, 0));  // a picture box keeps its size
 }
 
+// A design picture of a hidden window or panel is painted only when it is first drawn or read, once,
+// and a picture set before then replaces it unpainted.
+TEST_F(FormsControlsTest, PictureWhenNeededIsPaintedAtTheFirstDrawOrReadOnly) {
+  int painted = 0;
+  const auto paint = [&painted] {
+    ++painted;
+    return Pixmap(4, 3);
+  };
+  form.Move(0, 0, 600, 450);
+  form.table.Move(0, 0, 150, 150);
+  form.SetPictureWhenNeeded(paint);
+  form.table.SetPictureWhenNeeded(paint);
+  QApplication::processEvents();
+  EXPECT_EQ(painted, 0) << "hidden: nothing painted";
+
+  const QImage drawn = form.table.widget()->grab().toImage();
+  EXPECT_EQ(painted, 1);
+  EXPECT_EQ(drawn.pixelColor(1, 1), QColor(Qt::red));
+  EXPECT_EQ(form.Picture.value().size(), QSize(4, 3));
+  form.widget()->grab();
+  form.table.Picture.value();
+  EXPECT_EQ(painted, 2) << "each painted once";
+
+  form.table.SetPictureWhenNeeded(paint);
+  form.table.Picture = Pixmap(2, 2);
+  form.table.widget()->grab();
+  EXPECT_EQ(painted, 2);
+  EXPECT_EQ(form.table.Picture.value().size(), QSize(2, 2));
+}
+
 TEST_F(FormsControlsTest, ListBoxAddsReadsSelectsAndClears) {
   EXPECT_EQ(form.lines.ListCount(), 0);
   EXPECT_EQ(form.lines.ListIndex.value(), -1);

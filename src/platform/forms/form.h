@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -62,6 +63,9 @@ class Form : public Control, public Container, public PictureTarget {
   std::function<void()> Unload;
   // Form_Resize: the window was shown, or its state changed (minimised, maximised, restored).
   std::function<void()> Resize;
+
+  // Picture, painted by paint only when first shown or read (a hidden one holds no pixels).
+  void SetPictureWhenNeeded(std::function<QPixmap()> paint) { surface()->setPictureWhenNeeded(std::move(paint)); }
 
   QWidget* Surface() const override { return surface(); }
   double UnitsPerPixel() const override { return unitsPerPixel_; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPixmap>
+#include <functional>
+#include <utility>
 
 #include "platform/forms/container.h"
 #include "platform/forms/control.h"
@@ -22,6 +24,8 @@ class PictureBox : public Control, public Container, public PictureTarget {
   Form& OwnerForm() override { return form_; }
 
   void CopyFrom(const PictureBox& other);
+  // Picture, painted by paint only when first shown or read (a hidden one holds no pixels).
+  void SetPictureWhenNeeded(std::function<QPixmap()> paint) { surface()->setPictureWhenNeeded(std::move(paint)); }
 
  protected:
   double MouseUnitsPerPixel() const override { return unitsPerPixel_; }

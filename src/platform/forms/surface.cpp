@@ -2,16 +2,29 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace forms {
 
+const QPixmap& Surface::picture() const {
+  if (paintPicture_) picture_ = std::exchange(paintPicture_, nullptr)();
+  return picture_;
+}
+
 void Surface::setPicture(const QPixmap& picture) {
+  paintPicture_ = nullptr;
   picture_ = picture;
   update();
 }
 
+void Surface::setPictureWhenNeeded(std::function<QPixmap()> paint) {
+  picture_ = QPixmap();
+  paintPicture_ = std::move(paint);
+  update();
+}
+
 void Surface::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
+  if (picture().isNull()) return;
   QPainter painter(this);
   painter.drawPixmap(0, 0, picture_);
 }

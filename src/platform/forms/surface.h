@@ -12,8 +12,11 @@ class Surface final : public QWidget {
  public:
   explicit Surface(QWidget* parent) : QWidget(parent) {}
 
-  const QPixmap& picture() const { return picture_; }
+  const QPixmap& picture() const;
   void setPicture(const QPixmap& picture);
+  // A picture painted by paint only when first needed (the first paint or the first read), so a
+  // hidden window or panel holds no pixels until then. A picture set later replaces it.
+  void setPictureWhenNeeded(std::function<QPixmap()> paint);
 
   // Set on a window: the user asked to close it. The window decides; Qt does not close it.
   std::function<void()> closeRequested;
@@ -27,7 +30,8 @@ class Surface final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QPixmap picture_;
+  mutable QPixmap picture_;
+  mutable std::function<QPixmap()> paintPicture_;
 };
 
 }  // namespace forms

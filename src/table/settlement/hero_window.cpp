@@ -55,7 +55,9 @@ HeroForm::HeroForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Width = kWidth * forms::kTwipsPerPixel;
   Height = kHeight * forms::kTwipsPerPixel;
   widget()->setWindowFlag(Qt::FramelessWindowHint);
-  Picture = mainwindow::PanelBackground(kWidth, kHeight, kTitleHeight, Caption);
+  SetPictureWhenNeeded([caption = Caption.value()] {
+    return mainwindow::PanelBackground(kWidth, kHeight, kTitleHeight, caption);
+  });
   Num.Move(kNumLeft, kListTop, kNumWidth, kListHeight);
   for (int p = 0; p < kSeatCount; ++p) {
     const double left = kGradeLeft + p * kGradeStep;

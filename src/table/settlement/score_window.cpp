@@ -25,7 +25,9 @@ ScoreForm::ScoreForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Width = kWidth * forms::kTwipsPerPixel;
   Height = kHeight * forms::kTwipsPerPixel;
   widget()->setWindowFlag(Qt::FramelessWindowHint);
-  Picture = mainwindow::PanelBackground(kWidth, kHeight, kTitleHeight, Caption);
+  SetPictureWhenNeeded([caption = Caption.value()] {
+    return mainwindow::PanelBackground(kWidth, kHeight, kTitleHeight, caption);
+  });
   for (int p = 0; p < kSeatCount; ++p) {
     const double left = kColumnLeft + p * kColumnStep;
     PlaceSeatHead(Tou[p], ID[p], left, kColumnWidth, kTitleHeight + 6, p);

@@ -43,7 +43,8 @@ Bytes AnswerBytes(std::initializer_list<std::uint8_t> body) {
 
 Array Nested(int depth) {
   Array a;
-  for (int i = 1; i < depth; ++i) a = Array{a};
+  // The element is named a Variant: a braced Array of one Array may be taken as a copy of it.
+  for (int i = 1; i < depth; ++i) a = Array{Variant{a}};
   return a;
 }
 

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <ranges>
 #include <string>
 #include <variant>
 
@@ -36,7 +35,7 @@ Variant Mirror(const Variant& v) {
     Variant operator()(const Bytes& b) const { return Bytes(b.rbegin(), b.rend()); }
     Variant operator()(const Array& items) const {
       Array mirrored;
-      for (const Variant& item : items | std::views::reverse) mirrored.push_back(Mirror(item));
+      for (auto item = items.rbegin(); item != items.rend(); ++item) mirrored.push_back(Mirror(*item));
       return mirrored;
     }
   } mirror;

@@ -88,7 +88,7 @@ std::optional<double> EndByTerm(QProcess& table) {
 QString BenchLaunchLine(quint16 port, const QString& folder) {
   launch::LaunchArguments line;
   line.loginName = "bench";
-  line.launchPassword = "pw";
+  line.launchPassword = std::string("pw");  // moved in: GCC 12 at -O3 warns falsely on a copied literal
   line.serverHost = "127.0.0.1";
   line.serverPort = port;
   line.siteNumber = kBenchSite;

@@ -7,6 +7,7 @@
 #include "mainwindow/table_layout.h"
 #include "props/props.h"
 #include "platform/text/gbk_codec.h"
+#include "protocol/text_fields.h"
 #include "resources/picture_loader.h"
 #include "resources/picture_tables.h"
 #include "session/hall_link.h"
@@ -54,7 +55,7 @@ void Scene::SeatFiveAtLaidOutTable() {
 void Scene::SeatByArrivalFrames(std::initializer_list<std::uint8_t> seatBits) {
   for (const std::uint8_t seat : seatBits) {
     table::HandlePlayerArrival(
-        c, protocol::ReadPlayerArrival(ArrivalFrame(kOwnSeatBit, seat, "p" + std::to_string(seat))));
+        c, protocol::ReadPlayerArrival(ArrivalFrame(kOwnSeatBit, seat, protocol::NumberedName("p", seat))));
   }
 }
 
@@ -63,7 +64,7 @@ int Scene::SeatPlayer(std::uint8_t seatBit, const SeatedPlayer& player) {
   arrival.ownSeatBit = kOwnSeatBit;
   arrival.arrivingSeatBit = seatBit;
   protocol::UserRecord& r = arrival.record;
-  r.uid = "p" + std::to_string(seatBit);
+  r.uid = protocol::NumberedName("p", seatBit);
   r.username = platform::text::EncodeGbk(player.nickname);
   r.gold = player.gold;
   r.voiceSet = player.voiceSet;

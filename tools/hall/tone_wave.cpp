@@ -11,7 +11,7 @@ namespace {
 constexpr int kFadeSamples = kToneSampleRate / 200;  // 5 ms
 
 void PutBytes(std::vector<std::uint8_t>& out, std::string_view text) {
-  out.insert(out.end(), text.begin(), text.end());
+  for (const char c : text) out.push_back(static_cast<std::uint8_t>(c));
 }
 
 void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {

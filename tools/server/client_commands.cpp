@@ -24,7 +24,10 @@ Deliveries TableGame::RelayChat(int& seat, const protocol::CommandFrame& frame) 
   std::string note = "chat relayed: seat " + std::to_string(seat) + " kind " + std::to_string(line.kind) +
                      " target " + std::to_string(line.privateTarget) + " number " + std::to_string(line.number) +
                      " to seats";
-  for (const Delivery& delivery : out) note += " " + std::to_string(delivery.seat);
+  for (const Delivery& delivery : out) {
+    note += ' ';
+    note += std::to_string(delivery.seat);
+  }
   notes_.push_back(std::move(note));
   return out;
 }

@@ -7,6 +7,7 @@
 #include "protocol/login_messages.h"
 #include "protocol/seat_messages.h"
 #include "protocol/session_messages.h"
+#include "protocol/text_fields.h"
 #include "protocol/table_messages.h"
 #include "server/seat_bits.h"
 #include "server/table_game.h"
@@ -25,7 +26,7 @@ protocol::PlayerArrival Arrival(const SeatState& seat, int index, int receiver, 
   arrival.ready = seat.robot || seat.ready;
   arrival.record.username = seat.nameGbk;
   arrival.record.uid = seat.uid;
-  arrival.record.code = "m" + std::to_string(index + 1);
+  arrival.record.code = protocol::NumberedName("m", index + 1);
   arrival.record.sex = index % 2;
   arrival.record.level = 1;
   arrival.record.gold = seat.gold;

@@ -1,6 +1,5 @@
 #include "mainwindow/skin_frame.h"
 
-#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <array>
@@ -27,31 +26,6 @@ QRectF Pixels(double left, double top, double width, double height) {
   const double p = forms::kTwipsPerPixel;
   return {left / p, top / p, width / p, height / p};
 }
-
-// Paints the frame when its window paints, before the window's own paint.
-class SkinFramePainter final : public QObject {
- public:
-  SkinFramePainter(QWidget& window, const QPixmap& skin, double widthTwips, double heightTwips)
-      : QObject(&window), window_(window), skin_(skin), width_(widthTwips), height_(heightTwips) {
-    setObjectName(kName);
-  }
-
-  static constexpr const char* kName = "skinFramePainter";
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ && event->type() == QEvent::Paint) {
-      QPainter painter(&window_);
-      PaintSkinFrame(painter, skin_, width_, height_);
-    }
-    return false;
-  }
-
- private:
-  QWidget& window_;
-  const QPixmap skin_;
-  const double width_;
-  const double height_;
-};
 
 }  // namespace
 
@@ -89,13 +63,6 @@ void PaintSkinFrame(QPainter& painter, const QPixmap& skin, double widthTwips, d
        Pixels(kRightColumn, kBottomRow, kCorner, kCorner)},
   }};
   for (const Piece& piece : pieces) painter.drawPixmap(piece.destination, skin, piece.source);
-}
-
-void PaintSkinFrameUnder(QWidget& window, const QPixmap& skin, double widthTwips, double heightTwips) {
-  // Found by name: the painter has no meta-object of its own to be found by type.
-  delete window.findChild<QObject*>(SkinFramePainter::kName, Qt::FindDirectChildrenOnly);
-  window.installEventFilter(new SkinFramePainter(window, skin, widthTwips, heightTwips));
-  window.update();
 }
 
 }  // namespace mainwindow

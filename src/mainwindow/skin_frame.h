@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QWidget>
 
 namespace mainwindow {
 
@@ -13,9 +12,5 @@ QPixmap SkinPicture();
 // Paints the eight frame pieces of the skin for a window of widthTwips x heightTwips: the corners as
 // they are, the edges stretched, the centre black.
 void PaintSkinFrame(QPainter& painter, const QPixmap& skin, double widthTwips, double heightTwips);
-
-// From now on the window paints that frame under its picture and controls at every paint, in place
-// of the frame it painted before: no picture of the whole window is held.
-void PaintSkinFrameUnder(QWidget& window, const QPixmap& skin, double widthTwips, double heightTwips);
 
 }  // namespace mainwindow

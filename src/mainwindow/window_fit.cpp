@@ -138,7 +138,10 @@ void FitTableSurface(MainForm& form, float scale) {
 void DrawSkin(MainForm& form) {
   // Painted when the window is first framed: a window that fills the screen has no frame.
   if (form.frame.Skin.Picture.value().isNull()) form.frame.Skin.Picture = SkinPicture();
-  PaintSkinFrameUnder(*form.widget(), form.frame.Skin.Picture.value(), form.Width.value(), form.Height.value());
+  form.SetPaintBeneath([skin = form.frame.Skin.Picture.value(), width = form.Width.value(),
+                        height = form.Height.value()](QPainter& painter) {
+    PaintSkinFrame(painter, skin, width, height);
+  });
   WindowFrameControls& f = form.frame;
   if (!form.Icon.value().isNull()) {
     f.ImgIcon.Picture = form.Icon.value();

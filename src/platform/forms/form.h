@@ -67,6 +67,13 @@ class Form : public Control, public Container, public PictureTarget {
   // Picture, painted by paint only when first shown or read (a hidden one holds no pixels).
   void SetPictureWhenNeeded(std::function<QPixmap()> paint) { surface()->setPictureWhenNeeded(std::move(paint)); }
 
+  // Paints under the window's picture and controls at every paint, in place of what it painted there
+  // before (a frame drawn around the surface).
+  void SetPaintBeneath(std::function<void(QPainter&)> paint) {
+    surface()->paintBeneath = std::move(paint);
+    surface()->update();
+  }
+
   QWidget* Surface() const override { return surface(); }
   double UnitsPerPixel() const override { return unitsPerPixel_; }
   Form& OwnerForm() override { return *this; }

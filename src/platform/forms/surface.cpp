@@ -24,9 +24,10 @@ void Surface::setPictureWhenNeeded(std::function<QPixmap()> paint) {
 }
 
 void Surface::paintEvent(QPaintEvent*) {
-  if (picture().isNull()) return;
+  if (!paintBeneath && picture().isNull()) return;
   QPainter painter(this);
-  painter.drawPixmap(0, 0, picture_);
+  if (paintBeneath) paintBeneath(painter);
+  painter.drawPixmap(0, 0, picture());
 }
 
 void Surface::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -18,6 +19,8 @@ class Surface final : public QWidget {
   // hidden window or panel holds no pixels until then. A picture set later replaces it.
   void setPictureWhenNeeded(std::function<QPixmap()> paint);
 
+  // Drawn at every paint before the picture and the controls (a frame around them).
+  std::function<void(QPainter&)> paintBeneath;
   // Set on a window: the user asked to close it. The window decides; Qt does not close it.
   std::function<void()> closeRequested;
   // Set on a window: it was shown, or minimised, maximised or restored.

@@ -30,7 +30,6 @@ constexpr int kPreviousPicture = 972;
 constexpr int kNextPicture = 974;
 constexpr int kClosePicture = 943;
 constexpr int kExchangePicture = 1117;
-constexpr int kNoPicture = 996;
 
 constexpr forms::Color kCountColour = forms::RGB(0xc0, 0xc0, 0xc0);
 constexpr forms::Color kDescriptionColour = forms::RGB(0x80, 0x40, 0x00);
@@ -69,6 +68,26 @@ QPixmap SelectionFrame() {
   p.setPen(QPen(QColor(0xff, 0xd8, 0x40), 2));
   p.drawRect(QRectF(1, 1, 56, 69));
   return frame;
+}
+
+// A cell whose picture has not arrived yet: an empty box of the cell's size, so the grid does not
+// show another control's picture in its place.
+QPixmap AwaitedPicture() {
+  const int side = static_cast<int>(kCellSize);
+  QPixmap box(side, side);
+  box.fill(Qt::transparent);
+  QPainter p(&box);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0xb0, 0x90, 0x48), 1, Qt::DashLine));
+  p.setBrush(QColor(0x30, 0x20, 0x10, 0x80));
+  p.drawRoundedRect(QRectF(4.5, 4.5, side - 9, side - 9), 4, 4);
+  QFont font = p.font();
+  font.setPixelSize(22);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(QColor(0xd8, 0xc0, 0x80));
+  p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("?"));
+  return box;
 }
 
 void ClearPage(GoodsForm& f) {
@@ -285,11 +304,7 @@ void ShowGoodsPage(Client& c, int& page) {
     const OwnedGoods& cell = cells[first + n - 1];
     const GoodsItem* goods = Entry(c, cell.catIndex);
     const QPixmap picture = c.rewards().goodsPictures.Picture(cell.catIndex - 1);
-    if (picture.isNull()) {
-      LoadGif(c, f.iPic1[n], kNoPicture);
-    } else {
-      f.iPic1[n].Picture = picture;
-    }
+    f.iPic1[n].Picture = picture.isNull() ? AwaitedPicture() : picture;
     f.LblNum[n].Caption = QString::number(cell.count);
     f.iPic1[n].ToolTipText = goods ? Utf8(goods->na) : QString();
     f.iPic1[n].Tag = QString::number(cell.catIndex);

@@ -312,14 +312,22 @@ TEST(TableLayout, CreatesTheSeatElementsAndHidesWhatTheGameShowsLater) {
   EXPECT_FALSE(f.animations.Timer_ani.Enabled);
 }
 
+// Every button shows its normal picture before the pointer first passes over it.
 TEST(TableLayout, StartButtonIsLockedAndTheButtonsShowTheirFirstPictures) {
   LaidOutTable t(kLarge);
   EXPECT_EQ(t.f.play.AnNiuState[2], -1);
   EXPECT_EQ(t.f.play.AnNiuState[3], 0);
   const auto entry = [&](int e) { return resources::PictureId(t.pictures.TableButtonPics[e]); };
-  EXPECT_TRUE(ShowsPicture(t.pictures, t.f.play.AnNiu[2], entry(4)));
-  EXPECT_TRUE(ShowsPicture(t.pictures, t.f.play.AnNiu[3], entry(8)));
-  EXPECT_TRUE(ShowsPicture(t.pictures, t.f.rewards.ImgJadeExch, 948));
+  const struct {
+    const char* name;
+    const forms::Image& button;
+    int picture;
+  } kCases[] = {
+      {"start", t.f.play.AnNiu[2], entry(4)},        {"settings", t.f.play.AnNiu[3], entry(8)},
+      {"jade exchange", t.f.rewards.ImgJadeExch, 948}, {"goods", t.f.rewards.Bank, 450},
+      {"emoticons", t.f.chat.imgword1, 992},          {"quick phrases", t.f.chat.imgword2, 996},
+  };
+  for (const auto& k : kCases) EXPECT_TRUE(ShowsPicture(t.pictures, k.button, k.picture)) << k.name;
 }
 
 // Only the seat labels other than the names and the own gold get the small font.

@@ -13,6 +13,7 @@
 #include "support/event_helpers.h"
 #include "support/fake_message_box.h"
 #include "support/fake_process_end.h"
+#include "support/qt_messages.h"
 
 namespace {
 
@@ -49,22 +50,6 @@ TEST_F(FakeProcessEndTest, EndInsideTheEventLoopQuitsItAndTheHelperRethrows) {
   EXPECT_FALSE(ranOn);
   EXPECT_FALSE(laterEventRan);  // the loop stopped at the end
 }
-
-// Collects what Qt reports while it lives.
-class QtMessages {
- public:
-  QtMessages() : previous_(qInstallMessageHandler(&Collect)) { texts_ = &list; }
-  ~QtMessages() {
-    qInstallMessageHandler(previous_);
-    texts_ = nullptr;
-  }
-  QStringList list;
-
- private:
-  static void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { texts_->append(text); }
-  static inline QStringList* texts_ = nullptr;
-  QtMessageHandler previous_;
-};
 
 TEST_F(FakeProcessEndTest, EndInsideNestedWaitsQuitsEachLoopAndUnwindsTheHandlersThatWaited) {
   platform::RealClock clock;

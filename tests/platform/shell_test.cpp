@@ -9,6 +9,7 @@
 #include "platform/shell/desktop_shell.h"
 #include "support/event_helpers.h"
 #include "support/fake_shell.h"
+#include "support/qt_messages.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -76,6 +77,20 @@ TEST_F(DesktopShellTest, OpensOnlyHttpAndHttpsAddresses) {
     EXPECT_FALSE(shell.OpenWebAddress(url)) << url.toStdString();
   }
   EXPECT_TRUE(opened.empty());
+}
+
+// A page's query may carry a password: the toolkit's complaint that no browser was found, which
+// quotes the address, stays off the terminal; what else it reports still gets through.
+TEST_F(DesktopShellTest, AnAddressNoBrowserOpensIsNotQuotedOnTheTerminal) {
+  const QString address = "http://pay.example.test/chongzhi/member.php?l=me&z=secret";
+  platform::DesktopShell withoutBrowser([](const QUrl& url) {
+    qWarning("Unable to detect a web browser to launch '%s'", qPrintable(url.toString()));
+    qWarning("another complaint");
+    return false;
+  });
+  QtMessages messages;
+  EXPECT_FALSE(withoutBrowser.OpenWebAddress(address));
+  EXPECT_EQ(messages.list, QStringList{"another complaint"});
 }
 
 TEST_F(DesktopShellTest, StartedProgramGetsEachArgumentAsGiven) {

@@ -44,7 +44,8 @@ void LoopbackHttpServer::Answer(QTcpSocket* socket, const QByteArray& requestHea
   const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString();
   buffers_.erase(socket);
   requested_.push_back(path);
-  const auto it = responses_.find(path);
+  auto it = responses_.find(path);
+  if (it == responses_.end()) it = responses_.find(path.section('?', 0, 0));
   if (it == responses_.end()) {
     socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   } else if (it->second.isEmpty()) {

@@ -8,7 +8,8 @@
 #include <vector>
 
 // A small HTTP server on 127.0.0.1 for the tests and the test server. Each path answers with a
-// fixed response; unknown paths get 404. Runs on the caller's event loop.
+// fixed response, a path with a query the response of the path without it unless it has its own;
+// unknown paths get 404. Runs on the caller's event loop.
 class LoopbackHttpServer {
  public:
   LoopbackHttpServer();

@@ -12,7 +12,7 @@
 #include "platform/sound/sdl_wave_output.h"
 #include "platform/text/gbk_codec.h"
 #include "resources/sound_paths.h"
-#include "rewards/goods_catalog.h"
+#include "rewards/catalog/goods_catalog.h"
 
 namespace hall {
 namespace {

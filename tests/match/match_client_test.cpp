@@ -294,6 +294,27 @@ TEST_F(MatchClient, TheClockOnTheTickSignsUpAndFreesTheRefreshButton) {
   EXPECT_EQ(state().sortRequestTick, 0u);
 }
 
+// The clock writes the match-table view of a run signed up for into labels that stay within that
+// view's hidden panel, off the normal table.
+TEST_F(MatchClient, TheClockWritesTheMatchTableViewWithinItsHiddenPanel) {
+  s.Connect();
+  s.StartLoop();
+  s.p.clock.Advance(1000);  // a stamp of 0 means none
+  s.c.data.loggedIn = true;
+  MakeListReady(kTen, true);
+  Decode(MakeMatchSignUpCountFrame({.matchId = 5, .startTime = kTen, .count = 7}));
+  Decode(MakeMatchStartOrEndFrame({.matchId = 5, .startTime = kTen, .state = kMatchStarts}));
+  controls().lbl_matchtime.Visible = true;
+  Decode(MakeServerTimeFrame(kTen + 100));
+  s.Tick();
+  EXPECT_EQ(controls().lbl_matchinfo[0].Caption, "00:08:20");
+  EXPECT_EQ(controls().lbl_matchinfo[1].Caption, "7");
+  EXPECT_FALSE(controls().lbl_matchtime.Visible);
+  for (int i = 0; i <= 2; ++i) {
+    EXPECT_FALSE(controls().lbl_matchinfo[i].widget()->isVisibleTo(s.c.mainForm().Pic1.widget())) << i;
+  }
+}
+
 // Both ways out of a table put the tournament controls away; only the exit dialog marks the program
 // as closing, and the hall's next connection clears the mark.
 TEST_F(MatchClient, LeavingPutsTheTournamentControlsAwayAndTheDialogMarksTheClosing) {

@@ -124,6 +124,7 @@ void LayOutDetail(Client& c, MatchPanels& p) {
   p.LblNote.ForeColor = forms::RGB(192, 192, 0);
   p.LblNote.FontSize = 10;
   p.LblPrizeTip.AutoSize = true;
+  p.LblPrizeTip.ForeColor = kDetailText;  // read like the detail lines' captions on the dark panel
   p.LblPrizeTip.Caption = QStringLiteral("比赛奖励：");
   p.LblPrizeTip.Move(p.LblShowName.Left, p.LblNote.Top + p.LblNote.Height + 5);
   forms::Label& prize = p.LblPrizeInfo[0];

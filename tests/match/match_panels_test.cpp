@@ -216,6 +216,7 @@ TEST_F(MatchPanelsTest, ThePrizeHeadingStandsAboveThePrizeLines) {
   ImgShowMatch_MouseDown(s.c);
   EXPECT_TRUE(p().LblPrizeTip.Visible);
   EXPECT_EQ(p().LblPrizeTip.Caption, "比赛奖励：");
+  EXPECT_EQ(p().LblPrizeTip.ForeColor, p().LblShowTip[0].ForeColor) << "readable like the detail's captions";
   EXPECT_LE(p().LblPrizeTip.Top + p().LblPrizeTip.Height, p().LblPrizeInfo[0].Top.value());
   EXPECT_DOUBLE_EQ(p().LblPrizeInfo[0].Left.value(), p().LblPrizeTip.Left.value());
   ShowMatchDetail(PanelsOf(s.c), 0);

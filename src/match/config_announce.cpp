@@ -16,6 +16,7 @@
 #include "protocol/match_messages.h"
 #include "resources/md5.h"
 #include "resources/md5_file.h"
+#include "rewards/rewards.h"
 #include "xml/document.h"
 
 namespace match {
@@ -75,15 +76,15 @@ void StartDownload(Client& c) {
 
 }  // namespace
 
-bool GetAllMatch(Match& match, const std::string& programFolder) {
+bool GetAllMatch(Match& match, const std::string& programFolder, std::span<const rewards::GoodsItem> goods) {
   MatchState& state = match.state;
   state.AllMatch.clear();
   if (Trimmed(state.MatchFileName).empty()) return false;
   QFile file(QString::fromStdString(ConfigPath(state, programFolder).string()));
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.read(static_cast<qint64>(xml::kDefaultMaxBytes) + 1);
-  MatchConfig config = ReadMatchConfig(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                       {});  // the goods catalogue is not loaded yet
+  MatchConfig config =
+      ReadMatchConfig(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), goods);
   if (config.roomChips) state.RoomChips = std::move(*config.roomChips);
   state.AllMatch = std::move(config.matches);
   return config.ok;
@@ -114,7 +115,7 @@ void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame) {
   }
   if (checkMd5(state, c.programFolder)) {
     initMatchUI(c);
-    const bool read = GetAllMatch(c.match(), c.programFolder);
+    const bool read = GetAllMatch(c.match(), c.programFolder, c.rewards().state.goods.Goods);
     state.MatchEnabled = read;
     if (read) {
       state.matchConfigLoaded = true;

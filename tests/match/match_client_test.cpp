@@ -10,11 +10,15 @@
 
 #include "app/exit_form.h"
 #include "launch/launch_arguments.h"
+#include "match/list_panel.h"
 #include "match/match.h"
+#include "match/match_panels.h"
 #include "platform/hall/hall_messages.h"
 #include "match/match_messages.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/match_messages.h"
+#include "rewards/goods_catalog_load.h"
+#include "rewards/rewards.h"
 #include "support/goods_catalog_folder.h"
 #include "support/event_helpers.h"
 #include "support/hall_fixture.h"
@@ -90,6 +94,30 @@ TEST_F(MatchClient, AFileOfTheAnnouncedDigestIsReadAtOnce) {
   EXPECT_EQ(state().RoomChips, (std::vector<RoomChip>{{"other", 50}}));
   EXPECT_EQ(state().roomReserve, 200) << "a room base of 0 counts as 200";
   EXPECT_EQ(s.p.http.PendingCount(), 0);
+}
+
+// The catalogue the start-up read from the hall's folder names the goods of entry fees and prizes,
+// in the definitions and on the detail of the list.
+TEST_F(MatchClient, EntryFeesAndPrizesNameGoodsOfTheHallsCatalogue) {
+  rewards::GoodsState& goods = s.c.rewards().state.goods;
+  goods.siteNumber = 1;
+  goods.hallBaseDir = GoodsCatalogFolder(goods.siteNumber);
+  ASSERT_TRUE(rewards::InitGoodsPicPaths(goods));
+  ASSERT_EQ(rewards::GetAllGoods(goods), rewards::CatalogStatus::Read);
+  QByteArray file = kFile;
+  file.replace("ex=\"g:100\"", "ex=\"g:100;4:1\"").replace("pz=\"1;g:100\"", "pz=\"1;g:5000;4:2|2;g:100\"");
+  Write(file);
+  Announce("http://host/m.xml", Md5(file));
+  ASSERT_EQ(state().AllMatch.size(), 1u);
+  EXPECT_EQ(state().AllMatch[0].exText, "100金币+1参赛券");
+  EXPECT_EQ(state().AllMatch[0].PrizeTable[0].prize, "5000金币+2张参赛券");
+
+  Decode(MakeMatchCurrentListFrame({.entries = {{.matchId = 5, .startTime = kTen, .duration = 600}}}));
+  Decode(MakeMatchOwnSignUpsFrame({}));
+  ImgShowMatch_MouseDown(s.c);
+  const MatchPanels& p = *s.c.match().panels;
+  EXPECT_EQ(p.LblShowInfo[3].Caption, "100金币+1参赛券");
+  EXPECT_EQ(p.LblPrizeInfo[0].Caption, "第1名: 5000金币+2张参赛券");
 }
 
 TEST_F(MatchClient, AddressesThatNameNoBareFileKeepTournamentsOff) {
@@ -264,6 +292,27 @@ TEST_F(MatchClient, TheClockOnTheTickSignsUpAndFreesTheRefreshButton) {
   EXPECT_TRUE(controls().ImgRefresh.Enabled);
   EXPECT_EQ(controls().ImgRefresh.Tag, "0");
   EXPECT_EQ(state().sortRequestTick, 0u);
+}
+
+// The clock writes the match-table view of a run signed up for into labels that stay within that
+// view's hidden panel, off the normal table.
+TEST_F(MatchClient, TheClockWritesTheMatchTableViewWithinItsHiddenPanel) {
+  s.Connect();
+  s.StartLoop();
+  s.p.clock.Advance(1000);  // a stamp of 0 means none
+  s.c.data.loggedIn = true;
+  MakeListReady(kTen, true);
+  Decode(MakeMatchSignUpCountFrame({.matchId = 5, .startTime = kTen, .count = 7}));
+  Decode(MakeMatchStartOrEndFrame({.matchId = 5, .startTime = kTen, .state = kMatchStarts}));
+  controls().lbl_matchtime.Visible = true;
+  Decode(MakeServerTimeFrame(kTen + 100));
+  s.Tick();
+  EXPECT_EQ(controls().lbl_matchinfo[0].Caption, "00:08:20");
+  EXPECT_EQ(controls().lbl_matchinfo[1].Caption, "7");
+  EXPECT_FALSE(controls().lbl_matchtime.Visible);
+  for (int i = 0; i <= 2; ++i) {
+    EXPECT_FALSE(controls().lbl_matchinfo[i].widget()->isVisibleTo(s.c.mainForm().Pic1.widget())) << i;
+  }
 }
 
 // Both ways out of a table put the tournament controls away; only the exit dialog marks the program

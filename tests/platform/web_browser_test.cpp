@@ -9,13 +9,14 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "http/loopback_http_server.h"
 #include "platform/forms/form.h"
 #include "platform/http/qt_http_client.h"
 #include "platform/text/gbk_codec.h"
 #include "support/event_helpers.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_client.h"
-#include "http/loopback_http_server.h"
+#include "support/qt_printers.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ TEST_F(WebBrowserTest, ShowsThePageTextWithoutRunningOrFetchingItsActiveParts) {
       {"declared GB2312", "<meta charset=\"gb2312\"><p>" + Gbk("香烟") + "</p>", "香烟"},
       {"GBK without a declaration", "<p>" + Gbk("香烟") + "</p>", "香烟"},
       {"UTF-8 without a declaration", "<p>香烟</p>", "香烟"},
+      {"a bare less-than sign", "<p>1 < 2 and 3 <= 4</p>", "1 < 2 and 3 <= 4"},
   };
   std::vector<QString> pages;
   for (const Case& c : cases) {
@@ -153,6 +155,18 @@ TEST_F(WebBrowserTest, PicturesComeThroughHttpOnlyAndOnce) {
   std::sort(requested.begin(), requested.end());
   EXPECT_EQ(requested, (std::vector<QString>{"/ad/page", "/ad/pic.png", file}))
       << "the bare path is an address on the page's server";
+}
+
+TEST_F(WebBrowserTest, APageTooLargeIsANavigationError) {
+  platform::QtHttpClient roomy{{.timeoutMs = 300}};  // a client that takes the 8 MB any download may have
+  forms::WebBrowser own{form, roomy};
+  Record(own);
+  const QString url = server.Url("/large");
+  server.Serve("/large", "<p>" + QByteArray("word ").repeated(200000) + "</p>");
+  own.Navigate(url);
+  ASSERT_TRUE(RunEventsUntil([&] { return !events.empty() && !events.back().startsWith("download"); }));
+  EXPECT_EQ(events, (std::vector<QString>{"error " + url}));
+  EXPECT_EQ(own.view()->document()->characterCount(), 1) << "nothing of it reached the text engine";
 }
 
 TEST_F(WebBrowserTest, TheContextMenuOpensOnlyWhenThePageAllows) {

@@ -63,6 +63,9 @@ TEST(PageHtmlTest, DeepOrCrowdedPagesReachTheTextEngineWithinBounds) {
       {"a table of 5000 cells", "<table><tr>" + Repeat("<td>x", 5000) + "</table>"},
       {"a word of 200000 letters", QByteArray(200000, 'x')},
       {"200000 line ends in preformatted text", "<pre>" + QByteArray(200000, '\n') + "</pre>"},
+      {"tables set between the rows of a table",
+       "<table><th><thead><table><th></table><table><th/><table><th/>"},
+      {"tables in captions", "<table><th><table><td/><caption><table><td></caption><caption><table><th>"},
       {"tables behind quotes and comments", "<p title='<a title=\"'>" + Repeat("<table><tr><td>x", 100) +
                                                 "<!-- <table> -->" + Repeat("<table><tr><td>x", 100)},
   };

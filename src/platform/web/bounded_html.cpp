@@ -28,6 +28,11 @@ const Names kTableCells = {u"td", u"th"};
 // Elements whose white space is shown as written.
 const Names kPreformatted = {u"pre", u"xmp", u"listing", u"plaintext", u"textarea"};
 const Names kTableSections = {u"thead", u"tbody", u"tfoot", u"caption", u"colgroup"};
+// Where only the parts of a table belong (a caption holds text only); anything else there is out of
+// place and is not written.
+const Names kTableContexts = {u"table", u"thead", u"tbody", u"tfoot", u"tr", u"caption", u"colgroup"};
+const Names kTableParts = {u"thead", u"tbody", u"tfoot", u"caption", u"colgroup",
+                           u"col",   u"tr",    u"td",    u"th"};
 // Where an open paragraph ends the search for one that a new paragraph closes.
 const Names kParagraphScope = {u"div", u"table", u"td",   u"th",         u"li",     u"ul",   u"ol",  u"dl",
                                u"dt",  u"dd",    u"form", u"blockquote", u"center", u"body", u"html"};
@@ -172,6 +177,7 @@ bool BoundedWriter::Admit(const QString& name) {
   const auto depth = static_cast<int>(open_.size()) - unwritten_;
   if (unwritten_ > 0 || elements_ >= kMostPageElements || depth >= kMostPageNesting) return false;
   if (name == u"table" && tables_ >= kMostTableNesting) return false;
+  if (!open_.empty() && OneOf(open_.back().name, kTableContexts) && !OneOf(name, kTableParts)) return false;
   const bool cell = OneOf(name, kTableCells);
   if (cell && cells_ >= kMostTableCells) return false;
   ++elements_;

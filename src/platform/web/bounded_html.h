@@ -16,8 +16,9 @@ inline constexpr int kMostTableCells = 100;
 inline constexpr int kMostPageText = 4096;
 
 // The HTML written out again within those bounds: a tag beyond them goes with every tag inside its
-// element, and the text beyond its bound goes. Every element is closed explicitly and every tag
-// written plainly, so the text engine builds the very tree that was bounded here.
+// element, as does a tag set where only the parts of a table belong (the text engine would nest more
+// tables there than the page shows), and the text beyond its bound goes. Every element is closed explicitly
+// and every tag written plainly, so the text engine builds the very tree that was bounded here.
 QString BoundedHtml(QStringView html);
 
 }  // namespace platform

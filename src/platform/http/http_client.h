@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <functional>
 
 namespace platform {
@@ -19,6 +20,13 @@ struct HttpLimits {
   qint64 maxBytes = 8 * 1024 * 1024;
   int timeoutMs = 30000;  // without progress
   int maxRedirects = 3;
+
+  // These limits with at most mostBytes.
+  HttpLimits UpToBytes(qint64 mostBytes) const {
+    HttpLimits limits = *this;
+    limits.maxBytes = std::min(maxBytes, mostBytes);
+    return limits;
+  }
 };
 
 // Downloads by HTTP GET, on the UI thread. Only http and https addresses are fetched, also when a

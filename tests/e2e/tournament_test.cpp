@@ -1,18 +1,22 @@
 // A tournament on loopback: tolvek-server announces it; the client downloads and checks the
 // configuration file, shows the list, signs up through the panel and, once the start began, shows
-// its place in the ranking.
+// its place in the ranking. An announce that names the table program replaces nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QTemporaryDir>
 
+#include "hand_moves.h"
 #include "loopback_table.h"
 #include "mainwindow/main_form.h"
 #include "match/list_panel.h"
 #include "match/match.h"
 #include "match/match_panels.h"
 #include "match/ranking_panel.h"
+#include "table_player.h"
 
 namespace {
 
@@ -21,13 +25,19 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-// The client keeps the file in its program folder, the test program's: a file of an earlier run
-// would spare the download.
+// The client keeps the file in the configurations' folder of its program folder, the test
+// program's: a file of an earlier run would spare the download.
 struct NoTournamentFile {
   NoTournamentFile() { QFile::remove(path); }
   ~NoTournamentFile() { QFile::remove(path); }
-  const QString path = QCoreApplication::applicationDirPath() + "/tournaments.xml";
+  const QString path = QCoreApplication::applicationDirPath() + "/match/tournaments.xml";
 };
+
+QByteArray Md5OfFile(const QString& path) {
+  QFile file(path);
+  QCryptographicHash hash(QCryptographicHash::Md5);
+  return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex() : QByteArray();
+}
 
 TEST(TournamentOnLoopback, DownloadsTheFileSignsUpAndShowsItsPlaceOnceTheStartBegan) {
   const NoTournamentFile noFile;
@@ -58,6 +68,37 @@ TEST(TournamentOnLoopback, DownloadsTheFileSignsUpAndShowsItsPlaceOnceTheStartBe
                             "the own place in the ranking"));
   EXPECT_THAT(c.match().panels->LblSortInfo[0].Caption.value().toStdString(), HasSubstr("/1"))
       << "one player signed up";
+  EXPECT_THAT(table.IllegalFrames(), IsEmpty());
+}
+
+// The server announces its configuration under the table program's name, with the right digest:
+// the program file in the client's folder stays as it was, nothing is fetched, and the table plays
+// its hand.
+TEST(TournamentOnLoopback, AnAnnounceNamingTheTableProgramLeavesItAndTheTablePlays) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString program = folder.filePath("tolvek-table");
+  ASSERT_TRUE(QFile::copy(TOLVEK_TABLE_PROGRAM, program));
+  const QByteArray programMd5 = Md5OfFile(program);
+  const QFile::Permissions programMode = QFile::permissions(program);
+  ASSERT_TRUE(programMode & QFile::ExeOwner);
+
+  LoopbackTable table;
+  table.programFolder = folder.path().toStdString();
+  ASSERT_TRUE(table.Start({"--seed", "1", "--turn-seconds", "4", "--think-ms", "20", "--wait-for-client",
+                           "--tournament-start-seconds", "600", "--tournament-path", "/pelsa/tolvek-table"}));
+  Client& c = table.client();
+  ASSERT_TRUE(
+      table.WaitFor([&] { return !c.match().state.MatchDownUrl.empty(); }, "the tournament announce"));
+  EXPECT_FALSE(c.match().state.MatchEnabled);
+
+  TablePlayer player(c);
+  ASSERT_TRUE(player.PressStart()) << "the start button took no click";
+  PlayHand(table, player, false);
+  if (HasFailure()) return;
+  EXPECT_EQ(Md5OfFile(program), programMd5);
+  EXPECT_EQ(QFile::permissions(program), programMode);
+  EXPECT_THAT(table.server().StartingWith("tournament file fetched"), IsEmpty());
   EXPECT_THAT(table.IllegalFrames(), IsEmpty());
 }
 

@@ -40,6 +40,11 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
       "tournament-start-seconds",
       "Announce a tournament whose starts lie N seconds after the server starts and after each end (0: none).",
       "seconds", "0");
+  const QCommandLineOption tournamentPath(
+      "tournament-path",
+      "The path on the HTTP port under which the tournament configuration "
+      "is served and announced.",
+      "path", "/tournaments.xml");
   const QCommandLineOption tournamentLength("tournament-length-seconds", "Seconds a tournament start runs.",
                                             "seconds", "300");
   const QCommandLineOption drawPercent(
@@ -49,8 +54,9 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption propScores("prop-scores",
                                       "Announce the prop results of a hand (46) before its fifth settlement part.");
   const QCommandLineOption robotsPass("robots-pass", "Robots pass whenever they follow another seat's play.");
-  parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin, robotChat,
-                     tournamentStart, tournamentLength, drawPercent, propsAllowed, propScores, robotsPass});
+  parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin,
+                     robotChat, tournamentStart, tournamentPath, tournamentLength, drawPercent, propsAllowed,
+                     propScores, robotsPass});
   parser.process(app);
 
   bool portOk = false;
@@ -70,6 +76,8 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   options.events.propsAllowed = parser.isSet(propsAllowed);
   options.events.propScores = parser.isSet(propScores);
   options.events.robotsPass = parser.isSet(robotsPass);
+  options.tournamentPath = parser.value(tournamentPath);
+  if (!options.tournamentPath.startsWith(u'/')) return std::nullopt;
   for (const auto& [option, count] : {std::pair{&closeAfter, &options.events.closeAfterHands},
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery},
                                       std::pair{&robotChat, &options.robotChatSeconds},

@@ -32,7 +32,7 @@ std::string Trimmed(const std::string& text) {
 }
 
 std::filesystem::path ConfigPath(const MatchState& state, const std::string& programFolder) {
-  return std::filesystem::path(programFolder) / state.MatchFileName;
+  return ConfigFilePath(programFolder, state.MatchFileName);
 }
 
 bool SameDigest(const std::string& a, const std::string& b) {
@@ -50,11 +50,13 @@ bool checkMd5(MatchState& state, const std::string& programFolder) {
   return SameDigest(resources::Md5OfFile(path), state.Md5_Server);
 }
 
-// Inet1: fetches the file into the program folder; only a body of the announced digest is written.
+// Inet1: fetches the file into its folder; only a body of the announced digest is written.
 void StartDownload(Client& c) {
   Match& match = c.match();
   MatchState& state = match.state;
   match.CancelDownload();
+  std::error_code error;
+  std::filesystem::create_directory(ConfigPath(state, c.programFolder).parent_path(), error);
   platform::FileDownload download{
       .url = QString::fromStdString(state.MatchDownUrl),
       .target = QString::fromStdString(ConfigPath(state, c.programFolder).string()),
@@ -107,7 +109,7 @@ void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame) {
   }
   state.MatchFileName = ConfigFileName(state.MatchDownUrl);
   if (state.MatchFileName.empty()) {
-    // No bare file name: tournaments stay off.
+    // No configuration name: tournaments stay off.
     state.MatchEnabled = false;
     state.matchConfigReady = false;
     HideMatchButtons(c);

@@ -2,14 +2,18 @@
 // the client downloads the configuration file and shows the list with the goods of the entry fee and
 // the prizes, signs up through the panel; the start brings the running row with its countdown, the
 // match button's texts of a run and the ranking; the end brings the final place, the champion and
-// the finished run's box beside the next start.
+// the finished run's box beside the next start. An announce that names the table program replaces
+// nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "chat/chat.h"
 #include "chat/talk_window.h"
+#include "hand_moves.h"
 #include "loopback_table.h"
 #include "mainwindow/main_form.h"
 #include "match/list_panel.h"
@@ -17,6 +21,7 @@
 #include "match/match_panels.h"
 #include "match/ranking_panel.h"
 #include "support/screenshot.h"
+#include "table_player.h"
 
 namespace {
 
@@ -35,6 +40,12 @@ std::vector<std::string> HistoryLines(Client& c) {
 }
 
 std::string Text(const forms::Label& label) { return label.Caption.value().toStdString(); }
+
+QByteArray Md5OfFile(const QString& path) {
+  QFile file(path);
+  QCryptographicHash hash(QCryptographicHash::Md5);
+  return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex() : QByteArray();
+}
 
 TEST(TournamentOnLoopback, OneStartFromItsAnnouncementToItsChampion) {
   // A program folder of its own: no configuration file of an earlier run spares the download.
@@ -100,6 +111,34 @@ TEST(TournamentOnLoopback, OneStartFromItsAnnouncementToItsChampion) {
   EXPECT_EQ(Text(p.LblInfoLMatch[3]), "第" + std::to_string(ended.Place) + "名");
   EXPECT_EQ(Text(p.LblInfoLMatch[6]), "5000金币+2张参赛券");
   SaveTableScreenshot(c.mainForm(), static_cast<float>(c.window.ScaleX), screenshots, "match_after_end");
+  EXPECT_THAT(table.IllegalFrames(), IsEmpty());
+}
+
+TEST(TournamentOnLoopback, AnAnnounceNamingTheTableProgramLeavesItAndTheTablePlays) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString program = folder.filePath("tolvek-table");
+  ASSERT_TRUE(QFile::copy(TOLVEK_TABLE_PROGRAM, program));
+  const QByteArray programMd5 = Md5OfFile(program);
+  const QFile::Permissions programMode = QFile::permissions(program);
+  ASSERT_TRUE(programMode & QFile::ExeOwner);
+
+  LoopbackTable table;
+  table.programFolder = folder.path().toStdString();
+  ASSERT_TRUE(table.Start({"--seed", "1", "--turn-seconds", "4", "--think-ms", "20", "--wait-for-client",
+                           "--tournament-start-seconds", "600", "--tournament-path", "/pelsa/tolvek-table"}));
+  Client& c = table.client();
+  ASSERT_TRUE(
+      table.WaitFor([&] { return !c.match().state.MatchDownUrl.empty(); }, "the tournament announce"));
+  EXPECT_FALSE(c.match().state.MatchEnabled);
+
+  TablePlayer player(c);
+  ASSERT_TRUE(player.PressStart()) << "the start button took no click";
+  PlayHand(table, player, false);
+  if (HasFailure()) return;
+  EXPECT_EQ(Md5OfFile(program), programMd5);
+  EXPECT_EQ(QFile::permissions(program), programMode);
+  EXPECT_THAT(table.server().StartingWith("tournament file fetched"), IsEmpty());
   EXPECT_THAT(table.IllegalFrames(), IsEmpty());
 }
 

@@ -1,8 +1,11 @@
 // The tournament panels on a client of the fake platform: their layout, the list with its pages and
 // detail, the ranking with its pages and requests, the zoom, the drag and the keys.
+#include "match/match_panels.h"
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <tuple>
@@ -12,13 +15,12 @@
 #include "match/match_layout.h"
 #include "match/match_messages.h"
 #include "match/match_panel_events.h"
-#include "match/match_panels.h"
 #include "match/ranking_panel.h"
 #include "match/sort_list.h"
 #include "platform/forms/form.h"
 #include "protocol/match_messages.h"
-#include "support/fake_clock.h"
 #include "support/event_helpers.h"
+#include "support/fake_clock.h"
 #include "support/hall_fixture.h"
 #include "support/screenshot.h"
 
@@ -53,7 +55,8 @@ class MatchPanelsTest : public ::testing::Test {
   // from 10:00, made ready.
   void MakeListReady(int count) {
     const QByteArray file = SixMatches();
-    QFile out(folder.filePath("m.xml"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("match"));
+    QFile out(folder.filePath("match/m.xml"));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(file);
     out.close();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -112,21 +113,37 @@ mv "$out.part" "$out"
   EXPECT_EQ(QString::fromUtf8(written.readAll()), want);
 }
 
-TEST_F(DesktopShellTest, StartsNothingButARegularExecutableFileByItsAbsolutePath) {
+// Nor a program that another user owns or that anyone but its owner may write: they could put
+// their code into it.
+TEST_F(DesktopShellTest, StartsNothingButARegularExecutableFileOfItsUserByItsAbsolutePath) {
   const QString script = "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n";
   const QString plain = Write("plain", script.toUtf8(), kPlain);
   Write("relative", script.toUtf8(), kExecutable);
+  const QString groupWritable =
+      Write("group", script.toUtf8(), kExecutable | QFile::WriteGroup | QFile::ExeGroup);
+  const QString othersWritable =
+      Write("others", script.toUtf8(), kExecutable | QFile::WriteOther | QFile::ExeOther);
+  ASSERT_TRUE(QFile::link(othersWritable, folder.filePath("link")));
   ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
-  const struct {
+  struct Refused {
     const char* name;
     QString program;
-  } refused[] = {
+  };
+  std::vector<Refused> refused = {
       {"not executable", plain},
       {"a folder", folder.filePath("folder")},
       {"missing", folder.filePath("missing")},
       {"a relative path", QDir::current().relativeFilePath(folder.filePath("relative"))},
       {"no path", ""},
+      {"writable by its group", groupWritable},
+      {"writable by others", othersWritable},
+      {"a link to one writable by others", folder.filePath("link")},
   };
+  // Only root may give a file to another user.
+  const QString foreign = Write("foreign", script.toUtf8(), kExecutable | QFile::ExeOther | QFile::ReadOther);
+  if (::chown(QFile::encodeName(foreign).constData(), 65534, 65534) == 0) {
+    refused.push_back({"another user's", foreign});
+  }
   for (const auto& k : refused) EXPECT_FALSE(shell.StartProgram(k.program, {})) << k.name;
   RunEventsFor(50);
   EXPECT_FALSE(QFile::exists(folder.filePath("ran")));

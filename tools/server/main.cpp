@@ -41,6 +41,11 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
       "Announce tournaments whose starts lie N seconds after the first client sat down and after each end "
       "(0: none).",
       "seconds", "0");
+  const QCommandLineOption tournamentPath(
+      "tournament-path",
+      "The path on the HTTP port under which the tournament configuration "
+      "is served and announced.",
+      "path", "/tournaments.xml");
   const QCommandLineOption tournamentLength("tournament-length-seconds", "Seconds a tournament start runs.",
                                             "seconds", "300");
   const QCommandLineOption tournamentLead(
@@ -54,7 +59,8 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
                                       "Announce the prop results of a hand (46) before its fifth settlement part.");
   const QCommandLineOption robotsPass("robots-pass", "Robots pass whenever they follow another seat's play.");
   parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin, robotChat,
-                     tournamentStart, tournamentLength, tournamentLead, drawPercent, propsAllowed, propScores, robotsPass});
+                     tournamentStart, tournamentPath, tournamentLength, tournamentLead, drawPercent, propsAllowed,
+                     propScores, robotsPass});
   parser.process(app);
 
   bool portOk = false;
@@ -74,6 +80,8 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   options.events.propsAllowed = parser.isSet(propsAllowed);
   options.events.propScores = parser.isSet(propScores);
   options.events.robotsPass = parser.isSet(robotsPass);
+  options.tournamentPath = parser.value(tournamentPath);
+  if (!options.tournamentPath.startsWith(u'/')) return std::nullopt;
   for (const auto& [option, count] : {std::pair{&closeAfter, &options.events.closeAfterHands},
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery},
                                       std::pair{&robotChat, &options.robotChatSeconds},

@@ -25,6 +25,8 @@ struct ServerOptions {
   int thinkMs = 800;           // how long a robot thinks before it plays
   bool waitForClient = false;  // never act for a silent client: its own countdown must answer
   int robotChatSeconds = 0;    // about this often a robot types a public line; 0 never
+  // The tournament configuration's path on the HTTP port, as announced; tests name other files with it.
+  QString tournamentPath = QStringLiteral("/tournaments.xml");
   TableEvents events;
 };
 
@@ -69,7 +71,7 @@ class TableServer : public QObject {
   void Deliver(const Deliveries& out, Connection* sender = nullptr);
   void Send(const Deliveries& out, Connection* sender);
   void RobotChats();
-  void ServeTournament();
+  void ServeTournament(const QString& path);
 
   QTcpServer listener_;
   std::vector<std::unique_ptr<Connection>> connections_;

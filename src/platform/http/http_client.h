@@ -9,10 +9,12 @@ namespace platform {
 
 // What a GET brought back: the body of a 2xx answer, a reason otherwise.
 struct HttpResponse {
-  bool ok = false;  // status is 2xx
+  bool ok = false;  // a 2xx answer came whole
   QByteArray body;
   QString error;
-  int status = 0;  // the HTTP status of the answer; 0 when none came whole (no connection, time-out, too large)
+  // The HTTP status of the answer; 0 when none came whole (no connection, time-out, too large, a body
+  // that does not inflate).
+  int status = 0;
 };
 
 // The bounds a download keeps to.

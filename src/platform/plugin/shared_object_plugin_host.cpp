@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/plugin/wire/plugin_entry.h"
+#include "platform/trusted_file.h"
 #include "platform/unique_fd.h"
 
 namespace platform {
@@ -24,14 +25,6 @@ using FreeEntry = decltype(&tolvek_plugin_free);
 constexpr off_t kMaxPluginBytes = 64 << 20;
 // Names held by objects still loaded that are skipped before a load gives up.
 constexpr int kMaxNameTries = 64;
-
-// Another user, or anyone who may write the file, could put their code into this process.
-bool IsTrustedFile(int fd) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  if (st.st_uid != 0 && st.st_uid != ::geteuid()) return false;
-  return (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
 
 // A sealed copy of the file in memory: the code loaded is the file as checked, whatever is written to
 // the file later, and every load has a file of its own.

@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include "platform/http/http_client.h"
+#include "platform/trusted_file.h"
 
 namespace platform {
 
@@ -63,7 +64,7 @@ bool DesktopShell::OpenWebAddress(const QString& url) {
 }
 
 bool DesktopShell::StartProgram(const QString& program, const QStringList& arguments) {
-  if (!QDir::isAbsolutePath(program) || !IsExecutableFile(program)) return false;
+  if (!QDir::isAbsolutePath(program) || !IsExecutableFile(program) || !IsTrustedFile(program)) return false;
   return QProcess::startDetached(program, arguments);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/forms/stacking.h"
 #include "support/picture_check.h"
 #include "support/table_fixture.h"
 
@@ -337,11 +338,13 @@ TEST(TableLayout, SmallLayoutShrinksTheSeatLabelFonts) {
 }
 
 // The widgets of the table surface from the top of the stack down.
+// The front-most images and labels of the surface; its windowed controls lie above them all.
 std::vector<QWidget*> TopmostOf(const forms::PictureBox& surface, int count) {
   std::vector<QWidget*> top;
   const QObjectList children = surface.widget()->children();
   for (auto it = children.rbegin(); it != children.rend() && int(top.size()) < count; ++it) {
-    if (auto* w = qobject_cast<QWidget*>(*it)) top.push_back(w);
+    auto* w = qobject_cast<QWidget*>(*it);
+    if (w && forms::DrawnOnContainer(*w)) top.push_back(w);
   }
   return top;
 }

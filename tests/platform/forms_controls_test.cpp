@@ -108,12 +108,48 @@ TEST_F(FormsControlsTest, VisibleEnabledAndZOrderWriteThroughToTheWidget) {
   form.table.Enabled = true;
   EXPECT_FALSE(form.card.widget()->isEnabled());
 
-  form.card.ZOrder();
-  EXPECT_EQ(form.table.widget()->children().last(), form.card.widget());
+}
+
+// What the pointer finds at a point of the container: the front-most control there.
+QWidget* FrontAt(forms::PictureBox& container, QPoint at) {
+  return container.widget()->childAt(at);
+}
+
+// Images and labels are drawn on their container's own surface, so every windowed control of that
+// container lies above them, whatever order they were made or brought to the front in; ZOrder orders
+// a control among its own kind.
+TEST_F(FormsControlsTest, ZOrderKeepsImagesAndLabelsBelowTheWindowedControlsOfTheirSurface) {
+  forms::PictureBox& table = form.table;
+  table.Move(0, 0, 3000, 3000);  // twips of the form
+  forms::PictureBox panel{table, forms::kPixelUnits};
+  forms::Image later{table};
+  forms::Label text{table};
+  forms::PictureBox secondPanel{table, forms::kPixelUnits};
+  for (forms::Control* control : std::vector<forms::Control*>{&form.card, &form.lines, &panel, &later, &text,
+                                                              &secondPanel}) {
+    control->Move(10, 10, 50, 50);
+  }
+  const QPoint inside(30, 30);
+  EXPECT_EQ(FrontAt(table, inside), secondPanel.widget()) << "made last, a picture box is in front";
+  for (forms::Control* drawn : std::vector<forms::Control*>{&later, &text, &form.card}) {
+    drawn->ZOrder(0);
+    EXPECT_EQ(FrontAt(table, inside), secondPanel.widget());
+  }
+  secondPanel.Visible = false;
+  panel.ZOrder(1);
+  EXPECT_EQ(FrontAt(table, inside), form.lines.list()->viewport()) << "the list is the front windowed control";
+  form.lines.Visible = false;
+  EXPECT_EQ(FrontAt(table, inside), panel.widget()) << "sent to the back, a picture box stays over the images";
+  panel.Visible = false;
+
+  // Among themselves images and labels keep the order they were brought to the front in.
+  EXPECT_EQ(FrontAt(table, inside), form.card.widget());
+  text.ZOrder(0);
+  EXPECT_EQ(FrontAt(table, inside), text.label());
+  text.ZOrder(1);
+  EXPECT_EQ(FrontAt(table, inside), form.card.widget());
   form.card.ZOrder(1);
-  EXPECT_NE(form.table.widget()->children().last(), form.card.widget());
-  EXPECT_LT(form.table.widget()->children().indexOf(form.card.widget()),
-            form.table.widget()->children().indexOf(form.lines.widget()));
+  EXPECT_EQ(FrontAt(table, inside), later.widget());
 }
 
 TEST_F(FormsControlsTest, TagIsTheProgramsOwnText) {

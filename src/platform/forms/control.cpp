@@ -8,6 +8,7 @@
 #include "platform/forms/container.h"
 #include "platform/forms/input_codes.h"
 #include "platform/forms/mouse_pointer.h"
+#include "platform/forms/stacking.h"
 #include "platform/forms/units.h"
 
 namespace forms {
@@ -101,12 +102,13 @@ class Control::InputBridge final : public QObject {
   bool pressed_ = false;
 };
 
-Control::Control(Container* parent, QWidget* widget, Input input)
+Control::Control(Container* parent, QWidget* widget, Input input, Layer layer)
     : outerUnitsPerPixel_(parent ? parent->UnitsPerPixel() : kTwipsPerPixel), widget_(widget) {
   bridge_ = new InputBridge(*this, input);
   ListenTo(widget);
   widget->setGeometry(0, 0, 0, 0);
   if (parent) widget->setVisible(true);
+  if (layer == Layer::Container) MarkDrawnOnContainer(*widget);
 }
 
 Control::~Control() {
@@ -180,9 +182,9 @@ void Control::Move(double left, double top, std::optional<double> width, std::op
 
 void Control::ZOrder(int position) {
   if (position == 0) {
-    widget_->raise();
+    BringToFront(*widget_);
   } else {
-    widget_->lower();
+    SendToBack(*widget_);
   }
 }
 

@@ -115,7 +115,6 @@ QPixmap PanelPicture() {
 }  // namespace
 
 BiaoqingForm::BiaoqingForm(platform::Clock& clock, platform::HttpClient& http) : Form(clock) {
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   Picture = PanelPicture();
   for (auto& cell : ucAni_DBQ) cell = std::make_unique<controls::ucAniGIF>(*this, http);
   Cmd_Dpp.Tag = QStringLiteral("0");

@@ -33,7 +33,7 @@ void EndFade(SpeakBoxForm& f) {
 
 SpeakBoxForm::SpeakBoxForm(platform::Clock& clock) : Form(clock) {
   Caption = QStringLiteral("speakbox");
-  widget()->setWindowFlags(widget()->windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
+  widget()->setWindowFlag(Qt::Tool);  // no taskbar button
   Width = kWidthTwips;
   Height = kHeightTwips;
   labPhrase.Move(270, 210, 2100, 750);

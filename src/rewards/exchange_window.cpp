@@ -88,7 +88,6 @@ void CentreCaption(forms::Label& label) {
 }  // namespace
 
 ExchangeForm::ExchangeForm(platform::Clock& clock) : Form(clock) {
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   widget()->setWindowFlag(Qt::Tool);
   Picture = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("翡翠兑换"));
   imglist[0].Picture = CellFrame();

@@ -97,7 +97,6 @@ void MoveFrameTo(GoodsForm& f, int Index) {
 }  // namespace
 
 GoodsForm::GoodsForm(platform::Clock& clock) : Form(clock, 1.0) {
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   widget()->setWindowFlag(Qt::Tool);  // no taskbar button
   SetPictureWhenNeeded(GoodsBackground);
   ImgSelected.Picture = SelectionFrame();

@@ -348,6 +348,23 @@ TEST_F(FormsControlsTest, FormOpacityReadsBackAsTheAlphaSetWithinZeroTo255) {
   }
 }
 
+// The program draws every window's frame itself (or none): the window system adds no title bar or
+// border, and the user cannot resize a window, whose inside is laid out for its one size.
+TEST_F(FormsControlsTest, AWindowHasNoSystemFrameAndKeepsTheSizeTheProgramGives) {
+  form.Move(0, 0, 15360, 11520);
+  form.Show();
+  EXPECT_TRUE(form.widget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(form.widget()->size(), QSize(1024, 768));
+  for (const QSize tried : {QSize(600, 400), QSize(1200, 900)}) {
+    form.widget()->resize(tried);  // as a window manager's resize would ask
+    EXPECT_EQ(form.widget()->size(), QSize(1024, 768));
+  }
+  form.Width = 15600;
+  form.Height = 11940;
+  EXPECT_EQ(form.widget()->size(), QSize(1040, 796));
+  EXPECT_DOUBLE_EQ(form.Width.value(), 15600);
+}
+
 TEST_F(FormsControlsTest, FormCaptionWindowStateAndVisibility) {
   EXPECT_FALSE(form.Visible);  // a window starts hidden
   form.Caption = "Pelsa逮Tolvek";

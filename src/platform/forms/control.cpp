@@ -150,12 +150,21 @@ void Control::SetTop(double top) {
 
 void Control::SetWidth(double width) {
   width_ = width;
-  widget_->resize(std::max(0, ToPixels(width, outerUnitsPerPixel_)), widget_->height());
+  Resize(QSize(std::max(0, ToPixels(width, outerUnitsPerPixel_)), widget_->height()));
 }
 
 void Control::SetHeight(double height) {
   height_ = height;
-  widget_->resize(widget_->width(), std::max(0, ToPixels(height, outerUnitsPerPixel_)));
+  Resize(QSize(widget_->width(), std::max(0, ToPixels(height, outerUnitsPerPixel_))));
+}
+
+// A window keeps the size the program gives it: the window system offers no resizing.
+void Control::Resize(QSize pixels) {
+  if (widget_->isWindow()) {
+    widget_->setFixedSize(pixels);
+  } else {
+    widget_->resize(pixels);
+  }
 }
 
 bool Control::GetVisible() const {

@@ -106,6 +106,8 @@ class Control {
  private:
   class InputBridge;
 
+  void Resize(QSize pixels);
+
   double outerUnitsPerPixel_;
   QPointer<QWidget> widget_;
   QPointer<InputBridge> bridge_;

@@ -37,7 +37,7 @@ SpeakBoxForm::SpeakBoxForm(platform::Clock& clock) : Form(clock) {
   Width = kWidthTwips;
   Height = kHeightTwips;
   labPhrase.Move(270, 210, 2100, 750);
-  labPhrase.FontSize = 10.5;
+  labPhrase.SetFont(QStringLiteral("宋体"), 10.5);
   tmrFadeIn.Interval = 1;
   tmrFadeIn.Enabled = false;
 }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/forms/font_faces.h"
+
 namespace controls {
 
 inode_pic::inode_pic(forms::Container& parent) : PaintedControl(parent, Input::PassedOn) {
@@ -92,7 +94,7 @@ void inode_pic::refresh(bool) {
   const QPixmap* shown = !Enabled ? &disabled_ : state_ >= 0 && state_ <= 2 ? pictures[state_] : nullptr;
   if (shown && !shown->isNull()) PaintPicture(*shown);
   if (!fontName_.isEmpty() && !caption_.isEmpty() && fontSize_ > 0) {
-    QFont font(fontName_);
+    QFont font(forms::InstalledFace(fontName_));
     font.setPointSizeF(fontSize_);
     ShrinkToWidth(font, caption_, drawing.width());
     const QFontMetrics metrics(font);

@@ -45,7 +45,7 @@ RulesForm::RulesForm(platform::Clock& clock) : Form(clock) {
   Height = 8055;
   Picture = RulesBackground();
   Label2.Move(240, 840, 4650, 7020);
-  Label2.FontSize = 12;
+  Label2.SetFont(QStringLiteral("宋体"), 12);
   Image_close.Move(4660, 170, 315, 315);
 }
 

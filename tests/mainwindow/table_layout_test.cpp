@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms/stacking.h"
+#include "support/font_check.h"
 #include "support/picture_check.h"
 #include "support/table_fixture.h"
 
@@ -347,6 +348,27 @@ std::vector<QWidget*> TopmostOf(const forms::PictureBox& surface, int count) {
     if (w && forms::DrawnOnContainer(*w)) top.push_back(w);
   }
   return top;
+}
+
+// The labels of the table window whose design names a font show their text in it.
+TEST(TableLayout, LabelsShowTheirDesignFonts) {
+  LaidOutTable t(kLarge);
+  t.LayOutCards(kLarge);
+  MainForm& f = t.f;
+  ExpectDesignFonts({
+      {"title caption", f.frame.lcaption, "宋体", 10.5, true},
+      {"own level", f.seats.Level[0], "宋体", 10.5},
+      {"cards-left hint", f.seats.tishi[1], "宋体", 14.25, true},
+      {"clock seconds", f.play.Number, "黑体", 24, true},
+      {"multiplier", f.play.lblBeishu, "宋体", 18},
+      {"wealth multiple", f.play.lbwealth, "宋体", 18},
+      {"wealth hint", f.play.lbfont[2], "宋体", 14.25, true},
+      {"table title", f.play.Location, "宋体", 12},
+      {"pool digit", f.rewards.Lb_prize[11], "MS Sans Serif", 12, true},
+      {"treasure-box label", f.rewards.LbProp, "宋体", 15, true},
+  });
+  // The title caption sizes itself to its text in that font.
+  EXPECT_EQ(f.frame.lcaption.label()->size(), f.frame.lcaption.label()->sizeHint());
 }
 
 TEST(TableLayout, ChatIconsAndTheStoreButtonEndOnTop) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPixmap>
 #include <vector>
 
@@ -186,6 +187,33 @@ TEST_F(FormsControlsTest, ForeColorAndFontSizeWriteThroughToTheWidget) {
   EXPECT_EQ(form.lines.list()->palette().color(QPalette::Text), QColor(255, 255, 0));
   EXPECT_EQ(form.lines.ForeColor.value(), 0xFFFFu);
   EXPECT_DOUBLE_EQ(form.caption.FontSize.value(), 13);
+}
+
+// The designs' faces are not installed: each is drawn in the installed CJK font, which writes the
+// Chinese captions and their Latin letters alike; the label reads back the face its design names.
+TEST_F(FormsControlsTest, FontNameDrawsTheDesignsFacesInTheInstalledCjkFont) {
+  const QString cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese).value(0);
+  ASSERT_FALSE(cjk.isEmpty()) << "no CJK font installed";
+  for (const char* face : {"宋体", "SimSun", "黑体", "SimHei", "MS Sans Serif"}) {
+    form.caption.FontName = QString::fromUtf8(face);
+    EXPECT_EQ(form.caption.FontName.value(), QString::fromUtf8(face));
+    EXPECT_TRUE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).contains(form.caption.label()->font().family()))
+        << face << " drawn in " << form.caption.label()->font().family().toStdString();
+  }
+  form.caption.FontName = QStringLiteral("DejaVu Serif");
+  EXPECT_EQ(form.caption.label()->font().family(), "DejaVu Serif");
+
+  form.caption.FontName = QStringLiteral("宋体");
+  form.caption.FontSize = 10.5;
+  form.caption.FontBold = true;
+  const QFont set = form.caption.label()->font();
+  EXPECT_TRUE(set.bold());
+  EXPECT_DOUBLE_EQ(set.pointSizeF(), 10.5);
+  form.caption.FontSize = 12;
+  EXPECT_TRUE(form.caption.FontBold) << "a new size keeps the weight and the face";
+  EXPECT_EQ(form.caption.label()->font().family(), set.family());
+  form.caption.FontBold = false;
+  EXPECT_FALSE(form.caption.label()->font().bold());
 }
 
 TEST_F(FormsControlsTest, ImageWithoutStretchTakesThePicturesSizeInItsContainersUnits) {

@@ -60,6 +60,9 @@ void inode_pic::SelectItem() {
 
 namespace {
 
+// The frame of a button's picture, on either side, which a caption keeps clear of.
+constexpr int kCaptionMargin = 4;
+
 // A caption wider than the button would be cut at both edges: its font shrinks in half points until
 // the caption fits, down to a size that still reads.
 void ShrinkToWidth(QFont& font, const QString& text, int width) {
@@ -96,7 +99,7 @@ void inode_pic::refresh(bool) {
   if (!fontName_.isEmpty() && !caption_.isEmpty() && fontSize_ > 0) {
     QFont font(forms::InstalledFace(fontName_));
     font.setPointSizeF(fontSize_);
-    ShrinkToWidth(font, caption_, drawing.width());
+    ShrinkToWidth(font, caption_, drawing.width() - 2 * kCaptionMargin);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(caption_);
     const int x = style_ == 1 ? (drawing.width() - width) / 2 : 0;

@@ -11,6 +11,10 @@ namespace mainwindow {
 // A dark panel with a gold border and the title centred in a strip at the top, titleHeight high.
 QPixmap PanelBackground(int width, int height, int titleHeight, const QString& title);
 
+// A light face in the colour of the dialogs' note boxes, inside the panels' gold border: the leave
+// dialogs' own frame.
+QPixmap DialogBackground(int width, int height);
+
 // A line of text at (left, top), height high and vertically centred, in the panel's label colour.
 void PaintPanelLabel(QPixmap& panel, int left, int top, int height, const QString& text);
 

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPalette>
 #include <algorithm>
 
 namespace mainwindow {
@@ -41,6 +42,15 @@ QPixmap PanelBackground(int width, int height, int titleHeight, const QString& t
   }
   p.drawRect(all.adjusted(1, 1, -1, -1));
   return panel;
+}
+
+QPixmap DialogBackground(int width, int height) {
+  QPixmap dialog(width, height);
+  dialog.fill(QPalette().color(QPalette::Window));
+  QPainter p(&dialog);
+  p.setPen(QPen(kGold.darker(120), 2));
+  p.drawRect(QRectF(1, 1, width - 2, height - 2));
+  return dialog;
 }
 
 void PaintPanelLabel(QPixmap& panel, int left, int top, int height, const QString& text) {

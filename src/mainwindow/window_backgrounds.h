@@ -12,6 +12,10 @@ namespace mainwindow {
 // a titleHeight of 0 or less gives no strip.
 QPixmap PanelBackground(int width, int height, int titleHeight, const QString& title);
 
+// A light face in the colour of the dialogs' note boxes, inside the panels' gold border: the leave
+// dialogs' own frame.
+QPixmap DialogBackground(int width, int height);
+
 // A line of text at (left, top), height high and vertically centred, in the panel's label colour.
 void PaintPanelLabel(QPixmap& panel, int left, int top, int height, const QString& text);
 

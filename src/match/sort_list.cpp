@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "platform/forms/font_faces.h"
 #include "platform/forms/picture_box.h"
 
 namespace match {
@@ -44,7 +45,7 @@ bool DrawSortList(forms::PictureBox& canvas, const QPixmap& background, const st
 
   QImage picture = background.toImage().convertToFormat(QImage::Format_RGB32);
   QPainter painter(&picture);
-  QFont font = painter.font();
+  QFont font(forms::InstalledFace(QStringLiteral("宋体")));
   font.setPointSize(12);
   painter.setFont(font);
   painter.setPen(kHeadColor);

@@ -116,20 +116,16 @@ void MoveFrameTo(GoodsForm& f, int Index) {
 }  // namespace
 
 GoodsForm::GoodsForm(platform::Clock& clock) : Form(clock, 1.0) {
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   widget()->setWindowFlag(Qt::Tool);  // no taskbar button
   SetPictureWhenNeeded(GoodsBackground);
   ImgSelected.Picture = SelectionFrame();
   RTBGoodsDes.label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  RTBGoodsDes.FontSize = 9;
+  RTBGoodsDes.SetFont(QStringLiteral("宋体"), 9);
   RTBGoodsDes.ForeColor = kDescriptionColour;
-  LblNum[0].FontSize = 8.25;
+  LblNum[0].SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
   LblNum[0].ForeColor = kCountColour;
   LblNum[0].label()->setAlignment(Qt::AlignCenter);
-  QFont bold = LblNum[0].label()->font();
-  bold.setBold(true);
-  LblNum[0].label()->setFont(bold);
-  LblshowPage.FontSize = 9.75;
+  LblshowPage.SetFont(QStringLiteral("MS Sans Serif"), 9.75);
   LblshowPage.ForeColor = forms::RGB(0xff, 0xff, 0xff);
   LblshowPage.label()->setAlignment(Qt::AlignCenter);
   Timer1.Interval = kTimerMs;
@@ -179,9 +175,7 @@ void Form_Load(Client& c) {
     forms::Label& count = f.LblNum[n];
     count.Move(left, top + kCellSize, 49, 14);
     count.label()->setAlignment(Qt::AlignCenter);
-    QFont plain = count.label()->font();
-    plain.setBold(false);
-    count.label()->setFont(plain);
+    count.FontBold = false;
   }
   for (int n = 0; n <= kGoodsCellsPerPage; ++n) {
     f.iPic1[n].Visible = false;

@@ -74,6 +74,7 @@ RewardControls::RewardControls(forms::Container& tableSurface)
       img_chzhi{Pic_buy, 1, 2},
       pic_qmzo_back{tableSurface, forms::kPixelUnits},
       lbl_qmzo{pic_qmzo_back} {
+  LbProp.SetFont(QStringLiteral("宋体"), 15, true);
   LbProp.Visible = false;
   ImgJadeExch.Stretch = true;
   ImgJadeExch.Width = 93;
@@ -108,10 +109,7 @@ void RewardControls::DesignStakePanel() {
     forms::Label& digit = Lb_prize[i];
     digit.Move(350 + 150 * i, 100, 150, 300);
     digit.ForeColor = forms::RGB(0, 255, 0);
-    digit.FontSize = 12;
-    QFont bold = digit.widget()->font();
-    bold.setBold(true);
-    digit.widget()->setFont(bold);
+    digit.SetFont(QStringLiteral("MS Sans Serif"), 12, true);
     digit.Visible = false;
   }
   Img_reduce_bt.Move(3520, 100);

@@ -21,6 +21,7 @@
 #include "protocol/match_messages.h"
 #include "support/event_helpers.h"
 #include "support/fake_clock.h"
+#include "support/font_check.h"
 #include "support/hall_fixture.h"
 #include "support/screenshot.h"
 
@@ -162,6 +163,28 @@ TEST_F(MatchPanelsTest, TheLayoutAlignsTheLabels) {
       {"result box start", p().LblInfoLMatch[1], kLeft}, {"result box state", p().LblInfoLMatch[2], kCentre},
   };
   for (const Case& k : kCases) EXPECT_EQ(k.label.Alignment, k.alignment) << k.name;
+}
+
+// The panels' labels show the faces, sizes and weights their design and layout give, created rows
+// and lines as their first element.
+TEST_F(MatchPanelsTest, TheLabelsShowTheirDesignFonts) {
+  MakeListReady(1);
+  ExpectDesignFonts({
+      {"row name", p().LblMathName[4], "MS Sans Serif", 13.5, true},
+      {"detail title", p().LblShowName, "MS Sans Serif", 13.5, true},
+      {"detail caption", p().LblShowTip[3], "宋体", 10},
+      {"detail value", p().LblShowInfo[3], "宋体", 10},
+      {"note", p().LblNote, "宋体", 10},
+      {"prize line", p().LblPrizeInfo[0], "宋体", 10},
+      {"countdown", p().LblShowLeftTime, "MS Sans Serif", 18},
+      {"server clock", p().LblServerTime, "MS Sans Serif", 13.5},
+      {"ranking clock", p().LblSortTime, "MS Sans Serif", 13.5},
+      {"page", p().LblshowPage[1], "MS Sans Serif", 12},
+      {"ranking text", p().LblSortInfo[3], "MS Sans Serif", 12},
+      {"ranking note", p().LblSortInfo[4], "宋体", 10},
+      {"overlay name", p().LblInfoLMatch[0], "MS Sans Serif", 13.5},
+      {"overlay line", p().LblInfoLMatch[6], "宋体", 14},
+  });
 }
 
 TEST_F(MatchPanelsTest, PagesOfFiveRowsClampAndNeverWrap) {

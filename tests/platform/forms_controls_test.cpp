@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPixmap>
 #include <vector>
 
@@ -108,12 +109,48 @@ TEST_F(FormsControlsTest, VisibleEnabledAndZOrderWriteThroughToTheWidget) {
   form.table.Enabled = true;
   EXPECT_FALSE(form.card.widget()->isEnabled());
 
-  form.card.ZOrder();
-  EXPECT_EQ(form.table.widget()->children().last(), form.card.widget());
+}
+
+// What the pointer finds at a point of the container: the front-most control there.
+QWidget* FrontAt(forms::PictureBox& container, QPoint at) {
+  return container.widget()->childAt(at);
+}
+
+// Images and labels are drawn on their container's own surface, so every windowed control of that
+// container lies above them, whatever order they were made or brought to the front in; ZOrder orders
+// a control among its own kind.
+TEST_F(FormsControlsTest, ZOrderKeepsImagesAndLabelsBelowTheWindowedControlsOfTheirSurface) {
+  forms::PictureBox& table = form.table;
+  table.Move(0, 0, 3000, 3000);  // twips of the form
+  forms::PictureBox panel{table, forms::kPixelUnits};
+  forms::Image later{table};
+  forms::Label text{table};
+  forms::PictureBox secondPanel{table, forms::kPixelUnits};
+  for (forms::Control* control : std::vector<forms::Control*>{&form.card, &form.lines, &panel, &later, &text,
+                                                              &secondPanel}) {
+    control->Move(10, 10, 50, 50);
+  }
+  const QPoint inside(30, 30);
+  EXPECT_EQ(FrontAt(table, inside), secondPanel.widget()) << "made last, a picture box is in front";
+  for (forms::Control* drawn : std::vector<forms::Control*>{&later, &text, &form.card}) {
+    drawn->ZOrder(0);
+    EXPECT_EQ(FrontAt(table, inside), secondPanel.widget());
+  }
+  secondPanel.Visible = false;
+  panel.ZOrder(1);
+  EXPECT_EQ(FrontAt(table, inside), form.lines.list()->viewport()) << "the list is the front windowed control";
+  form.lines.Visible = false;
+  EXPECT_EQ(FrontAt(table, inside), panel.widget()) << "sent to the back, a picture box stays over the images";
+  panel.Visible = false;
+
+  // Among themselves images and labels keep the order they were brought to the front in.
+  EXPECT_EQ(FrontAt(table, inside), form.card.widget());
+  text.ZOrder(0);
+  EXPECT_EQ(FrontAt(table, inside), text.label());
+  text.ZOrder(1);
+  EXPECT_EQ(FrontAt(table, inside), form.card.widget());
   form.card.ZOrder(1);
-  EXPECT_NE(form.table.widget()->children().last(), form.card.widget());
-  EXPECT_LT(form.table.widget()->children().indexOf(form.card.widget()),
-            form.table.widget()->children().indexOf(form.lines.widget()));
+  EXPECT_EQ(FrontAt(table, inside), later.widget());
 }
 
 TEST_F(FormsControlsTest, TagIsTheProgramsOwnText) {
@@ -150,6 +187,33 @@ TEST_F(FormsControlsTest, ForeColorAndFontSizeWriteThroughToTheWidget) {
   EXPECT_EQ(form.lines.list()->palette().color(QPalette::Text), QColor(255, 255, 0));
   EXPECT_EQ(form.lines.ForeColor.value(), 0xFFFFu);
   EXPECT_DOUBLE_EQ(form.caption.FontSize.value(), 13);
+}
+
+// The designs' faces are not installed: each is drawn in the installed CJK font, which writes the
+// Chinese captions and their Latin letters alike; the label reads back the face its design names.
+TEST_F(FormsControlsTest, FontNameDrawsTheDesignsFacesInTheInstalledCjkFont) {
+  const QString cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese).value(0);
+  ASSERT_FALSE(cjk.isEmpty()) << "no CJK font installed";
+  for (const char* face : {"宋体", "SimSun", "黑体", "SimHei", "MS Sans Serif"}) {
+    form.caption.FontName = QString::fromUtf8(face);
+    EXPECT_EQ(form.caption.FontName.value(), QString::fromUtf8(face));
+    EXPECT_TRUE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).contains(form.caption.label()->font().family()))
+        << face << " drawn in " << form.caption.label()->font().family().toStdString();
+  }
+  form.caption.FontName = QStringLiteral("DejaVu Serif");
+  EXPECT_EQ(form.caption.label()->font().family(), "DejaVu Serif");
+
+  form.caption.FontName = QStringLiteral("宋体");
+  form.caption.FontSize = 10.5;
+  form.caption.FontBold = true;
+  const QFont set = form.caption.label()->font();
+  EXPECT_TRUE(set.bold());
+  EXPECT_DOUBLE_EQ(set.pointSizeF(), 10.5);
+  form.caption.FontSize = 12;
+  EXPECT_TRUE(form.caption.FontBold) << "a new size keeps the weight and the face";
+  EXPECT_EQ(form.caption.label()->font().family(), set.family());
+  form.caption.FontBold = false;
+  EXPECT_FALSE(form.caption.label()->font().bold());
 }
 
 TEST_F(FormsControlsTest, ImageWithoutStretchTakesThePicturesSizeInItsContainersUnits) {
@@ -310,6 +374,23 @@ TEST_F(FormsControlsTest, FormOpacityReadsBackAsTheAlphaSetWithinZeroTo255) {
     EXPECT_EQ(form.Opacity.value(), k.reads) << k.set;
     EXPECT_DOUBLE_EQ(form.widget()->windowOpacity(), k.reads / 255.0) << k.set;
   }
+}
+
+// The program draws every window's frame itself (or none): the window system adds no title bar or
+// border, and the user cannot resize a window, whose inside is laid out for its one size.
+TEST_F(FormsControlsTest, AWindowHasNoSystemFrameAndKeepsTheSizeTheProgramGives) {
+  form.Move(0, 0, 15360, 11520);
+  form.Show();
+  EXPECT_TRUE(form.widget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(form.widget()->size(), QSize(1024, 768));
+  for (const QSize tried : {QSize(600, 400), QSize(1200, 900)}) {
+    form.widget()->resize(tried);  // as a window manager's resize would ask
+    EXPECT_EQ(form.widget()->size(), QSize(1024, 768));
+  }
+  form.Width = 15600;
+  form.Height = 11940;
+  EXPECT_EQ(form.widget()->size(), QSize(1040, 796));
+  EXPECT_DOUBLE_EQ(form.Width.value(), 15600);
 }
 
 TEST_F(FormsControlsTest, FormCaptionWindowStateAndVisibility) {

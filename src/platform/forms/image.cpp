@@ -31,7 +31,8 @@ class PictureLabel final : public QLabel {
 
 }  // namespace
 
-Image::Image(Container& parent) : Control(&parent, new PictureLabel(parent.Surface())) {
+Image::Image(Container& parent)
+    : Control(&parent, new PictureLabel(parent.Surface()), Input::Taken, Layer::Container) {
   label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -202,12 +202,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Scene* const built = fuzz::BuiltClient(settings);
   fuzz::EmptyProgramFolder();
   fuzz::RunForked([&] {
-    std::unique_ptr<Scene> own;
-    if (built == nullptr) {
-      const bool small = settings & fuzz::table_input::kSmallScaleBit;
-      own = fuzz::StartedClient(small ? fuzz::kSmallScale : 1.0f, fuzz::StartOf(settings));
-    }
-    fuzz::RunToItsEnd([&] { fuzz::RunFrames(built ? *built : *own, settings, in); });
+    std::unique_ptr<Scene> small;
+    if (built == nullptr) small = fuzz::StartedClient(fuzz::kSmallScale, fuzz::StartOf(settings));
+    fuzz::RunToItsEnd([&] { fuzz::RunFrames(built ? *built : *small, settings, in); });
   });
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <vector>
 
+#include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -229,6 +230,45 @@ TEST_F(FormsControlsTest, PictureWhenNeededIsPaintedAtTheFirstDrawOrReadOnly) {
   form.table.widget()->grab();
   EXPECT_EQ(painted, 2);
   EXPECT_EQ(form.table.Picture.value().size(), QSize(2, 2));
+}
+
+// A hidden image holds no pixels of its design picture until it is first shown or drawn or its picture
+// read, yet takes the picture's size at once; its copies share the one painting.
+TEST_F(FormsControlsTest, ImagePictureWhenNeededIsPaintedWhenFirstShownOrRead) {
+  int painted = 0;
+  const auto paint = [&painted] {
+    ++painted;
+    return Pixmap(4, 3);
+  };
+  forms::ControlArray<forms::Image> marks{form.table, 0, 0};
+  form.Move(0, 0, 600, 450);
+  form.table.Move(0, 0, 150, 150);
+  form.Show();
+  form.card.Visible = false;
+  marks[0].Visible = false;
+  form.card.SetPictureWhenNeeded({4, 3}, paint);
+  marks[0].SetPictureWhenNeeded({4, 3}, paint);
+  marks.Load(1);
+  form.widget()->grab();
+  EXPECT_EQ(painted, 0) << "hidden: nothing painted";
+  EXPECT_EQ(form.card.Width.value(), 4);
+  EXPECT_EQ(marks[1].Height.value(), 3);
+
+  form.card.Visible = true;
+  EXPECT_EQ(painted, 1) << "painted as it is shown";
+  EXPECT_EQ(form.card.label()->grab().toImage().pixelColor(1, 1), QColor(Qt::red));
+  marks[1].Visible = true;
+  EXPECT_EQ(marks[0].Picture.value().size(), QSize(4, 3));
+  EXPECT_EQ(painted, 2) << "a copy and its template share one painting";
+
+  form.card.SetPictureWhenNeeded({4, 3}, paint);
+  form.card.label()->grab();
+  EXPECT_EQ(painted, 3) << "a shown image paints at its next draw";
+  marks[0].SetPictureWhenNeeded({4, 3}, paint);
+  marks[0].Picture = Pixmap(2, 2);
+  marks[0].Visible = true;
+  EXPECT_EQ(painted, 3) << "a picture set before then replaces it unpainted";
+  EXPECT_EQ(marks[0].Picture.value().size(), QSize(2, 2));
 }
 
 TEST_F(FormsControlsTest, ListBoxAddsReadsSelectsAndClears) {

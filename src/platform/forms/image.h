@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QSize>
+#include <functional>
 
 #include "platform/forms/control.h"
 #include "platform/forms/picture_target.h"
@@ -22,6 +24,9 @@ class Image : public Control, public PictureTarget {
   Property<Image, bool, &Image::GetStretch, &Image::SetStretch> Stretch{*this};
 
   void CopyFrom(const Image& other);
+  // Picture, painted by paint only when the image is first shown or drawn or its picture read (a
+  // hidden one holds no pixels); an image that does not stretch takes the picture's size at once.
+  void SetPictureWhenNeeded(QSize size, std::function<QPixmap()> paint);
 
   QLabel* label() const { return static_cast<QLabel*>(widget()); }
 

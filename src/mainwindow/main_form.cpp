@@ -14,14 +14,15 @@ void GiveDesignPictures(MainForm& f) {
   f.pic3.Move(0, 0, 1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel);
   f.pic4.Move(0, 0, 1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel);
   TableBars& bars = f.bars;
-  bars.imgDinglan.Picture = WoodBar(1024, 96);
-  bars.img_LDinglan.Picture = WoodBar(342, 96);
-  bars.img_MDinglan.Picture = WoodBar(342, 92);
-  bars.img_RDinglan.Picture = WoodBar(340, 96);
-  bars.imgDilan.Picture = WoodBar(1024, 117);
+  const auto giveBar = [](forms::Image& bar, QSize size) { bar.SetPictureDrawn(size, WoodBarDrawing(size)); };
+  giveBar(bars.imgDinglan, {1024, 96});
+  giveBar(bars.img_LDinglan, {342, 96});
+  giveBar(bars.img_MDinglan, {342, 92});
+  giveBar(bars.img_RDinglan, {340, 96});
+  giveBar(bars.imgDilan, {1024, 117});
   bars.ImageML.Picture = SeatOrnament(85, 86);
   bars.ImageMR.Picture = SeatOrnament(85, 86);
-  bars.imgLocation.Picture = WoodBar(394, 39);
+  giveBar(bars.imgLocation, {394, 39});
   // The number stands 40 design pixels right of the clock, 31.25 on the small layout: the clock is
   // narrower than that, so the number never lies over it.
   f.play.Time_Img.Picture = ClockFace(30, 36);

@@ -271,6 +271,47 @@ TEST_F(FormsControlsTest, ImagePictureWhenNeededIsPaintedWhenFirstShownOrRead) {
   EXPECT_EQ(marks[0].Picture.value().size(), QSize(2, 2));
 }
 
+// A drawn picture holds no pixels: it is drawn at each paint and at each read, and shows as the
+// held picture would. An image shown at another size holds it, drawn once, and scales it.
+TEST_F(FormsControlsTest, DrawnPicturesAreDrawnAtEachPaintAndReadUntilAPictureReplacesThem) {
+  int draws = 0;
+  const auto draw = [&draws](QPainter& p) {
+    ++draws;
+    p.fillRect(QRect(0, 0, 4, 3), Qt::red);
+  };
+  form.Move(0, 0, 600, 450);
+  form.table.Move(0, 0, 1500, 1500);  // twips: 100 pixels
+  form.card.Move(20, 20);
+  form.table.SetPictureDrawn({4, 3}, draw);
+  form.card.SetPictureDrawn({4, 3}, draw);
+  EXPECT_EQ(draws, 0);
+  EXPECT_TRUE(form.table.HasPicture());
+  EXPECT_EQ(form.card.Width.value(), 4) << "the image takes the picture's size";
+  for (int paint = 1; paint <= 2; ++paint) {
+    const QImage shown = form.table.widget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(3, 2), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(23, 22), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(4, 3), QColor(Qt::red)) << "the surface draws within the picture's size";
+    EXPECT_EQ(draws, 2 * paint) << "each paint draws both";
+  }
+  EXPECT_EQ(form.card.Picture.value().toImage().pixelColor(3, 2), QColor(Qt::red));
+  EXPECT_EQ(form.table.Picture.value().size(), QSize(4, 3));
+  EXPECT_EQ(draws, 6) << "each read draws";
+
+  form.card.Stretch = true;
+  form.card.Width = 8;
+  form.card.Height = 6;
+  for (int paint = 1; paint <= 2; ++paint) {
+    EXPECT_EQ(form.card.label()->grab().toImage().pixelColor(7, 5), QColor(Qt::red));
+  }
+  EXPECT_EQ(draws, 7) << "drawn once into the picture it scales";
+
+  form.table.Picture = Pixmap(2, 2);
+  form.table.widget()->grab();
+  EXPECT_EQ(draws, 7);
+  EXPECT_EQ(form.table.Picture.value().size(), QSize(2, 2));
+}
+
 TEST_F(FormsControlsTest, ListBoxAddsReadsSelectsAndClears) {
   EXPECT_EQ(form.lines.ListCount(), 0);
   EXPECT_EQ(form.lines.ListIndex.value(), -1);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/forms/container.h"
+#include "platform/forms/drawn_picture.h"
 
 namespace forms {
 namespace {
@@ -17,15 +18,18 @@ class PictureLabel final : public QLabel {
   using QLabel::QLabel;
 
   QPixmap picture() {
+    if (drawPicture_) return DrawnPicture(drawnSize_, drawPicture_);
     if (paintPicture_) setPixmap(std::exchange(paintPicture_, nullptr)());
     return pixmap();
   }
   void setPicture(const QPixmap& picture) {
     paintPicture_ = nullptr;
+    drawPicture_ = nullptr;
     setPixmap(picture);
   }
   // Copies of the image share the one painting.
   void setPictureWhenNeeded(std::function<QPixmap()> paint) {
+    drawPicture_ = nullptr;
     setPixmap(QPixmap());
     paintPicture_ = [painted = std::make_shared<QPixmap>(), paint = std::move(paint)] {
       if (paint && painted->isNull()) *painted = paint();
@@ -33,7 +37,21 @@ class PictureLabel final : public QLabel {
     };
     update();
   }
-  const std::function<QPixmap()>& pendingPicture() const { return paintPicture_; }
+  void setPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
+    paintPicture_ = nullptr;
+    setPixmap(QPixmap());
+    drawnSize_ = size;
+    drawPicture_ = std::move(draw);
+    update();
+  }
+  // The picture still to be painted or drawn, to share with a copy; nothing once it is held.
+  std::function<void(PictureLabel&)> pendingPicture() const {
+    if (drawPicture_) {
+      return [size = drawnSize_, draw = drawPicture_](PictureLabel& copy) { copy.setPictureDrawn(size, draw); };
+    }
+    if (paintPicture_) return [paint = paintPicture_](PictureLabel& copy) { copy.setPictureWhenNeeded(paint); };
+    return nullptr;
+  }
 
  protected:
   void showEvent(QShowEvent* event) override {
@@ -42,6 +60,14 @@ class PictureLabel final : public QLabel {
   }
 
   void paintEvent(QPaintEvent* event) override {
+    if (drawPicture_ && contentsRect().size() == drawnSize_) {
+      QPainter painter(this);
+      painter.translate(contentsRect().topLeft());
+      drawPicture_(painter);
+      return;
+    }
+    // Shown at another size, a drawn picture is held and scaled as any other.
+    if (drawPicture_) setPixmap(DrawnPicture(drawnSize_, std::exchange(drawPicture_, nullptr)));
     const QPixmap picture = this->picture();
     if (isEnabled() || picture.isNull()) {
       QLabel::paintEvent(event);
@@ -58,6 +84,8 @@ class PictureLabel final : public QLabel {
 
  private:
   std::function<QPixmap()> paintPicture_;
+  std::function<void(QPainter&)> drawPicture_;
+  QSize drawnSize_;
 };
 
 PictureLabel* LabelOf(QWidget* widget) {
@@ -89,27 +117,33 @@ void Image::SetPicture(const QPixmap& picture) {
 }
 
 void Image::SetPictureWhenNeeded(QSize size, std::function<QPixmap()> paint) {
-  if (!Stretch) {
-    Width = size.width() * OuterUnitsPerPixel();
-    Height = size.height() * OuterUnitsPerPixel();
-  }
+  FitTo(size);
   LabelOf(widget())->setPictureWhenNeeded(std::move(paint));
+}
+
+void Image::SetPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
+  FitTo(size);
+  LabelOf(widget())->setPictureDrawn(size, std::move(draw));
+}
+
+void Image::FitTo(QSize pictureSize) {
+  if (Stretch) return;
+  Width = pictureSize.width() * OuterUnitsPerPixel();
+  Height = pictureSize.height() * OuterUnitsPerPixel();
 }
 
 void Image::FitToPicture() {
   const QPixmap picture = label()->pixmap();
-  if (picture.isNull()) return;
-  Width = picture.width() * OuterUnitsPerPixel();
-  Height = picture.height() * OuterUnitsPerPixel();
+  if (!picture.isNull()) FitTo(picture.size());
 }
 
 void Image::CopyFrom(const Image& other) {
   Stretch = other.Stretch;
-  const std::function<QPixmap()> pending = LabelOf(other.widget())->pendingPicture();
+  const auto pending = LabelOf(other.widget())->pendingPicture();
   if (!pending) Picture = other.Picture;
   Control::CopyFrom(other);  // after the picture, so the template's size wins over the picture's
-  // A picture still to be painted is shared: the copy paints it once it is shown, as its template.
-  if (pending) LabelOf(widget())->setPictureWhenNeeded(pending);
+  // A picture still to be painted or drawn is shared: the copy paints it as its template does.
+  if (pending) pending(*LabelOf(widget()));
 }
 
 }  // namespace forms

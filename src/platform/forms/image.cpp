@@ -12,7 +12,7 @@ namespace {
 
 // Qt greys the picture of a disabled label; a disabled image only stops taking input. A picture
 // given to be painted when needed is painted as the label is first shown or drawn, or its picture
-// read.
+// read; a drawn picture is drawn at each paint while the label has the picture's size.
 class PictureLabel final : public QLabel {
  public:
   using QLabel::QLabel;

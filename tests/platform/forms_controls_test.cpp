@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <vector>
 
+#include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -292,6 +293,86 @@ TEST_F(FormsControlsTest, PictureWhenNeededIsPaintedAtTheFirstDrawOrReadOnly) {
   form.table.Picture = Pixmap(2, 2);
   form.table.widget()->grab();
   EXPECT_EQ(painted, 2);
+  EXPECT_EQ(form.table.Picture.value().size(), QSize(2, 2));
+}
+
+// A hidden image holds no pixels of its design picture until it is first shown or drawn or its picture
+// read, yet takes the picture's size at once; its copies share the one painting.
+TEST_F(FormsControlsTest, ImagePictureWhenNeededIsPaintedWhenFirstShownOrRead) {
+  int painted = 0;
+  const auto paint = [&painted] {
+    ++painted;
+    return Pixmap(4, 3);
+  };
+  forms::ControlArray<forms::Image> marks{form.table, 0, 0};
+  form.Move(0, 0, 600, 450);
+  form.table.Move(0, 0, 150, 150);
+  form.Show();
+  form.card.Visible = false;
+  marks[0].Visible = false;
+  form.card.SetPictureWhenNeeded({4, 3}, paint);
+  marks[0].SetPictureWhenNeeded({4, 3}, paint);
+  marks.Load(1);
+  form.widget()->grab();
+  EXPECT_EQ(painted, 0) << "hidden: nothing painted";
+  EXPECT_EQ(form.card.Width.value(), 4);
+  EXPECT_EQ(marks[1].Height.value(), 3);
+
+  form.card.Visible = true;
+  EXPECT_EQ(painted, 1) << "painted as it is shown";
+  EXPECT_EQ(form.card.label()->grab().toImage().pixelColor(1, 1), QColor(Qt::red));
+  marks[1].Visible = true;
+  EXPECT_EQ(marks[0].Picture.value().size(), QSize(4, 3));
+  EXPECT_EQ(painted, 2) << "a copy and its template share one painting";
+
+  form.card.SetPictureWhenNeeded({4, 3}, paint);
+  form.card.label()->grab();
+  EXPECT_EQ(painted, 3) << "a shown image paints at its next draw";
+  marks[0].SetPictureWhenNeeded({4, 3}, paint);
+  marks[0].Picture = Pixmap(2, 2);
+  marks[0].Visible = true;
+  EXPECT_EQ(painted, 3) << "a picture set before then replaces it unpainted";
+  EXPECT_EQ(marks[0].Picture.value().size(), QSize(2, 2));
+}
+
+// A drawn picture holds no pixels: it is drawn at each paint and at each read, and shows as the
+// held picture would. An image shown at another size holds it, drawn once, and scales it.
+TEST_F(FormsControlsTest, DrawnPicturesAreDrawnAtEachPaintAndReadUntilAPictureReplacesThem) {
+  int draws = 0;
+  const auto draw = [&draws](QPainter& p) {
+    ++draws;
+    p.fillRect(QRect(0, 0, 4, 3), Qt::red);
+  };
+  form.Move(0, 0, 600, 450);
+  form.table.Move(0, 0, 1500, 1500);  // twips: 100 pixels
+  form.card.Move(20, 20);
+  form.table.SetPictureDrawn({4, 3}, draw);
+  form.card.SetPictureDrawn({4, 3}, draw);
+  EXPECT_EQ(draws, 0);
+  EXPECT_TRUE(form.table.HasPicture());
+  EXPECT_EQ(form.card.Width.value(), 4) << "the image takes the picture's size";
+  for (int paint = 1; paint <= 2; ++paint) {
+    const QImage shown = form.table.widget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(3, 2), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(23, 22), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(4, 3), QColor(Qt::red)) << "the surface draws within the picture's size";
+    EXPECT_EQ(draws, 2 * paint) << "each paint draws both";
+  }
+  EXPECT_EQ(form.card.Picture.value().toImage().pixelColor(3, 2), QColor(Qt::red));
+  EXPECT_EQ(form.table.Picture.value().size(), QSize(4, 3));
+  EXPECT_EQ(draws, 6) << "each read draws";
+
+  form.card.Stretch = true;
+  form.card.Width = 8;
+  form.card.Height = 6;
+  for (int paint = 1; paint <= 2; ++paint) {
+    EXPECT_EQ(form.card.label()->grab().toImage().pixelColor(7, 5), QColor(Qt::red));
+  }
+  EXPECT_EQ(draws, 7) << "drawn once into the picture it scales";
+
+  form.table.Picture = Pixmap(2, 2);
+  form.table.widget()->grab();
+  EXPECT_EQ(draws, 7);
   EXPECT_EQ(form.table.Picture.value().size(), QSize(2, 2));
 }
 

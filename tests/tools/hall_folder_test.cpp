@@ -17,6 +17,7 @@
 #include "hall/goods_catalog_file.h"
 #include "platform/sound/sdl_wave_output.h"
 #include "platform/text/gbk_codec.h"
+#include "platform/video/camera_module.h"
 #include "resources/sound_paths.h"
 #include "rewards/catalog/goods_catalog.h"
 #include "rewards/exchange_window.h"
@@ -139,12 +140,16 @@ TEST_F(HallFolderTest, EveryPageTheTableOpensIsADemoPageOfThePicturesHost) {
 }
 
 TEST_F(HallFolderTest, TheTableRunsFromItsCopyInTheGameFolderAndALayOutRepeats) {
+  // The camera module built beside the program goes with it: the program loads it from its folder.
+  const fs::path module = root_ / platform::kCameraModuleFile;
+  std::ofstream(module) << "module";
   for (int round = 0; round < 2; ++round) {
     const LaidOutHall laidOut = LayOutHallFolder(hall_, table_, 2, kPictures);
     ASSERT_TRUE(laidOut.done) << laidOut.error;
     EXPECT_EQ(laidOut.tableProgram, game_ / "tolvek-table");
     EXPECT_EQ(ReadAll(laidOut.tableProgram), ReadAll(table_));
     EXPECT_NE(fs::status(laidOut.tableProgram).permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_EQ(ReadAll(game_ / platform::kCameraModuleFile), "module");
   }
   // Laid out from the copy itself.
   EXPECT_TRUE(LayOutHallFolder(hall_, game_ / "tolvek-table", 2, kPictures).done);

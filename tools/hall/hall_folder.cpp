@@ -8,6 +8,7 @@
 #include "hall/goods_catalog_file.h"
 #include "hall/tone_wave.h"
 #include "platform/text/gbk_codec.h"
+#include "platform/video/camera_module.h"
 #include "resources/sound_paths.h"
 
 namespace hall {
@@ -120,6 +121,11 @@ LaidOutHall LayOutHallFolder(const fs::path& hallFolder, const fs::path& tablePr
   if (fs::equivalent(tableProgram, copy, error)) return {true, {}, copy};
   if (!fs::copy_file(tableProgram, copy, fs::copy_options::overwrite_existing, error))
     return Failed(tableProgram, error.message());
+  // The modules the program loads from its folder go with it, where they were built beside it.
+  const fs::path module = tableProgram.parent_path() / platform::kCameraModuleFile;
+  if (fs::exists(module, error) &&
+      !fs::copy_file(module, gameFolder / module.filename(), fs::copy_options::overwrite_existing, error))
+    return Failed(module, error.message());
   return {true, {}, copy};
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rewards/catalog/goods_catalog.h"
+#include "catalog/goods_catalog.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string Catalogue(int count) {
 
 void BM_ReadGoodsCatalog(benchmark::State& state) {
   const std::string file = Catalogue(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(rewards::ReadGoodsCatalog(file, 2));
+  for (auto _ : state) benchmark::DoNotOptimize(catalog::ReadGoodsCatalog(file, 2));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
 }
 

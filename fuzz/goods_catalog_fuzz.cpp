@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "rewards/catalog/goods_catalog.h"
+#include "catalog/goods_catalog.h"
 
 namespace {
 
@@ -17,16 +17,16 @@ void Require(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   for (const std::int16_t site : {1, 12}) {
-    const rewards::GoodsCatalog catalog = rewards::ReadGoodsCatalog(bytes, site);
-    if (catalog.status != rewards::CatalogStatus::Read) {
+    const catalog::GoodsCatalog catalog = catalog::ReadGoodsCatalog(bytes, site);
+    if (catalog.status != catalog::CatalogStatus::Read) {
       Require(catalog.Goods.empty());
       continue;
     }
     const std::string_view address = catalog.goodsPicBaseUrl;
     Require(!address.empty() && address.front() != ' ' && address.back() != ' ');
-    for (const rewards::GoodsItem& item : catalog.Goods) {
-      Require(item.sid.empty() || rewards::IsBarePictureName(item.sid));
-      Require(rewards::PictureFileName(item).empty() == item.sid.empty());
+    for (const catalog::GoodsItem& item : catalog.Goods) {
+      Require(item.sid.empty() || catalog::IsBarePictureName(item.sid));
+      Require(catalog::PictureFileName(item).empty() == item.sid.empty());
     }
   }
   return 0;

@@ -11,7 +11,7 @@ void Require(bool holds) {
   if (!holds) std::abort();
 }
 
-const std::vector<rewards::GoodsItem> kGoods = {{.id = 4, .na = "horn", .un = "piece"},
+const std::vector<catalog::GoodsItem> kGoods = {{.id = 4, .na = "horn", .un = "piece"},
                                                 {.id = 7, .na = "smokes", .un = "pack"}};
 
 }  // namespace

@@ -51,7 +51,7 @@ Client::Client(platform::Platform& platform)
             return mainwindow::TableBackgrounds{form.Pic1, form.pic3, form.pic4};
           }}),
       VosSet_([this] { return mainwindow::CreateSettingsForm(*settingsContext_); }) {
-  app::FillCommandRoutes(*this, commandRoutes_);
+  app::FillCommandRoutes(commandRoutes_);
 }
 
 Client::~Client() {

@@ -26,7 +26,7 @@ void ClientSessionEvents::SystemLine(int list, const QString& line) {
 }
 
 void ClientSessionEvents::Dispatch(const protocol::CommandFrame& frame) {
-  c_.commandRoutes().Dispatch(frame);
+  c_.commandRoutes().Dispatch(c_, frame);
 }
 
 // After the LeaveFrame the hall comes back.

@@ -1,18 +1,23 @@
 #include "app/command_routes.h"
 
 #include <cstddef>
-#include <utility>
 
 #include "app/client.h"
 #include "chat/chat_routing.h"
+#include "match/config_announce.h"
 #include "match/match_messages.h"
 #include "props/plugin_messages.h"
 #include "protocol/departure_messages.h"
+#include "protocol/goods_messages.h"
 #include "protocol/hand_messages.h"
 #include "protocol/seat_messages.h"
 #include "protocol/session_messages.h"
 #include "protocol/table_messages.h"
 #include "protocol/turn_messages.h"
+#include "rewards/goods_and_gold.h"
+#include "rewards/prize_messages.h"
+#include "rewards/prize_ranking_popup.h"
+#include "rewards/rewards.h"
 #include "table/handlers/call_card.h"
 #include "table/handlers/hand_start.h"
 #include "table/handlers/player_arrival.h"
@@ -27,19 +32,13 @@ namespace app {
 namespace {
 
 using Code = protocol::CommandCode;
-using Entry = void (*)(Client&, const protocol::CommandFrame&);
+using Entry = CommandRoutes::Handler;
 
 struct RouteEntry {
   Code code;
   Entry entry;
 };
 
-template <auto Read, auto Handle>
-void DecodeThenHandle(Client& c, const protocol::CommandFrame& frame) {
-  Handle(c, Read(frame));
-}
-
-// The route of a command whose frame its reader decodes before its handler sees the message.
 template <auto Read, auto Handle>
 constexpr RouteEntry Route(Code code) {
   return {code, &DecodeThenHandle<Read, Handle>};
@@ -66,39 +65,51 @@ constexpr RouteEntry kRoutes[] = {
     {Code::MatchSeatScores, match::MsgDecode_47},
 };
 
+// The goods, gold and prize codes and the configuration announce lie in the tournament range.
+constexpr RouteEntry kRoutesInTournamentRange[] = {
+    {Code::MatchConfig, AnnounceMatchConfig},
+    Route<protocol::ReadOwnGoodsList, rewards::HandleOwnGoodsList>(Code::OwnGoodsList),
+    Route<protocol::ReadGoodsChange, rewards::HandleGoodsChange>(Code::GoodsChange),
+    Route<protocol::ReadGoldChange, rewards::HandleOwnGoldChange>(Code::OwnGoldChange),
+    Route<protocol::ReadGoldChange, rewards::HandleOtherGoldChange>(Code::OtherGoldChange),
+    {Code::PrizeRanking, rewards::ParsePrizeRanking},
+    {Code::PrizeChip, rewards::ReceivePrizeChip},
+};
+
 }  // namespace
 
 void CommandRoutes::Route(protocol::CommandCode code, Handler handler) {
-  handlers_[static_cast<std::size_t>(code)] = std::move(handler);
+  handlers_[static_cast<std::size_t>(code)] = handler;
 }
 
-void CommandRoutes::RouteRange(protocol::CommandCode first, protocol::CommandCode last,
-                               const Handler& handler) {
+void CommandRoutes::RouteRange(protocol::CommandCode first, protocol::CommandCode last, Handler handler) {
   for (auto code = static_cast<std::size_t>(first); code <= static_cast<std::size_t>(last); ++code) {
     handlers_[code] = handler;
   }
 }
 
 void CommandRoutes::RouteOthers(Handler handler) {
-  others_ = std::move(handler);
+  others_ = handler;
 }
 
-void CommandRoutes::Dispatch(const protocol::CommandFrame& frame) const {
-  const Handler& handler = handlers_[static_cast<std::size_t>(frame.commandCode())];
-  if (handler) {
-    handler(frame);
-  } else if (others_) {
-    others_(frame);
-  }
+CommandRoutes::Handler CommandRoutes::HandlerOf(protocol::CommandCode code) const {
+  const Handler handler = handlers_[static_cast<std::size_t>(code)];
+  return handler ? handler : others_;
 }
 
-void FillCommandRoutes(Client& c, CommandRoutes& routes) {
-  const auto bound = [&c](Entry entry) {
-    return [&c, entry](const protocol::CommandFrame& frame) { entry(c, frame); };
-  };
-  for (const RouteEntry& route : kRoutes) routes.Route(route.code, bound(route.entry));
-  routes.RouteRange(Code::MatchSignUp, Code::MatchReserved99, bound(match::MatchMsgDecode));
-  routes.RouteOthers(bound(props::HandPluginMessage));
+void CommandRoutes::Dispatch(Client& c, const protocol::CommandFrame& frame) const {
+  if (const Handler handler = HandlerOf(frame.commandCode())) handler(c, frame);
+}
+
+void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame) {
+  match::AnnounceMatchConfig(c, frame, c.rewards().state.goods.Goods);
+}
+
+void FillCommandRoutes(CommandRoutes& routes) {
+  for (const RouteEntry& route : kRoutes) routes.Route(route.code, route.entry);
+  routes.RouteRange(Code::MatchSignUp, Code::MatchReserved99, match::MatchMsgDecode);
+  for (const RouteEntry& route : kRoutesInTournamentRange) routes.Route(route.code, route.entry);
+  routes.RouteOthers(props::HandPluginMessage);
 }
 
 }  // namespace app

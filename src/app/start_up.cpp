@@ -74,11 +74,11 @@ void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
 // The goods catalogue of the hall's site; false when the start ended over it.
 bool LoadGoodsCatalog(Client& c) {
   rewards::GoodsState& goods = c.rewards().state.goods;
-  const rewards::CatalogStatus status =
-      rewards::InitGoodsPicPaths(goods) ? rewards::GetAllGoods(goods) : rewards::CatalogStatus::Broken;
-  if (status == rewards::CatalogStatus::Refused) WarnAndEnd(c, QStringLiteral("请检查Morvane大厅配置文件！"));
-  if (status == rewards::CatalogStatus::Broken) session::EndBackToHall(c.session);
-  if (status != rewards::CatalogStatus::Read) return false;
+  const catalog::CatalogStatus status =
+      rewards::InitGoodsPicPaths(goods) ? rewards::GetAllGoods(goods) : catalog::CatalogStatus::Broken;
+  if (status == catalog::CatalogStatus::Refused) WarnAndEnd(c, QStringLiteral("请检查Morvane大厅配置文件！"));
+  if (status == catalog::CatalogStatus::Broken) session::EndBackToHall(c.session);
+  if (status != catalog::CatalogStatus::Read) return false;
   c.rewards().goodsPictures.Queue(goods.goodsPicBaseUrl, goods.Goods, QString::fromStdString(goods.goodsPicDir));
   rewards::ResumeGoodsPictures(c);
   return true;

@@ -16,7 +16,6 @@
 #include "protocol/match_messages.h"
 #include "resources/md5.h"
 #include "resources/md5_file.h"
-#include "rewards/rewards.h"
 #include "xml/document.h"
 
 namespace match {
@@ -78,7 +77,7 @@ void StartDownload(Client& c) {
 
 }  // namespace
 
-bool GetAllMatch(Match& match, const std::string& programFolder, std::span<const rewards::GoodsItem> goods) {
+bool GetAllMatch(Match& match, const std::string& programFolder, std::span<const catalog::GoodsItem> goods) {
   MatchState& state = match.state;
   state.AllMatch.clear();
   if (Trimmed(state.MatchFileName).empty()) return false;
@@ -92,7 +91,8 @@ bool GetAllMatch(Match& match, const std::string& programFolder, std::span<const
   return config.ok;
 }
 
-void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame) {
+void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame,
+                         std::span<const catalog::GoodsItem> goods) {
   MatchState& state = c.match().state;
   const protocol::MatchConfigAnnounce announce = protocol::ReadMatchConfigAnnounce(frame);
   state.CurMatch.clear();
@@ -117,7 +117,7 @@ void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame) {
   }
   if (checkMd5(state, c.programFolder)) {
     initMatchUI(c);
-    const bool read = GetAllMatch(c.match(), c.programFolder, c.rewards().state.goods.Goods);
+    const bool read = GetAllMatch(c.match(), c.programFolder, goods);
     state.MatchEnabled = read;
     if (read) {
       state.matchConfigLoaded = true;

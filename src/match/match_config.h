@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rewards/catalog/goods_catalog.h"
+#include "catalog/goods_catalog.h"
 
 // The tournament configuration file: the tournaments the client can show and the stake limit of each
 // room class. Texts are UTF-8.
@@ -55,10 +55,10 @@ struct MatchConfig {
 // Reads a configuration file's bytes; entry fees and prizes name goods by the catalogue. A file outside the format (a missing count, item or attribute,
 // a non-numeric type, an empty prize list, a negative count, a number too large for its field) reads
 // as nothing: not ok, and no stake-limit rows.
-MatchConfig ReadMatchConfig(std::string_view bytes, std::span<const rewards::GoodsItem> goods);
+MatchConfig ReadMatchConfig(std::string_view bytes, std::span<const catalog::GoodsItem> goods);
 
 // The display text of an entry-fee list and the prize table of a prize list.
-std::string EntryFeeText(std::string_view ex, std::span<const rewards::GoodsItem> goods);
-PrizeTable MakePrizeTable(std::string_view pz, std::span<const rewards::GoodsItem> goods);
+std::string EntryFeeText(std::string_view ex, std::span<const catalog::GoodsItem> goods);
+PrizeTable MakePrizeTable(std::string_view pz, std::span<const catalog::GoodsItem> goods);
 
 }  // namespace match

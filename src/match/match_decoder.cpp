@@ -414,7 +414,7 @@ DecodeEffects DecodeMatchCommand(MatchState& state, const protocol::CommandFrame
       fx.tickerLines.push_back(DecodeGbk(protocol::ReadMarqueeText(frame)));
       break;
     default:
-      break;  // 80 is the announce's; the goods and prize commands wait for their subsystem
+      break;  // 80 and the goods, gold and prize codes are routed elsewhere
   }
   return fx;
 }

@@ -1,37 +1,19 @@
 #include "match/match_messages.h"
 
 #include "app/client.h"
-#include "match/config_announce.h"
 #include "match/match.h"
 #include "match/match_decoder.h"
 #include "match/match_clock.h"
 #include "match/match_effects.h"
 #include "match/match_senders.h"
 #include "match/clock_labels.h"
-#include "rewards/goods_and_gold.h"
 #include "table/table.h"
 #include "platform/text/leading_number.h"
 #include "protocol/match_messages.h"
-#include "rewards/prize_messages.h"
-#include "rewards/prize_ranking_popup.h"
 
 namespace match {
 
 void MatchMsgDecode(Client& c, const protocol::CommandFrame& frame) {
-  switch (frame.commandCode()) {
-    case protocol::CommandCode::MatchConfig:
-      AnnounceMatchConfig(c, frame);
-      return;
-    case protocol::CommandCode::PrizeRanking:
-      rewards::ParsePrizeRanking(c, frame);
-      return;
-    case protocol::CommandCode::PrizeChip:
-      rewards::ReceivePrizeChip(c, frame);
-      return;
-    default:
-      break;
-  }
-  if (rewards::DecodeGoodsAndGold(c, frame)) return;
   const DecodeEffects effects = DecodeMatchCommand(c.match().state, frame, c.platform().clock.Ticks(),
                                                    c.table().state.Detail[0].username, ReadPanelView(c));
   ApplyDecodeEffects(c, effects);

@@ -6,7 +6,8 @@ class Client;
 
 namespace match {
 
-// Codes 72 to 99: tournament, goods, gold and prize messages.
+// The tournament codes of 72 to 99; the configuration announce (80) and the goods, gold and prize
+// codes have routes of their own.
 void MatchMsgDecode(Client& c, const protocol::CommandFrame& frame);
 // Code 47: the seat scores of the match-table mode.
 void MsgDecode_47(Client& c, const protocol::CommandFrame& frame);

@@ -26,7 +26,6 @@
 namespace rewards {
 namespace {
 
-using protocol::CommandCode;
 using protocol::kCigarettes;
 using protocol::kEntryCertificate;
 
@@ -44,7 +43,19 @@ void ShowOwnedCigarettes(Client& c) {
   c.mainForm().rewards.Lb_mysmoke.Caption = QString::number(GetOwnedGoodsCount(c, kCigarettes));
 }
 
-void OwnGoodsList(Client& c, const protocol::OwnGoodsList& list) {
+// Gold never drops below 0 and stays within its field.
+void AddGold(Client& c, int position, double amount) {
+  protocol::UserRecord& user = c.table().state.Detail[static_cast<std::size_t>(position)];
+  constexpr double kLargest = 9223372036854774784.0;  // the largest double below 2^63
+  const double gold = std::clamp(static_cast<double>(user.gold) + amount, 0.0, kLargest);
+  user.gold = static_cast<std::int64_t>(gold);
+  forms::ControlArray<forms::Label>& cash = c.mainForm().seats.Cash;
+  if (cash.Exists(position)) cash[position].Caption = WholeText(static_cast<double>(user.gold)) + kGoldUnit;
+}
+
+}  // namespace
+
+void HandleOwnGoodsList(Client& c, const protocol::OwnGoodsList& list) {
   GoodsState& goods = c.rewards().state.goods;
   goods.MyGoods = OwnedGoodsOf(list, goods.Goods);
   ShowOwnedGoods(c, goods.MyGoods);
@@ -59,7 +70,7 @@ void OwnGoodsList(Client& c, const protocol::OwnGoodsList& list) {
   RequestPrizeChipInfo(c);
 }
 
-void GoodsChange(Client& c, const protocol::OwnedGoodsEntry& change) {
+void HandleGoodsChange(Client& c, const protocol::OwnedGoodsEntry& change) {
   GoodsState& goods = c.rewards().state.goods;
   const std::int32_t old = GetOwnedGoodsCount(c, change.id);
   ApplyGoodsChange(goods.MyGoods, change, goods.Goods);
@@ -83,49 +94,18 @@ void GoodsChange(Client& c, const protocol::OwnedGoodsEntry& change) {
   }
 }
 
-// Gold never drops below 0 and stays within its field.
-void AddGold(Client& c, int position, double amount) {
-  protocol::UserRecord& user = c.table().state.Detail[static_cast<std::size_t>(position)];
-  constexpr double kLargest = 9223372036854774784.0;  // the largest double below 2^63
-  const double gold = std::clamp(static_cast<double>(user.gold) + amount, 0.0, kLargest);
-  user.gold = static_cast<std::int64_t>(gold);
-  forms::ControlArray<forms::Label>& cash = c.mainForm().seats.Cash;
-  if (cash.Exists(position)) cash[position].Caption = WholeText(static_cast<double>(user.gold)) + kGoldUnit;
-}
-
-void OwnGoldChange(Client& c, const protocol::GoldChange& change) {
+void HandleOwnGoldChange(Client& c, const protocol::GoldChange& change) {
   AddGold(c, 0, change.amount);
   QString notice = QString::fromStdString(platform::text::DecodeGbk(change.noticeGbk));
   notice.replace(QStringLiteral("%d"), WholeText(change.amount), Qt::CaseInsensitive);
   chat::ShowSysMsg(c, notice);
 }
 
-void OtherGoldChange(Client& c, const protocol::GoldChange& change) {
+void HandleOtherGoldChange(Client& c, const protocol::GoldChange& change) {
   for (int position = 1; position <= kOtherPositions; ++position) {
     if (c.table().state.Detail[static_cast<std::size_t>(position)].uid != change.userIdGbk) continue;
     AddGold(c, position, change.amount);
     return;
-  }
-}
-
-}  // namespace
-
-bool DecodeGoodsAndGold(Client& c, const protocol::CommandFrame& frame) {
-  switch (frame.commandCode()) {
-    case CommandCode::OwnGoodsList:
-      OwnGoodsList(c, protocol::ReadOwnGoodsList(frame));
-      return true;
-    case CommandCode::GoodsChange:
-      GoodsChange(c, protocol::ReadGoodsChange(frame));
-      return true;
-    case CommandCode::OwnGoldChange:
-      OwnGoldChange(c, protocol::ReadGoldChange(frame));
-      return true;
-    case CommandCode::OtherGoldChange:
-      OtherGoldChange(c, protocol::ReadGoldChange(frame));
-      return true;
-    default:
-      return false;
   }
 }
 

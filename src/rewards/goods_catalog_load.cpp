@@ -18,22 +18,22 @@ QString Path(const std::string& utf8) {
 bool InitGoodsPicPaths(GoodsState& goods) {
   const QDir base(Path(goods.hallBaseDir));
   goods.goodsPicDir = base.filePath(QStringLiteral("res")).toStdString() + "/";
-  goods.goodsInfoFile = base.filePath(Path(GoodsInfoFile(goods.siteNumber))).toStdString();
+  goods.goodsInfoFile = base.filePath(Path(catalog::GoodsInfoFile(goods.siteNumber))).toStdString();
   const QString cache = Path(goods.goodsPicDir);
   return QDir(cache).exists() || base.mkdir(QStringLiteral("res"));
 }
 
-CatalogStatus GetAllGoods(GoodsState& goods) {
+catalog::CatalogStatus GetAllGoods(GoodsState& goods) {
   goods.Goods.clear();
   QFile file(Path(goods.goodsInfoFile));
-  if (!file.open(QIODevice::ReadOnly)) return CatalogStatus::Refused;
+  if (!file.open(QIODevice::ReadOnly)) return catalog::CatalogStatus::Refused;
   const QByteArray bytes = file.read(static_cast<qint64>(xml::kDefaultMaxBytes) + 1);
-  GoodsCatalog catalog =
-      ReadGoodsCatalog(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), goods.siteNumber);
-  if (catalog.status != CatalogStatus::Read) return catalog.status;
-  goods.goodsPicBaseUrl = catalog.goodsPicBaseUrl;
-  goods.Goods = std::move(catalog.Goods);
-  return CatalogStatus::Read;
+  catalog::GoodsCatalog read = catalog::ReadGoodsCatalog(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), goods.siteNumber);
+  if (read.status != catalog::CatalogStatus::Read) return read.status;
+  goods.goodsPicBaseUrl = read.goodsPicBaseUrl;
+  goods.Goods = std::move(read.Goods);
+  return catalog::CatalogStatus::Read;
 }
 
 }  // namespace rewards

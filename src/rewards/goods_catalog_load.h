@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewards/catalog/goods_catalog.h"
+#include "catalog/goods_catalog.h"
 #include "rewards/goods_state.h"
 
 namespace rewards {
@@ -12,6 +12,6 @@ bool InitGoodsPicPaths(GoodsState& goods);
 // Reads the catalogue named by InitGoodsPicPaths; its pictures are the picture pump's. Refused for a
 // missing or unreadable file or one without a picture address; Broken for an entry outside the
 // format. Only a Read catalogue is kept.
-CatalogStatus GetAllGoods(GoodsState& goods);
+catalog::CatalogStatus GetAllGoods(GoodsState& goods);
 
 }  // namespace rewards

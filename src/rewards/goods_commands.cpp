@@ -19,7 +19,7 @@ void RequestPrizeChipInfo(Client& c) {
 }
 
 std::int16_t GetGoodsPrice(const Client& c, std::int32_t goodsId) {
-  return GoodsPrice(c.rewards().state.goods.Goods, goodsId);
+  return catalog::GoodsPrice(c.rewards().state.goods.Goods, goodsId);
 }
 
 std::int32_t GetOwnedGoodsCount(const Client& c, std::int32_t goodsId) {

@@ -32,22 +32,22 @@ GoodsPicturePump::~GoodsPicturePump() {
   if (request_ != 0) http_.Cancel(request_);
 }
 
-void GoodsPicturePump::Queue(std::string_view goodsPicBaseUrl, std::span<const GoodsItem> goods,
+void GoodsPicturePump::Queue(std::string_view goodsPicBaseUrl, std::span<const catalog::GoodsItem> goods,
                              const QString& folder) {
   if (request_ != 0) http_.Cancel(std::exchange(request_, 0));
   folder_ = folder;
   pictures_.assign(goods.size(), QPixmap());
   jobs_.clear();
   for (std::size_t entry = 0; entry < goods.size(); ++entry) {
-    const GoodsItem& item = goods[entry];
-    const std::string file = PictureFileName(item);
-    if (file.empty() || !IsBarePictureName(file)) continue;
+    const catalog::GoodsItem& item = goods[entry];
+    const std::string file = catalog::PictureFileName(item);
+    if (file.empty() || !catalog::IsBarePictureName(file)) continue;
     const QImage cached = ReadCached(QDir(folder_).filePath(Utf8(file)));
     if (!cached.isNull()) {
       pictures_[entry] = QPixmap::fromImage(cached);
       continue;
     }
-    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = Utf8(PictureAddress(goodsPicBaseUrl, item)), .file = Utf8(file)});
+    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = Utf8(catalog::PictureAddress(goodsPicBaseUrl, item)), .file = Utf8(file)});
   }
 }
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/goods_catalog.h"
 #include "platform/http/file_download.h"
 #include "platform/http/http_client.h"
-#include "rewards/catalog/goods_catalog.h"
 
 namespace rewards {
 
@@ -45,7 +45,8 @@ class GoodsPicturePump {
   // The catalogue's entries and their cache folder: every cached picture that decodes is taken,
   // every other entry with a picture name becomes a job. A transfer running for an earlier
   // catalogue is dropped.
-  void Queue(std::string_view goodsPicBaseUrl, std::span<const GoodsItem> goods, const QString& folder);
+  void Queue(std::string_view goodsPicBaseUrl, std::span<const catalog::GoodsItem> goods,
+             const QString& folder);
 
   // One step: when no transfer runs, the next pending job starts. False once nothing is pending or
   // running: the timer may stop.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rewards/catalog/goods_catalog.h"
+#include "catalog/goods_catalog.h"
 #include "rewards/owned_goods.h"
 
 namespace rewards {
@@ -19,8 +19,8 @@ struct GoodsState {
   std::string goodsInfoFile;  // the catalogue's path
   std::string goodsPicDir;    // the picture cache folder, ending in "/"
   std::string goodsPicBaseUrl;
-  std::vector<GoodsItem> Goods;        // entries 1..goodsCount as 0..goodsCount-1
-  std::vector<OwnedGoods> MyGoods;      // entries 1.. as 0..
+  std::vector<catalog::GoodsItem> Goods;  // entries 1..goodsCount as 0..goodsCount-1
+  std::vector<OwnedGoods> MyGoods;        // entries 1.. as 0..
 
   std::int16_t goodsCount() const { return static_cast<std::int16_t>(Goods.size()); }
 };

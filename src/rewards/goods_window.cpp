@@ -39,7 +39,7 @@ GoodsForm& Goods(Client& c) {
 }
 
 // The catalogue entry of a 1-based index, or null.
-const GoodsItem* Entry(Client& c, int catIndex) {
+const catalog::GoodsItem* Entry(Client& c, int catIndex) {
   const auto& goods = c.rewards().state.goods.Goods;
   return catIndex >= 1 && catIndex <= static_cast<int>(goods.size()) ? &goods[catIndex - 1] : nullptr;
 }
@@ -225,7 +225,7 @@ void selectOneGoods(Client& c, int Index) {
   GoodsForm& f = Goods(c);
   if (Index < 1 || Index > kGoodsCellsPerPage || f.iPic1[Index].Tag.value().isEmpty()) return;
   const int catIndex = static_cast<int>(platform::text::LeadingNumber(f.iPic1[Index].Tag));
-  const GoodsItem* goods = Entry(c, catIndex);
+  const catalog::GoodsItem* goods = Entry(c, catIndex);
   if (!goods) return;
   if (f.LblNum[0].Tag.value() != QString::number(catIndex)) {
     f.LblNum[0].Tag = QString::number(catIndex);
@@ -296,7 +296,7 @@ void ShowGoodsPage(Client& c, int& page) {
   const int first = (page - 1) * kGoodsCellsPerPage;
   for (int n = 1; n <= kGoodsCellsPerPage && first + n <= total; ++n) {
     const OwnedGoods& cell = cells[first + n - 1];
-    const GoodsItem* goods = Entry(c, cell.catIndex);
+    const catalog::GoodsItem* goods = Entry(c, cell.catIndex);
     const QPixmap picture = c.rewards().goodsPictures.Picture(cell.catIndex - 1);
     f.iPic1[n].Picture = picture.isNull() ? AwaitedPicture() : picture;
     f.LblNum[n].Caption = QString::number(cell.count);

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "catalog/goods_catalog.h"
 #include "protocol/goods_messages.h"
-#include "rewards/catalog/goods_catalog.h"
 
 // The goods the player owns, as the server last reported them.
 namespace rewards {
@@ -18,11 +18,12 @@ struct OwnedGoods {
 };
 
 // The own goods list of a goods list message, replacing what was owned.
-std::vector<OwnedGoods> OwnedGoodsOf(const protocol::OwnGoodsList& list, std::span<const GoodsItem> goods);
+std::vector<OwnedGoods> OwnedGoodsOf(const protocol::OwnGoodsList& list,
+                                     std::span<const catalog::GoodsItem> goods);
 // A goods change: the first entry of the id takes the count, and leaves the list at 0; an id not
 // owned yet is appended unless its count is 0.
 void ApplyGoodsChange(std::vector<OwnedGoods>& MyGoods, const protocol::OwnedGoodsEntry& change,
-                      std::span<const GoodsItem> goods);
+                      std::span<const catalog::GoodsItem> goods);
 // The count of the first entry of the id; 0 when none.
 std::int32_t OwnedGoodsCount(std::span<const OwnedGoods> MyGoods, std::int32_t id);
 

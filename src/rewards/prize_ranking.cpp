@@ -69,13 +69,14 @@ const PrizeRankRecord* ShownPrizeRankRecord(const PrizeRankTables& tables, std::
   return &tables.PrizeRankRows[r - 1];
 }
 
-std::string FormatPrizeItems(std::span<const protocol::PrizeRankItem> items, std::span<const GoodsItem> goods) {
+std::string FormatPrizeItems(std::span<const protocol::PrizeRankItem> items,
+                             std::span<const catalog::GoodsItem> goods) {
   std::string text;
   for (const protocol::PrizeRankItem& item : items) {
     // Id 0 is the catalogue's empty entry and names nothing.
-    const std::int16_t index = item.id == 0 ? 0 : CatalogIndex(goods, item.id);
+    const std::int16_t index = item.id == 0 ? 0 : catalog::CatalogIndex(goods, item.id);
     if (index == 0) continue;
-    const GoodsItem& entry = goods[static_cast<std::size_t>(index - 1)];
+    const catalog::GoodsItem& entry = goods[static_cast<std::size_t>(index - 1)];
     text += entry.na + std::to_string(item.count) + entry.un + " ";
   }
   return text;

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
+#include "catalog/goods_catalog.h"
 #include "protocol/goods_messages.h"
-#include "rewards/catalog/goods_catalog.h"
 
 // The prize ranking's two tables: nine rows of the highest keys, and three slots that keep, by
 // record kind, records that dropped out of the rows' visible part; the popup's last rows show them.
@@ -29,7 +29,8 @@ void AddPrizeRankingRecord(PrizeRankTables& tables, const protocol::PrizeRankRec
 const protocol::PrizeRankRecord* ShownPrizeRankRecord(const PrizeRankTables& tables, std::size_t r);
 
 // The goods of a record: name, count and unit of each item the catalogue knows, each with a space.
-std::string FormatPrizeItems(std::span<const protocol::PrizeRankItem> items, std::span<const GoodsItem> goods);
+std::string FormatPrizeItems(std::span<const protocol::PrizeRankItem> items,
+                             std::span<const catalog::GoodsItem> goods);
 // A win's time as "MM-DD hh:mm" at UTC+8.
 std::string PrizeRankTimeText(std::int32_t time);
 

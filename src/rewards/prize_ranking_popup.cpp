@@ -54,7 +54,7 @@ void DrawBackground(QPainter& painter, const QSize& size) {
 }
 
 void DrawRow(QPainter& painter, std::size_t r, const protocol::PrizeRankRecord& record,
-             std::span<const GoodsItem> goods) {
+             std::span<const catalog::GoodsItem> goods) {
   const int y = static_cast<int>(r + 1) * kRowHeight + kMarginY + (kRowHeight - 28) / 2 + 3;
   painter.setPen(kRowColors[std::min<std::size_t>(r, 4) - 1]);
   const QString texts[] = {

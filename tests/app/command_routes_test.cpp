@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/client.h"
+#include "app/command_routes.h"
+#include "match/match_messages.h"
 #include "props/props.h"
+#include "protocol/goods_messages.h"
+#include "rewards/goods_and_gold.h"
+#include "rewards/prize_messages.h"
+#include "rewards/prize_ranking_popup.h"
 #include "session/dispatcher.h"
 #include "support/session_fixture.h"
 #include "support/mock_props_plugin.h"
@@ -35,6 +42,38 @@ TEST_F(CommandRouting, GivesThePlugInItsCodesAndEveryUnhandledOne) {
   }
   EXPECT_EQ(seen, (std::vector<int>{0, 2, 7, 24, 28, 44, 45, 46, 48, 70, 100, 255}));
   EXPECT_TRUE(c.props().state.Prop_HasRecvPropScore);
+}
+
+// The goods, gold and prize codes and the configuration announce lie inside the tournament range and
+// must not reach the tournaments' decoder.
+TEST_F(CommandRouting, GivesEachCodeOfTheTournamentRangeToItsOwner) {
+  using app::DecodeThenHandle;
+  using Handler = app::CommandRoutes::Handler;
+  struct Case {
+    int code;
+    Handler handler;
+    const char* owner;
+  };
+  const Handler match = match::MatchMsgDecode;
+  const Case kCases[] = {
+      {72, match, "match"}, {73, match, "match"}, {74, match, "match"}, {75, match, "match"},
+      {76, match, "match"}, {77, match, "match"}, {78, match, "match"}, {79, match, "match"},
+      {80, app::AnnounceMatchConfig, "match, with the catalogue"},
+      {81, match, "match"}, {82, match, "match"}, {83, match, "match"}, {84, match, "match"},
+      {85, DecodeThenHandle<protocol::ReadOwnGoodsList, rewards::HandleOwnGoodsList>, "rewards: own goods"},
+      {86, DecodeThenHandle<protocol::ReadGoodsChange, rewards::HandleGoodsChange>, "rewards: goods change"},
+      {87, match, "match"}, {88, match, "match"}, {89, match, "match"}, {90, match, "match"},
+      {91, DecodeThenHandle<protocol::ReadGoldChange, rewards::HandleOwnGoldChange>, "rewards: own gold"},
+      {92, DecodeThenHandle<protocol::ReadGoldChange, rewards::HandleOtherGoldChange>, "rewards: other gold"},
+      {93, match, "match: marquee"},
+      {94, rewards::ParsePrizeRanking, "rewards: prize ranking"},
+      {95, rewards::ReceivePrizeChip, "rewards: prize chip"},
+      {96, match, "match"}, {97, match, "match"}, {98, match, "match"}, {99, match, "match"},
+  };
+  for (const Case& k : kCases) {
+    EXPECT_EQ(c.commandRoutes().HandlerOf(static_cast<protocol::CommandCode>(k.code)), k.handler)
+        << k.code << " belongs to " << k.owner;
+  }
 }
 
 TEST_F(CommandRouting, NothingReachesAPlugInThatIsNotLoaded) {

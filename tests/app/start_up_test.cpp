@@ -212,7 +212,7 @@ TEST(StartUpTest, TheStartReadsTheSitesCatalogueAndQueuesTheMissingPictures) {
   const rewards::GoodsState& goods = s.c.rewards().state.goods;
   EXPECT_EQ(goods.goodsPicBaseUrl, "http://pics/");
   ASSERT_EQ(goods.goodsCount(), 5);
-  EXPECT_EQ(rewards::GoodsPrice(goods.Goods, 3), 300) << "the own site's price";
+  EXPECT_EQ(catalog::GoodsPrice(goods.Goods, 3), 300) << "the own site's price";
   // The pictures are decoded once, by the picture pump, which holds them and the jobs.
   const rewards::GoodsPicturePump& pump = s.c.rewards().goodsPictures;
   EXPECT_EQ(pump.Picture(0).size(), QSize(1, 1));

@@ -55,7 +55,7 @@ class MatchClient : public ::testing::Test {
   void Announce(const std::string& address, const std::string& md5 = Md5(kFile), std::uint32_t roomBase = 0) {
     Decode(MakeMatchConfigAnnounceFrame({.md5Gbk = md5, .addressGbk = address, .roomBase = roomBase}));
   }
-  void Decode(const CommandFrame& frame) { MatchMsgDecode(s.c, frame); }
+  void Decode(const CommandFrame& frame) { s.c.commandRoutes().Dispatch(s.c, frame); }
   // The configuration "m.xml" in its folder.
   QString ConfigFile() const { return folder.filePath("match/m.xml"); }
   void Write(const QByteArray& bytes) {
@@ -112,7 +112,7 @@ TEST_F(MatchClient, EntryFeesAndPrizesNameGoodsOfTheHallsCatalogue) {
   goods.siteNumber = 1;
   goods.hallBaseDir = GoodsCatalogFolder(goods.siteNumber);
   ASSERT_TRUE(rewards::InitGoodsPicPaths(goods));
-  ASSERT_EQ(rewards::GetAllGoods(goods), rewards::CatalogStatus::Read);
+  ASSERT_EQ(rewards::GetAllGoods(goods), catalog::CatalogStatus::Read);
   QByteArray file = kFile;
   file.replace("ex=\"g:100\"", "ex=\"g:100;4:1\"").replace("pz=\"1;g:100\"", "pz=\"1;g:5000;4:2|2;g:100\"");
   Write(file);
@@ -237,8 +237,8 @@ TEST(MatchConfigDownload, AnAnnounceNamingTheProgramsFilesReplacesNone) {
     file.close();
     ASSERT_TRUE(file.setPermissions(permissions));
     server.Serve("/files/" + name, script);
-    MatchMsgDecode(c, MakeMatchConfigAnnounceFrame(
-                          {.md5Gbk = Md5(script), .addressGbk = server.Url("/files/" + name).toStdString()}));
+    c.commandRoutes().Dispatch(c, MakeMatchConfigAnnounceFrame(
+                                        {.md5Gbk = Md5(script), .addressGbk = server.Url("/files/" + name).toStdString()}));
     ASSERT_TRUE(RunEventsUntil([&] { return c.match().download == 0; })) << name.toStdString();
     EXPECT_FALSE(c.match().state.MatchEnabled) << name.toStdString();
   }
@@ -256,7 +256,7 @@ TEST(MatchConfigDownload, AnAnnounceNamingTheProgramsFilesReplacesNone) {
 
   server.Serve("/files/pelsa_match.xml", kFile);
   const auto announce = [&] {
-    MatchMsgDecode(
+    c.commandRoutes().Dispatch(
         c, MakeMatchConfigAnnounceFrame(
                {.md5Gbk = Md5(kFile), .addressGbk = server.Url("/files/pelsa_match.xml").toStdString()}));
   };

@@ -11,7 +11,7 @@
 namespace match {
 namespace {
 
-const std::vector<rewards::GoodsItem> kGoods = {
+const std::vector<catalog::GoodsItem> kGoods = {
     {.id = 4, .na = "小喇叭", .un = "个"}, {.id = 7, .na = "香烟", .un = "包"}, {.id = 1, .na = "翡翠", .un = "块"}};
 
 std::string Match(int i, const std::string& attributes) {

@@ -13,7 +13,6 @@
 #include "match/list_panel.h"
 #include "match/match.h"
 #include "match/match_layout.h"
-#include "match/match_messages.h"
 #include "match/match_panel_events.h"
 #include "match/ranking_panel.h"
 #include "match/sort_list.h"
@@ -51,7 +50,7 @@ class MatchPanelsTest : public ::testing::Test {
     s.Connect();
     s.StartLoop();
   }
-  void Decode(const CommandFrame& frame) { MatchMsgDecode(s.c, frame); }
+  void Decode(const CommandFrame& frame) { s.c.commandRoutes().Dispatch(s.c, frame); }
   // The configuration announced with its file in place, and the list of the ids, one start a minute
   // from 10:00, made ready.
   void MakeListReady(int count) {

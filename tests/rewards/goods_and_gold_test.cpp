@@ -7,7 +7,6 @@
 
 #include "app/client.h"
 #include "chat/chat.h"
-#include "match/match_messages.h"
 #include "platform/text/gbk_codec.h"
 #include "rewards/default_stake.h"
 #include "rewards/rewards.h"
@@ -27,7 +26,7 @@ using protocol::kGoodsStake;
 using rewards::OwnedGoods;
 
 struct Goods : StakeScene {
-  void Decode(const protocol::CommandFrame& frame) { match::MatchMsgDecode(c, frame); }
+  void Decode(const protocol::CommandFrame& frame) { c.commandRoutes().Dispatch(c, frame); }
   // The codes of the frames queued since the last call.
   std::vector<CommandCode> QueuedCodes() {
     std::vector<CommandCode> codes;

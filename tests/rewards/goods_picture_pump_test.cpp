@@ -21,7 +21,7 @@ QByteArray PictureBytes(int width = 4, int height = 4) {
   return PngPicture(width, height);
 }
 
-GoodsItem Entry(std::int32_t id, const std::string& sid) {
+catalog::GoodsItem Entry(std::int32_t id, const std::string& sid) {
   return {.id = id, .na = "goods " + std::to_string(id), .sid = sid};
 }
 
@@ -35,7 +35,7 @@ class GoodsPicturePumpTest : public ::testing::Test {
     pump.pictureStored = [this](std::int32_t id) { stored.push_back(id); };
   }
 
-  void Queue(std::vector<GoodsItem> goods) {
+  void Queue(std::vector<catalog::GoodsItem> goods) {
     pump.Queue(server.Url("/pics/").toStdString(), goods, Cache());
   }
   // Ticks as the window's timer would until the pump has nothing left.

@@ -5,7 +5,7 @@
 namespace rewards {
 namespace {
 
-const std::vector<GoodsItem> kGoods = {{.id = 4}, {.id = 3}};
+const std::vector<catalog::GoodsItem> kGoods = {{.id = 4}, {.id = 3}};
 
 TEST(OwnedGoods, ListsLookUpTheirCatalogueEntry) {
   const std::vector<OwnedGoods> owned = OwnedGoodsOf({.entries = {{3, 20}, {9, 1}}}, kGoods);

@@ -99,7 +99,7 @@ TEST(PrizeRanking, ThePopupShowsSlotsOnlyBehindFilledRows) {
 }
 
 TEST(PrizeRanking, GoodsTextsAndTimes) {
-  const std::vector<GoodsItem> goods = {{.id = 0, .na = "zero", .un = "z"}, {.id = 3, .na = "香烟", .un = "根"},
+  const std::vector<catalog::GoodsItem> goods = {{.id = 0, .na = "zero", .un = "z"}, {.id = 3, .na = "香烟", .un = "根"},
                                         {.id = 4, .na = "券", .un = "张"}};
   EXPECT_EQ(FormatPrizeItems(std::vector<protocol::PrizeRankItem>{{3, 5}, {9, 1}, {0, 2}, {4, 1}}, goods),
             "香烟5根 券1张 ");

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/leave.h"
-#include "match/match_messages.h"
 #include "rewards/stake_panel.h"
 #include "protocol/goods_messages.h"
 #include "protocol/session_messages.h"
@@ -47,7 +46,7 @@ struct ResultScene : Scene {
   }
   // The server's draw and jade result of the hand.
   void DrawResult(const std::string& drawn, const std::string& jade) {
-    match::MatchMsgDecode(c, protocol::MakePrizeChipFrame(kDrawResult, "1;" + drawn + ";0;" + jade));
+    c.commandRoutes().Dispatch(c, protocol::MakePrizeChipFrame(kDrawResult, "1;" + drawn + ";0;" + jade));
   }
   protocol::CommandFrame ReadyFrame() {
     protocol::CommandFrame want = protocol::MakeRecordFrame(protocol::MakeReadyRecord(kOwnSeatBit));

@@ -19,7 +19,7 @@
 #include "platform/text/gbk_codec.h"
 #include "platform/video/camera_module.h"
 #include "resources/sound_paths.h"
-#include "rewards/catalog/goods_catalog.h"
+#include "catalog/goods_catalog.h"
 #include "rewards/exchange_window.h"
 #include "rewards/reward_controls.h"
 #include "rewards/site_pages.h"
@@ -90,15 +90,15 @@ TEST_F(HallFolderTest, RulesAreGbkTextWithTheirLineBreaks) {
 // The table reads the site's catalogue from the base folder above the game folder.
 TEST_F(HallFolderTest, TheSitesCatalogueSellsCigarettesAndNamesThePictureFolder) {
   ASSERT_TRUE(LayOutHallFolder(hall_, table_, 2, kPictures).done);
-  const rewards::GoodsCatalog catalog =
-      rewards::ReadGoodsCatalog(ReadAll(hall_ / rewards::GoodsInfoFile(2)), 2);
-  ASSERT_EQ(catalog.status, rewards::CatalogStatus::Read);
+  const catalog::GoodsCatalog catalog =
+      catalog::ReadGoodsCatalog(ReadAll(hall_ / catalog::GoodsInfoFile(2)), 2);
+  ASSERT_EQ(catalog.status, catalog::CatalogStatus::Read);
   EXPECT_EQ(catalog.goodsPicBaseUrl, kPictures);
-  EXPECT_EQ(rewards::GoodsPrice(catalog.Goods, 3), kCigarettePrice);
+  EXPECT_EQ(catalog::GoodsPrice(catalog.Goods, 3), kCigarettePrice);
   ASSERT_EQ(catalog.goodsCount(), 2);
   EXPECT_EQ(catalog.Goods[0].na, "香烟");
-  EXPECT_EQ(rewards::PictureAddress(catalog.goodsPicBaseUrl, catalog.Goods[0]), "http://127.0.0.1:8080/goods/smoke.gif");
-  EXPECT_EQ(rewards::ReadGoodsCatalog(ReadAll(hall_ / rewards::GoodsInfoFile(2)), 5).Goods.size(), 0u)
+  EXPECT_EQ(catalog::PictureAddress(catalog.goodsPicBaseUrl, catalog.Goods[0]), "http://127.0.0.1:8080/goods/smoke.gif");
+  EXPECT_EQ(catalog::ReadGoodsCatalog(ReadAll(hall_ / catalog::GoodsInfoFile(2)), 5).Goods.size(), 0u)
       << "another site has no price here";
 }
 

@@ -13,7 +13,7 @@
 #include "match/match_config.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/match_messages.h"
-#include "rewards/catalog/goods_catalog.h"
+#include "catalog/goods_catalog.h"
 #include "server/tournament.h"
 #include "tools/shared_table.h"
 
@@ -73,8 +73,8 @@ TEST(ServerTournament, TheFileIsOneTheClientReadsWithTheHallsGoods) {
   QFile file(folder.filePath("site1/iteminfo.xml"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
-  const rewards::GoodsCatalog catalog = rewards::ReadGoodsCatalog(bytes.toStdString(), 1);
-  ASSERT_EQ(catalog.status, rewards::CatalogStatus::Read);
+  const catalog::GoodsCatalog catalog = catalog::ReadGoodsCatalog(bytes.toStdString(), 1);
+  ASSERT_EQ(catalog.status, catalog::CatalogStatus::Read);
 
   const match::MatchConfig config = match::ReadMatchConfig(Tournament::ConfigFile(), catalog.Goods);
   ASSERT_TRUE(config.ok);

@@ -1,4 +1,4 @@
-#include "rewards/catalog/goods_catalog.h"
+#include "catalog/goods_catalog.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,7 +8,7 @@
 #include "protocol/text_fields.h"
 #include "xml/document.h"
 
-namespace rewards {
+namespace catalog {
 namespace {
 
 using platform::text::ReadLeadingNumber;
@@ -127,4 +127,4 @@ std::int16_t GoodsPrice(std::span<const GoodsItem> goods, std::int32_t id) {
   return static_cast<std::int16_t>(std::clamp<std::int32_t>(goods[index - 1].price, Limits::min(), Limits::max()));
 }
 
-}  // namespace rewards
+}  // namespace catalog

@@ -1,4 +1,4 @@
-#include "rewards/catalog/goods_catalog.h"
+#include "catalog/goods_catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/text/gbk_codec.h"
 
-namespace rewards {
+namespace catalog {
 namespace {
 
 std::string Entry(int k, const std::string& attributes) {
@@ -139,4 +139,4 @@ TEST(GoodsCatalog, LookupsTakeTheFirstEntryAndHoldThePriceTo16Bits) {
 }
 
 }  // namespace
-}  // namespace rewards
+}  // namespace catalog

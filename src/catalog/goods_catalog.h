@@ -8,7 +8,7 @@
 
 // The goods catalogue of the hall's site folder: every kind of goods with its name, unit, price on
 // this site and picture name. Texts are UTF-8.
-namespace rewards {
+namespace catalog {
 
 struct GoodsItem {
   std::int32_t id = 0;
@@ -55,4 +55,4 @@ std::int16_t CatalogIndex(std::span<const GoodsItem> goods, std::int32_t id);
 // The price of the first entry with this id, held to 16 bits; 0 when there is none.
 std::int16_t GoodsPrice(std::span<const GoodsItem> goods, std::int32_t id);
 
-}  // namespace rewards
+}  // namespace catalog

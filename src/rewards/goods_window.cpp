@@ -213,7 +213,7 @@ void Form_Unload(Client& c) {
 void Timer1_Timer(Client& c) {
   GoodsForm& f = Goods(c);
   GoodsPicturePump& pump = c.rewards().goodsPictures;
-  if (c.match().state.appClosing) {
+  if (c.appClosing) {
     pump.Stop();
     f.Timer1.Enabled = false;
     return;

@@ -44,7 +44,10 @@ Client::Client(platform::Platform& platform)
         return rules;
       }),
       settingsContext_(new mainwindow::SettingsContext{
-          platform_.clock, pictures, sound, [this]() -> props::PropsPlugin& { return propsPlugin(); },
+          platform_.clock, pictures, sound,
+          [this](bool SystemSoundOn) {
+            propsPlugin().rec_state(props::PluginReport::Sound, SystemSoundOn, std::nullopt);
+          },
           window.ScaleX, window.TableColorOn,
           [this] {
             mainwindow::MainForm& form = mainForm();

@@ -111,6 +111,8 @@ class Client {
 
   // The site's web host and membership key, read at the start.
   app::SiteSettings settings;
+  // The program is shutting down: animations stop and the goods pictures are no longer fetched.
+  bool appClosing = false;
 
  private:
   app::ClientSessionEvents sessionEvents_{*this};

@@ -89,7 +89,7 @@ void pbCancel_MouseMove(Client& c) {
 }
 
 void pbCloseMe_Click(Client& c) {
-  c.match().state.appClosing = true;
+  c.appClosing = true;
   rewards::HideExchangeWindow(c);
   if (c.props().running()) {
     c.propsPlugin().UpdataMyProp(false);

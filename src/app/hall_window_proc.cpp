@@ -98,7 +98,7 @@ std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message) {
       LeaveTable(c);
       break;
     case platform::kHallConnect:
-      c.match().state.appClosing = false;  // a closing cut short: the next table animates again
+      c.appClosing = false;  // a closing cut short: the next table animates again
       rewards::ResumeGoodsPictures(c);
       Connect(c);
       break;

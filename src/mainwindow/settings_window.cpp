@@ -95,7 +95,7 @@ void SwitchOption(const SettingsContext& c, SettingsForm& f, int option) {
       break;
     case 2:
       s.FunctionSoundOn = !s.FunctionSoundOn;
-      c.plugin().rec_state(props::PluginReport::Sound, s.SystemSoundOn, std::nullopt);
+      c.functionSoundSwitched(s.SystemSoundOn);
       break;
     default:
       // The blue background exists only at full size.

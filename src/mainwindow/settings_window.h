@@ -9,7 +9,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/picture_box.h"
-#include "props/props_plugin.h"
 #include "resources/picture_loader.h"
 #include "resources/sound_player.h"
 
@@ -31,7 +30,9 @@ struct SettingsContext {
   platform::Clock& clock;
   resources::PictureState& pictures;
   resources::SoundState& sound;  // BackgroundMusicOn, SystemSoundOn, FunctionSoundOn
-  std::function<props::PropsPlugin&()> plugin;  // Prop_Obj: the null object unless the plug-in runs
+  // The function sound was switched; it is given the system sound setting, which the props plug-in
+  // is told.
+  std::function<void(bool SystemSoundOn)> functionSoundSwitched;
   const float& ScaleX;
   bool& TableColorOn;  // true: blue table; false (the start-up setting): green
   std::function<TableBackgrounds()> table;

@@ -43,7 +43,7 @@ void ImgShowMatch_MouseDown(Client& c) {
     int page = TagNumber(m.Pic_matchDetail);
     InitCurMatchShow(x, page);
     ShowMatchDetail(x, TagNumber(x.p.LblMathStart[0]));
-    ZoomShowPicture(m.Pic_matchDetail, c.platform().clock, state.appClosing, kPanelWidth, kPanelHeight, left, top,
+    ZoomShowPicture(m.Pic_matchDetail, c.platform().clock, c.appClosing, kPanelWidth, kPanelHeight, left, top,
                     m.ImgShowMatch.Left, m.ImgShowMatch.Top);
   }
   state.ShowMatchGuard = 0;

@@ -52,7 +52,6 @@ void initMatchData(MatchState& state) {
   MatchState fresh;
   fresh.ShowMatchGuard = state.ShowMatchGuard;
   fresh.ShowSortGuard = state.ShowSortGuard;
-  fresh.appClosing = state.appClosing;
   fresh.G_MatchType = state.G_MatchType;
   fresh.G_MatchID = state.G_MatchID;
   fresh.MatchSeat = state.MatchSeat;

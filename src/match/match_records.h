@@ -102,7 +102,6 @@ struct MatchState {
   float panelPressX = 0;
   float panelPressY = 0;
 
-  bool appClosing = false;      // the program is shutting down: animations stop
   std::int16_t G_MatchType = 0;  // the table type; 1 is the normal table
   std::int32_t G_MatchID = 0;    // never assigned by this client
   std::array<MatchSeatRec, 4> MatchSeat{};

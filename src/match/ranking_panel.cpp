@@ -99,7 +99,7 @@ void ImgShowSort_MouseDown(Client& c) {
     FillRankingLabels(c, *rec);
     m.Pic_matchDetail.Visible = false;
     const auto [left, top] = CentredPanel(c);
-    ZoomShowPicture(m.Pic_sortDetail, c.platform().clock, state.appClosing, kPanelWidth, kPanelHeight, left, top,
+    ZoomShowPicture(m.Pic_sortDetail, c.platform().clock, c.appClosing, kPanelWidth, kPanelHeight, left, top,
                     m.ImgShowSort.Left, m.ImgShowSort.Top);
     ShowSortPage(c, 1);
   }

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "app/client.h"
-#include "match/match.h"
 #include "mainwindow/window_backgrounds.h"
 #include "platform/forms/caption_drag.h"
 #include "platform/text/leading_number.h"
@@ -24,7 +23,6 @@ constexpr int kTitlePixels = 34;
 constexpr std::array<double, 4> kCellLefts{32, 94, 156, 217};
 constexpr std::array<double, 3> kCellTops{51, 123, 194};
 constexpr double kCellSize = 48;
-constexpr int kTimerMs = 50;
 
 constexpr int kPreviousPicture = 972;
 constexpr int kNextPicture = 974;
@@ -36,6 +34,10 @@ constexpr forms::Color kDescriptionColour = forms::RGB(0x80, 0x40, 0x00);
 
 GoodsForm& Goods(Client& c) {
   return c.rewards().FrmGoods().Get();
+}
+
+forms::Timer& PictureTimer(Client& c) {
+  return c.mainForm().rewards.TimerGoodsPictures;
 }
 
 // The catalogue entry of a 1-based index, or null.
@@ -128,15 +130,12 @@ GoodsForm::GoodsForm(platform::Clock& clock) : Form(clock, 1.0) {
   LblshowPage.SetFont(QStringLiteral("MS Sans Serif"), 9.75);
   LblshowPage.ForeColor = forms::RGB(0xff, 0xff, 0xff);
   LblshowPage.label()->setAlignment(Qt::AlignCenter);
-  Timer1.Interval = kTimerMs;
-  Timer1.Enabled = false;
 }
 
 std::unique_ptr<GoodsForm> CreateGoodsForm(Client& c) {
   auto form = std::make_unique<GoodsForm>(c.platform().clock);
   form->Load = [&c] { FrmGoods::Form_Load(c); };
   form->Unload = [&c] { FrmGoods::Form_Unload(c); };
-  form->Timer1.OnTimer = [&c] { FrmGoods::Timer1_Timer(c); };
   form->iPic1.Click = [&c](int Index) { FrmGoods::iPic1_Click(c, Index); };
   form->LblNum.Click = [&c](int Index) { FrmGoods::iPic1_Click(c, Index); };
   form->ImgPage.Click = [&c](int Index) { FrmGoods::ImgPage_Click(c, Index); };
@@ -198,7 +197,7 @@ void Form_Load(Client& c) {
   f.ImgClose.Tag = QStringLiteral("0");
   LoadGif(c, f.ImgClose, kClosePicture);
   f.Tag = QStringLiteral("1");
-  f.Timer1.Enabled = true;
+  PictureTimer(c).Enabled = true;
   f.ImageExchange.Move(368, 244);
   f.RTBGoodsDes.Move(296, 112, 121, 133);
   f.ImageExchange.Tag = QStringLiteral("0");
@@ -208,17 +207,7 @@ void Form_Load(Client& c) {
 
 void Form_Unload(Client& c) {
   c.rewards().goodsPictures.Abandon();
-}
-
-void Timer1_Timer(Client& c) {
-  GoodsForm& f = Goods(c);
-  GoodsPicturePump& pump = c.rewards().goodsPictures;
-  if (c.match().state.appClosing) {
-    pump.Stop();
-    f.Timer1.Enabled = false;
-    return;
-  }
-  if (!pump.Tick()) f.Timer1.Enabled = false;
+  PictureTimer(c).Enabled = false;
 }
 
 void selectOneGoods(Client& c, int Index) {
@@ -347,8 +336,17 @@ void Bank_Click(Client& c) {
 void ResumeGoodsPictures(Client& c) {
   GoodsPicturePump& pump = c.rewards().goodsPictures;
   pump.Requeue();
-  // The leave may have unloaded the window that paces the download: it comes back, hidden.
-  if (pump.HasPendingJobs()) Goods(c).Timer1.Enabled = true;
+  if (pump.HasPendingJobs()) PictureTimer(c).Enabled = true;
+}
+
+void TimerGoodsPictures_Timer(Client& c) {
+  GoodsPicturePump& pump = c.rewards().goodsPictures;
+  if (c.appClosing) {
+    pump.Stop();
+    PictureTimer(c).Enabled = false;
+    return;
+  }
+  if (!pump.Tick()) PictureTimer(c).Enabled = false;
 }
 
 }  // namespace rewards

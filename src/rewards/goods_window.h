@@ -8,7 +8,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
-#include "platform/forms/timer.h"
 #include "rewards/owned_goods.h"
 
 class Client;
@@ -16,7 +15,7 @@ class Client;
 namespace rewards {
 
 // FrmGoods: the goods the player owns, twelve cells a page, with the name, picture and description
-// of the selected goods. Its timer paces the goods picture download. Measures in pixels.
+// of the selected goods. Measures in pixels.
 class GoodsForm : public forms::Form {
  public:
   explicit GoodsForm(platform::Clock& clock);
@@ -29,7 +28,6 @@ class GoodsForm : public forms::Form {
   forms::ControlArray<forms::Image> ImgPage{*this, 0, 1};  // previous, next
   forms::Label LblshowPage{*this};
   forms::Image ImgClose{*this};
-  forms::Timer Timer1{*this};
   bool centred = false;  // shown once, centred over the table window
 };
 
@@ -40,8 +38,6 @@ namespace FrmGoods {
 void Form_Load(Client& c);
 // The transfer running is dropped; its picture counts as failed and the next one follows.
 void Form_Unload(Client& c);
-// The picture download's pace: it stops for good once the player has left the table.
-void Timer1_Timer(Client& c);
 // Selects the cell as a click on it does; an empty cell does nothing.
 void selectOneGoods(Client& c, int Index);
 void iPic1_Click(Client& c, int Index);
@@ -61,12 +57,13 @@ void ShowGoodsPage(Client& c, int& page);
 // The owned goods changed: the cells are split again and the window, loaded hidden by its first
 // use, paints its page.
 void ShowOwnedGoods(Client& c, std::span<const OwnedGoods> MyGoods);
+// One step of the goods picture download; it stops for good once the player has left the table.
+void TimerGoodsPictures_Timer(Client& c);
 // Paints the page shown again when the window is loaded (a picture arrived, the owned goods changed).
 void RepaintGoodsWindow(Client& c);
 // The goods button: opens the window on its page, or closes it.
 void Bank_Click(Client& c);
-// The next table: the pictures not fetched yet are queued again and the download goes on, in the
-// window loaded for it when the leave unloaded it.
+// The next table: the pictures not fetched yet are queued again and the download goes on.
 void ResumeGoodsPictures(Client& c);
 
 }  // namespace rewards

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kClosePicture = 1107;
 constexpr int kBankPicture = 450;
+constexpr int kGoodsPicturesMs = 50;
 
 // A picture resource the design gives a control, in place of a load at run time.
 QPixmap DesignPicture(int id) {
@@ -73,7 +74,10 @@ RewardControls::RewardControls(forms::Container& tableSurface)
       Img_buy_close_bt{Pic_buy},
       img_chzhi{Pic_buy, 1, 2},
       pic_qmzo_back{tableSurface, forms::kPixelUnits},
-      lbl_qmzo{pic_qmzo_back} {
+      lbl_qmzo{pic_qmzo_back},
+      TimerGoodsPictures{tableSurface} {
+  TimerGoodsPictures.Interval = kGoodsPicturesMs;
+  TimerGoodsPictures.Enabled = false;
   LbProp.SetFont(QStringLiteral("宋体"), 15, true);
   LbProp.Visible = false;
   ImgJadeExch.Stretch = true;

@@ -6,6 +6,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
 
 namespace rewards {
 
@@ -62,6 +63,9 @@ struct RewardControls {
   // The notice of a new tournament entry certificate, hidden until one arrives.
   forms::PictureBox pic_qmzo_back;
   forms::Label lbl_qmzo;
+
+  // Paces the goods picture download, one step each tick; off until the goods window loads.
+  forms::Timer TimerGoodsPictures;
 
  private:
   void DesignStakePanel();

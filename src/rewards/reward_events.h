@@ -7,7 +7,8 @@ class MainForm;
 
 namespace rewards {
 
-// Hooks the stake panel, the purchase dialog and the wealth tooltips to their handlers.
+// Hooks the stake panel, the purchase dialog, the wealth tooltips and the goods picture timer to
+// their handlers.
 void WireRewardControls(Client& c, mainwindow::MainForm& form);
 
 }  // namespace rewards

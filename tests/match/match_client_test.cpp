@@ -430,10 +430,10 @@ TEST_F(MatchClient, LeavingPutsTheTournamentControlsAwayAndTheDialogMarksTheClos
     EXPECT_FALSE(m.Pic_matchDetail.Visible || m.Pic_sortDetail.Visible);
     EXPECT_FALSE(m.lbl_matchtime.Visible);
     EXPECT_EQ(m.lbl_matchtime.Caption, "");
-    EXPECT_EQ(h.c.match().state.appClosing, k.closing);
+    EXPECT_EQ(h.c.appClosing, k.closing);
 
     h.Deliver(platform::kHallConnect);
-    EXPECT_FALSE(h.c.match().state.appClosing);
+    EXPECT_FALSE(h.c.appClosing);
   }
 }
 

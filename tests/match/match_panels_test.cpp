@@ -285,7 +285,7 @@ TEST_F(MatchPanelsTest, TheZoomGrowsThePanelToTheCentreAndStopsAtTheClosing) {
 
   ImgShowMatch_MouseDown(s.c);
   EXPECT_FALSE(m().Pic_matchDetail.Visible);
-  const platform::TimerId closing = s.p.clock.StartTimer(30, [&] { state().appClosing = true; });
+  const platform::TimerId closing = s.p.clock.StartTimer(30, [&] { s.c.appClosing = true; });
   ImgShowMatch_MouseDown(s.c);
   s.p.clock.StopTimer(closing);
   EXPECT_FALSE(m().Pic_matchDetail.Visible);

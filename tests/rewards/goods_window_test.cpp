@@ -136,7 +136,7 @@ TEST_F(GoodsWindowTest, ThePictureDownloadRunsOnTheWindowsTimerAndStopsWhenThePl
   app::frmExit::pbCloseMe_Click(s.c);
   s.Tick();
   EXPECT_EQ(s.p.http.PendingCount(), 0);
-  EXPECT_FALSE(f.Timer1.Enabled);
+  EXPECT_FALSE(s.c.mainForm().rewards.TimerGoodsPictures.Enabled);
   EXPECT_FALSE(QDir(folder.path()).exists("4.gif"));
 
   // The next table fetches what is still missing.

@@ -38,19 +38,17 @@ class SettingsScene {
   FakeWaveOutput out;
   resources::SoundState sound{out};
   resources::PictureState pictures;
-  // The client hands the plug-in only while it runs, the null object otherwise.
+  // The client tells the plug-in the sound setting only while it runs.
   bool pluginRunning = false;
   ::testing::StrictMock<MockPropsPlugin> plugin;
-  props::NoPropsPlugin noPlugin;
   float ScaleX = 1.0f;
   bool TableColorOn = false;
   TableStandIn table{clock};
   SettingsContext context{clock,
                           pictures,
                           sound,
-                          [this]() -> props::PropsPlugin& {
-                            if (pluginRunning) return plugin;
-                            return noPlugin;
+                          [this](bool SystemSoundOn) {
+                            if (pluginRunning) plugin.rec_state(props::PluginReport::Sound, SystemSoundOn, std::nullopt);
                           },
                           ScaleX,
                           TableColorOn,

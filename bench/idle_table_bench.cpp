@@ -6,35 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QProcess>
-#include <QScopeGuard>
-#include <QTimer>
-#include <functional>
 #include <optional>
 
+#include "seated_table.h"
 #include "table_program.h"
 
 namespace {
 
-constexpr int kGiveUpMs = 30000;
 constexpr int kIdleMs = 10000;
-// The login's answers and the arrivals have been handled by then.
+// The plain window has shown itself by then.
 constexpr int kSettleMs = 2000;
-
-// Runs events for ms, or until done holds; returns done(). The loop sleeps between events, so this
-// process leaves the processors to the table.
-bool RunEvents(int ms, const std::function<bool()>& done) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  poll.start(20);
-  loop.exec();
-  return done();
-}
 
 void BM_IdleAtTable(benchmark::State& state) {
   BenchHall hall;
@@ -42,28 +24,17 @@ void BM_IdleAtTable(benchmark::State& state) {
     state.SkipWithError("the hall window cannot be taken");
     return;
   }
-  QProcess server;
-  const auto stopServer = qScopeGuard([&server] {
-    server.kill();
-    server.waitForFinished();
-  });
-  server.start(TOLVEK_SERVER_PROGRAM, {"--seed", "1"});
-  if (!RunEvents(kGiveUpMs, [&] { return server.canReadLine(); })) {
+  BenchServer server(TOLVEK_SERVER_PROGRAM, {"--seed", "1"});
+  if (server.port() == 0) {
     state.SkipWithError("the server did not start");
     return;
   }
-  const auto port = static_cast<quint16>(server.readLine().trimmed().toUInt());
-  QByteArray serverOutput;
-  QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] { serverOutput += server.readAll(); });
 
   double fraction = 0;
   double peak = 0;  // at the table, seated and settled
   for (auto _ : state) {
     QProcess table;
-    table.setProcessEnvironment(BenchTableEnvironment());
-    table.start(TOLVEK_TABLE_PROGRAM, {BenchLaunchLine(port, hall.folder())});
-    const bool seated = RunEvents(kGiveUpMs, [&] { return serverOutput.contains("client frame 18"); });
-    RunEvents(kSettleMs, [] { return false; });
+    const bool seated = StartSeatedTable(table, TOLVEK_TABLE_PROGRAM, server, hall);
     peak = PeakMegabytes(table.processId()).value_or(0);
     const std::optional<double> before = LiveThreadsProcessorMs(table.processId());
     QElapsedTimer wall;

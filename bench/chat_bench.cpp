@@ -1,12 +1,17 @@
-// Received chat lines on a seated table of the fake platform: the time of one command-19 frame into
-// the history and the ticker (the target is under 200 µs), and the resident memory over many
-// rounds of 100 lines, each round ended by the key press in the chat box that clears the history.
+// Received chat lines on a seated table of the fake platform, with nobody typing in the chat box, so
+// nothing clears the history: the time of one command-19 frame into the history and the ticker
+// with the layout and the repaint it causes (the table window shown on the offscreen platform, and
+// the chat history window hidden or open over it), over a history that grows as the lines come; and
+// the resident memory over ten thousand lines, with its growth per line after the first thousand.
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <array>
 
+#include "chat/chat.h"
 #include "chat/chat_routing.h"
+#include "chat/talk_window.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/chat_messages.h"
 #include "resident_memory.h"
@@ -14,54 +19,71 @@
 
 namespace {
 
-constexpr int kLinesPerRound = 100;
-constexpr int kRounds = 200;
-constexpr int kEarlyRounds = 10;
+constexpr int kFloodLines = 10000;
+constexpr int kEarlyLines = 1000;
 constexpr std::uint8_t kOtherSeatBit = 2;
 
-protocol::CommandFrame LineOfAnotherSeat() {
-  return protocol::MakeChatMessageFrame(
-      {.seatBit = kOtherSeatBit, .textGbk = platform::text::EncodeGbk("p2说道： 这一手打得真好，下一手再来吧")});
-}
-
-void ClearingKeyPress(ChatScene& s) {
-  s.PressKey('a');
-  QCoreApplication::sendPostedEvents();
-}
-
-void BM_ChatFrameToHistoryAndTicker(benchmark::State& state) {
-  ChatScene s;
-  const protocol::CommandFrame frame = LineOfAnotherSeat();
-  int lines = 0;
-  for (auto _ : state) {
-    chat::RouteChatFrame(s.c, frame);
-    if (++lines == kLinesPerRound) {
-      state.PauseTiming();
-      ClearingKeyPress(s);
-      lines = 0;
-      state.ResumeTiming();
-    }
+// A few different lines, as robots type them.
+std::array<protocol::CommandFrame, 3> LinesOfAnotherSeat() {
+  std::array<protocol::CommandFrame, 3> frames;
+  const char* texts[] = {"p2说道： 这一手打得真好，下一手再来吧", "p2说道： 好牌！", "p2说道： 再来一局？"};
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    frames[i] = protocol::MakeChatMessageFrame({.seatBit = kOtherSeatBit, .textGbk = platform::text::EncodeGbk(texts[i])});
   }
-  state.counters["target_us"] = 200;
+  return frames;
 }
-BENCHMARK(BM_ChatFrameToHistoryAndTicker)->Unit(benchmark::kMicrosecond);
 
-void BM_RoundsOf100LinesAndAClear(benchmark::State& state) {
+// The event loop's turns after a line: the lists' delayed layout, then the paint it asks for.
+void LetTheWindowCatchUp() {
+  for (int turn = 0; turn < 3; ++turn) QApplication::processEvents();
+}
+
+// The table window shown and painted, as a player has it.
+void ShowTable(ChatScene& s) {
+  s.c.mainForm().Show();
+  LetTheWindowCatchUp();
+}
+
+// state.range(0): 1 with the chat history window open over the table.
+void BM_ReceivedLineIntoAGrowingHistoryPainted(benchmark::State& state) {
+  ChatScene s;
+  ShowTable(s);
+  if (state.range(0) == 1) {
+    s.c.chat().Talk().Get().Show();
+    LetTheWindowCatchUp();
+  }
+  const auto frames = LinesOfAnotherSeat();
+  std::size_t line = 0;
+  for (auto _ : state) {
+    chat::RouteChatFrame(s.c, frames[line++ % frames.size()]);
+    LetTheWindowCatchUp();
+  }
+  state.counters["history_lines"] = s.c.chat().Talk().Get().Text1.ListCount();
+}
+BENCHMARK(BM_ReceivedLineIntoAGrowingHistoryPainted)
+    ->ArgName("history_shown")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kFloodLines);
+
+void BM_MemoryOverTenThousandReceivedLines(benchmark::State& state) {
   for (auto _ : state) {
     ChatScene s;
-    const protocol::CommandFrame frame = LineOfAnotherSeat();
+    ShowTable(s);
+    const auto frames = LinesOfAnotherSeat();
     double earlyKiB = 0;
-    for (int round = 1; round <= kRounds; ++round) {
-      for (int i = 0; i < kLinesPerRound; ++i) chat::RouteChatFrame(s.c, frame);
-      ClearingKeyPress(s);
-      if (round == kEarlyRounds) earlyKiB = ResidentKiB();
+    for (int line = 1; line <= kFloodLines; ++line) {
+      chat::RouteChatFrame(s.c, frames[line % frames.size()]);
+      LetTheWindowCatchUp();
+      if (line == kEarlyLines) earlyKiB = ResidentKiB();
     }
     const double lateKiB = ResidentKiB();
     state.counters["rss_early_KiB"] = earlyKiB;
     state.counters["rss_late_KiB"] = lateKiB;
-    state.counters["growth_KiB"] = lateKiB - earlyKiB;
+    state.counters["growth_KiB_per_line"] = (lateKiB - earlyKiB) / (kFloodLines - kEarlyLines);
   }
 }
-BENCHMARK(BM_RoundsOf100LinesAndAClear)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryOverTenThousandReceivedLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

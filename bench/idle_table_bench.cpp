@@ -8,17 +8,15 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QScopeGuard>
 #include <optional>
 
 #include "paired_figures.h"
-#include "table_program.h"
+#include "seated_table.h"
 
 namespace {
 
-constexpr int kGiveUpMs = 30000;
 constexpr int kIdleMs = 10000;
-// The login's answers and the arrivals have been handled by then.
+// The plain window has shown itself by then.
 constexpr int kSettleMs = 2000;
 
 struct IdleFigures {
@@ -44,28 +42,16 @@ void BM_IdleBesideAnchor(benchmark::State& state) {
     state.SkipWithError("the hall window cannot be taken");
     return;
   }
-  QProcess server;
-  const auto stopServer = qScopeGuard([&server] {
-    server.kill();
-    server.waitForFinished();
-  });
-  server.start(TOLVEK_SERVER_PROGRAM, {"--seed", "1"});
-  if (!RunEvents(kGiveUpMs, [&] { return server.canReadLine(); })) {
+  BenchServer server(TOLVEK_SERVER_PROGRAM, {"--seed", "1"});
+  if (server.port() == 0) {
     state.SkipWithError("the server did not start");
     return;
   }
-  const auto port = static_cast<quint16>(server.readLine().trimmed().toUInt());
-  QByteArray serverOutput;
-  QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] { serverOutput += server.readAll(); });
 
   PairedFigures figures;
   for (auto _ : state) {
-    serverOutput.clear();
     QProcess table;
-    table.setProcessEnvironment(BenchTableEnvironment());
-    table.start(TOLVEK_TABLE_PROGRAM, {BenchLaunchLine(port, hall.folder())});
-    const bool seated = RunEvents(kGiveUpMs, [&] { return serverOutput.contains("client frame 18"); });
-    RunEvents(kSettleMs, [] { return false; });
+    const bool seated = StartSeatedTable(table, TOLVEK_TABLE_PROGRAM, server, hall);
     const std::optional<IdleFigures> t = MeasureIdle(table);
     if (!seated || !t || !EndByTerm(table)) {
       state.SkipWithError("the table was not seated, or did not end on SIGTERM");

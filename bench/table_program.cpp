@@ -17,19 +17,20 @@
 #include "hall/goods_catalog_file.h"
 #include "launch/launch_arguments.h"
 
-std::optional<double> PeakMegabytes(qint64 pid) {
-  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-  if (!status.open(QIODevice::ReadOnly)) return std::nullopt;
-  for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').at(0).toDouble() / 1024.0;
-  }
-  return std::nullopt;
-}
-
 namespace {
 
 // The hall's site, whose goods catalogue the table reads at its start.
 constexpr int kBenchSite = 1;
+
+// A field of /proc/PID/status given in kB, such as "VmHWM:", in megabytes.
+std::optional<double> StatusMegabytes(qint64 pid, const QByteArray& field) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return std::nullopt;
+  for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+    if (line.startsWith(field)) return line.mid(field.size()).trimmed().split(' ').at(0).toDouble() / 1024.0;
+  }
+  return std::nullopt;
+}
 
 // The fields of /proc/PID/stat after the command name, which is in parentheses and may hold blanks:
 // element 0 is the state, the third field of the file.
@@ -43,6 +44,14 @@ std::optional<QList<QByteArray>> StatFields(qint64 pid) {
 }
 
 }  // namespace
+
+std::optional<double> PeakMegabytes(qint64 pid) {
+  return StatusMegabytes(pid, "VmHWM:");
+}
+
+std::optional<double> ResidentMegabytes(qint64 pid) {
+  return StatusMegabytes(pid, "VmRSS:");
+}
 
 std::optional<double> ProcessorMs(qint64 pid) {
   const std::optional<QList<QByteArray>> fields = StatFields(pid);

@@ -15,6 +15,8 @@
 
 // Its peak resident memory (VmHWM) in megabytes.
 std::optional<double> PeakMegabytes(qint64 pid);
+// Its resident memory now (VmRSS) in megabytes.
+std::optional<double> ResidentMegabytes(qint64 pid);
 // The processor time it has used (user and system) in milliseconds, so a busy machine shows in the
 // wall time but not here.
 std::optional<double> ProcessorMs(qint64 pid);

@@ -17,11 +17,13 @@ struct ChatControls {
     TimerChat.Interval = 800;
     TimerChat.Enabled = false;
     // The two lines read as one ticker: no border between them, and the font the small layout
-    // gives them too, so both lines fit above the chat line at either scale.
+    // gives them too, so both lines fit above the chat line at either scale. One drawer draws
+    // both, so the line that moves up is drawn as it was laid out below.
     for (int line = 0; line <= 1; ++line) {
       Sysmsg[line].BorderStyle = 0;
       Sysmsg[line].FontSize = 9;
     }
+    Sysmsg[1].ShareRowDrawing(Sysmsg[0]);
     imgword1.Tag = QStringLiteral("0");
     imgword2.Tag = QStringLiteral("0");
   }

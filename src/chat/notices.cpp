@@ -29,6 +29,7 @@ void ShowNoticeLines(Client& c, QString& text) {
 void AddHistoryLines(Client& c, const QString& text) {
   forms::ListBox& history = c.chat().Talk().Get().Text1;
   resources::AddWrappedLines(history, platform::text::EncodeGbk(text.toStdString()), kHistoryColumns);
+  while (history.ListCount() > kHistoryLines) history.RemoveItem(0);
   if (history.ListCount() > 0) history.TopIndex = history.ListCount() - 1;
 }
 

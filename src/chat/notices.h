@@ -6,6 +6,10 @@ class Client;
 
 namespace chat {
 
+// The chat history keeps at most its newest this many lines, so received lines, which only a key in
+// the chat box clears, cannot grow it for as long as they come.
+inline constexpr int kHistoryLines = 500;
+
 // A notice: nothing for a text of blanks only; otherwise ShowNoticeLines.
 void ShowSysMsg(Client& c, QString& text);
 // The text goes whole, wrapped at 44 columns, into the chat history, and cut to its first 45

@@ -3,8 +3,12 @@
 
 #include "app/leave.h"
 #include "chat/chat.h"
+#include "chat/chat_routing.h"
 #include "chat/notices.h"
 #include "chat/talk_window.h"
+#include "platform/text/gbk_codec.h"
+#include "protocol/chat_messages.h"
+#include "support/chat_scene.h"
 #include "support/scene.h"
 
 namespace chat {
@@ -19,6 +23,32 @@ TEST(ChatHistory, LeavingTheTableEmptiesIt) {
   ShowSysMsg(s.c, hello);
   app::ResetTableOnLeave(s.c);
   EXPECT_EQ(s.c.chat().Talk().Get().Text1.ListCount(), 0);
+}
+
+// A line of the seat at position 4 (seat bit 2), as the server relays it.
+void ReceiveLine(ChatScene& s, const std::string& text) {
+  RouteChatFrame(s.c, protocol::MakeChatMessageFrame({.seatBit = 2, .textGbk = platform::text::EncodeGbk(text)}));
+}
+
+TEST(ChatHistory, AFloodOfReceivedLinesKeepsOnlyTheNewestLinesAndAKeyInTheBoxStillClearsThem) {
+  ChatScene s;
+  forms::ListBox& history = s.c.chat().Talk().Get().Text1;
+  const int flood = kHistoryLines + 30;
+  for (int line = 1; line <= flood; ++line) ReceiveLine(s, "p2说道： " + std::to_string(line));
+  ASSERT_EQ(history.ListCount(), kHistoryLines);
+  EXPECT_EQ(history.List(0), QStringLiteral(" p2说道： %1").arg(flood - kHistoryLines + 1)) << "the oldest kept";
+  EXPECT_EQ(history.List(kHistoryLines - 1), QStringLiteral(" p2说道： %1").arg(flood));
+  EXPECT_EQ(history.TopIndex, kHistoryLines - 1) << "scrolled to the newest";
+
+  // A line wrapped into two pieces pushes out two old lines and stands whole.
+  ReceiveLine(s, "p2说道： " + std::string(60, 'x'));
+  ASSERT_EQ(history.ListCount(), kHistoryLines);
+  EXPECT_EQ(history.List(kHistoryLines - 3), QStringLiteral(" p2说道： %1").arg(flood));
+  EXPECT_EQ(history.List(kHistoryLines - 2) + history.List(kHistoryLines - 1),
+            QStringLiteral(" p2说道： ") + QString(35, 'x') + QStringLiteral(" ") + QString(25, 'x'));
+
+  s.PressKey('a');
+  EXPECT_EQ(history.ListCount(), 0) << "more than 100 lines are still cleared by a key in the chat box";
 }
 
 TEST(ChatHistory, APressOnTheTableHidesIt) {
@@ -54,6 +84,23 @@ TEST(Notices, ABlankNoticeChangesNothingAndTheTickerKeepsTheTwoNewest) {
   QString narrow(60, 'x');
   ShowSysMsg(s.c, narrow);
   EXPECT_EQ(narrow.size(), 45);
+}
+
+TEST(Notices, TheTickerLinesTheyReplaceAreNoLongerSelected) {
+  Scene s;
+  QString notices[] = {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四")};
+  ShowSysMsg(s.c, notices[0]);
+  ShowSysMsg(s.c, notices[1]);
+  forms::ListBox& upper = s.c.mainForm().chat.Sysmsg[0];
+  forms::ListBox& lower = s.c.mainForm().chat.Sysmsg[1];
+  lower.ListIndex = 0;
+  ShowSysMsg(s.c, notices[2]);
+  EXPECT_EQ(lower.ListIndex.value(), -1);
+  upper.ListIndex = 0;
+  ShowSysMsg(s.c, notices[3]);
+  EXPECT_EQ(upper.ListIndex.value(), -1);
+  EXPECT_THAT(s.Sysmsg(0), ElementsAre("三"));
+  EXPECT_THAT(s.Sysmsg(1), ElementsAre("四"));
 }
 
 TEST(ChatHistory, TheLabelByTheChatBoxOpensAndClosesItOverTheChatBox) {

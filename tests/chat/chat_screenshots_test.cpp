@@ -29,6 +29,16 @@ TEST(ChatScreenshots, History) {
   Save(s.c.chat().Talk().Get(), "chat_history");
 }
 
+// The ticker's two lines over the table, the upper one moved up from below.
+TEST(ChatScreenshots, TickerOnTheTable) {
+  ChatScene s;
+  for (const char* line : {"p8说道： 大家好", "老王说道： 快点出牌吧", "您使用动态表情，消耗50金币!"}) {
+    QString text = QString::fromUtf8(line);
+    ShowSysMsg(s.c, text);
+  }
+  SaveTableScreenshot(s.c.mainForm(), 1.0f, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR), QStringLiteral("chat_ticker"));
+}
+
 TEST(ChatScreenshots, QuickPhrases) {
   ChatScene s;
   QTemporaryDir folder;

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImage>
+#include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <vector>
 
 #include "platform/forms/control_array.h"
@@ -164,6 +167,36 @@ TEST_F(FormsControlsTest, LabelShowsMarkupAsLiteralText) {
   EXPECT_EQ(form.caption.label()->text(), "<b>x</b>");
   EXPECT_EQ(form.caption.label()->textFormat(), Qt::PlainText);
   EXPECT_EQ(form.caption.Caption.value(), "<b>x</b>");
+}
+
+// A label asked to paint a strip of itself, as when a control it lies over changes, draws there
+// what Qt's own label draws, wherever its text lies.
+TEST_F(FormsControlsTest, LabelPaintsEachStripOfItselfAsQtsOwnLabelDoes) {
+  const QString kTexts[] = {"[] bench", "100000金币", "一个很长很长的名字 that wraps onto a second line", ""};
+  for (const int alignment : {forms::Label::kLeftJustify, forms::Label::kCenter, forms::Label::kRightJustify}) {
+    for (const QString& text : kTexts) {
+      forms::Label label{form.table};
+      label.Move(0, 0, 161, 40);
+      label.Alignment = alignment;
+      label.Caption = text;
+      QLabel own;
+      own.setText(text);
+      own.setFont(label.label()->font());
+      own.setAlignment(label.label()->alignment());
+      own.setWordWrap(label.label()->wordWrap());
+      own.setPalette(label.label()->palette());
+      own.resize(label.label()->size());
+      for (int x = 0; x < 161; x += 7) {
+        const QRegion strip(x, 0, 7, 40);
+        QImage ours(161, 40, QImage::Format_ARGB32_Premultiplied);
+        ours.fill(Qt::darkGray);
+        QImage theirs = ours;
+        label.label()->render(&ours, QPoint(), strip, QWidget::DrawChildren);
+        own.render(&theirs, QPoint(), strip, QWidget::DrawChildren);
+        ASSERT_EQ(ours, theirs) << text.toStdString() << " aligned " << alignment << " at " << x;
+      }
+    }
+  }
 }
 
 TEST_F(FormsControlsTest, LabelAlignmentPlacesTheTextAcrossTheLabel) {
@@ -386,12 +419,40 @@ TEST_F(FormsControlsTest, ListBoxAddsReadsSelectsAndClears) {
   EXPECT_EQ(form.lines.List(1), "<i>not markup</i>");
   EXPECT_EQ(form.lines.List(2), "");
   EXPECT_EQ(form.lines.List(-1), "");
+  form.lines.SetList(1, "替换");
+  form.lines.SetList(2, "none");
+  EXPECT_EQ(form.lines.List(1), "替换");
+  EXPECT_EQ(form.lines.ListCount(), 2);
   EXPECT_EQ(form.lines.ListIndex.value(), -1);
   form.lines.ListIndex = 1;
   EXPECT_EQ(form.lines.list()->currentRow(), 1);
   form.lines.Clear();
   EXPECT_EQ(form.lines.ListCount(), 0);
   EXPECT_EQ(form.lines.ListIndex.value(), -1);
+}
+
+TEST_F(FormsControlsTest, AListBoxScrolledWhileHiddenReadsItsTopAndScrollsThereWhenShown) {
+  form.table.Move(0, 0, 200, 200);
+  form.lines.Move(0, 0, 100, 3 * form.lines.LineHeight());
+  for (int line = 0; line < 30; ++line) form.lines.AddItem(QString::number(line));
+  QScrollBar* bar = form.lines.list()->verticalScrollBar();
+  form.lines.TopIndex = 20;
+  form.lines.TopIndex = 40;  // no such line: the scroll stays
+  EXPECT_EQ(form.lines.TopIndex, 20);
+  EXPECT_EQ(bar->value(), 0) << "a hidden list is not laid out to scroll";
+  form.Show();
+  EXPECT_EQ(bar->value(), 20);
+  EXPECT_EQ(form.lines.TopIndex, 20);
+
+  form.lines.TopIndex = 5;
+  EXPECT_EQ(bar->value(), 5) << "a shown list scrolls at once";
+  form.Visible = false;
+  form.lines.TopIndex = 25;
+  form.lines.Clear();
+  EXPECT_EQ(form.lines.TopIndex, 0) << "a cleared list forgets the scroll it was to make";
+  form.lines.AddItem("again");
+  form.Show();
+  EXPECT_EQ(form.lines.TopIndex, 0);
 }
 
 TEST_F(FormsControlsTest, TextBoxChangeFiresForTheProgramsTextAndForTyping) {

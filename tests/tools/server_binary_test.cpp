@@ -237,7 +237,8 @@ TEST(ServerBinaryOptions, RefusesOptionValuesOutsideTheirRange) {
       {"--turn-seconds", "0"},
       {"--tournament-start-seconds", "86401"},
       {"--tournament-length-seconds", "0"},
-      {"--draw-percent", "101"}};
+      {"--draw-percent", "101"},
+      {"--robot-chat-ms", "3600001"}};
   for (const QStringList& arguments : kBad) {
     QProcess server;
     server.start(TOLVEK_SERVER_PATH, arguments);
@@ -393,28 +394,32 @@ TEST_F(TwoClients, NoFrameBringsTheServerDown) {
   EXPECT_EQ(server.state(), QProcess::Running);
 }
 
-TEST(ServerBinaryRobotChat, ARobotTypesAPublicLineNowAndThen) {
-  QProcess server;
-  server.start(TOLVEK_SERVER_PATH, {"--seed", "2", "--robot-chat-seconds", "1"});
-  ASSERT_TRUE(server.waitForStarted(kWaitMs));
-  ASSERT_TRUE(server.waitForReadyRead(kWaitMs));
-  const quint16 port = static_cast<quint16>(server.readLine().trimmed().toUInt());
-  RawClient client;
-  ASSERT_TRUE(client.Connect(port));
-  CommandFrame login;
-  ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
-  client.Send(login);
-  const std::optional<CommandFrame> arrival = client.NextOf(CommandCode::PlayerArrival);
-  ASSERT_TRUE(arrival);
-  const std::optional<CommandFrame> line = client.NextOf(CommandCode::Chat);
-  ASSERT_TRUE(line);
-  const protocol::ChatMessage read = protocol::ReadChatMessage(*line);
-  EXPECT_EQ(read.kind, 0);
-  EXPECT_EQ(read.privateTarget, 0);
-  EXPECT_FALSE(read.textGbk.empty());
-  EXPECT_NE(read.seatBit, protocol::ReadPlayerArrival(*arrival).ownSeatBit) << "a robot's seat";
-  server.terminate();
-  EXPECT_TRUE(server.waitForFinished(kWaitMs));
+TEST(ServerBinaryRobotChat, ARobotTypesAPublicLineNowAndThenOrAsAFlood) {
+  const QStringList kChatOptions[] = {{"--robot-chat-seconds", "1"}, {"--robot-chat-ms", "10"}};
+  for (const QStringList& chatOption : kChatOptions) {
+    SCOPED_TRACE(chatOption.join(' ').toStdString());
+    QProcess server;
+    server.start(TOLVEK_SERVER_PATH, QStringList{"--seed", "2"} + chatOption);
+    ASSERT_TRUE(server.waitForStarted(kWaitMs));
+    ASSERT_TRUE(server.waitForReadyRead(kWaitMs));
+    const quint16 port = static_cast<quint16>(server.readLine().trimmed().toUInt());
+    RawClient client;
+    ASSERT_TRUE(client.Connect(port));
+    CommandFrame login;
+    ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
+    client.Send(login);
+    const std::optional<CommandFrame> arrival = client.NextOf(CommandCode::PlayerArrival);
+    ASSERT_TRUE(arrival);
+    const std::optional<CommandFrame> line = client.NextOf(CommandCode::Chat);
+    ASSERT_TRUE(line);
+    const protocol::ChatMessage read = protocol::ReadChatMessage(*line);
+    EXPECT_EQ(read.kind, 0);
+    EXPECT_EQ(read.privateTarget, 0);
+    EXPECT_FALSE(read.textGbk.empty());
+    EXPECT_NE(read.seatBit, protocol::ReadPlayerArrival(*arrival).ownSeatBit) << "a robot's seat";
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(kWaitMs));
+  }
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption robotChat("robot-chat-seconds",
                                      "About every N seconds (up to 3600) a robot types a public chat line (0: never).",
                                      "seconds", "0");
+  const QCommandLineOption robotChatMs(
+      "robot-chat-ms", "A robot types a public chat line every N ms (up to 3600000), in place of the above (0: never).",
+      "ms", "0");
   const QCommandLineOption tournamentStart(
       "tournament-start-seconds",
       "Announce tournaments whose starts lie N seconds after the first client sat down and after each end "
@@ -59,8 +62,8 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
                                       "Announce the prop results of a hand (46) before its fifth settlement part.");
   const QCommandLineOption robotsPass("robots-pass", "Robots pass whenever they follow another seat's play.");
   parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin, robotChat,
-                     tournamentStart, tournamentPath, tournamentLength, tournamentLead, drawPercent, propsAllowed,
-                     propScores, robotsPass});
+                     robotChatMs, tournamentStart, tournamentPath, tournamentLength, tournamentLead, drawPercent,
+                     propsAllowed, propScores, robotsPass});
   parser.process(app);
 
   bool portOk = false;
@@ -85,6 +88,7 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   for (const auto& [option, count] : {std::pair{&closeAfter, &options.events.closeAfterHands},
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery},
                                       std::pair{&robotChat, &options.robotChatSeconds},
+                                      std::pair{&robotChatMs, &options.robotChatMs},
                                       std::pair{&tournamentStart, &options.events.tournament.firstStartSeconds},
                                       std::pair{&tournamentLength, &options.events.tournament.lengthSeconds},
                                       std::pair{&tournamentLead, &options.events.tournament.signUpLeadSeconds},
@@ -93,7 +97,9 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
     *count = parser.value(*option).toInt(&countOk);
     if (!countOk || *count < 0) return std::nullopt;
   }
-  if (options.robotChatSeconds > kMaxRobotChatSeconds || options.events.drawPercent > 100) return std::nullopt;
+  if (options.robotChatSeconds > kMaxRobotChatSeconds || options.robotChatMs > kMaxRobotChatSeconds * 1000 ||
+      options.events.drawPercent > 100)
+    return std::nullopt;
   // A day at most: the schedule's seconds stay far inside the frames' 31 bits.
   if (options.events.tournament.firstStartSeconds > kMaxTournamentSeconds ||
       options.events.tournament.lengthSeconds > kMaxTournamentSeconds || options.events.tournament.lengthSeconds < 1 ||

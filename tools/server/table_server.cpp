@@ -31,6 +31,7 @@ TableServer::TableServer(const ServerOptions& options, Report report)
       thinkMs_(options.thinkMs),
       waitForClient_(options.waitForClient),
       robotChatSeconds_(options.robotChatSeconds),
+      robotChatMs_(options.robotChatMs),
       report_(std::move(report)) {
   game_.SetClock([] { return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()); });
   robotTimer_.setSingleShot(true);
@@ -46,7 +47,7 @@ TableServer::TableServer(const ServerOptions& options, Report report)
   connect(&robotTimer_, &QTimer::timeout, this, [this] { Deliver(game_.ActForRobot()); });
   connect(&clientTimer_, &QTimer::timeout, this, [this] { Deliver(game_.ActForClient()); });
   connect(&chatTimer_, &QTimer::timeout, this, &TableServer::RobotChats);
-  if (robotChatSeconds_ > 0) chatTimer_.start(chatter_.NextDelayMs(robotChatSeconds_));
+  if (robotChatSeconds_ > 0 || robotChatMs_ > 0) chatTimer_.start(NextChatDelayMs());
   if (options.events.tournament.firstStartSeconds > 0) ServeTournament(options.tournamentPath);
 }
 
@@ -187,7 +188,11 @@ void TableServer::RobotChats() {
     Send(game_.ToHumans({line->frame}), nullptr);
     report_("robot chat: seat " + std::to_string(line->seat));
   }
-  chatTimer_.start(chatter_.NextDelayMs(robotChatSeconds_));
+  chatTimer_.start(NextChatDelayMs());
+}
+
+int TableServer::NextChatDelayMs() {
+  return robotChatMs_ > 0 ? robotChatMs_ : chatter_.NextDelayMs(robotChatSeconds_);
 }
 
 }  // namespace server

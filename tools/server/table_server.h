@@ -25,6 +25,7 @@ struct ServerOptions {
   int thinkMs = 800;           // how long a robot thinks before it plays
   bool waitForClient = false;  // never act for a silent client: its own countdown must answer
   int robotChatSeconds = 0;    // about this often a robot types a public line; 0 never
+  int robotChatMs = 0;         // a robot line exactly this often, in place of the above; 0 never
   // The tournament configuration's path on the HTTP port, as announced; tests name other files with it.
   QString tournamentPath = QStringLiteral("/tournaments.xml");
   TableEvents events;
@@ -71,6 +72,8 @@ class TableServer : public QObject {
   void Deliver(const Deliveries& out, Connection* sender = nullptr);
   void Send(const Deliveries& out, Connection* sender);
   void RobotChats();
+  // Until the next robot line: the fixed flood interval, else a random one around the mean.
+  int NextChatDelayMs();
   void ServeTournament(const QString& path);
 
   QTcpServer listener_;
@@ -82,6 +85,7 @@ class TableServer : public QObject {
   int thinkMs_;
   bool waitForClient_;
   int robotChatSeconds_;
+  int robotChatMs_;
   Report report_;
   QTimer robotTimer_;
   QTimer clientTimer_;

@@ -1,11 +1,54 @@
 #include "platform/forms/label.h"
 
+#include <QPaintEvent>
+
 #include "platform/forms/container.h"
 
 namespace forms {
+namespace {
+
+// A caption paints nothing where its text does not reach, so a change of a control it lies over
+// (a ticker line beneath a seat's name) costs no layout of its text. The reach is the box the text
+// is laid out in, an em wider on each side for glyphs that stand out past their advance, and the
+// label's whole height.
+class CaptionLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (event->rect().intersects(TextReach())) QLabel::paintEvent(event);
+  }
+
+ private:
+  QRect TextReach() const {
+    const QRect box = contentsRect();
+    const int flags = int(alignment()) | Qt::TextExpandTabs | (wordWrap() ? Qt::TextWordWrap : 0);
+    if (text() != text_ || box != box_ || font() != font_ || flags != flags_) {
+      text_ = text();
+      box_ = box;
+      font_ = font();
+      flags_ = flags;
+      const QFontMetrics metrics(font_);
+      const QRect laidOut = metrics.boundingRect(box_, flags_, text_);
+      reach_ = text_.isEmpty() ? QRect()
+                               : QRect(laidOut.left() - metrics.height(), rect().top(),
+                                       laidOut.width() + 2 * metrics.height(), rect().height());
+    }
+    return reach_;
+  }
+
+  mutable QString text_;
+  mutable QRect box_;
+  mutable QFont font_;
+  mutable int flags_ = 0;
+  mutable QRect reach_;
+};
+
+}  // namespace
 
 Label::Label(Container& parent)
-    : Control(&parent, new QLabel(parent.Surface()), Input::Taken, Layer::Container),
+    : Control(&parent, new CaptionLabel(parent.Surface()), Input::Taken, Layer::Container),
       TextStyle(widget(), QPalette::WindowText) {
   label()->setTextFormat(Qt::PlainText);
   label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);

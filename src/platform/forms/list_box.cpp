@@ -1,52 +1,67 @@
 #include "platform/forms/list_box.h"
 
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionViewItem>
-#include <QStyledItemDelegate>
+#include <QShowEvent>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/forms/container.h"
 #include "platform/forms/kept_keys.h"
+#include "platform/forms/list_rows.h"
 
 namespace forms {
 namespace {
 
-// A row is as high as the style makes a line of text: Latin descenders and Chinese, whose fallback
-// font may stand taller than the list's own.
-int RowPixels(const QWidget* list, const QFont& font) {
-  QStyleOptionViewItem line;
-  line.initFrom(list);
-  line.font = font;
-  line.fontMetrics = QFontMetrics(line.font);
-  line.features = QStyleOptionViewItem::HasDisplay;
-  line.text = QStringLiteral("Xg中");
-  return list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &line, QSize(), list).height();
-}
-
-// Rows of that one height, measured once per font: the list lays itself out without measuring its
-// texts, which would make every added line, and every scroll, cost as much as all the lines before.
-class RowDelegate final : public QStyledItemDelegate {
+// The list's widget, which spares the layout of all its lines where nothing moves. A line whose
+// text changed keeps its row (rows are one height for the font and as wide as the list), so it is
+// repainted, not laid out again with the rest. A list asked to scroll while hidden does so when it
+// is shown: a scroll lays out every line, which a hidden list that grows line by line would
+// otherwise redo at each line, for nobody to see.
+class LinesWidget : public QListWidget {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using QListWidget::QListWidget;
 
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-    if (pixels_ == 0 || option.font != font_) {
-      font_ = option.font;
-      pixels_ = RowPixels(option.widget, font_);
+  void ScrollTo(int index) {
+    QListWidgetItem* line = item(index);
+    if (!line) return;
+    if (!isVisible()) {
+      pendingTop_ = index;
+      return;
     }
-    return {1, pixels_};
+    pendingTop_.reset();
+    scrollToItem(line, QAbstractItemView::PositionAtTop);
+  }
+  // The line at the top, or the one it is to be once shown. A hidden list keeps its scroll bar
+  // as it was until it is laid out again, so an empty one reads 0 here.
+  int Top() const {
+    if (count() == 0) return 0;
+    if (pendingTop_) return std::min(*pendingTop_, count() - 1);
+    return std::max(0, verticalScrollBar()->value());
+  }
+  void ForgetScroll() { pendingTop_.reset(); }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QListWidget::showEvent(event);
+    if (pendingTop_) ScrollTo(*std::exchange(pendingTop_, std::nullopt));
+  }
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override {
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
   }
 
  private:
-  mutable QFont font_;
-  mutable int pixels_ = 0;
+  std::optional<int> pendingTop_;
 };
+
+LinesWidget* Lines(QListWidget* list) {
+  return static_cast<LinesWidget*>(list);
+}
 
 }  // namespace
 
 ListBox::ListBox(Container& parent)
-    : Control(&parent, new KeptKeys<QListWidget>(parent.Surface()), Input::PassedOn),
+    : Control(&parent, new KeptKeys<LinesWidget>(parent.Surface()), Input::PassedOn),
       TextStyle(widget(), QPalette::Text) {
   ListenTo(list()->viewport());
   // TopIndex counts lines, so the list scrolls by whole lines.
@@ -55,7 +70,7 @@ ListBox::ListBox(Container& parent)
   list()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Every row is as wide as the list and cut at its edge, not shortened with an ellipsis.
   list()->setTextElideMode(Qt::ElideNone);
-  list()->setItemDelegate(new RowDelegate(list()));
+  list()->setItemDelegate(new ListRowDelegate(list()));
 }
 
 int ListBox::GetListIndex() const {
@@ -66,11 +81,10 @@ void ListBox::SetListIndex(const int& index) {
 }
 
 int ListBox::GetTopIndex() const {
-  return std::max(0, list()->verticalScrollBar()->value());
+  return Lines(list())->Top();
 }
 void ListBox::SetTopIndex(const int& index) {
-  QListWidgetItem* item = list()->item(index);
-  if (item) list()->scrollToItem(item, QAbstractItemView::PositionAtTop);
+  Lines(list())->ScrollTo(index);
 }
 
 int ListBox::GetBorderStyle() const {
@@ -78,10 +92,13 @@ int ListBox::GetBorderStyle() const {
 }
 void ListBox::SetBorderStyle(const int& style) {
   list()->setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+  // Without a border the lines' own background covers the whole list, which Qt then takes as
+  // opaque: a change of a line repaints nothing beneath it.
+  list()->setAutoFillBackground(style == 0);
 }
 
 double ListBox::LineHeight() const {
-  return (RowPixels(list(), list()->font()) + 2 * list()->frameWidth()) * OuterUnitsPerPixel();
+  return (ListRowPixels(list(), list()->font()) + 2 * list()->frameWidth()) * OuterUnitsPerPixel();
 }
 
 void ListBox::AddItem(const QString& item) {
@@ -91,6 +108,7 @@ void ListBox::RemoveItem(int index) {
   delete list()->takeItem(index);
 }
 void ListBox::Clear() {
+  Lines(list())->ForgetScroll();
   list()->clear();
 }
 int ListBox::ListCount() const {
@@ -100,6 +118,19 @@ int ListBox::ListCount() const {
 QString ListBox::List(int index) const {
   const QListWidgetItem* item = list()->item(index);
   return item ? item->text() : QString();
+}
+
+void ListBox::SetList(int index, const QString& item) {
+  if (QListWidgetItem* line = list()->item(index)) line->setText(item);
+}
+
+void ListBox::ShareRowDrawing(const ListBox& other) {
+  QAbstractItemDelegate* own = list()->itemDelegate();
+  QAbstractItemDelegate* shared = other.list()->itemDelegate();
+  // Owned by the container, which outlives both lists.
+  shared->setParent(other.list()->parentWidget());
+  list()->setItemDelegate(shared);
+  delete own;
 }
 
 void ListBox::CopyFrom(const ListBox& other) {

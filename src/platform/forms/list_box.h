@@ -38,8 +38,13 @@ class ListBox : public Control, public TextStyle {
   int ListCount() const;
   // The line at index; empty for an index outside the list.
   QString List(int index) const;
+  // The line at index takes the text in place; nothing for an index outside the list.
+  void SetList(int index, const QString& item);
 
   void CopyFrom(const ListBox& other);
+  // The rows are drawn by the other list's drawer, which keeps the texts it drew last laid out for
+  // both: for lists that show each other's lines again.
+  void ShareRowDrawing(const ListBox& other);
 
   QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
 };

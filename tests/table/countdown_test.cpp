@@ -20,7 +20,6 @@ using cards::MakeCard;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-constexpr forms::Color kGreen = forms::RGB(0, 255, 0);
 constexpr forms::Color kRed = forms::RGB(255, 0, 0);
 
 class Countdown : public ::testing::Test, public Scene {

@@ -156,8 +156,9 @@ void AddVideoPictures(Catalog& c) {
 void AddTournamentPictures(Catalog& c) {
   AddTab(c, 914, 95, 36, N);
   AddTab(c, 915, 95, 36, H);
-  AddTab(c, 916, 95, 36, N);
-  AddTab(c, 917, 95, 36, H);
+  // The ranking button prints a blank caption, so its pictures carry the text.
+  AddTab(c, 916, 95, 36, N, "比赛排名");
+  AddTab(c, 917, 95, 36, H, "比赛排名");
   AddIconButton(c, 918, 21, 21, Theme::Crimson, Glyph::Close, {N, H});
   AddTab(c, 920, 85, 32, N);
   PictureEntry row = Gif(921, 324, 52, Look::ListRow);

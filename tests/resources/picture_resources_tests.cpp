@@ -2,11 +2,13 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <set>
+#include <utility>
 
 #include "picture_catalog.h"
 #include "resources/picture_loader.h"
@@ -117,6 +119,15 @@ TEST(PictureResources, EveryResourceDecodesWithItsFormatAndSize) {
       EXPECT_EQ(reader.imageCount() > 1, animated) << e.id;
     }
     EXPECT_FALSE(reader.read().isNull()) << e.id << ": " << reader.errorString().toStdString();
+  }
+}
+
+// The ranking button prints a blank caption over its tabs, so they carry their own text: each differs
+// from the match button's tab of the same state, over which that button prints its caption.
+TEST(PictureResources, TheRankingButtonsTabsCarryTheirText) {
+  const auto decoded = [](int id) { return QImage::fromData(resources::LoadResData(id, "GIF")); };
+  for (const auto& [matchTab, rankingTab] : {std::pair{914, 916}, std::pair{915, 917}}) {
+    EXPECT_NE(decoded(matchTab), decoded(rankingTab)) << rankingTab;
   }
 }
 

@@ -1,11 +1,12 @@
 #include "platform/forms/label.h"
 
 #include "platform/forms/container.h"
+#include "platform/forms/stacking.h"
 
 namespace forms {
 
 Label::Label(Container& parent)
-    : Control(&parent, new QLabel(parent.Surface()), Input::Taken, Layer::Container),
+    : Control(&parent, new DrawnLabel(parent.Surface())),
       TextStyle(widget(), QPalette::WindowText) {
   label()->setTextFormat(Qt::PlainText);
   label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);

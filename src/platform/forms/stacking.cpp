@@ -1,12 +1,9 @@
 #include "platform/forms/stacking.h"
 
-#include <QVariant>
 #include <QWidget>
 
 namespace forms {
 namespace {
-
-constexpr char kDrawnOnContainer[] = "formsDrawnOnContainer";
 
 // The windowed sibling lowest in the stack, leaving out the widget itself; null without one.
 QWidget* LowestWindowedSibling(const QWidget& widget) {
@@ -22,12 +19,7 @@ QWidget* LowestWindowedSibling(const QWidget& widget) {
 }  // namespace
 
 bool DrawnOnContainer(const QWidget& widget) {
-  return widget.property(kDrawnOnContainer).toBool();
-}
-
-void MarkDrawnOnContainer(QWidget& widget) {
-  widget.setProperty(kDrawnOnContainer, true);
-  BringToFront(widget);
+  return qobject_cast<const DrawnLabel*>(&widget) != nullptr;
 }
 
 void BringToFront(QWidget& widget) {

@@ -102,13 +102,13 @@ class Control::InputBridge final : public QObject {
   bool pressed_ = false;
 };
 
-Control::Control(Container* parent, QWidget* widget, Input input, Layer layer)
+Control::Control(Container* parent, QWidget* widget, Input input)
     : outerUnitsPerPixel_(parent ? parent->UnitsPerPixel() : kTwipsPerPixel), widget_(widget) {
   bridge_ = new InputBridge(*this, input);
   ListenTo(widget);
   widget->setGeometry(0, 0, 0, 0);
   if (parent) widget->setVisible(true);
-  if (layer == Layer::Container) MarkDrawnOnContainer(*widget);
+  if (DrawnOnContainer(*widget)) BringToFront(*widget);
 }
 
 Control::~Control() {

@@ -86,13 +86,10 @@ class Control {
   // has raised its events, or the control takes them.
   enum class Input { Taken, PassedOn };
 
-  // Where the control is drawn: in a window of its own (a windowed control), or on its container's
-  // surface (an image or a label), below every windowed control of that container.
-  enum class Layer { Window, Container };
-
   // widget becomes the control's; parent is null for a form. Child controls start visible, in front
-  // of the others of their layer.
-  Control(Container* parent, QWidget* widget, Input input = Input::Taken, Layer layer = Layer::Window);
+  // of the others of their layer: a DrawnLabel (stacking.h) is drawn on its container's surface,
+  // below every windowed control of that container.
+  Control(Container* parent, QWidget* widget, Input input = Input::Taken);
 
   // Also listens to a widget inside (the viewport of a list).
   void ListenTo(QWidget* inner);

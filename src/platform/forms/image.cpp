@@ -6,6 +6,7 @@
 
 #include "platform/forms/container.h"
 #include "platform/forms/drawn_picture.h"
+#include "platform/forms/stacking.h"
 
 namespace forms {
 namespace {
@@ -13,9 +14,9 @@ namespace {
 // Qt greys the picture of a disabled label; a disabled image only stops taking input. A picture
 // given to be painted when needed is painted as the label is first shown or drawn, or its picture
 // read; a drawn picture is drawn at each paint while the label has the picture's size.
-class PictureLabel final : public QLabel {
+class PictureLabel final : public DrawnLabel {
  public:
-  using QLabel::QLabel;
+  using DrawnLabel::DrawnLabel;
 
   QPixmap picture() {
     if (drawPicture_) return DrawnPicture(drawnSize_, drawPicture_);
@@ -95,7 +96,7 @@ PictureLabel* LabelOf(QWidget* widget) {
 }  // namespace
 
 Image::Image(Container& parent)
-    : Control(&parent, new PictureLabel(parent.Surface()), Input::Taken, Layer::Container) {
+    : Control(&parent, new PictureLabel(parent.Surface())) {
   label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

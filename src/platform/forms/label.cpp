@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 
 #include "platform/forms/container.h"
+#include "platform/forms/stacking.h"
 
 namespace forms {
 namespace {
@@ -11,9 +12,9 @@ namespace {
 // (a ticker line beneath a seat's name) costs no layout of its text. The reach is the box the text
 // is laid out in, an em wider on each side for glyphs that stand out past their advance, and the
 // label's whole height.
-class CaptionLabel final : public QLabel {
+class CaptionLabel final : public DrawnLabel {
  public:
-  using QLabel::QLabel;
+  using DrawnLabel::DrawnLabel;
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -48,7 +49,7 @@ class CaptionLabel final : public QLabel {
 }  // namespace
 
 Label::Label(Container& parent)
-    : Control(&parent, new CaptionLabel(parent.Surface()), Input::Taken, Layer::Container),
+    : Control(&parent, new CaptionLabel(parent.Surface())),
       TextStyle(widget(), QPalette::WindowText) {
   label()->setTextFormat(Qt::PlainText);
   label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,12 +1,9 @@
 #include "platform/forms/stacking.h"
 
-#include <QVariant>
 #include <QWidget>
 
 namespace forms {
 namespace {
-
-constexpr char kDrawnOnContainer[] = "formsDrawnOnContainer";
 
 // The windowed sibling lowest in the stack, leaving out the widget itself; null without one.
 QWidget* LowestWindowedSibling(const QWidget& widget) {
@@ -21,15 +18,8 @@ QWidget* LowestWindowedSibling(const QWidget& widget) {
 
 }  // namespace
 
-// Asked of every sibling each time a control is made or restacked, so only the widget's own dynamic
-// properties are looked at: property() would search the widget class's declared properties first.
 bool DrawnOnContainer(const QWidget& widget) {
-  return widget.dynamicPropertyNames().contains(kDrawnOnContainer);
-}
-
-void MarkDrawnOnContainer(QWidget& widget) {
-  widget.setProperty(kDrawnOnContainer, true);
-  BringToFront(widget);
+  return qobject_cast<const DrawnLabel*>(&widget) != nullptr;
 }
 
 void BringToFront(QWidget& widget) {

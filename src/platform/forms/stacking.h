@@ -1,6 +1,6 @@
 #pragma once
 
-class QWidget;
+#include <QLabel>
 
 namespace forms {
 
@@ -9,9 +9,16 @@ namespace forms {
 // custom control) lies above all of them; bringing a control to the front or sending it to the back
 // orders it among its own kind only.
 
-// Marks the widget as one drawn on its container's surface and puts it in front of the others of
-// its kind.
-void MarkDrawnOnContainer(QWidget& widget);
+// The widget of an image or a label, drawn on its container's surface. Its class marks it, rather
+// than a named property: stacking asks every sibling, and a name is looked up through all the
+// properties of the widget's class.
+class DrawnLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+};
+
 // Whether the widget is an image or a label, drawn on its container's surface.
 bool DrawnOnContainer(const QWidget& widget);
 void BringToFront(QWidget& widget);

@@ -12,8 +12,8 @@ inline bool IsHtmlSpace(QChar c) {
 }
 
 struct HtmlAttribute {
-  QString name;   // lower case
-  QString value;  // as written, character references and all
+  QString name{};   // lower case
+  QString value{};  // as written, character references and all
   bool hasValue = false;
 };
 
@@ -21,10 +21,10 @@ struct HtmlAttribute {
 struct HtmlToken {
   enum class Kind { Text, StartTag, EndTag, End };
   Kind kind = Kind::End;
-  QStringView text;                       // Text: the characters as written, character references and all
+  QStringView text{};                     // Text: the characters as written, character references and all
   bool rawText = false;                   // Text that is the content of a style element, never read for tags
-  QString name;                           // tags: lower case letters and digits, starting with a letter
-  std::vector<HtmlAttribute> attributes;  // StartTag
+  QString name{};                         // tags: lower case letters and digits, starting with a letter
+  std::vector<HtmlAttribute> attributes{};  // StartTag
   bool selfClosing = false;               // StartTag written as <name/>
 };
 

@@ -10,8 +10,9 @@
 namespace table {
 
 // The deal (HandleDealCards without its sound): the dealt cards become the own hand, laid out in
-// one row at the resting line and sorted; every other seat counts as many hidden cards. Relies on
-// the table reset having emptied the seats. False when a card's code was refused.
+// one row at the resting line and sorted, and the own images beyond them are hidden; every other
+// seat counts as many hidden cards. Relies on the table reset having emptied the seats. False when
+// a card's code was refused.
 bool DealOwnHand(TableState& t, CardControls& cards, resources::PictureState& pictures, float ScaleX,
                  std::span<const std::uint32_t> dealt);
 

@@ -102,7 +102,7 @@ void StartHand(Client& c, const protocol::HandStart& start) {
   const bool deal = start.cardCount == kDealCount;
   t.turnActive = false;
   if (deal) {
-    ResetTableForNewRound(c);
+    ResetTableForNewRound(c, OwnCardImages::LeftToTheDeal);
     t.settlementParts.NewHand();
   }
   session::PostToHall(c.session, platform::kHallHandStarted);

@@ -24,6 +24,9 @@ struct ServerOptions {
   std::uint8_t turnSeconds = 15;
   int thinkMs = 800;           // how long a robot thinks before it plays
   bool waitForClient = false;  // never act for a silent client: its own countdown must answer
+  // When above 0, the table acts for a client that has not answered within this many ms, its ready
+  // between hands included; else after the client's own countdown and a grace, never for the ready.
+  int actForClientMs = 0;
   int robotChatSeconds = 0;    // about this often a robot types a public line; 0 never
   TableEvents events;
 };
@@ -69,6 +72,8 @@ class TableServer : public QObject {
   void Deliver(const Deliveries& out, Connection* sender = nullptr);
   void Send(const Deliveries& out, Connection* sender);
   void RobotChats();
+  // How long the table now waits for a silent client before it acts for it; nothing when it does not.
+  std::optional<int> ClientWaitMs() const;
   void ServeTournament();
 
   QTcpServer listener_;
@@ -79,6 +84,7 @@ class TableServer : public QObject {
   quint16 requestedPort_;
   int thinkMs_;
   bool waitForClient_;
+  int actForClientMs_;
   int robotChatSeconds_;
   Report report_;
   QTimer robotTimer_;

@@ -16,9 +16,7 @@ bool ShowOwnHand(TableState& t, CardControls& cards, resources::PictureState& pi
   bool drawn = true;
   for (const CardEntry& entry : hand) {
     drawn = ShowCardFace(pictures, images, entry.ind, entry.value, FaceSize::Hand) && drawn;
-    if (!images.Exists(entry.ind)) continue;
-    images[entry.ind].ZOrder(0);
-    images[entry.ind].Visible = true;
+    if (images.Exists(entry.ind)) images[entry.ind].Visible = true;
   }
   return drawn;
 }

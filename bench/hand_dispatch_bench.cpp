@@ -1,7 +1,7 @@
 // The cost of handing one server frame of a hand to DispatchServerMessage on a seated table, with
 // the events it posts taken as the event loop takes them: the deal (command 1, the table reset and
 // the 31 own cards) and a turn (command 6, another seat's play shown and the own turn opened). The
-// table has been dealt once before the timed frames, as at every hand but a sitting's first.
+// table has been dealt, and has shown the turn, once before the timed frames.
 //
 // The machine's load does not change an instruction count. The timed frames' count alone is what
 // valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*DispatchWithPostedEvents*'
@@ -23,24 +23,25 @@ namespace {
 
 const protocol::CommandFrame kDeal = DealFrame(Scene::kOwnSeatBit, 1);
 
-// What the program's event loop runs after a frame: the events the frame posted (the repaints it
-// asked for, the widgets it let go). They are the frame's cost too, and none is left behind to make
-// a later post walk it.
-void RunPostedEvents() {
+// The frame, and what the program's event loop runs after it: the events the frame posted (the
+// repaints it asked for, the widgets it let go). They are the frame's cost too, and none is left
+// behind to make a later post walk it.
+void Handle(Client& c, const protocol::CommandFrame& frame) {
+  session::DispatchServerMessage(c.session, frame);
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A timed frame, kept apart for the instruction count; the frames before the timed ones (the first
+// of a kind decodes the pictures it shows) go to Handle.
 [[gnu::noinline]] void DispatchWithPostedEvents(Client& c, const protocol::CommandFrame& frame) {
-  session::DispatchServerMessage(c.session, frame);
-  RunPostedEvents();
+  Handle(c, frame);
 }
 
 // Five seated players and a hand dealt.
 void SeatAndDeal(Scene& s) {
   s.SeatFiveAtLaidOutTable();
-  session::DispatchServerMessage(s.c.session, kDeal);
-  RunPostedEvents();
+  Handle(s.c, kDeal);
 }
 
 void BM_DispatchDeal(benchmark::State& state) {
@@ -63,9 +64,11 @@ void BM_DispatchTurn(benchmark::State& state) {
                       static_cast<std::uint32_t>(cards::MakeCard(101, 9, 4))};
   turn.turnSeconds = 15;
   const protocol::CommandFrame frame = protocol::MakeTurnFrame(turn);
+  // Each play takes two of the seat's images; the count starts again so every frame draws.
+  int& playedImages = s.c.table().state.PlayLayoutN[table::SeatPosition(turn.actedSeatBit, Scene::kOwnSeatBit)];
+  Handle(s.c, frame);
   for (auto _ : state) {
-    // Each play takes two of the seat's images; the count starts again so every frame draws.
-    s.c.table().state.PlayLayoutN[table::SeatPosition(turn.actedSeatBit, Scene::kOwnSeatBit)] = 0;
+    playedImages = 0;
     DispatchWithPostedEvents(s.c, frame);
   }
 }

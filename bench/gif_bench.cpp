@@ -1,17 +1,15 @@
 // Decoding animated GIFs: our decoder (parse, decode every frame, compose every frame to ARGB)
 // against Qt's reader (every frame read as a composed image), on the 18 emoticons and on one
-// large animation, warm and cold.
+// large animation, warm (again and again in this process) and cold (once in a fresh process).
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 
-#include <QBuffer>
-#include <QImageReader>
-#include <cmath>
+#include <QProcess>
+#include <QTemporaryFile>
 
-#include "controls/gif/animation.h"
 #include "controls/gif_builder.h"
+#include "gif_decoders.h"
 #include "resources/picture_loader.h"
 
 namespace {
@@ -49,28 +47,6 @@ QByteArray LargeAnimation() {
   }
   const std::vector<std::uint8_t> bytes = testgif::Write(s);
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
-std::int64_t DecodeOurs(const QByteArray& data) {
-  const std::span bytes(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size()));
-  gif::Animation a;
-  if (!a.Load(bytes, true)) return 0;
-  std::int64_t sum = 0;
-  for (int n = 1; n <= a.FrameCount(); ++n) {
-    a.Show(n);
-    sum += a.Shown().argb[0];
-  }
-  return sum;
-}
-
-std::int64_t DecodeQt(const QByteArray& data) {
-  QBuffer buffer;
-  buffer.setData(data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "gif");
-  std::int64_t sum = 0;
-  for (QImage image; reader.read(&image);) sum += image.pixel(0, 0);
-  return sum;
 }
 
 template <std::int64_t (*Decode)(const QByteArray&)>
@@ -114,21 +90,42 @@ void BM_Large(benchmark::State& state) {
 BENCHMARK(BM_Large<DecodeOurs>)->Name("Large1000x800x30/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Large<DecodeQt>)->Name("Large1000x800x30/QImageReader")->Unit(benchmark::kMillisecond);
 
-// Cold: the freed memory goes back to the system before each decode, which then writes pages never
-// touched, as the first decode in a process does.
-template <std::int64_t (*Decode)(const QByteArray&)>
-void BM_LargeCold(benchmark::State& state) {
-  const QByteArray& large = Large();
-  const long faults = PageFaults();
-  for (auto _ : state) {
-    state.PauseTiming();
-    malloc_trim(0);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(Decode(large));
+// Cold: each decode is the first in a fresh process, which writes memory never touched and, for
+// Qt's reader, loads its plug-in first. The decode alone is timed, inside that process.
+void BM_LargeCold(benchmark::State& state, const char* decoder) {
+  QTemporaryFile file;
+  if (!file.open() || file.write(Large()) != Large().size() || !file.flush()) {
+    state.SkipWithError("the animation cannot be written");
+    return;
   }
-  CountPageFaults(state, faults);
+  double processorMs = 0;
+  double faults = 0;
+  for (auto _ : state) {
+    QProcess decode;
+    decode.start(TOLVEK_GIF_COLD_DECODE, {decoder, file.fileName()});
+    const QList<QByteArray> figures = decode.waitForFinished() && decode.exitCode() == 0
+                                          ? decode.readAllStandardOutput().simplified().split(' ')
+                                          : QList<QByteArray>();
+    if (figures.size() != 4) {
+      state.SkipWithError("the fresh process did not decode the animation");
+      return;
+    }
+    state.SetIterationTime(figures[0].toDouble() / 1e9);
+    processorMs += figures[1].toDouble() / 1e6;
+    faults += figures[2].toDouble();
+  }
+  state.counters["cpu_ms"] = benchmark::Counter(processorMs, benchmark::Counter::kAvgIterations);
+  state.counters["faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_LargeCold<DecodeOurs>)->Name("Large1000x800x30Cold/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LargeCold<DecodeQt>)->Name("Large1000x800x30Cold/QImageReader")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeCold, ours, "ours")
+    ->Name("Large1000x800x30Cold/ours")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_LargeCold, qt, "qt")
+    ->Name("Large1000x800x30Cold/QImageReader")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rewards/goods_catalog.h"
+#include "rewards/catalog/goods_catalog.h"
 
 namespace {
 

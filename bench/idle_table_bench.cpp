@@ -1,18 +1,17 @@
-// The table program seated at a table and left alone: the share of one processor core it uses over
-// 10 s of its event loop, with nothing happening but its own timers and the keep-alive, and its peak
-// memory once seated. tolvek-server seats it beside four robots; this process plays the hall window.
-// Beside it, the plain window with an empty 50 ms timer, measured alike.
+// The table program seated at a table and left alone, beside the anchor (the plain window with an
+// empty 50 ms timer), in interleaved pairs: the share of one processor core each uses over 10 s of
+// its event loop, with nothing happening but its own timers and the keep-alive, and its peak memory
+// by then (the table's once seated). tolvek-server seats the table beside four robots; this process
+// plays the hall window.
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QTimer>
-#include <functional>
 #include <optional>
 
+#include "paired_figures.h"
 #include "table_program.h"
 
 namespace {
@@ -22,21 +21,24 @@ constexpr int kIdleMs = 10000;
 // The login's answers and the arrivals have been handled by then.
 constexpr int kSettleMs = 2000;
 
-// Runs events for ms, or until done holds; returns done(). The loop sleeps between events, so this
-// process leaves the processors to the table.
-bool RunEvents(int ms, const std::function<bool()>& done) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  poll.start(20);
-  loop.exec();
-  return done();
+struct IdleFigures {
+  double perMille = 0;  // of one core
+  double peakMiB = 0;
+};
+
+// The program's share of a core over kIdleMs from now, and its peak memory before that.
+std::optional<IdleFigures> MeasureIdle(const QProcess& program) {
+  const std::optional<double> peak = PeakMegabytes(program.processId());
+  const std::optional<double> before = LiveThreadsProcessorMs(program.processId());
+  QElapsedTimer wall;
+  wall.start();
+  RunEvents(kIdleMs, [] { return false; });
+  const std::optional<double> after = LiveThreadsProcessorMs(program.processId());
+  if (!peak || !before || !after) return std::nullopt;
+  return IdleFigures{.perMille = (*after - *before) / double(wall.elapsed()) * 1000, .peakMiB = *peak};
 }
 
-void BM_IdleAtTable(benchmark::State& state) {
+void BM_IdleBesideAnchor(benchmark::State& state) {
   BenchHall hall;
   if (!hall.ready()) {
     state.SkipWithError("the hall window cannot be taken");
@@ -56,67 +58,39 @@ void BM_IdleAtTable(benchmark::State& state) {
   QByteArray serverOutput;
   QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] { serverOutput += server.readAll(); });
 
-  double fraction = 0;
-  double peak = 0;  // at the table, seated and settled
+  PairedFigures figures;
   for (auto _ : state) {
+    serverOutput.clear();
     QProcess table;
     table.setProcessEnvironment(BenchTableEnvironment());
     table.start(TOLVEK_TABLE_PROGRAM, {BenchLaunchLine(port, hall.folder())});
     const bool seated = RunEvents(kGiveUpMs, [&] { return serverOutput.contains("client frame 18"); });
     RunEvents(kSettleMs, [] { return false; });
-    peak = PeakMegabytes(table.processId()).value_or(0);
-    const std::optional<double> before = LiveThreadsProcessorMs(table.processId());
-    QElapsedTimer wall;
-    wall.start();
-    RunEvents(kIdleMs, [] { return false; });
-    const std::optional<double> after = LiveThreadsProcessorMs(table.processId());
-    if (!seated || !before || !after) {
-      state.SkipWithError("the table was not seated");
-      table.kill();
-      table.waitForFinished();
+    const std::optional<IdleFigures> t = MeasureIdle(table);
+    if (!seated || !t || !EndByTerm(table)) {
+      state.SkipWithError("the table was not seated, or did not end on SIGTERM");
       return;
     }
-    const double seconds = wall.nsecsElapsed() / 1e9;
-    state.SetIterationTime(seconds);
-    fraction = (*after - *before) / 1000.0 / seconds;
-    if (!EndByTerm(table)) {
-      state.SkipWithError("the table did not end on SIGTERM");
-      return;
-    }
-  }
-  state.counters["core_fraction"] = fraction;
-  state.counters["peak_MB"] = peak;
-}
-BENCHMARK(BM_IdleAtTable)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
-// The anchor in the same run: the plain window with an empty 50 ms timer, measured alike.
-void BM_IdlePlainWindow(benchmark::State& state) {
-  double fraction = 0;
-  double peak = 0;
-  for (auto _ : state) {
     QProcess window;
     window.setProcessEnvironment(BenchTableEnvironment());
     window.start(TOLVEK_PLAIN_WINDOW_PROGRAM, {"--timer"});
     RunEvents(kSettleMs, [] { return false; });
-    peak = PeakMegabytes(window.processId()).value_or(0);
-    const std::optional<double> before = LiveThreadsProcessorMs(window.processId());
-    QElapsedTimer wall;
-    wall.start();
-    RunEvents(kIdleMs, [] { return false; });
-    const std::optional<double> after = LiveThreadsProcessorMs(window.processId());
+    const std::optional<IdleFigures> a = MeasureIdle(window);
     window.kill();
     window.waitForFinished();
-    if (!before || !after) {
+    if (!a) {
       state.SkipWithError("the plain window did not run");
       return;
     }
-    const double seconds = wall.nsecsElapsed() / 1e9;
-    state.SetIterationTime(seconds);
-    fraction = (*after - *before) / 1000.0 / seconds;
+    state.SetIterationTime(kIdleMs / 1000.0);
+    figures.Add("share of a core, per mille", a->perMille, t->perMille);
+    figures.Add("peak memory, MiB (table seated)", a->peakMiB, t->peakMiB);
   }
-  state.counters["core_fraction"] = fraction;
-  state.counters["peak_MB"] = peak;
+  figures.Print("Idle, table program seated beside the plain window with its timer");
+  state.counters["idle_ratio"] = figures.Summarise("share of a core, per mille").ratioMedian;
+  state.counters["seated_peak_ratio"] = figures.Summarise("peak memory, MiB (table seated)").ratioMedian;
 }
-BENCHMARK(BM_IdlePlainWindow)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_IdleBesideAnchor)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace

@@ -22,7 +22,7 @@ std::string Configuration(int count) {
 
 void BM_ReadMatchConfig(benchmark::State& state) {
   const std::string file = Configuration(static_cast<int>(state.range(0)));
-  const std::vector<match::GoodsItem> goods = {{4, "小喇叭", "个"}, {7, "香烟", "包"}};
+  const std::vector<rewards::GoodsItem> goods = {{.id = 4, .na = "小喇叭", .un = "个"}, {.id = 7, .na = "香烟", .un = "包"}};
   for (auto _ : state) benchmark::DoNotOptimize(match::ReadMatchConfig(file, goods));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
 }

@@ -1,54 +1,62 @@
 // The anchor the table program's costs are weighed against: a plain Qt window of the table's size
-// holding 300 labels, each showing a pixmap. By default it ends as soon as it is shown and prints its
-// peak resident memory ("VmHWM: N kB"); with --timer it stays, running an empty 50 ms timer.
+// with 300 labels placed by hand, every third showing a card-sized white pixmap and the others a
+// Chinese player name, so it loads a font and draws text as the table does from its first frame.
+// It ends from the turn of the event loop that paints it first, once that paint is done; with --timer
+// it stays, running an empty 50 ms timer.
 
 #include <QApplication>
-#include <QFile>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 
 namespace {
 
 constexpr int kLabels = 300;
 constexpr int kColumns = 20;
-constexpr int kSide = 36;
+constexpr int kCellWidth = 51;
+constexpr int kCellHeight = 51;
+constexpr int kNameHeight = 20;
+constexpr QSize kCard{71, 96};
 
-void PrintPeakMemory() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return;
-  for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-    if (line.startsWith("VmHWM:")) std::fputs(line.constData(), stdout);
+class PlainWindow : public QWidget {
+ public:
+  explicit PlainWindow(bool stay) : stay_(stay) {}
+
+ protected:
+  // The labels paint after their window, and the paint's results reach the screen before the
+  // event loop takes the next event: the end is posted as that next event.
+  void paintEvent(QPaintEvent*) override {
+    if (!stay_) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
   }
-}
+
+ private:
+  bool stay_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool stay = app.arguments().contains(QStringLiteral("--timer"));
-  QWidget window;
+  PlainWindow window(stay);
   window.resize(1024, 768);
-  auto* grid = new QGridLayout(&window);
+  QPixmap card(kCard);
+  card.fill(Qt::white);
   for (int i = 0; i < kLabels; ++i) {
-    QPixmap pixmap(kSide, kSide);
-    pixmap.fill(QColor::fromHsv(i % 360, 160, 200));
     auto* label = new QLabel(&window);
-    label->setPixmap(pixmap);
-    grid->addWidget(label, i / kColumns, i % kColumns);
+    const QPoint cell((i % kColumns) * kCellWidth, (i / kColumns) * kCellHeight);
+    if (i % 3 == 0) {
+      label->setPixmap(card);
+      label->setGeometry(QRect(cell, kCard));
+    } else {
+      label->setText(QStringLiteral("玩家%1").arg(i));
+      label->setGeometry(cell.x(), cell.y(), kCellWidth, kNameHeight);
+    }
   }
   window.show();
   QTimer idle;
-  if (stay) {
-    QObject::connect(&idle, &QTimer::timeout, [] {});
-    idle.start(50);
-  } else {
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
-  }
-  const int status = app.exec();
-  if (!stay) PrintPeakMemory();
-  return status;
+  QObject::connect(&idle, &QTimer::timeout, [] {});
+  if (stay) idle.start(50);
+  return app.exec();
 }

@@ -1,105 +1,88 @@
-// The whole start of the table program: from starting the process to its table window shown and
-// taking the hall's messages (the last start-up step), on the offscreen platform, with the peak
-// memory of the process at that moment and the time it then takes to end on SIGTERM. A hall window
-// and a silent game server stand by. Beside it, the plain window the table is weighed against.
+// The whole start of the table program beside the anchor's (the plain window), in interleaved pairs,
+// both measured by the first-paint probe: from starting the process to its window shown, and to its
+// first paint done (the first moment its event loop is idle after the window was exposed). For each:
+// the wall time, the processor time, the peak resident memory, the minor page faults, the shared
+// objects mapped and the heap in use; then the table's end after SIGTERM. A hall window and a silent
+// game server stand by for the table, which runs on the offscreen platform without sound.
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTcpServer>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 #include <string>
 
-#include "launch/launch_arguments.h"
+#include "first_paint_report.h"
+#include "paired_figures.h"
 #include "table_program.h"
 
 namespace {
 
 constexpr int kGiveUpMs = 20000;
 
-void BM_StartToTableShown(benchmark::State& state) {
+// Starts the program and runs events until its probe reports the first paint done or the program
+// ends; the report so far.
+FirstPaintReport RunToFirstPaint(QProcess& program, const QString& executable, const QStringList& arguments,
+                                 const QString& reportPath) {
+  QFile::remove(reportPath);
+  program.setProcessEnvironment(WithFirstPaintProbe(BenchTableEnvironment(), reportPath));
+  const qint64 start = MonotonicNs();
+  program.start(executable, arguments);
+  RunEvents(kGiveUpMs, [&] {
+    return program.state() == QProcess::NotRunning || ReadFirstPaintReport(reportPath, start).painted.has_value();
+  });
+  return ReadFirstPaintReport(reportPath, start);
+}
+
+void AddMoment(PairedFigures& figures, const std::string& moment, const ProbeMoment& anchor,
+               const ProbeMoment& table) {
+  figures.Add("wall to " + moment + ", ms", anchor.wallMs, table.wallMs);
+  figures.Add("processor to " + moment + ", ms", anchor.processorMs, table.processorMs);
+  figures.Add("peak memory at " + moment + ", MiB", anchor.peakMiB, table.peakMiB);
+  figures.Add("heap in use at " + moment + ", MiB", anchor.heapMiB, table.heapMiB);
+  figures.Add("minor faults to " + moment, anchor.minorFaults, table.minorFaults);
+  figures.Add("shared objects at " + moment, anchor.sharedObjects, table.sharedObjects);
+}
+
+void BM_StartUpBesideAnchor(benchmark::State& state) {
   BenchHall hall;
-  if (!hall.ready()) {
+  QTemporaryDir reports;
+  if (!hall.ready() || !reports.isValid()) {
     state.SkipWithError("the hall window cannot be taken");
     return;
   }
   QTcpServer server;
   server.listen(QHostAddress::LocalHost);
   const QString commandLine = BenchLaunchLine(server.serverPort(), hall.folder());
-  const QProcessEnvironment environment = BenchTableEnvironment();
-  double peak = 0;
-  double processor = 0;
-  double faults = 0;
+  PairedFigures figures;
   double endAfterTerm = 0;  // the longest
   for (auto _ : state) {
     QProcess table;
-    table.setProcessEnvironment(environment);
-    QElapsedTimer clock;
-    clock.start();
-    table.start(TOLVEK_TABLE_PROGRAM, {commandLine});
-    while (!hall.link().FindWindow(launch::kDefaultTableCaption) && clock.elapsed() < kGiveUpMs &&
-           table.state() != QProcess::NotRunning) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    const double seconds = clock.nsecsElapsed() / 1e9;
-    const std::optional<double> megabytes = PeakMegabytes(table.processId());
-    const std::optional<double> processorMs = ProcessorMs(table.processId());
-    const std::optional<double> faultsAtShown = MinorFaults(table.processId());
-    if (!megabytes || !processorMs || !faultsAtShown || clock.elapsed() >= kGiveUpMs) {
-      state.SkipWithError("the table window did not come up");
-      table.kill();
-      table.waitForFinished();
+    const FirstPaintReport t = RunToFirstPaint(table, TOLVEK_TABLE_PROGRAM, {commandLine}, reports.filePath("table"));
+    const std::optional<double> endMs = table.state() == QProcess::Running ? EndByTerm(table) : std::nullopt;
+    QProcess anchor;
+    const FirstPaintReport a = RunToFirstPaint(anchor, TOLVEK_PLAIN_WINDOW_PROGRAM, {}, reports.filePath("anchor"));
+    anchor.waitForFinished(kGiveUpMs);
+    if (!t.shown || !t.painted || !endMs) {
+      state.SkipWithError("the table did not paint its window, or did not end on SIGTERM");
       return;
     }
-    state.SetIterationTime(seconds);
-    peak = std::max(peak, *megabytes);
-    processor += *processorMs;
-    faults += *faultsAtShown;
-    const std::optional<double> endMs = EndByTerm(table);
-    if (!endMs) {
-      state.SkipWithError("the table did not end on SIGTERM");
+    if (!a.shown || !a.painted || anchor.exitCode() != 0) {
+      state.SkipWithError("the plain window did not paint and end by itself");
       return;
     }
+    state.SetIterationTime(t.painted->wallMs / 1000);
+    AddMoment(figures, "shown", *a.shown, *t.shown);
+    AddMoment(figures, "first paint", *a.painted, *t.painted);
     endAfterTerm = std::max(endAfterTerm, *endMs);
   }
-  state.counters["peak_MB"] = peak;
+  figures.Print("Start-up, table program beside the plain window");
+  state.counters["paint_wall_ratio"] = figures.Summarise("wall to first paint, ms").ratioMedian;
+  state.counters["paint_cpu_ratio"] = figures.Summarise("processor to first paint, ms").ratioMedian;
+  state.counters["shown_peak_ratio"] = figures.Summarise("peak memory at shown, MiB").ratioMedian;
   state.counters["end_after_term_ms"] = endAfterTerm;
-  state.counters["table_cpu_ms"] = benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
-  state.counters["table_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StartToTableShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// The anchor in the same run: the plain window from its start to its end, which follows its first
-// showing, and its peak memory as it reports it.
-void BM_PlainWindowStartToEnd(benchmark::State& state) {
-  double peak = 0;
-  double processor = 0;
-  double faults = 0;
-  for (auto _ : state) {
-    const ChildrenUsage reapedBefore = EndedChildrenUsage();
-    QProcess window;
-    window.setProcessEnvironment(BenchTableEnvironment());
-    QElapsedTimer clock;
-    clock.start();
-    window.start(TOLVEK_PLAIN_WINDOW_PROGRAM, QStringList());
-    if (!window.waitForFinished(kGiveUpMs) || window.exitCode() != 0) {
-      state.SkipWithError("the plain window did not end by itself");
-      return;
-    }
-    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-    const ChildrenUsage reapedAfter = EndedChildrenUsage();
-    processor += reapedAfter.processorMs - reapedBefore.processorMs;
-    faults += reapedAfter.minorFaults - reapedBefore.minorFaults;
-    const QByteArray report = window.readAllStandardOutput();
-    const QList<QByteArray> words = report.mid(report.indexOf(':') + 1).simplified().split(' ');
-    peak = std::max(peak, words.front().toDouble() / 1024.0);
-  }
-  state.counters["peak_MB"] = peak;
-  state.counters["window_cpu_ms"] = benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
-  state.counters["window_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_PlainWindowStartToEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpBesideAnchor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include "hall/goods_catalog_file.h"
 #include "launch/launch_arguments.h"
@@ -85,6 +87,18 @@ std::optional<double> EndByTerm(QProcess& table) {
   return std::nullopt;
 }
 
+bool RunEvents(int ms, const std::function<bool()>& done) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  poll.start(10);
+  if (!done()) loop.exec();
+  return done();
+}
+
 QString BenchLaunchLine(quint16 port, const QString& folder) {
   launch::LaunchArguments line;
   line.loginName = "bench";
@@ -98,7 +112,8 @@ QString BenchLaunchLine(quint16 port, const QString& folder) {
 
 QProcessEnvironment BenchTableEnvironment() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  // The demo's screen, on which the table takes its full size, as the anchor does.
+  environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" TOLVEK_BENCH_SCREEN);
   environment.insert("SDL_AUDIODRIVER", "dummy");
   return environment;
 }

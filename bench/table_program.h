@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 #include "platform/hall/local_hall_link.h"
@@ -35,10 +36,15 @@ ChildrenUsage EndedChildrenUsage();
 // milliseconds from the signal to its end, or nothing when it had not ended within 5 s and was killed.
 std::optional<double> EndByTerm(QProcess& table);
 
+// Runs this process's events for ms, or until done holds; returns done(). The loop sleeps between
+// events, so this process leaves the processors to the programs it measures.
+bool RunEvents(int ms, const std::function<bool()>& done);
+
 // The table program's whole command line as the hall gives it: the login "bench" on 127.0.0.1:port,
 // the hall's folder in folder.
 QString BenchLaunchLine(quint16 port, const QString& folder);
-// The environment the table program runs in: offscreen, without sound.
+// The environment the table program and the anchor run in: offscreen on a 1280 x 1024 screen, without
+// sound.
 QProcessEnvironment BenchTableEnvironment();
 
 // A private runtime folder for this process and the programs it starts, holding the hall window,

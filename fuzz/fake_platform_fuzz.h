@@ -1,9 +1,11 @@
 #pragma once
 
-// The fuzz targets that drive a session on the fake platform of the tests. Each defines
-// RunOnFakePlatform; fake_platform_fuzz_main.cpp holds the entry points libFuzzer calls.
+// The fuzz targets that drive a session or a client on the fake platform of the tests, in an
+// offscreen application (fuzz_application.cpp). The session targets define RunOnFakePlatform, which
+// fake_platform_fuzz_main.cpp calls for each input.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace fuzz {
@@ -24,5 +26,10 @@ struct Reader {
 
 // Runs one input on a fresh fake platform.
 void RunOnFakePlatform(Reader in);
+
+// Runs an input's steps as the program runs its handlers: an end of the process (a full buffer, a
+// fatal frame) is a designed outcome, not a crash; then the events the steps left reach their
+// widgets, and the widgets they let go of are deleted.
+void RunToItsEnd(const std::function<void()>& steps);
 
 }  // namespace fuzz

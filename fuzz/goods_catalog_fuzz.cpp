@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "rewards/goods_catalog.h"
+#include "rewards/catalog/goods_catalog.h"
 
 namespace {
 

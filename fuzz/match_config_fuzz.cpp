@@ -11,7 +11,8 @@ void Require(bool holds) {
   if (!holds) std::abort();
 }
 
-const std::vector<match::GoodsItem> kGoods = {{4, "horn", "piece"}, {7, "smokes", "pack"}};
+const std::vector<rewards::GoodsItem> kGoods = {{.id = 4, .na = "horn", .un = "piece"},
+                                                {.id = 7, .na = "smokes", .un = "pack"}};
 
 }  // namespace
 

@@ -1,21 +1,36 @@
 // Runs of server frames through the socket into one client with its table window, the main loop
 // ticking between them, as the tests' scene builds it: no frame may crash a handler, no card count
-// may leave 0..38, and no hand may settle twice. The input's layout is in table_fuzz_input.h.
+// may leave 0..38, and no hand may settle twice. After each tick the web server answers the open
+// requests with the test server's tournament configuration. The input's layout is in
+// table_fuzz_input.h.
+//
+// The clients an input can start at (a fresh one, one seated at the test server's table, one late in
+// its first hand) are built once at the large scale, and each input runs in a process forked from
+// the one that built them: every input starts from the same client whatever the inputs before it
+// did, with an empty program folder. Leaks are not looked for: the child ends without freeing.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "fake_platform_fuzz.h"
+#include "forked_run.h"
 #include "protocol/session_messages.h"
+#include "server/tournament.h"
 #include "session/frame_picker.h"
 #include "support/scene.h"
 #include "table/table.h"
 #include "table/table_state.h"
 #include "table_fuzz_input.h"
+#include "table_server_frames.h"
 
 namespace fuzz {
 namespace {
@@ -94,14 +109,16 @@ protocol::CommandFrame NextFrame(Reader& in, int& ticks) {
   return protocol::CommandFrame(bytes);
 }
 
-}  // namespace
+// Answers the requests open now, oldest first; those their answers open wait for the next tick.
+void AnswerRequests(FakeHttpClient& http, bool refused) {
+  static const QByteArray kConfig = QByteArray::fromStdString(server::Tournament::ConfigFile());
+  const platform::HttpResponse answer =
+      refused ? platform::HttpResponse{.ok = false, .body = {}, .error = QStringLiteral("refused"), .status = 404}
+              : platform::HttpResponse{.ok = true, .body = kConfig, .error = {}, .status = 200};
+  for (int open = http.PendingCount(); open > 0; --open) http.Answer(answer);
+}
 
-void RunOnFakePlatform(Reader in) {
-  const std::uint8_t settings = in.Byte();
-  Scene s(settings & table_input::kSmallScaleBit ? kSmallScale : 1.0f);
-  s.SitAtRunningTable();
-  // As the start leaves it: the first arrival tells the client its seat.
-  s.c.table().state.Seats[0].SeatBit = 0;
+void RunFrames(Scene& s, std::uint8_t settings, Reader in) {
   HandWatch watch(s.c);
   while (in.size > 0) {
     int ticks = 0;
@@ -111,8 +128,83 @@ void RunOnFakePlatform(Reader in) {
       s.Tick();
       watch.AfterTick();
       CheckCardCounts(s.c.table().state);
+      AnswerRequests(s.p.http, settings & table_input::kRefusedRequestsBit);
     }
   }
 }
 
+// The program folder of the clients, inside a folder of its own that is removed when the fuzzer
+// ends, so that the folders the client reads beside it (../common, ../../plugin) are empty too.
+const std::filesystem::path& ProgramFolder() {
+  static const QTemporaryDir root;
+  static const std::filesystem::path folder = std::filesystem::path(root.path().toStdString()) / "hall" / "table";
+  return folder;
+}
+
+// Each client starts with an empty program folder: what an earlier run wrote there (hand records, a
+// downloaded configuration) is gone.
+void EmptyProgramFolder() {
+  std::filesystem::remove_all(ProgramFolder());
+  std::filesystem::create_directories(ProgramFolder());
+}
+
+using table_server::Start;
+
+Start StartOf(std::uint8_t settings) {
+  switch (settings & table_input::kStartBits) {
+    case 0:
+      return Start::Fresh;
+    case table_input::kLateInHandStart:
+      return Start::LateInHand;
+    default:
+      return Start::Seated;
+  }
+}
+
+// A client as the start leaves it at a running table, at the scale, that took in the frames of the
+// start as an input of them would bring them.
+std::unique_ptr<Scene> StartedClient(float scale, Start start) {
+  auto s = std::make_unique<Scene>(scale);
+  s->SitAtRunningTable();
+  // The first arrival tells the client its seat.
+  s->c.table().state.Seats[0].SeatBit = 0;
+  s->c.programFolder = ProgramFolder().string();
+  std::vector<std::uint8_t> frames;
+  for (const protocol::CommandFrame& frame : table_server::StartFrames(start)) {
+    table_input::AppendFrame(frames, frame, table_server::kTicksPerFrame);
+  }
+  RunFrames(*s, 0, {frames.data(), frames.size()});
+  return s;
+}
+
+// The clients at the large scale, one for each start: built once, before the first input, and never
+// changed after. A client at the small scale is built for each input that starts at it.
+Scene* BuiltClient(std::uint8_t settings) {
+  static const std::array<Scene*, 3> built = [] {
+    EmptyProgramFolder();
+    const std::array<Scene*, 3> clients{StartedClient(1.0f, Start::Fresh).release(),
+                                        StartedClient(1.0f, Start::Seated).release(),
+                                        StartedClient(1.0f, Start::LateInHand).release()};
+    // Nothing the building left waits for the first input.
+    RunToItsEnd([] {});
+    return clients;
+  }();
+  if (settings & table_input::kSmallScaleBit) return nullptr;
+  return built[static_cast<std::size_t>(StartOf(settings))];
+}
+
+}  // namespace
 }  // namespace fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Reader in{data, size};
+  const std::uint8_t settings = in.Byte();
+  Scene* const built = fuzz::BuiltClient(settings);
+  fuzz::EmptyProgramFolder();
+  fuzz::RunForked([&] {
+    std::unique_ptr<Scene> small;
+    if (built == nullptr) small = fuzz::StartedClient(fuzz::kSmallScale, fuzz::StartOf(settings));
+    fuzz::RunToItsEnd([&] { fuzz::RunFrames(built ? *built : *small, settings, in); });
+  });
+  return 0;
+}

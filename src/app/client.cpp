@@ -9,6 +9,7 @@
 #include "mainwindow/main_form_events.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
+#include "mainwindow/window_placement.h"
 #include "mainwindow/window_state.h"
 #include "match/match.h"
 #include "props/props.h"
@@ -37,7 +38,10 @@ Client::Client(platform::Platform& platform)
       rulesContext_(new mainwindow::RulesContext{platform_.clock, pictures, programFolder}),
       rule_([this] {
         rulesContext_->programFolder = programFolder;
-        return mainwindow::CreateRulesForm(*rulesContext_);
+        auto rules = mainwindow::CreateRulesForm(*rulesContext_);
+        // It first stands over the table; afterwards where the player drags it.
+        mainwindow::CentreOnTable(mainForm(), *rules);
+        return rules;
       }),
       settingsContext_(new mainwindow::SettingsContext{
           platform_.clock, pictures, sound, [this]() -> props::PropsPlugin& { return propsPlugin(); },

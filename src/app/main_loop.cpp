@@ -36,7 +36,8 @@ void Countdowns(Client& c) {
   if (loggedIn && t.readyCountdownOn) table::ReadyCountdownStep(c);
 }
 
-// Steps 3 to 12 of the tick.
+// The steps of the tick after its counters, in this order, each when its counter and switch say so;
+// a plug-in step that asks for it skips the emoticons and the VIP badges.
 void RunSteps(Client& c) {
   session::SessionData& d = c.data;
   PerTickHooksStep(c);

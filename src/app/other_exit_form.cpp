@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "app/leave.h"
+#include "mainwindow/window_backgrounds.h"
 #include "mainwindow/window_placement.h"
 #include "table/table.h"
 
@@ -26,6 +27,7 @@ OtherExitForm::OtherExitForm(platform::Clock& clock) : Form(clock, forms::kPixel
   Caption = QStringLiteral("退出");
   Width = 320 * forms::kTwipsPerPixel;
   Height = 130 * forms::kTwipsPerPixel;
+  SetPictureWhenNeeded([] { return mainwindow::DialogBackground(320, 130); });
   Label1.Move(20, 20, 280, 40);
   imgOK.Move(70, 80);
   imgCancel.Move(180, 80);

@@ -50,7 +50,7 @@ std::optional<std::int64_t> WatchRecordValue(double watchNumber) {
   return static_cast<std::int64_t>(std::nearbyint(watchNumber));
 }
 
-// The fields of the command line the program keeps (step 16); passwords travel as GBK bytes.
+// The fields of the command line the program keeps; passwords travel as GBK bytes.
 void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
   session::SessionData& d = c.data;
   c.table().state.Seats[0].name = platform::text::EncodeGbk(a.loginName);
@@ -84,7 +84,7 @@ bool LoadGoodsCatalog(Client& c) {
   return true;
 }
 
-// Step 22: direct, through SOCKS5, or no connection at all for any other proxy type.
+// Connects directly or through SOCKS5; any other proxy type makes no connection at all.
 void Connect(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   if (c.data.proxyType == session::kProxyDirect) {

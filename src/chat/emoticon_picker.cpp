@@ -115,7 +115,6 @@ QPixmap PanelPicture() {
 }  // namespace
 
 BiaoqingForm::BiaoqingForm(platform::Clock& clock, platform::HttpClient& http) : Form(clock) {
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   Picture = PanelPicture();
   for (auto& cell : ucAni_DBQ) cell = std::make_unique<controls::ucAniGIF>(*this, http);
   Cmd_Dpp.Tag = QStringLiteral("0");
@@ -149,7 +148,7 @@ void Form_Load(Client& c) {
     player.Visible = true;
   }
   f.Lbl_Dcp.Move(4200, 270, 255, 255);
-  f.Lbl_Dcp.FontSize = 10.5;
+  f.Lbl_Dcp.SetFont(QStringLiteral("宋体"), 10.5);
   f.Lbl_Dcp.ForeColor = forms::RGB(0xf4, 0xec, 0xd8);  // light on the brown header
   f.Cmd_Dpp.Move(3690, 225, 495, 300);
   f.Cmd_Dnp.Move(4470, 225, 495, 300);

@@ -77,7 +77,6 @@ QuickPhraseLists ReadQuickPhrases(const std::filesystem::path& iniFile) {
 HuifuForm::HuifuForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Width = kWidthPixels * forms::kTwipsPerPixel;
   Height = kHeightPixels * forms::kTwipsPerPixel;
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   Picture = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("快捷语"));
   Label1.Caption = QStringLiteral("×");
   Label1.Move(kWidthPixels - kTitlePixels, 0, kTitlePixels, kTitlePixels);

@@ -33,11 +33,11 @@ void EndFade(SpeakBoxForm& f) {
 
 SpeakBoxForm::SpeakBoxForm(platform::Clock& clock) : Form(clock) {
   Caption = QStringLiteral("speakbox");
-  widget()->setWindowFlags(widget()->windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
+  widget()->setWindowFlag(Qt::Tool);  // no taskbar button
   Width = kWidthTwips;
   Height = kHeightTwips;
   labPhrase.Move(270, 210, 2100, 750);
-  labPhrase.FontSize = 10.5;
+  labPhrase.SetFont(QStringLiteral("宋体"), 10.5);
   tmrFadeIn.Interval = 1;
   tmrFadeIn.Enabled = false;
 }

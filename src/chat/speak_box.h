@@ -14,7 +14,7 @@ class Client;
 namespace chat {
 
 // frmSpeakBox: one line of text beside a seat that fades in to a chosen opacity, holds, fades out
-// and leaves the screen. Nothing in the table opens it yet; the table window unloads it.
+// and leaves the screen. No part of the table opens it; the table window unloads it.
 class SpeakBoxForm : public forms::Form {
  public:
   explicit SpeakBoxForm(platform::Clock& clock);

@@ -23,7 +23,6 @@ TalkForm::TalkForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("聊天");
   Width = kWidthPixels * forms::kTwipsPerPixel;
   Height = kHeightPixels * forms::kTwipsPerPixel;
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   Picture = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, Caption);
   Label1.Caption = QStringLiteral("×");
   Label1.Move(kWidthPixels - kTitlePixels, 0, kTitlePixels, kTitlePixels);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/forms/font_faces.h"
+
 namespace controls {
 
 inode_pic::inode_pic(forms::Container& parent) : PaintedControl(parent, Input::PassedOn) {
@@ -58,6 +60,9 @@ void inode_pic::SelectItem() {
 
 namespace {
 
+// The frame of a button's picture, on either side, which a caption keeps clear of.
+constexpr int kCaptionMargin = 4;
+
 // A caption wider than the button would be cut at both edges: its font shrinks in half points until
 // the caption fits, down to a size that still reads.
 void ShrinkToWidth(QFont& font, const QString& text, int width) {
@@ -92,9 +97,9 @@ void inode_pic::refresh(bool) {
   const QPixmap* shown = !Enabled ? &disabled_ : state_ >= 0 && state_ <= 2 ? pictures[state_] : nullptr;
   if (shown && !shown->isNull()) PaintPicture(*shown);
   if (!fontName_.isEmpty() && !caption_.isEmpty() && fontSize_ > 0) {
-    QFont font(fontName_);
+    QFont font(forms::InstalledFace(fontName_));
     font.setPointSizeF(fontSize_);
-    ShrinkToWidth(font, caption_, drawing.width());
+    ShrinkToWidth(font, caption_, drawing.width() - 2 * kCaptionMargin);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(caption_);
     const int x = style_ == 1 ? (drawing.width() - width) / 2 : 0;

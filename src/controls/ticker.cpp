@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/font_faces.h"
+
 namespace controls {
 
 moveWord::moveWord(forms::Container& parent)
-    : PaintedControl(parent), font_(QStringLiteral("宋体"), 16), Timer1(parent) {
+    : PaintedControl(parent), font_(forms::InstalledFace(QStringLiteral("宋体")), 16), Timer1(parent) {
   Timer1.Enabled = false;
   Timer1.OnTimer = [this] { Step(); };
 }

@@ -14,31 +14,42 @@ void GiveDesignPictures(MainForm& f) {
   f.pic3.Move(0, 0, 1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel);
   f.pic4.Move(0, 0, 1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel);
   TableBars& bars = f.bars;
-  bars.imgDinglan.Picture = WoodBar(1024, 96);
-  bars.img_LDinglan.Picture = WoodBar(342, 96);
-  bars.img_MDinglan.Picture = WoodBar(342, 92);
-  bars.img_RDinglan.Picture = WoodBar(340, 96);
-  bars.imgDilan.Picture = WoodBar(1024, 117);
+  const auto giveBar = [](forms::Image& bar, QSize size) { bar.SetPictureDrawn(size, WoodBarDrawing(size)); };
+  giveBar(bars.imgDinglan, {1024, 96});
+  giveBar(bars.img_LDinglan, {342, 96});
+  giveBar(bars.img_MDinglan, {342, 92});
+  giveBar(bars.img_RDinglan, {340, 96});
+  giveBar(bars.imgDilan, {1024, 117});
   bars.ImageML.Picture = SeatOrnament(85, 86);
   bars.ImageMR.Picture = SeatOrnament(85, 86);
-  bars.imgLocation.Picture = WoodBar(394, 39);
+  giveBar(bars.imgLocation, {394, 39});
   // The number stands 40 design pixels right of the clock, 31.25 on the small layout: the clock is
   // narrower than that, so the number never lies over it.
   f.play.Time_Img.Picture = ClockFace(30, 36);
   f.play.Time_Img.Move(0, 0, 30, 36);
   f.play.Number.Move(0, 0, 60, 44);
+  // The lottery pictures, the ready mark, the seats' video frames and the title buttons' states
+  // start hidden: each is painted when it is first shown or copied onto a shown button.
   const QString lottery[] = {QStringLiteral("好运"), QStringLiteral("连连"), QStringLiteral("中奖")};
-  for (int i = 0; i <= 2; ++i) f.animations.Picture_ani[i].Picture = CaptionCard(111, 133, lottery[i]);
-  f.seats.OK[0].Picture = CaptionCard(70, 29, QStringLiteral("准备"));
-  for (int k = 1; k <= 4; ++k) f.video.ImgKuang[k].Picture = VideoFrame(126, 105);
+  for (int i = 0; i <= 2; ++i) {
+    f.animations.Picture_ani[i].SetPictureWhenNeeded({111, 133}, [caption = lottery[i]] {
+      return CaptionCard(111, 133, caption);
+    });
+  }
+  f.seats.OK[0].SetPictureWhenNeeded({70, 29}, [] { return CaptionCard(70, 29, QStringLiteral("准备")); });
+  for (int k = 1; k <= 4; ++k) f.video.ImgKuang[k].SetPictureWhenNeeded({126, 105}, [] { return VideoFrame(126, 105); });
   f.Icon = WindowIcon(32);
   // The title bar's buttons keep their three pictures in the hidden elements 1..3.
   const int side = static_cast<int>(f.title.ImgClose[0].Width.value() / forms::kTwipsPerPixel);
   const ButtonState states[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
   for (int element = kTitleNormal; element <= kTitlePressed; ++element) {
     const ButtonState state = states[element - kTitleNormal];
-    f.title.ImgClose[element].Picture = TitleButtonFace(TitleGlyph::Close, state, side);
-    f.title.ImgMin[element].Picture = TitleButtonFace(TitleGlyph::Minimise, state, side);
+    f.title.ImgClose[element].SetPictureWhenNeeded({side, side}, [state, side] {
+      return TitleButtonFace(TitleGlyph::Close, state, side);
+    });
+    f.title.ImgMin[element].SetPictureWhenNeeded({side, side}, [state, side] {
+      return TitleButtonFace(TitleGlyph::Minimise, state, side);
+    });
   }
 }
 

@@ -65,7 +65,6 @@ InformationForm* OpenCard(Client& c, int p, CardSource source) {
 InformationForm::InformationForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Width = kWidth * forms::kTwipsPerPixel;
   Height = kHeight * forms::kTwipsPerPixel;
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   MakeTopmost();
   Picture = CardBackground();
   for (int i = 0; i < 9; ++i) Inf[i].Move(kValueLeft, kRowTop + kRowStep * i, 68, kRowHeight);

@@ -43,10 +43,9 @@ RulesForm::RulesForm(platform::Clock& clock) : Form(clock) {
   Caption = QStringLiteral("规则");
   Width = 5175;
   Height = 8055;
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   Picture = RulesBackground();
   Label2.Move(240, 840, 4650, 7020);
-  Label2.FontSize = 12;
+  Label2.SetFont(QStringLiteral("宋体"), 12);
   Image_close.Move(4660, 170, 315, 315);
 }
 

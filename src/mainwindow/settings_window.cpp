@@ -127,7 +127,6 @@ SettingsForm::SettingsForm(platform::Clock& clock) : Form(clock, forms::kPixelUn
   Caption = QStringLiteral("音效设置");
   Width = 221 * forms::kTwipsPerPixel;
   Height = 285 * forms::kTwipsPerPixel;
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   Picture = SettingsBackground();
   Command1[0].Move(30, 229, kButtonWidth, kButtonHeight);
   Command1[1].Move(127, 229, kButtonWidth, kButtonHeight);

@@ -5,6 +5,8 @@
 #include <QRadialGradient>
 #include <algorithm>
 
+#include "platform/forms/drawn_picture.h"
+
 namespace mainwindow {
 
 namespace {
@@ -12,16 +14,23 @@ namespace {
 const QColor kGold(0xf0, 0xc8, 0x50);
 const QColor kDarkWood(0x3e, 0x20, 0x0c);
 const QColor kLightWood(0x8a, 0x52, 0x22);
+const QColor kFeltGround(0x10, 0x2a, 0x1c);
 
 }  // namespace
 
-QPixmap TableFelt(int width, int height, Cloth cloth) {
-  QPixmap felt(width, height);
-  QPainter p(&felt);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(felt.rect(), QColor(0x10, 0x2a, 0x1c));
+std::function<void(QPainter&)> TableFeltDrawing(QSize size, Cloth cloth) {
+  const int width = size.width();
+  const int height = size.height();
   const QRectF table(width * 0.12, height * 0.16, width * 0.76, height * 0.62);
-  p.setPen(QPen(kLightWood, height / 40.0));
+  const double rim = height / 40.0;
+  // Around the table's oval the felt is the bare ground: only the oval's box is held.
+  const QRect box = table.adjusted(-rim, -rim, rim, rim).toAlignedRect().intersected(QRect(QPoint(0, 0), size));
+  QPixmap oval(box.size());
+  QPainter p(&oval);
+  p.translate(-box.topLeft());
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(box, kFeltGround);
+  p.setPen(QPen(kLightWood, rim));
   QRadialGradient shade(table.center(), table.width() / 2);
   const bool blue = cloth == Cloth::Blue;
   shade.setColorAt(0, blue ? QColor(0x2e, 0x5e, 0x9a) : QColor(0x2e, 0x8a, 0x4e));
@@ -31,21 +40,35 @@ QPixmap TableFelt(int width, int height, Cloth cloth) {
   p.setPen(QPen(kGold, 1.5));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(table.adjusted(height / 60.0, height / 60.0, -height / 60.0, -height / 60.0));
-  return felt;
+  p.end();
+  return [size, box, oval](QPainter& painter) {
+    painter.fillRect(QRect(QPoint(0, 0), size), kFeltGround);
+    painter.drawPixmap(box.topLeft(), oval);
+  };
 }
 
-QPixmap WoodBar(int width, int height) {
-  QPixmap bar(width, height);
-  QPainter p(&bar);
-  QLinearGradient wood(0, 0, 0, height);
+QPixmap TableFelt(int width, int height, Cloth cloth) {
+  return forms::DrawnPicture({width, height}, TableFeltDrawing({width, height}, cloth));
+}
+
+std::function<void(QPainter&)> WoodBarDrawing(QSize size) {
+  // Every row of the bar is one colour: one column is held and repeated across.
+  QPixmap column(1, size.height());
+  QPainter p(&column);
+  QLinearGradient wood(0, 0, 0, size.height());
   wood.setColorAt(0, kLightWood);
   wood.setColorAt(0.5, kDarkWood);
   wood.setColorAt(1, kLightWood.darker(130));
-  p.fillRect(bar.rect(), wood);
+  p.fillRect(column.rect(), wood);
   p.setPen(QPen(kGold, 1));
-  p.drawLine(0, height - 1, width, height - 1);
-  p.drawLine(0, 0, width, 0);
-  return bar;
+  p.drawPoint(0, size.height() - 1);
+  p.drawPoint(0, 0);
+  p.end();
+  return [size, column](QPainter& painter) { painter.drawTiledPixmap(QRect(QPoint(0, 0), size), column); };
+}
+
+QPixmap WoodBar(int width, int height) {
+  return forms::DrawnPicture({width, height}, WoodBarDrawing({width, height}));
 }
 
 QPixmap SeatOrnament(int width, int height) {

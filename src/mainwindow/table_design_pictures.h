@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
+#include <functional>
 
 namespace mainwindow {
 
 // The pictures the table window is designed with, painted rather than stored.
 
-// The felt of the table surface with the oval of the table, width x height, in green or blue cloth.
+// The felt of the table surface with the oval of the table, width x height, in green or blue cloth;
+// as a drawing, it holds the pixels of the oval's box only.
 enum class Cloth { Green, Blue };
 QPixmap TableFelt(int width, int height, Cloth cloth = Cloth::Green);
-// A wooden bar of the table's edge.
+std::function<void(QPainter&)> TableFeltDrawing(QSize size, Cloth cloth);
+// A wooden bar of the table's edge; as a drawing, it holds one column of pixels.
 QPixmap WoodBar(int width, int height);
+std::function<void(QPainter&)> WoodBarDrawing(QSize size);
 // The round plate a side seat sits on.
 QPixmap SeatOrnament(int width, int height);
 // The clock of the countdown: a stopwatch whose face is as wide as the picture, its crown above.

@@ -14,7 +14,7 @@ QPixmap Held(const forms::PictureBox& box, QSize size, Cloth cloth) {
 }  // namespace
 
 void GiveFullFelt(forms::PictureBox& box, Cloth cloth) {
-  box.Picture = Held(box, kFullSize, cloth);
+  if (!box.HasPicture()) box.SetPictureDrawn(kFullSize, TableFeltDrawing(kFullSize, cloth));
 }
 
 void GiveSmallFelt(forms::PictureBox& box) {

@@ -10,7 +10,7 @@ namespace mainwindow {
 // The felts are painted when first shown, not with the table window; a box that holds a picture
 // already keeps it.
 
-// Gives the table surface the full-size felt, 1024 x 768.
+// Gives the table surface the full-size felt, 1024 x 768, drawn at each paint rather than held.
 void GiveFullFelt(forms::PictureBox& box, Cloth cloth);
 // Gives it the small layout's felt, 800 x 600.
 void GiveSmallFelt(forms::PictureBox& box);

@@ -2,6 +2,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPalette>
+#include <algorithm>
 
 namespace mainwindow {
 namespace {
@@ -26,19 +28,29 @@ QPixmap PanelBackground(int width, int height, int titleHeight, const QString& t
   fill.setColorAt(0, QColor(0x2c, 0x4a, 0x3a));
   fill.setColorAt(1, QColor(0x12, 0x24, 0x1c));
   p.fillRect(all, fill);
-  const QRectF strip(0, 0, width, titleHeight);
-  QLinearGradient stripFill(strip.topLeft(), strip.bottomLeft());
-  stripFill.setColorAt(0, QColor(0x6a, 0x3a, 0x18));
-  stripFill.setColorAt(1, QColor(0x3e, 0x20, 0x0c));
-  p.fillRect(strip, stripFill);
   p.setPen(QPen(kGold, 2));
   p.setBrush(Qt::NoBrush);
+  if (titleHeight > 0) {
+    const QRectF strip(0, 0, width, titleHeight);
+    QLinearGradient stripFill(strip.topLeft(), strip.bottomLeft());
+    stripFill.setColorAt(0, QColor(0x6a, 0x3a, 0x18));
+    stripFill.setColorAt(1, QColor(0x3e, 0x20, 0x0c));
+    p.fillRect(strip, stripFill);
+    p.drawLine(QPointF(1, titleHeight), QPointF(width - 1, titleHeight));
+    p.setFont(PanelFont(std::max(1, titleHeight * 9 / 20), true));
+    p.drawText(strip, Qt::AlignCenter, title);
+  }
   p.drawRect(all.adjusted(1, 1, -1, -1));
-  p.drawLine(QPointF(1, titleHeight), QPointF(width - 1, titleHeight));
-  p.setFont(PanelFont(titleHeight * 9 / 20, true));
-  p.setPen(kGold);
-  p.drawText(strip, Qt::AlignCenter, title);
   return panel;
+}
+
+QPixmap DialogBackground(int width, int height) {
+  QPixmap dialog(width, height);
+  dialog.fill(QPalette().color(QPalette::Window));
+  QPainter p(&dialog);
+  p.setPen(QPen(kGold.darker(120), 2));
+  p.drawRect(QRectF(1, 1, width - 2, height - 2));
+  return dialog;
 }
 
 void PaintPanelLabel(QPixmap& panel, int left, int top, int height, const QString& text) {

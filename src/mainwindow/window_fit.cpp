@@ -1,7 +1,5 @@
 #include "mainwindow/window_fit.h"
 
-#include <initializer_list>
-
 #include "mainwindow/main_form.h"
 #include "mainwindow/skin_frame.h"
 #include "mainwindow/table_felts.h"
@@ -69,17 +67,6 @@ void ApplySmallLayout(MainForm& form, float scaleY) {
   bars.imgDinglan.Stretch = true;
 }
 
-// The window's own frame lies behind the table surface, as if drawn on the window itself: where the
-// surface covers it (no frame on a screen no larger than the table) none of it shows or takes the
-// pointer. Lowered front first, so they keep their order among themselves.
-void KeepFrameBehindSurface(MainForm& form) {
-  TitleBar& bar = form.title;
-  WindowFrameControls& f = form.frame;
-  const std::initializer_list<forms::Control*> frontFirst = {&bar.ImgClose[0], &bar.ImgMin[0], &bar.LbMove,
-                                                             &f.lcaption, &f.ImgIcon};
-  for (forms::Control* control : frontFirst) control->ZOrder(1);
-}
-
 void PlaceStretched(forms::Image& image, double left, double top, double width, double height) {
   image.Stretch = true;
   image.Move(left, top, width, height);
@@ -132,7 +119,6 @@ void FitTableSurface(MainForm& form, float scale) {
   else
     GiveFullFelt(form.Pic1, Cloth::Green);
   PlaceSurfaceFrame(form, scale, scale);
-  KeepFrameBehindSurface(form);
 }
 
 void DrawSkin(MainForm& form) {

@@ -8,7 +8,7 @@ WindowFrameControls::WindowFrameControls(forms::Form& window)
     : Skin{window}, ImgIcon{window}, lcaption{window} {
   Skin.Visible = false;
   lcaption.Caption = QStringLiteral("Pelsa逮Tolvek");
-  lcaption.FontSize = 10.5;
+  lcaption.SetFont(QStringLiteral("宋体"), 10.5, true);
   lcaption.AutoSize = true;
 }
 

@@ -85,6 +85,17 @@ void ShowPageCountdowns(const PanelContext& x) {
 
 }  // namespace
 
+void ShowTableView(MatchControls& m, const TableViewLabels& view) {
+  if (view.timeLineShown) {
+    m.lbl_matchtime.Visible = true;
+  } else {
+    m.lbl_matchtime.Caption = QString();
+    m.lbl_matchtime.Visible = false;
+  }
+  m.lbl_matchinfo[0].Caption = QString::fromStdString(view.info0);
+  m.lbl_matchinfo[1].Caption = QString::fromStdString(view.info1);
+}
+
 void ShowClockStep(Client& c, const ClockEffects& effects) {
   if (!c.match().panels) return;
   const PanelContext x = PanelsOf(c);

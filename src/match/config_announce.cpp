@@ -16,6 +16,7 @@
 #include "protocol/match_messages.h"
 #include "resources/md5.h"
 #include "resources/md5_file.h"
+#include "rewards/rewards.h"
 #include "xml/document.h"
 
 namespace match {
@@ -31,7 +32,7 @@ std::string Trimmed(const std::string& text) {
 }
 
 std::filesystem::path ConfigPath(const MatchState& state, const std::string& programFolder) {
-  return std::filesystem::path(programFolder) / state.MatchFileName;
+  return ConfigFilePath(programFolder, state.MatchFileName);
 }
 
 bool SameDigest(const std::string& a, const std::string& b) {
@@ -49,11 +50,13 @@ bool checkMd5(MatchState& state, const std::string& programFolder) {
   return SameDigest(resources::Md5OfFile(path), state.Md5_Server);
 }
 
-// Inet1: fetches the file into the program folder; only a body of the announced digest is written.
+// Inet1: fetches the file into its folder; only a body of the announced digest is written.
 void StartDownload(Client& c) {
   Match& match = c.match();
   MatchState& state = match.state;
   match.CancelDownload();
+  std::error_code error;
+  std::filesystem::create_directory(ConfigPath(state, c.programFolder).parent_path(), error);
   platform::FileDownload download{
       .url = QString::fromStdString(state.MatchDownUrl),
       .target = QString::fromStdString(ConfigPath(state, c.programFolder).string()),
@@ -75,15 +78,15 @@ void StartDownload(Client& c) {
 
 }  // namespace
 
-bool GetAllMatch(Match& match, const std::string& programFolder) {
+bool GetAllMatch(Match& match, const std::string& programFolder, std::span<const rewards::GoodsItem> goods) {
   MatchState& state = match.state;
   state.AllMatch.clear();
   if (Trimmed(state.MatchFileName).empty()) return false;
   QFile file(QString::fromStdString(ConfigPath(state, programFolder).string()));
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.read(static_cast<qint64>(xml::kDefaultMaxBytes) + 1);
-  MatchConfig config = ReadMatchConfig(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                       {});  // the goods catalogue is not loaded yet
+  MatchConfig config =
+      ReadMatchConfig(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), goods);
   if (config.roomChips) state.RoomChips = std::move(*config.roomChips);
   state.AllMatch = std::move(config.matches);
   return config.ok;
@@ -106,7 +109,7 @@ void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame) {
   }
   state.MatchFileName = ConfigFileName(state.MatchDownUrl);
   if (state.MatchFileName.empty()) {
-    // No bare file name: tournaments stay off.
+    // No configuration name: tournaments stay off.
     state.MatchEnabled = false;
     state.matchConfigReady = false;
     HideMatchButtons(c);
@@ -114,7 +117,7 @@ void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame) {
   }
   if (checkMd5(state, c.programFolder)) {
     initMatchUI(c);
-    const bool read = GetAllMatch(c.match(), c.programFolder);
+    const bool read = GetAllMatch(c.match(), c.programFolder, c.rewards().state.goods.Goods);
     state.MatchEnabled = read;
     if (read) {
       state.matchConfigLoaded = true;

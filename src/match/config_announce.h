@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "protocol/command_frame.h"
+#include "rewards/catalog/goods_catalog.h"
 
 class Client;
 
@@ -15,7 +17,7 @@ class Match;
 void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame);
 
 // GetAllMatch: reads the configuration file named MatchFileName in the folder into the definitions
-// and stake rows; false when it cannot be read as a configuration.
-bool GetAllMatch(Match& match, const std::string& programFolder);
+// and stake rows, naming goods by the catalogue; false when it cannot be read as a configuration.
+bool GetAllMatch(Match& match, const std::string& programFolder, std::span<const rewards::GoodsItem> goods);
 
 }  // namespace match

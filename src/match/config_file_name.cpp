@@ -5,9 +5,17 @@
 namespace match {
 namespace {
 
-bool IsNameCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-         c == '-';
+constexpr std::string_view kConfigFolder = "match";
+constexpr std::string_view kExtension = ".xml";
+
+bool IsStemCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+bool HasExtension(std::string_view name) {
+  if (name.size() <= kExtension.size()) return false;
+  return std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
+                    [](char want, char c) { return want == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
 }
 
 }  // namespace
@@ -17,8 +25,14 @@ std::string ConfigFileName(std::string_view address) {
   const std::size_t first = name.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   name = name.substr(first, name.find_last_not_of(' ') - first + 1);
-  if (name.front() == '.' || !std::all_of(name.begin(), name.end(), IsNameCharacter)) return {};
+  if (!HasExtension(name)) return {};
+  const std::string_view stem = name.substr(0, name.size() - kExtension.size());
+  if (!std::all_of(stem.begin(), stem.end(), IsStemCharacter)) return {};
   return std::string(name);
+}
+
+std::filesystem::path ConfigFilePath(const std::filesystem::path& programFolder, const std::string& name) {
+  return programFolder / kConfigFolder / name;
 }
 
 }  // namespace match

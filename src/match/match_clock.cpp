@@ -39,10 +39,27 @@ void AutoSignUp(MatchState& state, std::uint32_t now, ClockEffects& fx) {
   }
 }
 
-void RowCountdowns(MatchState& state) {
+// What the match-table view shows of a row signed up for; nothing for a state it does not know.
+std::optional<TableViewLabels> TableViewOf(const CurMatchRec& row) {
+  const std::string signUps = std::to_string(row.SignNum);
+  switch (row.CState) {
+    case 0:
+      return TableViewLabels{.timeLineShown = true, .info0 = "", .info1 = signUps};
+    case 1:
+      return TableViewLabels{.timeLineShown = false, .info0 = StrDuration(row.LeftTime), .info1 = signUps};
+    case 2:
+      return TableViewLabels{.timeLineShown = true, .info0 = "", .info1 = ""};
+    default:
+      return std::nullopt;
+  }
+}
+
+void RowCountdowns(MatchState& state, ClockEffects& fx) {
   for (CurMatchRec& row : state.CurMatchShow) {
     if (row.StratTime.empty() || row.CLastFlg) continue;
     if (const auto elapsed = SecondsSinceStart(state, row)) row.LeftTime = RowLeftTime(row, *elapsed);
+    if (row.SignUp != 1) continue;
+    if (auto view = TableViewOf(row)) fx.tableView = std::move(view);
   }
 }
 
@@ -127,7 +144,7 @@ ClockEffects ClockStep(MatchState& state, std::uint32_t now, const ClockView& vi
     fx.refreshReady = true;
   }
   AutoSignUp(state, now, fx);
-  RowCountdowns(state);
+  RowCountdowns(state, fx);
   if (view.matchButtonEnabled) Ticker(state, now, fx);
   // A request left unanswered is asked again, so a lost answer does not stop later resyncs.
   const bool unanswered = state.timeRequestTick != 0;

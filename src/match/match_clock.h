@@ -17,6 +17,14 @@ struct ClockView {
   bool listPanelShowsRows = false;   // the list panel is open on a page with rows
 };
 
+// The match-table view's time line and its two information labels.
+struct TableViewLabels {
+  bool timeLineShown = false;  // lbl_matchtime shown as it is, or emptied and hidden
+  std::string info0;           // lbl_matchinfo(0)
+  std::string info1;           // lbl_matchinfo(1)
+  bool operator==(const TableViewLabels&) const = default;
+};
+
 struct ClockEffects {
   bool stepped = false;
   std::string serverTimeText;              // LblServerTime
@@ -24,6 +32,7 @@ struct ClockEffects {
   std::vector<std::int32_t> signUps;       // automatic sign-ups to send
   bool askServerTime = false;              // send the server-time request
   std::optional<std::string> tickerCaption;  // the match button's next caption
+  std::optional<TableViewLabels> tableView;  // as the last row signed up for sets it
 };
 
 ClockEffects ClockStep(MatchState& state, std::uint32_t now, const ClockView& view);

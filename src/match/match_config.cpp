@@ -16,9 +16,9 @@ using platform::text::WholeNumber;
 using protocol::SplitFields;
 using protocol::TrimBlanks;
 
-const GoodsItem* FindGoods(std::span<const GoodsItem> goods, std::string_view key) {
+const rewards::GoodsItem* FindGoods(std::span<const rewards::GoodsItem> goods, std::string_view key) {
   const double id = ReadLeadingNumber(key);
-  for (const GoodsItem& item : goods) {
+  for (const rewards::GoodsItem& item : goods) {
     if (item.id == id) return &item;
   }
   return nullptr;
@@ -33,7 +33,7 @@ constexpr std::string_view kGold = "金币";
 constexpr double kJadeKey = 1;  // a prize key that reads as 1 is jade
 
 // Fills one prize row from its group; false ends the prizes of the tournament.
-bool FillPrizeRow(std::string_view group, std::span<const GoodsItem> goods, PrizeRow& row) {
+bool FillPrizeRow(std::string_view group, std::span<const rewards::GoodsItem> goods, PrizeRow& row) {
   group = TrimBlanks(group);
   if (group.empty()) return false;
   const std::vector<std::string_view> items = SplitFields(group, ';');
@@ -51,8 +51,8 @@ bool FillPrizeRow(std::string_view group, std::span<const GoodsItem> goods, Priz
     } else if (ReadLeadingNumber(key) == kJadeKey) {
       AppendPiece(row.prize, "翡翠奖励×" + std::string(amount));
       row.jade = amount;
-    } else if (const GoodsItem* item = FindGoods(goods, key)) {
-      AppendPiece(row.prize, std::string(amount) + item->unit + item->name);
+    } else if (const rewards::GoodsItem* item = FindGoods(goods, key)) {
+      AppendPiece(row.prize, std::string(amount) + item->un + item->na);
     }
   }
   return true;
@@ -89,7 +89,7 @@ std::optional<std::vector<RoomChip>> ReadRoomChips(const xml::Element& section) 
   return rows;
 }
 
-std::optional<MatchDef> ReadMatch(const xml::Element& item, std::span<const GoodsItem> goods) {
+std::optional<MatchDef> ReadMatch(const xml::Element& item, std::span<const rewards::GoodsItem> goods) {
   if (!item) return std::nullopt;
   const auto text = [&](std::string_view name) { return item.Attribute(name); };
   const auto id = Lenient32(item, "id");
@@ -126,7 +126,7 @@ std::optional<MatchDef> ReadMatch(const xml::Element& item, std::span<const Good
 
 }  // namespace
 
-std::string EntryFeeText(std::string_view ex, std::span<const GoodsItem> goods) {
+std::string EntryFeeText(std::string_view ex, std::span<const rewards::GoodsItem> goods) {
   std::string text;
   if (ex.empty()) return text;
   for (std::string_view item : SplitFields(ex, ';')) {
@@ -136,14 +136,14 @@ std::string EntryFeeText(std::string_view ex, std::span<const GoodsItem> goods) 
     if (pair.size() != 2) break;
     if (pair[0] == "g") {
       AppendPiece(text, std::string(pair[1]) + std::string(kGold));
-    } else if (const GoodsItem* goodsItem = FindGoods(goods, pair[0])) {
-      AppendPiece(text, std::string(pair[1]) + goodsItem->name);
+    } else if (const rewards::GoodsItem* goodsItem = FindGoods(goods, pair[0])) {
+      AppendPiece(text, std::string(pair[1]) + goodsItem->na);
     }
   }
   return text;
 }
 
-PrizeTable MakePrizeTable(std::string_view pz, std::span<const GoodsItem> goods) {
+PrizeTable MakePrizeTable(std::string_view pz, std::span<const rewards::GoodsItem> goods) {
   const std::vector<std::string_view> groups = SplitFields(pz, '|');
   PrizeTable table(groups.size());
   for (std::size_t j = 0; j < groups.size(); ++j) {
@@ -152,7 +152,7 @@ PrizeTable MakePrizeTable(std::string_view pz, std::span<const GoodsItem> goods)
   return table;
 }
 
-MatchConfig ReadMatchConfig(std::string_view bytes, std::span<const GoodsItem> goods) {
+MatchConfig ReadMatchConfig(std::string_view bytes, std::span<const rewards::GoodsItem> goods) {
   MatchConfig config;
   const xml::Document document = xml::ReadDocument(bytes);
   const xml::Element root = document.Root();

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rewards/catalog/goods_catalog.h"
+
 // The tournament configuration file: the tournaments the client can show and the stake limit of each
 // room class. Texts are UTF-8.
 namespace match {
@@ -43,13 +45,6 @@ struct RoomChip {
   bool operator==(const RoomChip&) const = default;
 };
 
-// An item of the goods catalogue, as prizes and entry fees name it.
-struct GoodsItem {
-  std::int32_t id = 0;
-  std::string name{};
-  std::string unit{};
-};
-
 struct MatchConfig {
   bool ok = false;               // the tournament list was read
   std::vector<MatchDef> matches;  // AllMatch 1..n as 0..n-1; empty unless ok
@@ -57,13 +52,13 @@ struct MatchConfig {
   std::optional<std::vector<RoomChip>> roomChips;
 };
 
-// Reads a configuration file's bytes. A file outside the format (a missing count, item or attribute,
+// Reads a configuration file's bytes; entry fees and prizes name goods by the catalogue. A file outside the format (a missing count, item or attribute,
 // a non-numeric type, an empty prize list, a negative count, a number too large for its field) reads
 // as nothing: not ok, and no stake-limit rows.
-MatchConfig ReadMatchConfig(std::string_view bytes, std::span<const GoodsItem> goods);
+MatchConfig ReadMatchConfig(std::string_view bytes, std::span<const rewards::GoodsItem> goods);
 
 // The display text of an entry-fee list and the prize table of a prize list.
-std::string EntryFeeText(std::string_view ex, std::span<const GoodsItem> goods);
-PrizeTable MakePrizeTable(std::string_view pz, std::span<const GoodsItem> goods);
+std::string EntryFeeText(std::string_view ex, std::span<const rewards::GoodsItem> goods);
+PrizeTable MakePrizeTable(std::string_view pz, std::span<const rewards::GoodsItem> goods);
 
 }  // namespace match

@@ -13,8 +13,8 @@ void DesignSeatLabel(forms::Label& label, double left, double top) {
 MatchControls::MatchControls(forms::Container& tableSurface)
     : lbl_score{tableSurface, 0, 0},
       lbl_sort{tableSurface, 0, 0},
-      lbl_matchinfo{tableSurface, 0, 2},
       pic_matchinfo{tableSurface, forms::kPixelUnits},
+      lbl_matchinfo{pic_matchinfo, 0, 2},
       lbl_matchtime{tableSurface},
       ImgOpenMatchBtn{tableSurface},
       ImgShowMatch{tableSurface},

@@ -16,9 +16,10 @@ struct MatchControls {
 
   forms::ControlArray<forms::Label> lbl_score;  // the tournament score per screen position
   forms::ControlArray<forms::Label> lbl_sort;   // the tournament rank per screen position
-  forms::ControlArray<forms::Label> lbl_matchinfo;
-  // The match-table view's information panel and time line; a normal table keeps them hidden.
+  // The match-table view's information panel with its labels, and its time line; a normal table
+  // keeps them hidden.
   forms::PictureBox pic_matchinfo;
+  forms::ControlArray<forms::Label> lbl_matchinfo;
   forms::Label lbl_matchtime;
 
   // The tournament list and ranking: the buttons that open them, their panels and the panels'

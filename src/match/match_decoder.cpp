@@ -122,10 +122,12 @@ void OwnSignUps(MatchState& state, const protocol::MatchOwnSignUps& m, std::uint
   }
   if (state.matchDownloading || !state.matchConfigLoaded) return;
   splitMatchInfo(state);
+  const bool linking = NeedsLinking(state);
   if (LinkCurMatch(state)) {
     state.matchConfigReady = true;
     fx.showMatchButton = true;
     fx.listChanged = true;
+    fx.listLinked = linking;
   } else {
     state.MatchEnabled = false;
     state.matchConfigReady = false;
@@ -334,9 +336,11 @@ void SwitchMatchOff(MatchState& state, DecodeEffects& effects) {
   effects.switchOff = true;
 }
 
+bool NeedsLinking(const MatchState& state) { return !state.CurMatch.empty() && state.CurMatch.front().AllIndex <= 0; }
+
 bool LinkCurMatch(MatchState& state) {
   if (state.CurMatch.empty()) return false;
-  if (state.CurMatch.front().AllIndex <= 0) {
+  if (NeedsLinking(state)) {
     for (CurMatchRec& rec : state.CurMatch) {
       const int index = GetAllMatchIndex(state, rec.CId);
       rec.AllIndex = static_cast<std::int16_t>(index);

@@ -33,6 +33,7 @@ struct DecodeEffects {
   int ownResultOf = 0;                // the record (1-based) whose own place and score to show
   int rankingFirstPlace = 0;          // a ranking page arrived from this place for the shown match
   bool listChanged = false;           // the open list panel is to be refilled
+  bool listLinked = false;            // a new list was linked: the match button and list title take its name
   bool finalResult = false;           // the previous-result prize label falls back to "无"
 };
 
@@ -41,6 +42,8 @@ struct DecodeEffects {
 DecodeEffects DecodeMatchCommand(MatchState& state, const protocol::CommandFrame& frame, std::uint32_t now,
                                  const std::string& ownNickGbk, const PanelView& view);
 
+// Whether the records are a new list, not yet linked to their definitions.
+bool NeedsLinking(const MatchState& state);
 // Links every record to its definition (the first time after a new list) and rebuilds the rows; false
 // when a record has no definition or no row is left to show.
 bool LinkCurMatch(MatchState& state);

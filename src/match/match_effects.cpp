@@ -9,6 +9,7 @@
 #include "match/match_panel_events.h"
 #include "match/match_panels.h"
 #include "match/ranking_panel.h"
+#include "match/sort_list.h"
 #include "resources/picture_loader.h"
 
 namespace match {
@@ -46,9 +47,17 @@ void ApplyToPanels(Client& c, const DecodeEffects& fx) {
     int page = 1;
     InitCurMatchShow(x, page);
   }
+  if (fx.listLinked) NameMatchButtons(x);
   if (fx.listChanged && x.m.Pic_matchDetail.Visible) RefreshMatchList(x);
   if (const CurMatchRec* rec = x.state.Current(fx.ownResultOf)) ShowOwnResult(x.p, *rec);
-  if (fx.rankingFirstPlace != 0 && x.m.Pic_sortDetail.Visible) ShowSortPage(c, 1);
+  // Only places from the first page redraw it; later places count the pages anew.
+  if (fx.rankingFirstPlace != 0 && x.m.Pic_sortDetail.Visible) {
+    if (fx.rankingFirstPlace <= kSortRowsPerPage) {
+      ShowSortPage(c, 1);
+    } else {
+      CountSortPages(c);
+    }
+  }
   if (fx.hideRankingCountdown && x.p.LblSortInfo[3].Visible) x.p.LblSortInfo[3].Visible = false;
   if (fx.finalResult && x.p.LblInfoLMatch[4].Caption.value().isEmpty()) x.p.LblInfoLMatch[4].Caption = QStringLiteral("无");
 }

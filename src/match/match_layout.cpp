@@ -18,6 +18,10 @@ constexpr double kRowPitch = 65;
 const forms::Color kButtonCaption = forms::RGB(255, 204, 50);
 const forms::Color kDetailText = forms::RGB(248, 206, 178);
 const forms::Color kRankRed = forms::RGB(255, 0, 0);
+constexpr int kCentre = forms::Label::kCenter;
+// The two faces of the panels' labels.
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
+const QString kSongTi = QStringLiteral("宋体");
 
 void Gif(Client& c, int id, forms::PictureTarget& target) { resources::LoadResPicture(c.pictures, id, "GIF", target); }
 
@@ -70,14 +74,16 @@ void LayOutRows(Client& c, MatchPanels& p) {
   p.ImgMatch[0].Visible = false;
   Gif(c, 921, p.ImgMatch[0]);
   p.LblMathName[0].Move(25, 60, 175, 25);
+  p.LblMathName[0].Alignment = kCentre;
   p.LblMathName[0].ForeColor = forms::RGB(255, 255, 0);
-  p.LblMathName[0].FontSize = 13.5;
+  p.LblMathName[0].SetFont(kSansSerif, 13.5, true);
   p.LblMathStart[0].AutoSize = true;
   p.LblMathStart[0].Left = p.LblMathName[0].Left + p.LblMathName[0].Width + 2;
   p.LblMathStart[0].Top = p.LblMathName[0].Top + (p.LblMathName[0].Height - p.LblMathStart[0].Height) / 2;
   p.LblMathLeft[0].Move(p.LblMathName[0].Left, p.LblMathName[0].Top + p.LblMathName[0].Height +
                                                    (c.window.ScaleY < 1 ? 2 : 0),
                         p.LblMathName[0].Width, 13);
+  p.LblMathLeft[0].Alignment = kCentre;
   p.LblMathNum[0].Move(p.LblMathStart[0].Left, p.LblMathLeft[0].Top, 96, 13);
   for (forms::ControlArray<forms::Label>* labels : {&p.LblMathStart, &p.LblMathLeft, &p.LblMathNum}) {
     (*labels)[0].ForeColor = forms::RGB(255, 255, 255);
@@ -95,8 +101,9 @@ void LayOutRows(Client& c, MatchPanels& p) {
 
 void LayOutDetail(Client& c, MatchPanels& p) {
   p.LblShowName.Move(377, 22, 196, 24);
+  p.LblShowName.Alignment = kCentre;
   p.LblShowName.ForeColor = forms::RGB(255, 255, 0);
-  p.LblShowName.FontSize = 13.5;
+  p.LblShowName.SetFont(kSansSerif, 13.5, true);
   const QString tips[] = {QStringLiteral("开赛时间："), QStringLiteral("人数限制："), QStringLiteral("比赛时长："),
                           QStringLiteral("报名费用：")};
   for (int i = 0; i <= 3; ++i) {
@@ -111,24 +118,27 @@ void LayOutDetail(Client& c, MatchPanels& p) {
   for (int i = 0; i <= 3; ++i) {
     for (forms::Label* label : {&p.LblShowTip[i], &p.LblShowInfo[i]}) {
       label->ForeColor = kDetailText;
-      label->FontSize = 10;
+      label->SetFont(kSongTi, 10);
     }
   }
   forms::Label& lastTip = p.LblShowTip[3];
   const double noteTop = c.window.ScaleY < 1 ? lastTip.Top + 3 : lastTip.Top + lastTip.Height + 20;
   p.LblNote.Move(p.LblShowName.Left + 3, noteTop, p.LblShowName.Width, 78);
   p.LblNote.ForeColor = forms::RGB(192, 192, 0);
-  p.LblNote.FontSize = 10;
+  p.LblNote.SetFont(kSongTi, 10);
   p.LblPrizeTip.AutoSize = true;
+  p.LblPrizeTip.ForeColor = kDetailText;  // read like the detail lines' captions on the dark panel
   p.LblPrizeTip.Caption = QStringLiteral("比赛奖励：");
   p.LblPrizeTip.Move(p.LblShowName.Left, p.LblNote.Top + p.LblNote.Height + 5);
   forms::Label& prize = p.LblPrizeInfo[0];
-  prize.FontSize = 10;
+  prize.SetFont(kSongTi, 10);
   prize.ForeColor = kDetailText;
   prize.Caption = QString();
   prize.AutoSize = true;
-  prize.Move(p.LblShowName.Left, p.LblNote.Top + p.LblNote.Height + 9 + (c.window.ScaleY < 1 ? 2 : 0));
-  p.LblShowLeftTime.FontSize = 18;
+  // The prize lines stand under their heading, which is shown with them.
+  prize.Move(p.LblShowName.Left, p.LblPrizeTip.Top + p.LblPrizeTip.Height + 2 + (c.window.ScaleY < 1 ? 2 : 0));
+  p.LblShowLeftTime.Alignment = kCentre;
+  p.LblShowLeftTime.SetFont(kSansSerif, 18);
   p.LblShowLeftTime.ForeColor = forms::RGB(255, 255, 255);
   p.LblShowLeftTime.Move(352, 326, 265, 29);
   p.ImgSign.Move(496, 360);
@@ -144,8 +154,10 @@ void LayOutPaging(MatchControls& m, MatchPanels& p) {
   m.ImgDownpage[1].Move(310, 310);
   for (int i = 0; i <= 1; ++i) {
     p.LblshowPage[i].ForeColor = forms::RGB(255, 255, 255);
-    p.LblshowPage[i].FontSize = 12;
+    p.LblshowPage[i].SetFont(kSansSerif, 12);
   }
+  p.LblshowPage[0].Alignment = kCentre;
+  p.LblshowPage[1].Alignment = forms::Label::kRightJustify;
 }
 
 // The ranking texts, and the background the ranking is drawn over.
@@ -157,20 +169,21 @@ void LayOutRanking(MatchControls& m, MatchPanels& p) {
   p.LblSortInfo[2].Move(p.LblSortInfo[0].Left, 185, 58, 20);
   p.LblSortInfo[4].Move(356, 244, 241, 96);
   p.LblSortInfo[3].Move(355, 365, 240, 45);
+  for (int i : {2, 3}) p.LblSortInfo[i].Alignment = kCentre;
   for (int i = 0; i <= 1; ++i) p.LblSortInfo[i].AutoSize = true;
-  for (int i = 0; i <= 3; ++i) p.LblSortInfo[i].FontSize = 12;
+  for (int i = 0; i <= 3; ++i) p.LblSortInfo[i].SetFont(kSansSerif, 12);
   for (int i = 0; i <= 2; ++i) p.LblSortInfo[i].ForeColor = kRankRed;
   p.LblSortInfo[3].ForeColor = forms::RGB(255, 255, 255);
   p.LblSortInfo[4].ForeColor = forms::RGB(255, 197, 96);
-  p.LblSortInfo[4].FontSize = 10;
+  p.LblSortInfo[4].SetFont(kSongTi, 10);
   p.LblSortTime.AutoSize = true;
   p.LblSortTime.Move(344, 16);
   p.LblSortTime.ForeColor = kRankRed;
-  p.LblSortTime.FontSize = 13.5;
+  p.LblSortTime.SetFont(kSansSerif, 13.5);
   p.LblServerTime.AutoSize = true;
   p.LblServerTime.Move(128, 16);
   p.LblServerTime.ForeColor = kRankRed;
-  p.LblServerTime.FontSize = 13.5;
+  p.LblServerTime.SetFont(kSansSerif, 13.5);
   m.ImgRefresh.Move(560, 368);
 }
 
@@ -179,10 +192,12 @@ void LayOutRanking(MatchControls& m, MatchPanels& p) {
 void LayOutOverlay(MatchPanels& p) {
   p.LMatchShow.Move(0, 0, 324, 166);
   forms::ControlArray<forms::Label>* models[] = {&p.LblMathName, &p.LblMathStart, &p.LblMathLeft};
+  p.LblInfoLMatch[0].FontName = kSansSerif;
   for (int i = 1; i <= 6; ++i) p.LblInfoLMatch.Load(i);
   for (int i = 0; i <= 2; ++i) {
     const forms::Label& model = (*models[i])[0];
     forms::Label& line = p.LblInfoLMatch[i];
+    line.Alignment = model.Alignment.value();
     line.AutoSize = model.AutoSize.value();
     line.Move(model.Left - p.ImgMatch[0].Left, model.Top - p.ImgMatch[0].Top, model.Width, model.Height);
     line.FontSize = model.FontSize;
@@ -193,7 +208,7 @@ void LayOutOverlay(MatchPanels& p) {
     line.AutoSize = true;
     line.Move(96, 60 + 27 * k);
     line.ForeColor = forms::RGB(217, 144, 78);
-    line.FontSize = 14;
+    line.SetFont(kSongTi, 14);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <algorithm>
-#include <optional>
 
 #include "match/match_controls.h"
 #include "match/match_decoder.h"
@@ -57,8 +56,10 @@ void ClearDetail(const PanelContext& x) {
   for (int i = 0; i <= 3; ++i) p.LblShowInfo[i].Caption = QString();
   for (int i = 0; i < p.LblPrizeInfo.Count(); ++i) p.LblPrizeInfo[i].Caption = QString();
   p.LblNote.Caption = QString();
+  p.LblPrizeTip.Visible = false;
   p.LblShowLeftTime.Caption = QString();
   p.LblShowLeftTime.Visible = false;
+  p.detailMatchId = 0;
 }
 
 void ResetListSide(const PanelContext& x) {
@@ -131,22 +132,32 @@ void ShowPrizeLine(MatchPanels& p, int k, const PrizeRow& row) {
   p.LblPrizeInfo[k].Visible = true;
 }
 
+// The 1-based row of the tournament's current start in the display list; 0 for none.
+int CurrentRowOf(const MatchState& s, std::int32_t id) {
+  for (std::size_t i = 0; i < s.CurMatchShow.size(); ++i) {
+    if (!s.CurMatchShow[i].CLastFlg && s.CurMatchShow[i].CId == id) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
 }  // namespace
+
+void NameMatchButtons(const PanelContext& x) {
+  x.m.ImgShowMatch.iCaption = QStringLiteral("Tolvek") + Text(x.state.CurMatchName);
+  x.p.ImgMatchListName.iCaption = Text(x.state.CurMatchName);
+  x.m.ImgShowMatch.refresh();
+  x.p.ImgMatchListName.refresh();
+}
 
 bool InitCurMatchShow(const PanelContext& x, int& page) {
   MatchState& s = x.state;
   if (s.CurMatch.empty()) return false;
-  const bool linking = s.CurMatch.front().AllIndex <= 0;
+  const bool linking = NeedsLinking(s);
   LinkCurMatch(s);
   for (const CurMatchRec& rec : s.CurMatch) {
     if (rec.AllIndex < 1) return false;
   }
-  if (linking) {
-    x.m.ImgShowMatch.iCaption = QStringLiteral("Tolvek") + Text(s.CurMatchName);
-    x.p.ImgMatchListName.iCaption = Text(s.CurMatchName);
-    x.m.ImgShowMatch.refresh();
-    x.p.ImgMatchListName.refresh();
-  }
+  if (linking) NameMatchButtons(x);
   ResetListSide(x);
   const int rows = static_cast<int>(s.CurMatchShow.size());
   if (rows == 0) {
@@ -184,6 +195,7 @@ void ShowMatchDetail(const PanelContext& x, int row) {
   const MatchDef* def = s.Definition(rec.AllIndex);
   if (def == nullptr || rec.CLastFlg) return;
   MatchPanels& p = x.p;
+  p.detailMatchId = rec.CId;
   p.LblShowName.Tag = QString::number(row);
   p.LblShowName.Caption = QStringLiteral("PelsaTolvek") + Text(def->MName);
   p.LblShowInfo[0].Caption = Text(rec.StratTime);
@@ -213,24 +225,15 @@ void ShowMatchDetail(const PanelContext& x, int row) {
   if (p.LblPrizeInfo[0].Caption.value().isEmpty()) {
     for (std::size_t k = 0; k < def->PrizeTable.size(); ++k) ShowPrizeLine(p, static_cast<int>(k), def->PrizeTable[k]);
   }
+  p.LblPrizeTip.Visible = !p.LblPrizeInfo[0].Caption.value().isEmpty();
 }
 
 void RefreshMatchList(const PanelContext& x) {
-  const MatchState& s = x.state;
-  const int shownRow = TagNumber(x.p.LblShowName);
-  std::optional<std::pair<std::int32_t, std::string>> shown;
-  if (shownRow >= 1 && shownRow <= static_cast<int>(s.CurMatchShow.size())) {
-    const CurMatchRec& rec = s.CurMatchShow[static_cast<std::size_t>(shownRow - 1)];
-    shown.emplace(rec.CId, rec.StratTime);
-  }
+  const std::int32_t shownId = x.p.detailMatchId;
   int page = TagNumber(x.m.Pic_matchDetail);
   if (!InitCurMatchShow(x, page)) return;
-  int row = TagNumber(x.p.LblMathStart[0]);
-  for (std::size_t i = 0; shown && i < s.CurMatchShow.size(); ++i) {
-    const CurMatchRec& rec = s.CurMatchShow[i];
-    if (!rec.CLastFlg && rec.CId == shown->first && rec.StratTime == shown->second) row = static_cast<int>(i) + 1;
-  }
-  ShowMatchDetail(x, row);
+  const int shownRow = shownId == 0 ? 0 : CurrentRowOf(x.state, shownId);
+  ShowMatchDetail(x, shownRow != 0 ? shownRow : TagNumber(x.p.LblMathStart[0]));
 }
 
 }  // namespace match

@@ -19,6 +19,8 @@ struct PanelContext {
   resources::PictureState& pictures;
 };
 
+// The match button and the list title take the name of the last tournament linked.
+void NameMatchButtons(const PanelContext& x);
 // Fills one page of five rows of the list, linking the records to their definitions first when a
 // new list came; the page is clamped to the rows and written back. False without rows, and at
 // once, touching nothing, when a record has no definition.
@@ -26,8 +28,8 @@ bool InitCurMatchShow(const PanelContext& x, int& page);
 // The detail side for a display row; a row outside the list, without a definition or of a
 // finished run only clears it.
 void ShowMatchDetail(const PanelContext& x, int row);
-// The list and detail again on the page shown, keeping the detail of the same match when it still
-// has a row.
+// The list and detail again on the page shown, keeping the detail on its match wherever the rebuilt
+// list put its row.
 void RefreshMatchList(const PanelContext& x);
 
 }  // namespace match

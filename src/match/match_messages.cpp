@@ -68,6 +68,7 @@ void refreshLeftTime(Client& c) {
   for (const std::int32_t id : effects.signUps) SendMatchSignUp(c, id);
   if (effects.askServerTime) SendServerTimeRequest(c);
   if (effects.tickerCaption) controls.ImgShowMatch.iCaption = QString::fromStdString(*effects.tickerCaption);
+  if (effects.tableView) ShowTableView(controls, *effects.tableView);
   if (effects.stepped) ShowClockStep(c, effects);
 }
 

@@ -33,6 +33,7 @@ struct MatchPanels {
 
   // The detail side.
   forms::Label LblShowName;  // Tag: the display row whose detail is shown
+  std::int32_t detailMatchId = 0;  // the tournament whose detail is shown, 0 for none
   forms::ControlArray<forms::Label> LblShowTip;
   forms::ControlArray<forms::Label> LblShowInfo;
   forms::Label LblNote;

@@ -79,6 +79,15 @@ void ShowSortPage(Client& c, int first) {
   p.LblshowPage[1].Caption = texts.label;
 }
 
+void CountSortPages(Client& c) {
+  const CurMatchRec* rec = RankedMatch(c);
+  if (rec == nullptr) return;
+  MatchPanels& p = *c.match().panels;
+  const QString pages = QString::number(SortPageCount(rec->SortCount()));
+  p.LblshowPage[1].Tag = pages;
+  p.LblshowPage[1].Caption = p.LblSortInfo[0].Tag.value() + QStringLiteral("/") + pages;
+}
+
 void ImgShowSort_MouseDown(Client& c) {
   MatchState& state = c.match().state;
   if (state.ShowSortGuard != 0 || !c.match().panels) return;
@@ -116,7 +125,7 @@ void PageRanking(Client& c, int step) {
   const int page = TagNumber(p.LblSortInfo[0]);
   const int pages = TagNumber(p.LblshowPage[1]);
   if ((step > 0 && page >= pages) || (step < 0 && page <= 1)) return;
-  ShowSortPage(c, (page + step - 1) * 10 + 1);
+  ShowSortPage(c, (page + step - 1) * kSortRowsPerPage + 1);
 }
 
 void RankingPageButton_MouseMove(Client& c, bool next) {

@@ -18,5 +18,7 @@ void Pic_sortDetail_KeyDown(Client& c, int KeyCode);
 
 // Draws the ranked match's list from the place on the open panel and shows or hides its paging.
 void ShowSortPage(Client& c, int first);
+// The page label of the ranked match's list counts its pages again, on the page shown.
+void CountSortPages(Client& c);
 
 }  // namespace match

@@ -3,12 +3,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "platform/forms/font_faces.h"
 #include "platform/forms/picture_box.h"
 
 namespace match {
 namespace {
 
-constexpr int kRowsPerPage = 10;
 constexpr int kRowHeight = 28;
 constexpr int kPlaceX = 25;
 constexpr int kNickX = kPlaceX + 55;
@@ -24,6 +24,11 @@ void DrawAt(QPainter& painter, int x, int y, const QString& text) {
 
 }  // namespace
 
+int SortPageCount(std::size_t places) {
+  const auto rows = static_cast<std::size_t>(kSortRowsPerPage);
+  return static_cast<int>(places / rows + (places % rows != 0 ? 1 : 0));
+}
+
 bool DrawSortList(forms::PictureBox& canvas, const QPixmap& background, const std::vector<SortEntry>& list,
                   SortPageTexts& texts, int& first) {
   const int n = list.empty() ? 0 : static_cast<int>(list.size()) - 1;
@@ -31,16 +36,16 @@ bool DrawSortList(forms::PictureBox& canvas, const QPixmap& background, const st
     canvas.Picture = background;
     return false;
   }
-  const int pages = n / kRowsPerPage + (n % kRowsPerPage != 0 ? 1 : 0);
-  if (first >= n || first < 1 || (first - 1) % kRowsPerPage != 0) first = (pages - 1) * kRowsPerPage + 1;
-  const int page = (first - 1) / kRowsPerPage + 1;
+  const int pages = SortPageCount(static_cast<std::size_t>(n));
+  if (first >= n || first < 1 || (first - 1) % kSortRowsPerPage != 0) first = (pages - 1) * kSortRowsPerPage + 1;
+  const int page = (first - 1) / kSortRowsPerPage + 1;
   texts.pages = QString::number(pages);
   texts.page = QString::number(page);
   texts.label = texts.page + QStringLiteral("/") + texts.pages;
 
   QImage picture = background.toImage().convertToFormat(QImage::Format_RGB32);
   QPainter painter(&picture);
-  QFont font = painter.font();
+  QFont font(forms::InstalledFace(QStringLiteral("宋体")));
   font.setPointSize(12);
   painter.setFont(font);
   painter.setPen(kHeadColor);
@@ -52,7 +57,7 @@ bool DrawSortList(forms::PictureBox& canvas, const QPixmap& background, const st
   font.setPointSize(11);
   painter.setFont(font);
   th = painter.fontMetrics().height();
-  for (int k = 0; k < kRowsPerPage; ++k) {
+  for (int k = 0; k < kSortRowsPerPage; ++k) {
     const int place = first + k;
     if (place > n) break;
     const int y = (k + 1) * kRowHeight + kTop + (kRowHeight - th) / 2 + 3;

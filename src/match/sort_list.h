@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 #include "match/match_records.h"
@@ -11,6 +12,11 @@ class PictureBox;
 }
 
 namespace match {
+
+inline constexpr int kSortRowsPerPage = 10;
+
+// The pages of a ranking of so many places.
+int SortPageCount(std::size_t places);
 
 // The page texts of a drawn ranking.
 struct SortPageTexts {

@@ -10,6 +10,8 @@ int Run(const QString& title, const QString& text, QMessageBox::StandardButtons 
   QMessageBox box(QMessageBox::NoIcon, title, text, buttons);
   // The texts may come from outside; never let them be read as markup.
   box.setTextFormat(Qt::PlainText);
+  // A message box of the system: its title and a close button, nothing to minimise or maximise.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   return box.exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "platform/file_instance_lock.h"
 #include "platform/hall/local_hall_link.h"
 #include "platform/http/qt_http_client.h"
@@ -13,7 +15,8 @@
 #include "platform/real_process_end.h"
 #include "platform/shell/desktop_shell.h"
 #include "platform/sound/sdl_wave_output.h"
-#include "platform/video/qt_camera.h"
+#include "platform/video/camera_module.h"
+#include "platform/video/on_demand_camera.h"
 
 namespace platform {
 
@@ -26,7 +29,8 @@ struct RealPlatform {
   LocalHallLink hallLink;
   QtHostResolver resolver;
   QtHttpClient http;
-  QtCamera camera;
+  OnDemandCamera camera{std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
+                        kCameraModuleFile};
   QtScreen screen;
   FileInstanceLock instanceLock{"tolvek-table"};
   SdlWaveOutput waveOutput;

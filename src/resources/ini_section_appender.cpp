@@ -41,14 +41,22 @@ bool IniSectionAppender::Append(const std::filesystem::path& path, std::string_v
   if (needsBlankLine_) text += "\r\n";
   text += added.Serialize();
 
+  // One write of the whole section; one cut short (a full disk) is taken back, so the file holds
+  // the section whole or not at all.
+  const Stamp before = StampOf(path);
   QFile file(QFile::decodeName(path.c_str()));
-  // One write of the whole section: the file never holds part of it unless the write is cut short.
   const bool written =
       file.open(QIODevice::WriteOnly | QIODevice::Append) &&
       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
       file.flush();
   file.close();
   if (!written) {
+    std::error_code error;
+    if (before.exists) {
+      std::filesystem::resize_file(path, before.size, error);
+    } else {
+      std::filesystem::remove(path, error);
+    }
     known_.reset();
     return false;
   }

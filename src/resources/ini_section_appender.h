@@ -16,8 +16,8 @@ namespace resources {
 // reading or rewriting what is before it, so a write costs the same however long the file is.
 // The names of the file's sections are kept here: read once, and read again only when the file
 // changed since this object last wrote it. A section the file holds already is changed in place
-// through classIniFile, as before. An interrupted append leaves the earlier sections whole; only
-// the section being added may lack its last keys.
+// through classIniFile, as before. An append that fails (a full disk) is taken back, the file cut
+// to its length before it; one cut off by the process's end leaves the earlier sections whole.
 class IniSectionAppender {
  public:
   using Entries = std::vector<std::pair<std::string, std::string>>;

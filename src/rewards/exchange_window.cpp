@@ -88,17 +88,13 @@ void CentreCaption(forms::Label& label) {
 }  // namespace
 
 ExchangeForm::ExchangeForm(platform::Clock& clock) : Form(clock) {
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   widget()->setWindowFlag(Qt::Tool);
   Picture = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("翡翠兑换"));
   imglist[0].Picture = CellFrame();
   imglist[0].Stretch = true;
   exchangelist[0].Stretch = true;
-  page.FontSize = 15;
+  page.SetFont(QStringLiteral("宋体"), 15, true);
   page.ForeColor = forms::RGB(0xff, 0xff, 0xff);
-  QFont bold = page.label()->font();
-  bold.setBold(true);
-  page.label()->setFont(bold);
   page.AutoSize = true;
   Image_close.Move(7320, 120, 315, 315);
   Label_close.Move(120, 120, 2535, 375);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewards/goods_catalog.h"
+#include "rewards/catalog/goods_catalog.h"
 #include "rewards/goods_state.h"
 
 namespace rewards {

@@ -1,12 +1,12 @@
 #include "rewards/goods_picture_pump.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <algorithm>
 #include <memory>
 #include <utility>
+
+#include "platform/picture/bounded_picture.h"
 
 namespace rewards {
 namespace {
@@ -24,17 +24,8 @@ QImage ReadCached(const QString& path) {
 }  // namespace
 
 QImage DecodeGoodsPicture(const QByteArray& bytes) {
-  if (bytes.size() > kMaxGoodsPictureBytes) return {};
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  // The announced size bounds what decoding allocates; a picture that announces none is refused.
-  const QSize size = reader.size();
-  if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxGoodsPicturePixels) return {};
-  QImage picture;
-  if (!reader.read(&picture) || picture.size() != size) return {};
-  return picture;
+  return platform::DecodeBoundedPicture(
+      bytes, {.maxBytes = kMaxGoodsPictureBytes, .maxPixels = kMaxGoodsPicturePixels});
 }
 
 GoodsPicturePump::~GoodsPicturePump() {

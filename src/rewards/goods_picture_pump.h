@@ -12,7 +12,7 @@
 
 #include "platform/http/file_download.h"
 #include "platform/http/http_client.h"
-#include "rewards/goods_catalog.h"
+#include "rewards/catalog/goods_catalog.h"
 
 namespace rewards {
 

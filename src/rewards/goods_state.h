@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rewards/goods_catalog.h"
+#include "rewards/catalog/goods_catalog.h"
 #include "rewards/owned_goods.h"
 
 namespace rewards {

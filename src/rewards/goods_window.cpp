@@ -30,7 +30,6 @@ constexpr int kPreviousPicture = 972;
 constexpr int kNextPicture = 974;
 constexpr int kClosePicture = 943;
 constexpr int kExchangePicture = 1117;
-constexpr int kNoPicture = 996;
 
 constexpr forms::Color kCountColour = forms::RGB(0xc0, 0xc0, 0xc0);
 constexpr forms::Color kDescriptionColour = forms::RGB(0x80, 0x40, 0x00);
@@ -71,6 +70,26 @@ QPixmap SelectionFrame() {
   return frame;
 }
 
+// A cell whose picture has not arrived yet: an empty box of the cell's size, so the grid does not
+// show another control's picture in its place.
+QPixmap AwaitedPicture() {
+  const int side = static_cast<int>(kCellSize);
+  QPixmap box(side, side);
+  box.fill(Qt::transparent);
+  QPainter p(&box);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0xb0, 0x90, 0x48), 1, Qt::DashLine));
+  p.setBrush(QColor(0x30, 0x20, 0x10, 0x80));
+  p.drawRoundedRect(QRectF(4.5, 4.5, side - 9, side - 9), 4, 4);
+  QFont font = p.font();
+  font.setPixelSize(22);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(QColor(0xd8, 0xc0, 0x80));
+  p.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("?"));
+  return box;
+}
+
 void ClearPage(GoodsForm& f) {
   for (int n = 0; n <= kGoodsCellsPerPage; ++n) {
     f.iPic1[n].Picture = QPixmap();
@@ -97,20 +116,16 @@ void MoveFrameTo(GoodsForm& f, int Index) {
 }  // namespace
 
 GoodsForm::GoodsForm(platform::Clock& clock) : Form(clock, 1.0) {
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   widget()->setWindowFlag(Qt::Tool);  // no taskbar button
   SetPictureWhenNeeded(GoodsBackground);
   ImgSelected.Picture = SelectionFrame();
   RTBGoodsDes.label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  RTBGoodsDes.FontSize = 9;
+  RTBGoodsDes.SetFont(QStringLiteral("宋体"), 9);
   RTBGoodsDes.ForeColor = kDescriptionColour;
-  LblNum[0].FontSize = 8.25;
+  LblNum[0].SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
   LblNum[0].ForeColor = kCountColour;
   LblNum[0].label()->setAlignment(Qt::AlignCenter);
-  QFont bold = LblNum[0].label()->font();
-  bold.setBold(true);
-  LblNum[0].label()->setFont(bold);
-  LblshowPage.FontSize = 9.75;
+  LblshowPage.SetFont(QStringLiteral("MS Sans Serif"), 9.75);
   LblshowPage.ForeColor = forms::RGB(0xff, 0xff, 0xff);
   LblshowPage.label()->setAlignment(Qt::AlignCenter);
   Timer1.Interval = kTimerMs;
@@ -160,9 +175,7 @@ void Form_Load(Client& c) {
     forms::Label& count = f.LblNum[n];
     count.Move(left, top + kCellSize, 49, 14);
     count.label()->setAlignment(Qt::AlignCenter);
-    QFont plain = count.label()->font();
-    plain.setBold(false);
-    count.label()->setFont(plain);
+    count.FontBold = false;
   }
   for (int n = 0; n <= kGoodsCellsPerPage; ++n) {
     f.iPic1[n].Visible = false;
@@ -285,11 +298,7 @@ void ShowGoodsPage(Client& c, int& page) {
     const OwnedGoods& cell = cells[first + n - 1];
     const GoodsItem* goods = Entry(c, cell.catIndex);
     const QPixmap picture = c.rewards().goodsPictures.Picture(cell.catIndex - 1);
-    if (picture.isNull()) {
-      LoadGif(c, f.iPic1[n], kNoPicture);
-    } else {
-      f.iPic1[n].Picture = picture;
-    }
+    f.iPic1[n].Picture = picture.isNull() ? AwaitedPicture() : picture;
     f.LblNum[n].Caption = QString::number(cell.count);
     f.iPic1[n].ToolTipText = goods ? Utf8(goods->na) : QString();
     f.iPic1[n].Tag = QString::number(cell.catIndex);

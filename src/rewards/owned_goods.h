@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "protocol/goods_messages.h"
-#include "rewards/goods_catalog.h"
+#include "rewards/catalog/goods_catalog.h"
 
 // The goods the player owns, as the server last reported them.
 namespace rewards {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "protocol/goods_messages.h"
-#include "rewards/goods_catalog.h"
+#include "rewards/catalog/goods_catalog.h"
 
 // The prize ranking's two tables: nine rows of the highest keys, and three slots that keep, by
 // record kind, records that dropped out of the rows' visible part; the popup's last rows show them.

@@ -8,6 +8,7 @@
 
 #include "app/client.h"
 #include "app/senders.h"
+#include "platform/forms/font_faces.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/goods_messages.h"
 #include "resources/picture_loader.h"
@@ -115,7 +116,7 @@ void DrawPrizeRanking(Client& c) {
   const QSize size(std::max(1, static_cast<int>(popup.Width)), std::max(1, static_cast<int>(popup.Height)));
   QImage picture(size, QImage::Format_RGB32);
   QPainter painter(&picture);
-  QFont font(QStringLiteral("宋体"));
+  QFont font(forms::InstalledFace(QStringLiteral("宋体")));
   font.setPointSize(kFontPoints);
   painter.setFont(font);
   DrawBackground(painter, size);

@@ -11,6 +11,14 @@ namespace rewards {
 namespace {
 
 constexpr int kClosePicture = 1107;
+constexpr int kBankPicture = 450;
+
+// A picture resource the design gives a control, in place of a load at run time.
+QPixmap DesignPicture(int id) {
+  QPixmap picture;
+  picture.loadFromData(resources::LoadResData(id, "GIF"));
+  return picture;
+}
 
 // A dark panel with a gold frame and its title along the top.
 QPixmap PanelPicture(int width, int height, const QString& title) {
@@ -66,6 +74,7 @@ RewardControls::RewardControls(forms::Container& tableSurface)
       img_chzhi{Pic_buy, 1, 2},
       pic_qmzo_back{tableSurface, forms::kPixelUnits},
       lbl_qmzo{pic_qmzo_back} {
+  LbProp.SetFont(QStringLiteral("宋体"), 15, true);
   LbProp.Visible = false;
   ImgJadeExch.Stretch = true;
   ImgJadeExch.Width = 93;
@@ -74,6 +83,7 @@ RewardControls::RewardControls(forms::Container& tableSurface)
   ImgJadeTask.Width = 65;
   ImgJadeTask.Height = 37;
   Bank.Stretch = true;
+  Bank.Picture = DesignPicture(kBankPicture);
   Bank.Width = 56;
   Bank.Height = 28;
   Bank.ToolTipText = QStringLiteral("单击打开您的道具仓库");
@@ -93,16 +103,13 @@ RewardControls::RewardControls(forms::Container& tableSurface)
 
 // The design's places; the panel set-up moves some of them again.
 void RewardControls::DesignStakePanel() {
-  Pic_prize.Picture = mainwindow::WoodBar(526, 33);
+  Pic_prize.SetPictureDrawn({526, 33}, mainwindow::WoodBarDrawing({526, 33}));
   Img_yan.Move(60, 45);
   for (int i = 0; i <= 11; ++i) {
     forms::Label& digit = Lb_prize[i];
     digit.Move(350 + 150 * i, 100, 150, 300);
     digit.ForeColor = forms::RGB(0, 255, 0);
-    digit.FontSize = 12;
-    QFont bold = digit.widget()->font();
-    bold.setBold(true);
-    digit.widget()->setFont(bold);
+    digit.SetFont(QStringLiteral("MS Sans Serif"), 12, true);
     digit.Visible = false;
   }
   Img_reduce_bt.Move(3520, 100);
@@ -129,9 +136,7 @@ void RewardControls::DesignPurchaseDialog() {
   Lb_buy_my.Move(40, 160, 270, 22);
   Img_buy_buy_bt.Move(140, 200);
   Img_buy_close_bt.Move(325, 8);
-  QPixmap close;
-  close.loadFromData(resources::LoadResData(kClosePicture, "GIF"));
-  Img_buy_close_bt.Picture = close;
+  Img_buy_close_bt.Picture = DesignPicture(kClosePicture);
   img_chzhi[1].Move(40, 250);
   img_chzhi[2].Move(230, 250);
 }

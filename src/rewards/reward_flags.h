@@ -41,7 +41,7 @@ struct RewardFlags {
   std::string jadeCountText;  // the jade of the last result, as sent (GBK)
   bool jadeDigitsLoaded = false;  // the jade digits are up and neither the display's end nor a press dealt with them
   std::size_t jadeDigitSprites = 1;  // the jade digit sprites the last display put up
-  JadeTasks jadeTasks;  // read from the jade-task file; nothing reads them yet
+  JadeTasks jadeTasks;  // read from the jade-task file at start-up and kept; nothing shows them
   PrizeRankTables ranking;
   bool prizeRankFirst = true;  // the popup's next opening is the first since the reset
   bool prizeRankMore = false;  // the server said it holds more records

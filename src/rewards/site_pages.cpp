@@ -22,6 +22,7 @@ constexpr int kVipClosePicture = 918;
 constexpr int kVipCloseHoverPicture = 919;
 constexpr int kRechargePicture = 1015;  // + 3 × Index; hovered + 1, pressed + 2
 const QString kNotAvailable = QStringLiteral("会员购买暂不可用！");
+const QString kNoBrowser = QStringLiteral("没有找到浏览器，无法打开网页！");
 
 QByteArray Escaped(std::string_view bytes) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toPercentEncoding();
@@ -33,6 +34,15 @@ QString SiteAddress(std::string_view host, const QString& path) {
 
 bool IsBlank(std::string_view name) {
   return name.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Hands the page to the browser; when none could be started the chat says so, without the address,
+// which may carry the password.
+bool OpenPage(Client& c, const QString& address) {
+  if (c.platform().shell.OpenWebAddress(address)) return true;
+  QString notice = kNoBrowser;
+  chat::ShowSysMsg(c, notice);
+  return false;
 }
 
 }  // namespace
@@ -52,7 +62,7 @@ QString MembershipAddress(std::string_view host, std::string_view loginName, std
 
 void OpenSitePage(Client& c, const char16_t* path) {
   if (c.settings.host.empty()) return;
-  c.platform().shell.OpenWebAddress(SiteAddress(c.settings.host, QString::fromUtf16(path)));
+  OpenPage(c, SiteAddress(c.settings.host, QString::fromUtf16(path)));
 }
 
 bool OpenMembershipPage(Client& c) {
@@ -63,9 +73,8 @@ bool OpenMembershipPage(Client& c) {
     chat::ShowSysMsg(c, notice);
     return false;
   }
-  c.platform().shell.OpenWebAddress(
-      MembershipAddress(c.settings.host, loginName, c.props().state.Prop_Password, c.settings.memberKey));
-  return true;
+  return OpenPage(
+      c, MembershipAddress(c.settings.host, loginName, c.props().state.Prop_Password, c.settings.memberKey));
 }
 
 void img_vip_Click(Client& c, int Index) {

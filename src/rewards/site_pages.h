@@ -19,10 +19,11 @@ std::string MembershipSignature(std::string_view loginName, std::string_view pas
 QString MembershipAddress(std::string_view host, std::string_view loginName, std::string_view password,
                           std::string_view key);
 
-// Opens the page of the site's host at path; nothing without a host.
+// Opens the page of the site's host at path; nothing without a host. When no browser can be started
+// the chat says so.
 void OpenSitePage(Client& c, const char16_t* path);
 // Opens the membership purchase page for the own login name. A blank name opens nothing; without a
-// host or a key the chat says the purchase is not available. True when the page went to the browser.
+// host or a key, or without a browser, the chat says why. True when the page went to the browser.
 bool OpenMembershipPage(Client& c);
 
 // The popup of the seat's VIP badge: levels 1 to 6 show it with its buttons.

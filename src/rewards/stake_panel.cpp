@@ -73,9 +73,11 @@ void InitStakeAndPrizePanels(Client& c) {
   RewardFlags& s = c.rewards().state;
   const double x = c.window.ScaleX;
   const double y = c.window.ScaleY;
-  r.Pic_buy.Move(form.Width.value() * 0.3 / 15, 350, 351, 295);
+  // The two panels keep their size in the small layout; their tops follow the scale, so they stay
+  // on the 600 pixel high surface.
+  r.Pic_buy.Move(form.Width.value() * 0.3 / 15, 350 * y, 351, 295);
   r.Pic_buy.Visible = false;
-  r.Pic_prize.Move(106, 654, 526, 33);
+  r.Pic_prize.Move(106, 654 * y, 526, 33);
   r.Pic_prize.Visible = true;
   r.Img_chip_bt.Move(4680, 50, 705, 375);
   for (int i = 0; i <= 11; ++i) {

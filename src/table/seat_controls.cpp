@@ -25,7 +25,7 @@ SeatControls::SeatControls(forms::Container& tableSurface)
   DesignSeatLabel(Nid[0], 161, 25);
   DesignSeatLabel(Cash[0], 161, 17);
   DesignSeatLabel(Level[0], 161, 17);
-  Level[0].FontSize = 10.5;
+  Level[0].SetFont(QStringLiteral("宋体"), 10.5);
   OK[0].Stretch = true;
   OK[0].Width = 70;
   OK[0].Height = 29;
@@ -33,7 +33,7 @@ SeatControls::SeatControls(forms::Container& tableSurface)
   tishi[1].Width = 105;
   tishi[1].Height = 41;
   tishi[1].ForeColor = forms::RGB(255, 0, 0);
-  tishi[1].FontSize = 14.25;
+  tishi[1].SetFont(QStringLiteral("宋体"), 14.25, true);
   for (int i = 1; i <= 4; ++i) {
     Speak[i].Visible = false;
     shanImage[i].Visible = false;

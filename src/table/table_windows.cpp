@@ -92,7 +92,7 @@ void ToggleRules(Client& c) {
   if (rules.Visible) {
     rules.Hide();
   } else {
-    rules.Show();
+    rules.Show(c.mainForm());
   }
 }
 

@@ -46,11 +46,12 @@ void StartMusicBox(Client& c) {
   }
   resources::StopWave(c.sound);
   const QString siteHost = QString::fromStdString(c.settings.host);
+  // A program the shell refuses to start (another user's, or one others may write) counts as missing.
   if (const std::optional<QString> program = MusicProgram(c)) {
     const QString userId = QString::fromStdString(c.table().state.Detail[0].uid);
     const QString password = platform::text::GbkText(c.props().state.Prop_Password);
-    c.platform().shell.StartProgram(*program, {userId + u'$' + password + u'$' + siteHost + u'$'});
-    return;
+    if (c.platform().shell.StartProgram(*program, {userId + u'$' + password + u'$' + siteHost + u'$'}))
+      return;
   }
   const platform::MessageBox::Choice choice = c.platform().messageBox.AskOkCancel(
       QStringLiteral("Morvane山庄提示"), QStringLiteral("您的大厅安装不完整，请重新安装或到网站上下载独立的安装程序！"));

@@ -131,7 +131,6 @@ const QByteArray& LastFrameOf(const VideoState& v, int window) {
 }  // namespace
 
 ZoomForm::ZoomForm(platform::Clock& clock, int index) : Form(clock), index(index) {
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   const std::array<const char16_t*, 3> tips{u"关闭", u"放大", u"缩小"};
   for (int i = 0; i <= 2; ++i) {
     ImgCmd[i].Stretch = true;

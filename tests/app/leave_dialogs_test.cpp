@@ -66,6 +66,16 @@ TEST_F(LeaveDialog, TheExitDialogWarnsOnlyASeatedPlayerInAHand) {
   }
 }
 
+// The window system draws no frame around them: each carries its own border.
+TEST_F(LeaveDialog, TheLeaveDialogsCarryTheirOwnBorder) {
+  for (forms::Form* dialog : {static_cast<forms::Form*>(&c.frmExit().Get()),
+                              static_cast<forms::Form*>(&c.frmOtherExit().Get())}) {
+    const QImage face = dialog->Picture.value().toImage();
+    ASSERT_EQ(face.size(), dialog->widget()->size()) << dialog->Caption.value().toStdString();
+    EXPECT_NE(face.pixelColor(1, 1), face.pixelColor(face.width() / 2, face.height() / 2)) << "a border";
+  }
+}
+
 TEST_F(LeaveDialog, OneHoverPictureAtATimeUntilThePointerCrossesTheBackground) {
   app::ExitForm& dialog = c.frmExit().Get();
   EXPECT_TRUE(ShowsPicture(dialog.pbCloseMe, 1125));

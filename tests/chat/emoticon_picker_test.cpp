@@ -11,6 +11,7 @@
 #include "protocol/chat_messages.h"
 #include "resources/picture_loader.h"
 #include "support/chat_scene.h"
+#include "support/font_check.h"
 #include "table/table.h"
 
 namespace chat {
@@ -95,6 +96,7 @@ TEST_F(EmoticonPicker, PagesNumberTheEmoticonsAndABlankCellSendsNothingButTakesT
   Picker().Cmd_Dnp.Click();
   Picker().Cmd_Dnp.Click();
   EXPECT_EQ(Picker().Lbl_Dcp.Caption.value(), "3");
+  EXPECT_TRUE(ShowsDesignFont(Picker().Lbl_Dcp, "宋体", 10.5));
   EXPECT_FALSE(Picker().Cmd_Dnp.Enabled);
   EXPECT_TRUE(ShowsPicture(Picker().Cmd_Dnp, 1099));
   EXPECT_EQ(Picker().ucAni_DBQ[1]->AnimatedGIF.value(), FirstFrame(1017));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chat/chat.h"
+#include "support/font_check.h"
 #include "support/scene.h"
 
 namespace chat {
@@ -27,6 +28,7 @@ TEST_F(SpeakBox, FadesInHoldsFadesOutAndLeavesTheScreen) {
   frmSpeakBox::showMe(c, 1, QStringLiteral("你好"), 200, 50, 50, 100);
   EXPECT_FALSE(Box().Visible) << "showMe does not show it";
   EXPECT_EQ(Box().labPhrase.Caption.value(), QStringLiteral("你好"));
+  EXPECT_TRUE(ShowsDesignFont(Box().labPhrase, "宋体", 10.5));
   EXPECT_THAT(Fade(), ::testing::ElementsAre(50, 100, 150, 150, 150, 150, 150, 100, 50, 0));
   EXPECT_FALSE(Box().tmrFadeIn.Enabled);
   EXPECT_EQ(Box().labPhrase.Caption.value(), "");

@@ -124,17 +124,24 @@ TEST_F(PictureButtonTest, CaptionNeedsAFontNameAndFollowsItsStyle) {
   EXPECT_LE(InkColumns().front(), 2);
 }
 
-// The tournament list's title tab: a caption too wide for its size shrinks to fit instead of
-// being cut at both edges, and a caption that fits keeps its size.
+// The tournament list's title tab and the match button: a caption too wide for its size shrinks to
+// fit inside the button's frame instead of being cut at both edges, and a caption that fits keeps
+// its size.
 TEST_F(PictureButtonTest, ACaptionTooWideForTheButtonShrinksToFit) {
-  button.Move(10, 10, 85, 32);
-  button.init();
-  button.iFontSize = 12;  // shown from the next repaint
-  button.iCaption = "PelsaTolvek";
-  const std::vector<int> tab = InkColumns();
-  ASSERT_FALSE(tab.empty());
-  EXPECT_GT(tab.front(), 0);
-  EXPECT_LT(tab.back(), 84);
+  const struct {
+    int width, height;
+    const char* caption;
+  } kButtons[] = {{85, 32, "PelsaTolvek"}, {95, 36, "Tolvek翡翠赛"}};
+  for (const auto& k : kButtons) {
+    button.Move(10, 10, k.width, k.height);
+    button.init();
+    button.iFontSize = 12;  // shown from the next repaint
+    button.iCaption = QString::fromUtf8(k.caption);
+    const std::vector<int> ink = InkColumns();
+    ASSERT_FALSE(ink.empty()) << k.caption;
+    EXPECT_GE(ink.front(), 3) << k.caption;
+    EXPECT_LE(ink.back(), k.width - 4) << k.caption;
+  }
   button.iCaption = "Go";
   const std::vector<int> shortCaption = InkColumns();
   button.iFontSize = 6;

@@ -5,27 +5,13 @@
 
 #include <QFile>
 #include <QString>
-#include <optional>
-#include <string>
 
-#include "program_lines.h"
+#include "seated_program.h"
 #include "support/event_helpers.h"
-#include "support/goods_catalog_folder.h"
-#include "support/runtime_folder.h"
 
 namespace {
 
-// Starting three programs can take a while on a busy machine.
-constexpr int kWaitMs = 30000;
-constexpr char kTableStarted[] = "table started ";
-
-QProcessEnvironment TableEnvironment() {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("TOLVEK_PASSWORD", "pw");
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("SDL_AUDIODRIVER", "dummy");
-  return environment;
-}
+constexpr int kWaitMs = SeatedProgram::kWaitMs;
 
 // Gone, or a zombie that nobody has reaped yet.
 bool Ended(pid_t pid) {
@@ -33,12 +19,6 @@ bool Ended(pid_t pid) {
   if (!stat.open(QIODevice::ReadOnly)) return true;
   const QByteArray line = stat.readAll();
   return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
-}
-
-std::optional<pid_t> StartedTable(const ProgramLines& hall) {
-  const std::vector<std::string> started = hall.StartingWith(kTableStarted);
-  if (started.empty()) return std::nullopt;
-  return static_cast<pid_t>(std::stol(started.front().substr(sizeof kTableStarted - 1)));
 }
 
 TEST(EndFromOutside, TheSeatedTableEndsAndItsConnectionCloses) {
@@ -49,17 +29,11 @@ TEST(EndFromOutside, TheSeatedTableEndsAndItsConnectionCloses) {
   const Case kCases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"the hall killed", 0}};
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
-    RuntimeFolder runtime;
-    ASSERT_TRUE(runtime.Valid());
-    ProgramLines server;
-    server.Start(TOLVEK_SERVER_PROGRAM, {"--seed", "1"});
-    ASSERT_TRUE(RunEventsUntil([&] { return !server.lines().empty(); }, kWaitMs));
-    ProgramLines hall(TableEnvironment());
-    hall.Start(TOLVEK_HALL_PROGRAM, {"--server-port", QString::fromStdString(server.lines().front()), "--base-folder",
-                                   QString::fromStdString(GoodsCatalogFolder(1))});
-    ASSERT_TRUE(RunEventsUntil([&] { return StartedTable(hall).has_value(); }, kWaitMs));
-    const pid_t table = *StartedTable(hall);
-    ASSERT_TRUE(RunEventsUntil([&] { return server.Printed("client frame 18"); }, kWaitMs)) << "no login";
+    SeatedProgram seated;
+    ASSERT_TRUE(seated.Start()) << "no login";
+    const pid_t table = *seated.table();
+    ProgramLines& server = seated.server;
+    ProgramLines& hall = seated.hall;
 
     if (k.tableSignal != 0) {
       ASSERT_EQ(::kill(table, k.tableSignal), 0);

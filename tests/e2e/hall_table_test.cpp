@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QProcess>
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "http/loopback_http_server.h"
 #include "protocol/command_frame.h"
 #include "protocol/login_messages.h"
 #include "protocol/session_messages.h"
-#include "support/goods_catalog_folder.h"
 #include "support/event_helpers.h"
+#include "support/goods_catalog_folder.h"
 #include "support/runtime_folder.h"
 #include "support/scene.h"
 #include "support/scripted_server.h"
@@ -49,6 +53,15 @@ class HallAndTable : public ::testing::Test {
   bool Printed(const std::string& line) {
     return RunEventsUntil([&] { return std::find(lines_.begin(), lines_.end(), line) != lines_.end(); },
                           kProgramWaitMs);
+  }
+
+  // The table's process id, as the hall reports it.
+  pid_t TableProcess() const {
+    constexpr std::string_view kStarted = "table started ";
+    for (const std::string& line : lines_) {
+      if (line.starts_with(kStarted)) return static_cast<pid_t>(std::stol(line.substr(kStarted.size())));
+    }
+    return 0;
   }
 
   // The next whole frame the table sent on the latest connection.
@@ -100,5 +113,51 @@ TEST_F(HallAndTable, LogsInKeepsAliveReconnectsAndLeavesOnTheHallsWord) {
   EXPECT_TRUE(protocol::IsLeaveFrame(NextFrame()));
   EXPECT_TRUE(RunEventsUntil([&] { return !server_.Connected(); }, kProgramWaitMs));
 }
+
+// A welcome page from a hostile web server.
+struct HostilePage {
+  const char* name;
+  QByteArray body;
+};
+
+void PrintTo(const HostilePage& page, std::ostream* os) {
+  *os << page.name;
+}
+
+// A table whose page overflowed its stack or held its one thread would send no keep-alive, leave
+// the hall unanswered and never act on SIGTERM.
+class HostileWelcomePage : public HallAndTable, public ::testing::WithParamInterface<HostilePage> {};
+
+TEST_P(HostileWelcomePage, LeavesTheTableAnsweringItsTimerTheHallAndSigterm) {
+  LoopbackHttpServer web;
+  web.Serve("/welcome", GetParam().body);
+  bool served = false;
+  web.OnAnswered([&served](const QString&) { served = true; });
+  NextFrame();  // the login
+  protocol::CommandFrame answer = protocol::MakeLoginAnswerFrame(
+      {.accepted = true, .turnSeconds = 10, .welcomeGbk = web.Url("/welcome").toStdString()});
+  answer.setToken(kToken);
+  server_.Send(BytesOf(answer));
+  ASSERT_TRUE(RunEventsUntil([&] { return served; }, kProgramWaitMs))
+      << "the table asks for its welcome page";
+
+  protocol::CommandFrame expectedKeepAlive = protocol::MakeKeepAliveFrame(0);
+  expectedKeepAlive.setToken(kToken);
+  EXPECT_EQ(BytesOf(NextFrame()), BytesOf(expectedKeepAlive)) << "the keep-alive timer fires";
+  hall_.write("post 0x465\n");
+  EXPECT_TRUE(Printed("received 0x400 0x0 0x0")) << "the hall's question is answered";
+  const pid_t table = TableProcess();
+  ASSERT_GT(table, 0);
+  ASSERT_EQ(::kill(table, SIGTERM), 0);
+  EXPECT_TRUE(Printed("table ended 0")) << "SIGTERM ends the table through its shut-down";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HostileWelcomePage,
+    ::testing::Values(HostilePage{"NestedTables3000", QByteArray("<table><tr><td>").repeated(3000) +
+                                                          QByteArray("</td></tr></table>").repeated(3000)},
+                      HostilePage{"NestedTablesLeftOpen400", QByteArray("<table><tr><td>x").repeated(400)},
+                      HostilePage{"ListOf4MB", "<ul>" + QByteArray("<li>x").repeated(800000)}),
+    [](const ::testing::TestParamInfo<HostilePage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,63 +1,144 @@
-// A tournament on loopback: tolvek-server announces it; the client downloads and checks the
-// configuration file, shows the list, signs up through the panel and, once the start began, shows
-// its place in the ranking.
+// One tournament on loopback, followed from its announcement to its end: tolvek-server announces it;
+// the client downloads the configuration file and shows the list with the goods of the entry fee and
+// the prizes, signs up through the panel; the start brings the running row with its countdown, the
+// match button's texts of a run and the ranking; the end brings the final place, the champion and
+// the finished run's box beside the next start. An announce that names the table program replaces
+// nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QTemporaryDir>
 
+#include "chat/chat.h"
+#include "chat/talk_window.h"
+#include "hand_moves.h"
 #include "loopback_table.h"
 #include "mainwindow/main_form.h"
 #include "match/list_panel.h"
 #include "match/match.h"
 #include "match/match_panels.h"
 #include "match/ranking_panel.h"
+#include "support/screenshot.h"
+#include "table_player.h"
 
 namespace {
 
-using ::testing::ElementsAre;
+using ::testing::Contains;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
-// The client keeps the file in its program folder, the test program's: a file of an earlier run
-// would spare the download.
-struct NoTournamentFile {
-  NoTournamentFile() { QFile::remove(path); }
-  ~NoTournamentFile() { QFile::remove(path); }
-  const QString path = QCoreApplication::applicationDirPath() + "/tournaments.xml";
-};
+// The lines of the chat history, where every notice goes.
+std::vector<std::string> HistoryLines(Client& c) {
+  const forms::ListBox& history = c.chat().Talk().Get().Text1;
+  std::vector<std::string> lines;
+  for (int i = 0; i < history.ListCount(); ++i) lines.push_back(history.List(i).toStdString());
+  return lines;
+}
 
-TEST(TournamentOnLoopback, DownloadsTheFileSignsUpAndShowsItsPlaceOnceTheStartBegan) {
-  const NoTournamentFile noFile;
+std::string Text(const forms::Label& label) { return label.Caption.value().toStdString(); }
+
+QByteArray Md5OfFile(const QString& path) {
+  QFile file(path);
+  QCryptographicHash hash(QCryptographicHash::Md5);
+  return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex() : QByteArray();
+}
+
+TEST(TournamentOnLoopback, OneStartFromItsAnnouncementToItsChampion) {
+  // A program folder of its own: no configuration file of an earlier run spares the download.
+  const QTemporaryDir programFolder;
   LoopbackTable table;
-  // The start leaves time for the login, the download and the sign-up on a busy machine.
-  ASSERT_TRUE(table.Start({"--seed", "1", "--tournament-start-seconds", "20", "--think-ms", "20"}));
+  table.programFolder = programFolder.path().toStdString();
+  // The first start lies 10 s after the client sat down: time for the download and the sign-up on
+  // a busy machine.
+  ASSERT_TRUE(table.Start({"--seed", "1", "--tournament-start-seconds", "10", "--tournament-length-seconds", "8",
+                           "--think-ms", "20"}));
   Client& c = table.client();
   match::MatchControls& m = c.mainForm().match;
+  const match::MatchState& state = c.match().state;
+  const QString screenshots = QStringLiteral(TOLVEK_TEST_OUTPUT_DIR);
 
-  ASSERT_TRUE(table.WaitFor([&] { return c.match().state.matchConfigReady; }, "the tournament list"));
+  ASSERT_TRUE(table.WaitFor([&] { return state.matchConfigReady; }, "the tournament list"));
   EXPECT_EQ(table.server().StartingWith("tournament file fetched").size(), 1u);
-  EXPECT_TRUE(QFile::exists(noFile.path)) << "the download is committed under the announced name";
   EXPECT_TRUE(m.ImgShowMatch.Visible);
+  match::MatchPanels& p = *c.match().panels;
+  EXPECT_EQ(p.ImgMatchListName.iCaption, "翡翠赛") << "the list title names the last tournament";
 
   match::ImgShowMatch_MouseDown(c);
   ASSERT_TRUE(m.Pic_matchDetail.Visible);
   match::LblMathStart_Click(c, 0);
-  ASSERT_TRUE(c.match().panels->ImgSign.Visible) << "the first match offers its sign-up";
+  EXPECT_EQ(p.LblShowName.Caption, "PelsaTolvek欢乐赛");
+  EXPECT_EQ(p.LblShowInfo[3].Caption, "100金币+1参赛券") << "the entry fee names its goods";
+  EXPECT_EQ(p.LblPrizeInfo[0].Caption, "第1名: 5000金币+2张参赛券") << "the first prize names its goods";
+  ASSERT_TRUE(p.ImgSign.Visible) << "the first match offers its sign-up";
   match::ImgSign_Click(c);
-  ASSERT_TRUE(table.WaitFor([&] { return !table.server().StartingWith("tournament sign-up").empty(); },
-                            "the sign-up at the server"));
-  EXPECT_THAT(table.server().StartingWith("tournament sign-up"), ElementsAre(EndsWith("taken")));
+  ASSERT_TRUE(table.WaitFor([&] { return state.CurMatch.at(0).SignUp == 1; }, "the sign-up's answer"));
+  EXPECT_THAT(table.server().StartingWith("tournament sign-up"), Contains(EndsWith("taken")));
 
-  ASSERT_TRUE(table.WaitFor([&] { return m.ImgShowSort.Visible.value(); }, "the start, with the ranking button"));
+  // The start: the row counts down to the end, the detail shows the time left, the match button
+  // turns to the texts of a run, and the ranking shows the own place among the robots.
+  ASSERT_TRUE(table.WaitFor([&] { return state.CurMatch.at(0).CState == 1; }, "the start"));
+  ASSERT_TRUE(table.WaitFor([&] { return p.LblMathLeft[0].Caption.value().startsWith("距离结束时间："); },
+                            "the running row's countdown"));
+  EXPECT_TRUE(p.LblShowLeftTime.Visible);
+  EXPECT_THAT(p.LblShowLeftTime.Caption.value().toStdString(), StartsWith("剩余时间："));
+  EXPECT_THAT(state.tickerTexts, Contains("点击查看排名"));
+  SaveTableScreenshot(c.mainForm(), static_cast<float>(c.window.ScaleX), screenshots, "match_running_list");
+
+  ASSERT_TRUE(m.ImgShowSort.Visible);
   match::ImgShowSort_MouseDown(c);
   ASSERT_TRUE(m.Pic_sortDetail.Visible);
-  ASSERT_TRUE(table.WaitFor([&] { return !c.match().panels->LblSortInfo[0].Caption.value().isEmpty(); },
-                            "the own place in the ranking"));
-  EXPECT_THAT(c.match().panels->LblSortInfo[0].Caption.value().toStdString(), HasSubstr("/1"))
-      << "one player signed up";
+  ASSERT_TRUE(table.WaitFor([&] { return !state.CurMatch.at(0).SortList.empty(); }, "the ranking"));
+  EXPECT_EQ(state.CurMatch.at(0).SortCount(), 5u) << "the four robots and the client";
+  EXPECT_THAT(p.LblSortInfo[0].Caption.value().toStdString(), EndsWith("/5")) << "the own place among five";
+  SaveTableScreenshot(c.mainForm(), static_cast<float>(c.window.ScaleX), screenshots, "match_running_ranking");
+
+  // The end: the final place and its prize, the champion, and the finished run beside the next start.
+  ASSERT_TRUE(table.WaitFor([&] { return state.CurMatch.at(0).CLastFlg; }, "the end and its champion"));
+  const match::CurMatchRec& ended = state.CurMatch.at(0);
+  const std::vector<std::string> lines = HistoryLines(c);
+  EXPECT_THAT(lines, Contains(HasSubstr("比赛结束了！")));
+  EXPECT_THAT(lines, Contains(HasSubstr("恭喜您在")));
+  EXPECT_THAT(lines, Contains(HasSubstr("冠军奖励：5000金币+2张参赛券")));
+  EXPECT_FALSE(ended.StratTime.empty()) << "the next start, announced at the start, takes over";
+  match::ImgShowMatch_MouseDown(c);
+  ASSERT_TRUE(m.Pic_matchDetail.Visible);
+  EXPECT_TRUE(p.LMatchShow.Visible);
+  EXPECT_EQ(Text(p.LblInfoLMatch[2]), "已结束");
+  EXPECT_EQ(Text(p.LblInfoLMatch[3]), "第" + std::to_string(ended.Place) + "名");
+  EXPECT_EQ(Text(p.LblInfoLMatch[6]), "5000金币+2张参赛券");
+  SaveTableScreenshot(c.mainForm(), static_cast<float>(c.window.ScaleX), screenshots, "match_after_end");
+  EXPECT_THAT(table.IllegalFrames(), IsEmpty());
+}
+
+TEST(TournamentOnLoopback, AnAnnounceNamingTheTableProgramLeavesItAndTheTablePlays) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString program = folder.filePath("tolvek-table");
+  ASSERT_TRUE(QFile::copy(TOLVEK_TABLE_PROGRAM, program));
+  const QByteArray programMd5 = Md5OfFile(program);
+  const QFile::Permissions programMode = QFile::permissions(program);
+  ASSERT_TRUE(programMode & QFile::ExeOwner);
+
+  LoopbackTable table;
+  table.programFolder = folder.path().toStdString();
+  ASSERT_TRUE(table.Start({"--seed", "1", "--turn-seconds", "4", "--think-ms", "20", "--wait-for-client",
+                           "--tournament-start-seconds", "600", "--tournament-path", "/pelsa/tolvek-table"}));
+  Client& c = table.client();
+  ASSERT_TRUE(
+      table.WaitFor([&] { return !c.match().state.MatchDownUrl.empty(); }, "the tournament announce"));
+  EXPECT_FALSE(c.match().state.MatchEnabled);
+
+  TablePlayer player(c);
+  ASSERT_TRUE(player.PressStart()) << "the start button took no click";
+  PlayHand(table, player, false);
+  if (HasFailure()) return;
+  EXPECT_EQ(Md5OfFile(program), programMd5);
+  EXPECT_EQ(QFile::permissions(program), programMode);
+  EXPECT_THAT(table.server().StartingWith("tournament file fetched"), IsEmpty());
   EXPECT_THAT(table.IllegalFrames(), IsEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text/gbk_codec.h"
 #include "props/props.h"
 #include "support/mock_props_plugin.h"
+#include "support/qt_messages.h"
 #include "support/scene.h"
 #include "table/table.h"
 
@@ -54,6 +55,15 @@ TEST_F(PlayerCardTest, ShowsTheSeatsRecordAsPlainText) {
     EXPECT_TRUE(Card().Inf[i].AutoSize);
     EXPECT_EQ(Card().Inf[i].FontSize.value(), 12);
   }
+}
+
+// Its panel has no title strip, and so no font of size 0 for a title.
+TEST_F(PlayerCardTest, PaintsItsPanelWithoutAFontOfNoSize) {
+  QtMessages messages;
+  Tou_MouseMove(c, 2);
+  ASSERT_TRUE(Card().Visible);
+  Card().widget()->grab();
+  EXPECT_TRUE(messages.list.filter("size <= 0").isEmpty()) << messages.list.join('\n').toStdString();
 }
 
 TEST_F(PlayerCardTest, FieldTexts) {

@@ -6,6 +6,7 @@
 #include "platform/text/gbk_codec.h"
 #include "support/rules_fixture.h"
 #include "support/event_helpers.h"
+#include "support/font_check.h"
 #include "support/picture_check.h"
 
 namespace mainwindow {
@@ -59,7 +60,7 @@ TEST_F(RulesWindowTest, LayoutInTwips) {
   EXPECT_DOUBLE_EQ(f.Label2.Top, 840);
   EXPECT_DOUBLE_EQ(f.Label2.Width, 4650);
   EXPECT_DOUBLE_EQ(f.Label2.Height, 7020);
-  EXPECT_DOUBLE_EQ(f.Label2.FontSize, 12);
+  EXPECT_TRUE(ShowsDesignFont(f.Label2, "宋体", 12));
   EXPECT_DOUBLE_EQ(f.Image_close.Left, 4660);
   EXPECT_DOUBLE_EQ(f.Image_close.Top, 170);
   EXPECT_DOUBLE_EQ(f.Image_close.Width, 315);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/forms/stacking.h"
+#include "support/font_check.h"
 #include "support/picture_check.h"
 #include "support/table_fixture.h"
 
@@ -312,14 +314,22 @@ TEST(TableLayout, CreatesTheSeatElementsAndHidesWhatTheGameShowsLater) {
   EXPECT_FALSE(f.animations.Timer_ani.Enabled);
 }
 
+// Every button shows its normal picture before the pointer first passes over it.
 TEST(TableLayout, StartButtonIsLockedAndTheButtonsShowTheirFirstPictures) {
   LaidOutTable t(kLarge);
   EXPECT_EQ(t.f.play.AnNiuState[2], -1);
   EXPECT_EQ(t.f.play.AnNiuState[3], 0);
   const auto entry = [&](int e) { return resources::PictureId(t.pictures.TableButtonPics[e]); };
-  EXPECT_TRUE(ShowsPicture(t.pictures, t.f.play.AnNiu[2], entry(4)));
-  EXPECT_TRUE(ShowsPicture(t.pictures, t.f.play.AnNiu[3], entry(8)));
-  EXPECT_TRUE(ShowsPicture(t.pictures, t.f.rewards.ImgJadeExch, 948));
+  const struct {
+    const char* name;
+    const forms::Image& button;
+    int picture;
+  } kCases[] = {
+      {"start", t.f.play.AnNiu[2], entry(4)},        {"settings", t.f.play.AnNiu[3], entry(8)},
+      {"jade exchange", t.f.rewards.ImgJadeExch, 948}, {"goods", t.f.rewards.Bank, 450},
+      {"emoticons", t.f.chat.imgword1, 992},          {"quick phrases", t.f.chat.imgword2, 996},
+  };
+  for (const auto& k : kCases) EXPECT_TRUE(ShowsPicture(t.pictures, k.button, k.picture)) << k.name;
 }
 
 // Only the seat labels other than the names and the own gold get the small font.
@@ -337,13 +347,36 @@ TEST(TableLayout, SmallLayoutShrinksTheSeatLabelFonts) {
 }
 
 // The widgets of the table surface from the top of the stack down.
+// The front-most images and labels of the surface; its windowed controls lie above them all.
 std::vector<QWidget*> TopmostOf(const forms::PictureBox& surface, int count) {
   std::vector<QWidget*> top;
   const QObjectList children = surface.widget()->children();
   for (auto it = children.rbegin(); it != children.rend() && int(top.size()) < count; ++it) {
-    if (auto* w = qobject_cast<QWidget*>(*it)) top.push_back(w);
+    auto* w = qobject_cast<QWidget*>(*it);
+    if (w && forms::DrawnOnContainer(*w)) top.push_back(w);
   }
   return top;
+}
+
+// The labels of the table window whose design names a font show their text in it.
+TEST(TableLayout, LabelsShowTheirDesignFonts) {
+  LaidOutTable t(kLarge);
+  t.LayOutCards(kLarge);
+  MainForm& f = t.f;
+  ExpectDesignFonts({
+      {"title caption", f.frame.lcaption, "宋体", 10.5, true},
+      {"own level", f.seats.Level[0], "宋体", 10.5},
+      {"cards-left hint", f.seats.tishi[1], "宋体", 14.25, true},
+      {"clock seconds", f.play.Number, "黑体", 24, true},
+      {"multiplier", f.play.lblBeishu, "宋体", 18},
+      {"wealth multiple", f.play.lbwealth, "宋体", 18},
+      {"wealth hint", f.play.lbfont[2], "宋体", 14.25, true},
+      {"table title", f.play.Location, "宋体", 12},
+      {"pool digit", f.rewards.Lb_prize[11], "MS Sans Serif", 12, true},
+      {"treasure-box label", f.rewards.LbProp, "宋体", 15, true},
+  });
+  // The title caption sizes itself to its text in that font.
+  EXPECT_EQ(f.frame.lcaption.label()->size(), f.frame.lcaption.label()->sizeHint());
 }
 
 TEST(TableLayout, ChatIconsAndTheStoreButtonEndOnTop) {

@@ -5,18 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <map>
 
 #include "app/exit_form.h"
+#include "http/loopback_http_server.h"
 #include "launch/launch_arguments.h"
+#include "match/list_panel.h"
 #include "match/match.h"
-#include "platform/hall/hall_messages.h"
 #include "match/match_messages.h"
+#include "match/match_panels.h"
+#include "platform/hall/hall_messages.h"
+#include "platform/http/qt_http_client.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/match_messages.h"
-#include "support/goods_catalog_folder.h"
+#include "rewards/goods_catalog_load.h"
+#include "rewards/rewards.h"
 #include "support/event_helpers.h"
+#include "support/goods_catalog_folder.h"
 #include "support/hall_fixture.h"
 #include "table/table.h"
 
@@ -46,13 +56,16 @@ class MatchClient : public ::testing::Test {
     Decode(MakeMatchConfigAnnounceFrame({.md5Gbk = md5, .addressGbk = address, .roomBase = roomBase}));
   }
   void Decode(const CommandFrame& frame) { MatchMsgDecode(s.c, frame); }
+  // The configuration "m.xml" in its folder.
+  QString ConfigFile() const { return folder.filePath("match/m.xml"); }
   void Write(const QByteArray& bytes) {
-    QFile file(folder.filePath("m.xml"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("match"));
+    QFile file(ConfigFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
   }
   bool FileHolds(const QByteArray& bytes) {
-    QFile file(folder.filePath("m.xml"));
+    QFile file(ConfigFile());
     return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
   }
   // The file in place, announced, and the list of tournament 5 made usable with the start at
@@ -92,9 +105,38 @@ TEST_F(MatchClient, AFileOfTheAnnouncedDigestIsReadAtOnce) {
   EXPECT_EQ(s.p.http.PendingCount(), 0);
 }
 
-TEST_F(MatchClient, AddressesThatNameNoBareFileKeepTournamentsOff) {
-  for (const std::string address : {"http://host/..", "http://host/.hidden", "http://host/a b", "http://host/",
-                                    "http://host/%2e%2e%2fx", "http://host/a\\..\\b"}) {
+// The catalogue the start-up read from the hall's folder names the goods of entry fees and prizes,
+// in the definitions and on the detail of the list.
+TEST_F(MatchClient, EntryFeesAndPrizesNameGoodsOfTheHallsCatalogue) {
+  rewards::GoodsState& goods = s.c.rewards().state.goods;
+  goods.siteNumber = 1;
+  goods.hallBaseDir = GoodsCatalogFolder(goods.siteNumber);
+  ASSERT_TRUE(rewards::InitGoodsPicPaths(goods));
+  ASSERT_EQ(rewards::GetAllGoods(goods), rewards::CatalogStatus::Read);
+  QByteArray file = kFile;
+  file.replace("ex=\"g:100\"", "ex=\"g:100;4:1\"").replace("pz=\"1;g:100\"", "pz=\"1;g:5000;4:2|2;g:100\"");
+  Write(file);
+  Announce("http://host/m.xml", Md5(file));
+  ASSERT_EQ(state().AllMatch.size(), 1u);
+  EXPECT_EQ(state().AllMatch[0].exText, "100金币+1参赛券");
+  EXPECT_EQ(state().AllMatch[0].PrizeTable[0].prize, "5000金币+2张参赛券");
+
+  Decode(MakeMatchCurrentListFrame({.entries = {{.matchId = 5, .startTime = kTen, .duration = 600}}}));
+  Decode(MakeMatchOwnSignUpsFrame({}));
+  ImgShowMatch_MouseDown(s.c);
+  const MatchPanels& p = *s.c.match().panels;
+  EXPECT_EQ(p.LblShowInfo[3].Caption, "100金币+1参赛券");
+  EXPECT_EQ(p.LblPrizeInfo[0].Caption, "第1名: 5000金币+2张参赛券");
+}
+
+// A configuration is named by letters, digits, "_" and "-" ending in ".xml"; any other name, such
+// as one of the program's own files, keeps tournaments off and fetches nothing.
+TEST_F(MatchClient, AddressesThatNameNoConfigurationKeepTournamentsOff) {
+  for (const std::string address :
+       {"http://host/..", "http://host/.hidden", "http://host/a b.xml", "http://host/",
+        "http://host/%2e%2e%2fx.xml", "http://host/a\\..\\b.xml", "http://host/tolvek-table",
+        "http://host/site.ini", "http://host/info.mv", "http://host/.xml", "http://host/a.b.xml",
+        "http://host/m.xml.sh", "http://host/m.xml/"}) {
     state().MatchEnabled = true;
     controls().ImgShowMatch.Visible = true;
     Announce(address);
@@ -106,6 +148,9 @@ TEST_F(MatchClient, AddressesThatNameNoBareFileKeepTournamentsOff) {
   Write(kFile);
   Announce("m.xml");
   EXPECT_TRUE(state().MatchEnabled) << "an address without \"/\" names the file itself";
+  ASSERT_TRUE(QFile::rename(ConfigFile(), folder.filePath("match/Pelsa_match-2.XML")));
+  Announce("http://host/Pelsa_match-2.XML");
+  EXPECT_TRUE(state().MatchEnabled);
 }
 
 TEST_F(MatchClient, EmptyAddressOrDigestSwitchesOff) {
@@ -163,6 +208,70 @@ TEST_F(MatchClient, ABodyOfAnotherDigestIsNotCommitted) {
   EXPECT_EQ(s.p.http.PendingCount(), 1) << "asked again";
 }
 
+// A hostile server announces files of the program folder by name, each served with its digest
+// right: the program, the site settings, the record and a file of the program's that ends in
+// ".xml". None is replaced, no file downloaded can run, and a configuration of its own name is
+// still fetched into its folder and read from there.
+TEST(MatchConfigDownload, AnAnnounceNamingTheProgramsFilesReplacesNone) {
+  QTemporaryDir folder;
+  LoopbackHttpServer server;
+  platform::QtHttpClient http;
+  FakePlatform p;
+  platform::Platform platform = p.With(p.socket, p.hallLink, http);
+  Client c{platform};
+  Scene::LayOut(c, p.camera);
+  Scene::SeatBesideHall(c, p.hallLink, "own");
+  c.programFolder = folder.path().toStdString();
+
+  const QByteArray script = "#!/bin/sh\necho the server's script\n";
+  constexpr QFile::Permissions kProgram = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  const std::map<QString, QFile::Permissions> kOwnFiles = {
+      {"tolvek-table", kProgram},
+      {"site.ini", QFile::ReadOwner | QFile::WriteOwner},
+      {"info.mv", QFile::ReadOwner | QFile::WriteOwner},
+      {"jadetask.xml", QFile::ReadOwner | QFile::WriteOwner}};
+  for (const auto& [name, permissions] : kOwnFiles) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the program's own " + name.toUtf8());
+    file.close();
+    ASSERT_TRUE(file.setPermissions(permissions));
+    server.Serve("/files/" + name, script);
+    MatchMsgDecode(c, MakeMatchConfigAnnounceFrame(
+                          {.md5Gbk = Md5(script), .addressGbk = server.Url("/files/" + name).toStdString()}));
+    ASSERT_TRUE(RunEventsUntil([&] { return c.match().download == 0; })) << name.toStdString();
+    EXPECT_FALSE(c.match().state.MatchEnabled) << name.toStdString();
+  }
+  for (const auto& [name, permissions] : kOwnFiles) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "the program's own " + name.toUtf8());
+    EXPECT_EQ(file.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), permissions);
+  }
+  for (QDirIterator it(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QFileInfo file(it.next());
+    if (file.fileName() != "tolvek-table") EXPECT_FALSE(file.isExecutable()) << file.filePath().toStdString();
+  }
+
+  server.Serve("/files/pelsa_match.xml", kFile);
+  const auto announce = [&] {
+    MatchMsgDecode(
+        c, MakeMatchConfigAnnounceFrame(
+               {.md5Gbk = Md5(kFile), .addressGbk = server.Url("/files/pelsa_match.xml").toStdString()}));
+  };
+  announce();
+  ASSERT_TRUE(RunEventsUntil([&] { return !c.match().state.matchDownloading; }));
+  EXPECT_EQ(c.match().state.MatchFileName, "pelsa_match.xml");
+  QFile stored(folder.filePath("match/pelsa_match.xml"));
+  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+  EXPECT_EQ(stored.readAll(), kFile);
+  announce();
+  EXPECT_TRUE(c.match().state.MatchEnabled);
+  EXPECT_EQ(c.match().state.AllMatch.size(), 1u);
+  EXPECT_EQ(server.Requested().back(), "/files/pelsa_match.xml");
+}
+
 // A transfer that never answers or fails keeps the list unusable; the next announce asks once more
 // instead of stacking requests, and the client's end drops the transfer.
 TEST_F(MatchClient, AnUnansweredOrFailedDownloadLeavesTheListUnusable) {
@@ -172,7 +281,7 @@ TEST_F(MatchClient, AnUnansweredOrFailedDownloadLeavesTheListUnusable) {
   ASSERT_TRUE(s.p.http.Answer({.ok = false, .body = {}, .error = QStringLiteral("time-out"), .status = 0}));
   ASSERT_TRUE(RunEventsUntil([&] { return s.c.match().download == 0; }));
   EXPECT_TRUE(state().matchDownloading);
-  EXPECT_FALSE(QFile::exists(folder.filePath("m.xml")));
+  EXPECT_FALSE(QFile::exists(ConfigFile()));
 
   Announce("http://host/m.xml");
   ASSERT_EQ(s.p.http.PendingCount(), 1);
@@ -264,6 +373,27 @@ TEST_F(MatchClient, TheClockOnTheTickSignsUpAndFreesTheRefreshButton) {
   EXPECT_TRUE(controls().ImgRefresh.Enabled);
   EXPECT_EQ(controls().ImgRefresh.Tag, "0");
   EXPECT_EQ(state().sortRequestTick, 0u);
+}
+
+// The clock writes the match-table view of a run signed up for into labels that stay within that
+// view's hidden panel, off the normal table.
+TEST_F(MatchClient, TheClockWritesTheMatchTableViewWithinItsHiddenPanel) {
+  s.Connect();
+  s.StartLoop();
+  s.p.clock.Advance(1000);  // a stamp of 0 means none
+  s.c.data.loggedIn = true;
+  MakeListReady(kTen, true);
+  Decode(MakeMatchSignUpCountFrame({.matchId = 5, .startTime = kTen, .count = 7}));
+  Decode(MakeMatchStartOrEndFrame({.matchId = 5, .startTime = kTen, .state = kMatchStarts}));
+  controls().lbl_matchtime.Visible = true;
+  Decode(MakeServerTimeFrame(kTen + 100));
+  s.Tick();
+  EXPECT_EQ(controls().lbl_matchinfo[0].Caption, "00:08:20");
+  EXPECT_EQ(controls().lbl_matchinfo[1].Caption, "7");
+  EXPECT_FALSE(controls().lbl_matchtime.Visible);
+  for (int i = 0; i <= 2; ++i) {
+    EXPECT_FALSE(controls().lbl_matchinfo[i].widget()->isVisibleTo(s.c.mainForm().Pic1.widget())) << i;
+  }
 }
 
 // Both ways out of a table put the tournament controls away; only the exit dialog marks the program

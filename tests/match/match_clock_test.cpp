@@ -106,6 +106,34 @@ TEST(MatchClock, RowCountdowns) {
   }
 }
 
+// A row signed up for writes the match-table view: its time line shown while waiting or ended, the
+// remaining time and the count while it runs.
+TEST(MatchClock, SignedUpRowsWriteTheMatchTableView) {
+  struct Case {
+    const char* name;
+    std::uint8_t state;
+    std::uint8_t signUp;
+    std::int64_t sinceStart;
+    std::optional<TableViewLabels> want;
+  };
+  const Case kCases[] = {
+      {"waiting", 0, 1, -90, TableViewLabels{.timeLineShown = true, .info0 = "", .info1 = "7"}},
+      {"running", 1, 1, 100, TableViewLabels{.timeLineShown = false, .info0 = "00:08:20", .info1 = "7"}},
+      {"ended", 2, 1, 650, TableViewLabels{.timeLineShown = true, .info0 = "", .info1 = ""}},
+      {"another state", 4, 1, 100, std::nullopt},
+      {"not signed up", 1, 0, 100, std::nullopt},
+  };
+  for (const Case& c : kCases) {
+    Clock k;
+    CurMatchRec& rec = k.Add(5, static_cast<std::uint32_t>(kNoon - c.sinceStart));
+    rec.CState = c.state;
+    rec.SignUp = c.signUp;
+    rec.SignNum = 7;
+    splitMatchInfo(k.state);
+    EXPECT_EQ(k.Step(1000).tableView, c.want) << c.name;
+  }
+}
+
 TEST(MatchClock, TheTickerShowsTheNewSetAtOnceAndRotatesEvery14500Ms) {
   Clock k;
   k.view.matchButtonEnabled = true;

@@ -11,7 +11,8 @@
 namespace match {
 namespace {
 
-const std::vector<GoodsItem> kGoods = {{4, "小喇叭", "个"}, {7, "香烟", "包"}, {1, "翡翠", "块"}};
+const std::vector<rewards::GoodsItem> kGoods = {
+    {.id = 4, .na = "小喇叭", .un = "个"}, {.id = 7, .na = "香烟", .un = "包"}, {.id = 1, .na = "翡翠", .un = "块"}};
 
 std::string Match(int i, const std::string& attributes) {
   return "<m" + std::to_string(i) + " " + attributes + "/>";

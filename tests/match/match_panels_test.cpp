@@ -1,8 +1,11 @@
 // The tournament panels on a client of the fake platform: their layout, the list with its pages and
 // detail, the ranking with its pages and requests, the zoom, the drag and the keys.
+#include "match/match_panels.h"
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <tuple>
@@ -12,13 +15,13 @@
 #include "match/match_layout.h"
 #include "match/match_messages.h"
 #include "match/match_panel_events.h"
-#include "match/match_panels.h"
 #include "match/ranking_panel.h"
 #include "match/sort_list.h"
 #include "platform/forms/form.h"
 #include "protocol/match_messages.h"
-#include "support/fake_clock.h"
 #include "support/event_helpers.h"
+#include "support/fake_clock.h"
+#include "support/font_check.h"
 #include "support/hall_fixture.h"
 #include "support/screenshot.h"
 
@@ -53,7 +56,8 @@ class MatchPanelsTest : public ::testing::Test {
   // from 10:00, made ready.
   void MakeListReady(int count) {
     const QByteArray file = SixMatches();
-    QFile out(folder.filePath("m.xml"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("match"));
+    QFile out(folder.filePath("match/m.xml"));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(file);
     out.close();
@@ -128,6 +132,61 @@ TEST_F(MatchPanelsTest, TheFirstLayoutBuildsFiveRowsAndEveryLayoutPutsTheContent
   EXPECT_FALSE(m().ImgRefresh.Enabled);
 }
 
+// The own list links the records to their definitions, and the match button and the list title
+// take the name of the last one.
+TEST_F(MatchPanelsTest, TheOwnListNamesTheMatchButtonAndTheListTitle) {
+  MakeListReady(6);
+  EXPECT_EQ(m().ImgShowMatch.iCaption, "Tolvekcup6");
+  EXPECT_EQ(p().ImgMatchListName.iCaption, "cup6");
+}
+
+// Names, the detail's title, the countdowns, the list's page label and two ranking texts are centred,
+// the ranking's page label right-aligned; the finished run's box takes the alignment of the row
+// labels it stands in for.
+TEST_F(MatchPanelsTest, TheLayoutAlignsTheLabels) {
+  MakeListReady(1);
+  constexpr int kLeft = forms::Label::kLeftJustify;
+  constexpr int kCentre = forms::Label::kCenter;
+  struct Case {
+    const char* name;
+    const forms::Label& label;
+    int alignment;
+  };
+  const Case kCases[] = {
+      {"row name", p().LblMathName[0], kCentre},         {"last row name", p().LblMathName[4], kCentre},
+      {"row countdown", p().LblMathLeft[0], kCentre},    {"last row countdown", p().LblMathLeft[4], kCentre},
+      {"row start", p().LblMathStart[4], kLeft},         {"detail title", p().LblShowName, kCentre},
+      {"detail countdown", p().LblShowLeftTime, kCentre}, {"list page", p().LblshowPage[0], kCentre},
+      {"ranking page", p().LblshowPage[1], forms::Label::kRightJustify},
+      {"gap to the leader", p().LblSortInfo[2], kCentre}, {"ranking countdown", p().LblSortInfo[3], kCentre},
+      {"rules", p().LblSortInfo[4], kLeft},              {"result box name", p().LblInfoLMatch[0], kCentre},
+      {"result box start", p().LblInfoLMatch[1], kLeft}, {"result box state", p().LblInfoLMatch[2], kCentre},
+  };
+  for (const Case& k : kCases) EXPECT_EQ(k.label.Alignment, k.alignment) << k.name;
+}
+
+// The panels' labels show the faces, sizes and weights their design and layout give, created rows
+// and lines as their first element.
+TEST_F(MatchPanelsTest, TheLabelsShowTheirDesignFonts) {
+  MakeListReady(1);
+  ExpectDesignFonts({
+      {"row name", p().LblMathName[4], "MS Sans Serif", 13.5, true},
+      {"detail title", p().LblShowName, "MS Sans Serif", 13.5, true},
+      {"detail caption", p().LblShowTip[3], "宋体", 10},
+      {"detail value", p().LblShowInfo[3], "宋体", 10},
+      {"note", p().LblNote, "宋体", 10},
+      {"prize line", p().LblPrizeInfo[0], "宋体", 10},
+      {"countdown", p().LblShowLeftTime, "MS Sans Serif", 18},
+      {"server clock", p().LblServerTime, "MS Sans Serif", 13.5},
+      {"ranking clock", p().LblSortTime, "MS Sans Serif", 13.5},
+      {"page", p().LblshowPage[1], "MS Sans Serif", 12},
+      {"ranking text", p().LblSortInfo[3], "MS Sans Serif", 12},
+      {"ranking note", p().LblSortInfo[4], "宋体", 10},
+      {"overlay name", p().LblInfoLMatch[0], "MS Sans Serif", 13.5},
+      {"overlay line", p().LblInfoLMatch[6], "宋体", 14},
+  });
+}
+
 TEST_F(MatchPanelsTest, PagesOfFiveRowsClampAndNeverWrap) {
   MakeListReady(6);
   ImgShowMatch_MouseDown(s.c);
@@ -174,6 +233,34 @@ TEST_F(MatchPanelsTest, TheDetailOfAClickedRowSignsUpForItsMatch) {
 
   LblMathStart_Click(s.c, 4);  // a slot without a row changes nothing
   EXPECT_EQ(p().LblShowName.Caption, "PelsaTolvekcup3");
+}
+
+// The prize lines stand under their heading, which is shown with them and hidden with an empty
+// detail.
+TEST_F(MatchPanelsTest, ThePrizeHeadingStandsAboveThePrizeLines) {
+  MakeListReady(3);
+  ImgShowMatch_MouseDown(s.c);
+  EXPECT_TRUE(p().LblPrizeTip.Visible);
+  EXPECT_EQ(p().LblPrizeTip.Caption, "比赛奖励：");
+  EXPECT_EQ(p().LblPrizeTip.ForeColor, p().LblShowTip[0].ForeColor) << "readable like the detail's captions";
+  EXPECT_LE(p().LblPrizeTip.Top + p().LblPrizeTip.Height, p().LblPrizeInfo[0].Top.value());
+  EXPECT_DOUBLE_EQ(p().LblPrizeInfo[0].Left.value(), p().LblPrizeTip.Left.value());
+  ShowMatchDetail(PanelsOf(s.c), 0);
+  EXPECT_FALSE(p().LblPrizeTip.Visible);
+}
+
+// A command that rebuilds the list keeps the detail on its match, wherever its row went: a
+// champion's result row of match 1 moves match 3 one row down.
+TEST_F(MatchPanelsTest, TheDetailStaysOnItsMatchWhenTheListIsRebuilt) {
+  MakeListReady(3);
+  ImgShowMatch_MouseDown(s.c);
+  LblMathStart_Click(s.c, 2);
+  ASSERT_EQ(p().LblShowName.Caption, "PelsaTolvekcup3");
+  Decode(MakeMatchChampionFrame({.matchId = 1, .startTime = kTen, .nickGbk = "best", .prizeGbk = "100"}));
+  ASSERT_EQ(state().CurMatchShow.size(), 4u);
+  EXPECT_EQ(p().LblShowName.Caption, "PelsaTolvekcup3");
+  EXPECT_EQ(p().LblShowName.Tag, "4");
+  EXPECT_EQ(p().LblShowInfo[0].Caption, "10:03:00");
 }
 
 // The match button grows the panel out of itself in ten steps of the clock; a press during the
@@ -257,6 +344,15 @@ TEST_F(MatchPanelsTest, TheRankingAsksOnceAndPagesTenPlaces) {
   EXPECT_FALSE(m().Pic_sortDetail.Visible);
   ImgShowSort_MouseDown(s.c);
   EXPECT_TRUE(Requests(CommandCode::MatchRanking).empty()) << "the request of a moment ago is still pending";
+  ImgDownpage_Click(s.c, 1);
+
+  // Places beyond the first page count the pages anew and leave the page shown where it was.
+  MatchRanking later{.matchId = 1, .startTime = kTen + 60, .firstPlace = 21};
+  for (int place = 21; place <= 26; ++place) later.lines.push_back({"p" + std::to_string(place), 10});
+  Decode(MakeMatchRankingFrame(later));
+  EXPECT_EQ(p().LblshowPage[1].Caption, "2/3");
+  EXPECT_EQ(p().LblshowPage[1].Tag, "3");
+  EXPECT_EQ(p().LblSortInfo[0].Tag, "2");
   ImgRefresh_Click(s.c);
   EXPECT_EQ(Requests(CommandCode::MatchRanking), std::vector<std::uint32_t>{1}) << "the refresh asks anew";
 }

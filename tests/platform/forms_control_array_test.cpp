@@ -53,7 +53,9 @@ TEST_F(FormsControlArrayTest, LoadCopiesTheLowestElementExceptVisibilityAndStart
   model.Height = 78;
   model.Caption = "还剩5张";
   model.ForeColor = forms::RGB(255, 0, 0);
+  model.FontName = "宋体";
   model.FontSize = 13;
+  model.FontBold = true;
   model.Tag = "t";
   model.Enabled = false;
   form.Speak[2].Caption = "not the model";
@@ -63,7 +65,10 @@ TEST_F(FormsControlArrayTest, LoadCopiesTheLowestElementExceptVisibilityAndStart
   EXPECT_EQ(loaded.widget()->geometry(), QRect(12, 34, 56, 78));
   EXPECT_EQ(loaded.Caption.value(), "还剩5张");
   EXPECT_EQ(loaded.ForeColor.value(), forms::RGB(255, 0, 0));
+  EXPECT_EQ(loaded.FontName.value(), "宋体");
+  EXPECT_EQ(loaded.widget()->font().family(), model.widget()->font().family());
   EXPECT_DOUBLE_EQ(loaded.FontSize.value(), 13);
+  EXPECT_TRUE(loaded.FontBold);
   EXPECT_EQ(loaded.Tag.value(), "t");
   EXPECT_FALSE(loaded.Enabled);
   EXPECT_EQ(form.Speak.UBound(), 5);

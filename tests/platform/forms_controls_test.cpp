@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPixmap>
 #include <vector>
 
+#include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -108,12 +110,48 @@ TEST_F(FormsControlsTest, VisibleEnabledAndZOrderWriteThroughToTheWidget) {
   form.table.Enabled = true;
   EXPECT_FALSE(form.card.widget()->isEnabled());
 
-  form.card.ZOrder();
-  EXPECT_EQ(form.table.widget()->children().last(), form.card.widget());
+}
+
+// What the pointer finds at a point of the container: the front-most control there.
+QWidget* FrontAt(forms::PictureBox& container, QPoint at) {
+  return container.widget()->childAt(at);
+}
+
+// Images and labels are drawn on their container's own surface, so every windowed control of that
+// container lies above them, whatever order they were made or brought to the front in; ZOrder orders
+// a control among its own kind.
+TEST_F(FormsControlsTest, ZOrderKeepsImagesAndLabelsBelowTheWindowedControlsOfTheirSurface) {
+  forms::PictureBox& table = form.table;
+  table.Move(0, 0, 3000, 3000);  // twips of the form
+  forms::PictureBox panel{table, forms::kPixelUnits};
+  forms::Image later{table};
+  forms::Label text{table};
+  forms::PictureBox secondPanel{table, forms::kPixelUnits};
+  for (forms::Control* control : std::vector<forms::Control*>{&form.card, &form.lines, &panel, &later, &text,
+                                                              &secondPanel}) {
+    control->Move(10, 10, 50, 50);
+  }
+  const QPoint inside(30, 30);
+  EXPECT_EQ(FrontAt(table, inside), secondPanel.widget()) << "made last, a picture box is in front";
+  for (forms::Control* drawn : std::vector<forms::Control*>{&later, &text, &form.card}) {
+    drawn->ZOrder(0);
+    EXPECT_EQ(FrontAt(table, inside), secondPanel.widget());
+  }
+  secondPanel.Visible = false;
+  panel.ZOrder(1);
+  EXPECT_EQ(FrontAt(table, inside), form.lines.list()->viewport()) << "the list is the front windowed control";
+  form.lines.Visible = false;
+  EXPECT_EQ(FrontAt(table, inside), panel.widget()) << "sent to the back, a picture box stays over the images";
+  panel.Visible = false;
+
+  // Among themselves images and labels keep the order they were brought to the front in.
+  EXPECT_EQ(FrontAt(table, inside), form.card.widget());
+  text.ZOrder(0);
+  EXPECT_EQ(FrontAt(table, inside), text.label());
+  text.ZOrder(1);
+  EXPECT_EQ(FrontAt(table, inside), form.card.widget());
   form.card.ZOrder(1);
-  EXPECT_NE(form.table.widget()->children().last(), form.card.widget());
-  EXPECT_LT(form.table.widget()->children().indexOf(form.card.widget()),
-            form.table.widget()->children().indexOf(form.lines.widget()));
+  EXPECT_EQ(FrontAt(table, inside), later.widget());
 }
 
 TEST_F(FormsControlsTest, TagIsTheProgramsOwnText) {
@@ -150,6 +188,33 @@ TEST_F(FormsControlsTest, ForeColorAndFontSizeWriteThroughToTheWidget) {
   EXPECT_EQ(form.lines.list()->palette().color(QPalette::Text), QColor(255, 255, 0));
   EXPECT_EQ(form.lines.ForeColor.value(), 0xFFFFu);
   EXPECT_DOUBLE_EQ(form.caption.FontSize.value(), 13);
+}
+
+// The designs' faces are not installed: each is drawn in the installed CJK font, which writes the
+// Chinese captions and their Latin letters alike; the label reads back the face its design names.
+TEST_F(FormsControlsTest, FontNameDrawsTheDesignsFacesInTheInstalledCjkFont) {
+  const QString cjk = QFontDatabase::families(QFontDatabase::SimplifiedChinese).value(0);
+  ASSERT_FALSE(cjk.isEmpty()) << "no CJK font installed";
+  for (const char* face : {"宋体", "SimSun", "黑体", "SimHei", "MS Sans Serif"}) {
+    form.caption.FontName = QString::fromUtf8(face);
+    EXPECT_EQ(form.caption.FontName.value(), QString::fromUtf8(face));
+    EXPECT_TRUE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).contains(form.caption.label()->font().family()))
+        << face << " drawn in " << form.caption.label()->font().family().toStdString();
+  }
+  form.caption.FontName = QStringLiteral("DejaVu Serif");
+  EXPECT_EQ(form.caption.label()->font().family(), "DejaVu Serif");
+
+  form.caption.FontName = QStringLiteral("宋体");
+  form.caption.FontSize = 10.5;
+  form.caption.FontBold = true;
+  const QFont set = form.caption.label()->font();
+  EXPECT_TRUE(set.bold());
+  EXPECT_DOUBLE_EQ(set.pointSizeF(), 10.5);
+  form.caption.FontSize = 12;
+  EXPECT_TRUE(form.caption.FontBold) << "a new size keeps the weight and the face";
+  EXPECT_EQ(form.caption.label()->font().family(), set.family());
+  form.caption.FontBold = false;
+  EXPECT_FALSE(form.caption.label()->font().bold());
 }
 
 TEST_F(FormsControlsTest, ImageWithoutStretchTakesThePicturesSizeInItsContainersUnits) {
@@ -228,6 +293,86 @@ TEST_F(FormsControlsTest, PictureWhenNeededIsPaintedAtTheFirstDrawOrReadOnly) {
   form.table.Picture = Pixmap(2, 2);
   form.table.widget()->grab();
   EXPECT_EQ(painted, 2);
+  EXPECT_EQ(form.table.Picture.value().size(), QSize(2, 2));
+}
+
+// A hidden image holds no pixels of its design picture until it is first shown or drawn or its picture
+// read, yet takes the picture's size at once; its copies share the one painting.
+TEST_F(FormsControlsTest, ImagePictureWhenNeededIsPaintedWhenFirstShownOrRead) {
+  int painted = 0;
+  const auto paint = [&painted] {
+    ++painted;
+    return Pixmap(4, 3);
+  };
+  forms::ControlArray<forms::Image> marks{form.table, 0, 0};
+  form.Move(0, 0, 600, 450);
+  form.table.Move(0, 0, 150, 150);
+  form.Show();
+  form.card.Visible = false;
+  marks[0].Visible = false;
+  form.card.SetPictureWhenNeeded({4, 3}, paint);
+  marks[0].SetPictureWhenNeeded({4, 3}, paint);
+  marks.Load(1);
+  form.widget()->grab();
+  EXPECT_EQ(painted, 0) << "hidden: nothing painted";
+  EXPECT_EQ(form.card.Width.value(), 4);
+  EXPECT_EQ(marks[1].Height.value(), 3);
+
+  form.card.Visible = true;
+  EXPECT_EQ(painted, 1) << "painted as it is shown";
+  EXPECT_EQ(form.card.label()->grab().toImage().pixelColor(1, 1), QColor(Qt::red));
+  marks[1].Visible = true;
+  EXPECT_EQ(marks[0].Picture.value().size(), QSize(4, 3));
+  EXPECT_EQ(painted, 2) << "a copy and its template share one painting";
+
+  form.card.SetPictureWhenNeeded({4, 3}, paint);
+  form.card.label()->grab();
+  EXPECT_EQ(painted, 3) << "a shown image paints at its next draw";
+  marks[0].SetPictureWhenNeeded({4, 3}, paint);
+  marks[0].Picture = Pixmap(2, 2);
+  marks[0].Visible = true;
+  EXPECT_EQ(painted, 3) << "a picture set before then replaces it unpainted";
+  EXPECT_EQ(marks[0].Picture.value().size(), QSize(2, 2));
+}
+
+// A drawn picture holds no pixels: it is drawn at each paint and at each read, and shows as the
+// held picture would. An image shown at another size holds it, drawn once, and scales it.
+TEST_F(FormsControlsTest, DrawnPicturesAreDrawnAtEachPaintAndReadUntilAPictureReplacesThem) {
+  int draws = 0;
+  const auto draw = [&draws](QPainter& p) {
+    ++draws;
+    p.fillRect(QRect(0, 0, 4, 3), Qt::red);
+  };
+  form.Move(0, 0, 600, 450);
+  form.table.Move(0, 0, 1500, 1500);  // twips: 100 pixels
+  form.card.Move(20, 20);
+  form.table.SetPictureDrawn({4, 3}, draw);
+  form.card.SetPictureDrawn({4, 3}, draw);
+  EXPECT_EQ(draws, 0);
+  EXPECT_TRUE(form.table.HasPicture());
+  EXPECT_EQ(form.card.Width.value(), 4) << "the image takes the picture's size";
+  for (int paint = 1; paint <= 2; ++paint) {
+    const QImage shown = form.table.widget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(3, 2), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(23, 22), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(4, 3), QColor(Qt::red)) << "the surface draws within the picture's size";
+    EXPECT_EQ(draws, 2 * paint) << "each paint draws both";
+  }
+  EXPECT_EQ(form.card.Picture.value().toImage().pixelColor(3, 2), QColor(Qt::red));
+  EXPECT_EQ(form.table.Picture.value().size(), QSize(4, 3));
+  EXPECT_EQ(draws, 6) << "each read draws";
+
+  form.card.Stretch = true;
+  form.card.Width = 8;
+  form.card.Height = 6;
+  for (int paint = 1; paint <= 2; ++paint) {
+    EXPECT_EQ(form.card.label()->grab().toImage().pixelColor(7, 5), QColor(Qt::red));
+  }
+  EXPECT_EQ(draws, 7) << "drawn once into the picture it scales";
+
+  form.table.Picture = Pixmap(2, 2);
+  form.table.widget()->grab();
+  EXPECT_EQ(draws, 7);
   EXPECT_EQ(form.table.Picture.value().size(), QSize(2, 2));
 }
 
@@ -310,6 +455,23 @@ TEST_F(FormsControlsTest, FormOpacityReadsBackAsTheAlphaSetWithinZeroTo255) {
     EXPECT_EQ(form.Opacity.value(), k.reads) << k.set;
     EXPECT_DOUBLE_EQ(form.widget()->windowOpacity(), k.reads / 255.0) << k.set;
   }
+}
+
+// The program draws every window's frame itself (or none): the window system adds no title bar or
+// border, and the user cannot resize a window, whose inside is laid out for its one size.
+TEST_F(FormsControlsTest, AWindowHasNoSystemFrameAndKeepsTheSizeTheProgramGives) {
+  form.Move(0, 0, 15360, 11520);
+  form.Show();
+  EXPECT_TRUE(form.widget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(form.widget()->size(), QSize(1024, 768));
+  for (const QSize tried : {QSize(600, 400), QSize(1200, 900)}) {
+    form.widget()->resize(tried);  // as a window manager's resize would ask
+    EXPECT_EQ(form.widget()->size(), QSize(1024, 768));
+  }
+  form.Width = 15600;
+  form.Height = 11940;
+  EXPECT_EQ(form.widget()->size(), QSize(1040, 796));
+  EXPECT_DOUBLE_EQ(form.Width.value(), 15600);
 }
 
 TEST_F(FormsControlsTest, FormCaptionWindowStateAndVisibility) {

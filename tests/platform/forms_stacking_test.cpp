@@ -39,13 +39,14 @@ class StackingTest : public ::testing::Test {
     }
   }
 
-  // The images' places among the window's children, bottom first.
+  // The images' places among the window's children, bottom first, and the picture box's as kImages.
   std::vector<int> Stacking() const {
     std::vector<int> order;
     for (QObject* child : form.Surface()->children()) {
       for (int i = 0; i < kImages; ++i) {
         if (images[i]->widget() == child) order.push_back(i);
       }
+      if (windowed.widget() == child) order.push_back(kImages);
     }
     return order;
   }
@@ -63,11 +64,14 @@ class StackingTest : public ::testing::Test {
 
   FakeClock clock;
   forms::Form form{clock};
+  // The images are drawn on the window's surface, under its windowed controls.
+  forms::PictureBox windowed{form};
   std::vector<std::unique_ptr<forms::Image>> images;
   MoveCounter counter;
 };
 
-// Whatever the stacking and the controls raised, the result is the one ZOrder(0) on each gives.
+// Whatever the stacking and the controls raised, the result is the one ZOrder(0) on each gives: the
+// images in front of their kind, the picture box still above them.
 TEST_F(StackingTest, EndsAsRaisingEachInTurn) {
   std::mt19937 random(7);
   std::vector<int> all(kImages);
@@ -119,7 +123,8 @@ TEST_F(StackingTest, ControlsOfTwoContainersAreRaisedEachInTurn) {
   other.ZOrder(0);
   forms::Control* const controls[] = {images[0].get(), &inBox};
   forms::RaiseInOrder(controls);
-  EXPECT_EQ(Stacking().back(), 0);
+  EXPECT_EQ(Stacking().back(), kImages);
+  EXPECT_EQ(Stacking()[kImages - 1], 0);
   EXPECT_EQ(box.Surface()->children().back(), inBox.widget());
 }
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
 
+#include "http/loopback_http_server.h"
 #include "platform/http/qt_http_client.h"
 #include "support/event_helpers.h"
-#include "http/loopback_http_server.h"
 
 namespace {
 
@@ -38,11 +39,17 @@ TEST_F(HttpClientTest, FailuresComeBackAsFailures) {
   server.Serve("/gone", "no", 500);
   server.Serve("/moved", "", 304);
   server.Stall("/slow");
+  // Gzip bodies that fail to inflate, a damaged stream and no gzip at all: the head says 200, but
+  // the body never came whole.
+  const QByteArray gzip = "Content-Encoding: gzip\r\n";
+  server.Serve("/damaged.gz", QByteArray::fromHex("1f8b0800000000000003ffffff"), 200, gzip);
+  server.Serve("/not.gz", "plain text, not gzip", 200, gzip);
   // A status is the answer's own; a transfer that fails has none.
   const struct {
     const char* path;
     int status;
-  } kCases[] = {{"/big", 0}, {"/gone", 500}, {"/missing", 404}, {"/moved", 304}, {"/slow", 0}};
+  } kCases[] = {{"/big", 0},  {"/gone", 500},     {"/missing", 404}, {"/moved", 304},
+                {"/slow", 0}, {"/damaged.gz", 0}, {"/not.gz", 0}};
   for (const auto& c : kCases) {
     const auto got = Fetch(server.Url(c.path));
     ASSERT_TRUE(got) << c.path;
@@ -70,6 +77,36 @@ TEST_F(HttpClientTest, ARequestKeepsItsOwnLimitsBesideTheDefaultOnes) {
   EXPECT_EQ(quick->status, 0);
   EXPECT_FALSE(waiting) << "the default time-out is a minute";
   EXPECT_EQ(patient.DefaultLimits().timeoutMs, 60000);
+}
+
+// A transfer given up mid-body (its time-out, its size cap) or cancelled lets its connection go
+// before the next request reaches the server, so a server that stalls every answer holds no socket
+// of the client's beyond the one in use.
+TEST_F(HttpClientTest, AGivenUpOrCancelledTransferClosesItsConnectionBeforeTheNextStarts) {
+  const QByteArray part = "HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\nGIF89a";
+  server.Stall("/stalled", part);
+  server.Stall("/grows", "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(1200, 'x'));
+  server.Serve("/next", "next");
+  for (const char* path : {"/stalled", "/grows", "cancelled"}) {
+    const bool cancel = std::string_view(path) == "cancelled";
+    std::optional<HttpResponse> next;
+    const auto fetchNext = [&] { client.Get(server.Url("/next"), [&](const HttpResponse& r) { next = r; }); };
+    const std::size_t asked = server.Requested().size();
+    const auto id = client.Get(server.Url(cancel ? "/stalled" : path), [&](const HttpResponse& r) {
+      EXPECT_FALSE(r.ok) << path;
+      fetchNext();
+    });
+    if (cancel) {
+      ASSERT_TRUE(RunEventsUntil([&] { return server.Requested().size() > asked; }));
+      RunEventsFor(20);  // the head and the first bytes arrive
+      client.Cancel(id);
+      fetchNext();
+    }
+    ASSERT_TRUE(RunEventsUntil([&] { return next.has_value(); })) << path;
+    EXPECT_TRUE(next->ok) << path;
+    ASSERT_EQ(server.Requested().back(), "/next");
+    EXPECT_EQ(server.HeldOpenAtRequest().back(), 0) << path;
+  }
 }
 
 TEST_F(HttpClientTest, FollowsAFewRedirectsToHttpAddressesOnly) {

@@ -72,6 +72,11 @@ TEST_F(HttpDownloadTest, ABodyThatPassesItsCheckReplacesTheTarget) {
   const QByteArray picture = "GIF89a picture";
   server.Serve("/3.gif", picture);
   Write(Target(), "old configuration");
+  // A program in the target's place: the body takes its mode, but never as a program.
+  constexpr QFile::Permissions kPlain =
+      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+  constexpr QFile::Permissions kRun = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(Target(), kPlain | kRun));
   QByteArray checked;
   const auto got = Download({server.Url("/match.xml"), Target(), [&](const QByteArray& body) {
                                checked = body;
@@ -82,6 +87,7 @@ TEST_F(HttpDownloadTest, ABodyThatPassesItsCheckReplacesTheTarget) {
   EXPECT_EQ(got->status, 200);
   EXPECT_EQ(checked, kConfiguration);
   EXPECT_EQ(Read(Target()), kConfiguration);
+  EXPECT_EQ(QFile::permissions(Target()) & (kPlain | kRun), kPlain);
 
   // A second download into a file that did not exist.
   const auto second = Download({server.Url("/3.gif"), Target("3.gif"), Md5Is(Md5Of(picture))});

@@ -13,6 +13,7 @@
 #include "support/event_helpers.h"
 #include "support/fake_message_box.h"
 #include "support/fake_process_end.h"
+#include "support/qt_messages.h"
 
 namespace {
 
@@ -49,22 +50,6 @@ TEST_F(FakeProcessEndTest, EndInsideTheEventLoopQuitsItAndTheHelperRethrows) {
   EXPECT_FALSE(ranOn);
   EXPECT_FALSE(laterEventRan);  // the loop stopped at the end
 }
-
-// Collects what Qt reports while it lives.
-class QtMessages {
- public:
-  QtMessages() : previous_(qInstallMessageHandler(&Collect)) { texts_ = &list; }
-  ~QtMessages() {
-    qInstallMessageHandler(previous_);
-    texts_ = nullptr;
-  }
-  QStringList list;
-
- private:
-  static void Collect(QtMsgType, const QMessageLogContext&, const QString& text) { texts_->append(text); }
-  static inline QStringList* texts_ = nullptr;
-  QtMessageHandler previous_;
-};
 
 TEST_F(FakeProcessEndTest, EndInsideNestedWaitsQuitsEachLoopAndUnwindsTheHandlersThatWaited) {
   platform::RealClock clock;
@@ -122,23 +107,33 @@ TEST(RealProcessEndTest, EndsTheProcessAtOnceWithTheCode) {
   EXPECT_EXIT(platform::RealProcessEnd().End(7), ::testing::ExitedWithCode(7), "");
 }
 
+// A system message box: the window system's frame with the title and a close button, no minimise
+// or maximise button.
 TEST(RealMessageBoxTest, ShowsTheTextAsPlainTextUnderTheTitleUntilClosed) {
   QObject scope;
   QString title;
   QString text;
   Qt::TextFormat format = Qt::RichText;
+  Qt::WindowFlags flags;
   QTimer::singleShot(0, &scope, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     title = box->windowTitle();
     text = box->text();
     format = box->textFormat();
+    flags = box->windowFlags();
     box->accept();
   });
   platform::RealMessageBox().Show("警告", "<b>本游戏</b>");
   EXPECT_EQ(title, "警告");
   EXPECT_EQ(text, "<b>本游戏</b>");
   EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "the window system's default buttons are not offered";
+  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
 }
 
 TEST(RealMessageBoxTest, OkCancelReturnsTheButtonPressed) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include "platform/shell/desktop_shell.h"
 #include "support/event_helpers.h"
 #include "support/fake_shell.h"
+#include "support/qt_messages.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -78,6 +80,20 @@ TEST_F(DesktopShellTest, OpensOnlyHttpAndHttpsAddresses) {
   EXPECT_TRUE(opened.empty());
 }
 
+// A page's query may carry a password: the toolkit's complaint that no browser was found, which
+// quotes the address, stays off the terminal; what else it reports still gets through.
+TEST_F(DesktopShellTest, AnAddressNoBrowserOpensIsNotQuotedOnTheTerminal) {
+  const QString address = "http://pay.example.test/chongzhi/member.php?l=me&z=secret";
+  platform::DesktopShell withoutBrowser([](const QUrl& url) {
+    qWarning("Unable to detect a web browser to launch '%s'", qPrintable(url.toString()));
+    qWarning("another complaint");
+    return false;
+  });
+  QtMessages messages;
+  EXPECT_FALSE(withoutBrowser.OpenWebAddress(address));
+  EXPECT_EQ(messages.list, QStringList{"another complaint"});
+}
+
 TEST_F(DesktopShellTest, StartedProgramGetsEachArgumentAsGiven) {
   // The stand-in writes one line per argument, then moves the file into place in one step.
   const QString program = Write("music", R"(#!/bin/sh
@@ -97,21 +113,37 @@ mv "$out.part" "$out"
   EXPECT_EQ(QString::fromUtf8(written.readAll()), want);
 }
 
-TEST_F(DesktopShellTest, StartsNothingButARegularExecutableFileByItsAbsolutePath) {
+// Nor a program that another user owns or that anyone but its owner may write: they could put
+// their code into it.
+TEST_F(DesktopShellTest, StartsNothingButARegularExecutableFileOfItsUserByItsAbsolutePath) {
   const QString script = "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n";
   const QString plain = Write("plain", script.toUtf8(), kPlain);
   Write("relative", script.toUtf8(), kExecutable);
+  const QString groupWritable =
+      Write("group", script.toUtf8(), kExecutable | QFile::WriteGroup | QFile::ExeGroup);
+  const QString othersWritable =
+      Write("others", script.toUtf8(), kExecutable | QFile::WriteOther | QFile::ExeOther);
+  ASSERT_TRUE(QFile::link(othersWritable, folder.filePath("link")));
   ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
-  const struct {
+  struct Refused {
     const char* name;
     QString program;
-  } refused[] = {
+  };
+  std::vector<Refused> refused = {
       {"not executable", plain},
       {"a folder", folder.filePath("folder")},
       {"missing", folder.filePath("missing")},
       {"a relative path", QDir::current().relativeFilePath(folder.filePath("relative"))},
       {"no path", ""},
+      {"writable by its group", groupWritable},
+      {"writable by others", othersWritable},
+      {"a link to one writable by others", folder.filePath("link")},
   };
+  // Only root may give a file to another user.
+  const QString foreign = Write("foreign", script.toUtf8(), kExecutable | QFile::ExeOther | QFile::ReadOther);
+  if (::chown(QFile::encodeName(foreign).constData(), 65534, 65534) == 0) {
+    refused.push_back({"another user's", foreign});
+  }
   for (const auto& k : refused) EXPECT_FALSE(shell.StartProgram(k.program, {})) << k.name;
   RunEventsFor(50);
   EXPECT_FALSE(QFile::exists(folder.filePath("ran")));

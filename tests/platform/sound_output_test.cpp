@@ -1,12 +1,14 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -262,6 +264,51 @@ TEST(SdlWaveOutputNoDeviceTest, OpeningFailsAndNothingPlays) {
   EXPECT_FALSE(out.HasSound());
   EXPECT_TRUE(out.Stop());
   EXPECT_TRUE(out.SetVolume(0));
+}
+
+// What the process writes to its standard error while it lives.
+class StandardErrorCapture {
+ public:
+  StandardErrorCapture() : saved_(dup(STDERR_FILENO)), file_(std::tmpfile()) {
+    std::fflush(stderr);
+    dup2(fileno(file_), STDERR_FILENO);
+  }
+  ~StandardErrorCapture() {
+    Restore();
+    std::fclose(file_);
+  }
+  std::string Text() {
+    Restore();
+    std::string text;
+    std::rewind(file_);
+    for (int ch = std::fgetc(file_); ch != EOF; ch = std::fgetc(file_)) text += static_cast<char>(ch);
+    return text;
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  int saved_;
+  std::FILE* file_;
+};
+
+// A machine without a sound card: the sound system's own complaints stay off the terminal, and the
+// output reports the failure to its caller only.
+TEST(SdlWaveOutputNoDeviceTest, TheSoundSystemFailsQuietly) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "no-such-card", 1);
+  StandardErrorCapture capture;
+  {
+    SdlWaveOutput out;
+    EXPECT_FALSE(out.Open());
+  }
+  unsetenv("AUDIODEV");
+  EXPECT_EQ(capture.Text(), "");
 }
 
 }  // namespace

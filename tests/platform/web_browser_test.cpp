@@ -9,13 +9,15 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "http/loopback_http_server.h"
 #include "platform/forms/form.h"
 #include "platform/http/qt_http_client.h"
 #include "platform/text/gbk_codec.h"
+#include "platform/web/page_document.h"
 #include "support/event_helpers.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_client.h"
-#include "http/loopback_http_server.h"
+#include "support/qt_printers.h"
 
 namespace {
 
@@ -94,6 +96,7 @@ TEST_F(WebBrowserTest, ShowsThePageTextWithoutRunningOrFetchingItsActiveParts) {
       {"declared GB2312", "<meta charset=\"gb2312\"><p>" + Gbk("香烟") + "</p>", "香烟"},
       {"GBK without a declaration", "<p>" + Gbk("香烟") + "</p>", "香烟"},
       {"UTF-8 without a declaration", "<p>香烟</p>", "香烟"},
+      {"a bare less-than sign", "<p>1 < 2 and 3 <= 4</p>", "1 < 2 and 3 <= 4"},
   };
   std::vector<QString> pages;
   for (const Case& c : cases) {
@@ -153,6 +156,62 @@ TEST_F(WebBrowserTest, PicturesComeThroughHttpOnlyAndOnce) {
   std::sort(requested.begin(), requested.end());
   EXPECT_EQ(requested, (std::vector<QString>{"/ad/page", "/ad/pic.png", file}))
       << "the bare path is an address on the page's server";
+}
+
+TEST_F(WebBrowserTest, APageTooLargeIsANavigationError) {
+  platform::QtHttpClient roomy{{.timeoutMs = 300}};  // a client that takes the 8 MB any download may have
+  forms::WebBrowser own{form, roomy};
+  Record(own);
+  const QString url = server.Url("/large");
+  server.Serve("/large", "<p>" + QByteArray("word ").repeated(200000) + "</p>");
+  own.Navigate(url);
+  ASSERT_TRUE(RunEventsUntil([&] { return !events.empty() && !events.back().startsWith("download"); }));
+  EXPECT_EQ(events, (std::vector<QString>{"error " + url}));
+  EXPECT_EQ(own.view()->document()->characterCount(), 1) << "nothing of it reached the text engine";
+}
+
+// What the page holds is measured by the bytes of its decoded pictures.
+TEST_F(WebBrowserTest, APageHoldsItsPicturesWithinBounds) {
+  struct Case {
+    const char* name;
+    int count;
+    QSize size;
+    int shown;
+  };
+  const Case cases[] = {
+      {"pictures each too large", 3, {1000, 1000}, 0},
+      {"pictures too many together", 24, {400, 400}, 6},  // as many as a page's pixels allow
+  };
+  for (const Case& c : cases) {
+    FakeHttpClient fake;
+    forms::WebBrowser own{form, fake};
+    own.Move(0, 0, 300, 200);
+    own.Navigate("http://ads.example/page");
+    QByteArray page;
+    for (int i = 0; i < c.count; ++i) page += "<img src=\"" + QByteArray::number(i) + ".png\">";
+    fake.Answer({true, page, {}});
+    own.view()->grab();  // laid out, so every picture is asked for
+    const QByteArray picture = Png(c.size.width(), c.size.height(), Qt::red);
+    int asked = 0;
+    qint64 mostBytesAsked = 0;
+    while (fake.PendingCount() > 0) {
+      mostBytesAsked = std::max(mostBytesAsked, fake.PendingLimits().maxBytes);
+      fake.Answer({true, picture, {}});
+      ++asked;
+    }
+    EXPECT_EQ(asked, c.count) << c.name;
+    EXPECT_LE(mostBytesAsked, platform::kPagePictureBounds.maxBytes) << c.name;
+    qint64 heldBytes = 0;
+    int shown = 0;
+    for (int i = 0; i < c.count; ++i) {
+      const QUrl url(QStringLiteral("http://ads.example/%1.png").arg(i));
+      const QImage held = own.view()->document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+      heldBytes += held.sizeInBytes();
+      if (held.size() == c.size) ++shown;
+    }
+    EXPECT_LE(heldBytes, 4 * platform::kMostPagePicturePixels + 4 * c.count) << c.name << ": 4 bytes a pixel";
+    EXPECT_EQ(shown, c.shown) << c.name;
+  }
 }
 
 TEST_F(WebBrowserTest, TheContextMenuOpensOnlyWhenThePageAllows) {

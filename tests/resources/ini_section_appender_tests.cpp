@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -25,6 +27,28 @@ std::string Read(const std::filesystem::path& path) {
 void Put(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
+
+// While it lives, no file of this process grows past `bytes`: a write that would is cut short or
+// refused, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : oldSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int);
+};
 
 // The same writes given to the appender and to classIniFile, each on its own copy of a file.
 class IniSectionAppenderTest : public ::testing::Test {
@@ -98,6 +122,33 @@ TEST_F(IniSectionAppenderTest, AFileChangedBehindItsBackIsReadAgain) {
   Write("juNum:1", {{"name", "c"}});
   ExpectSameReading();
   EXPECT_EQ(Read(Appended()), "[juNum:1]\r\nname=c\r\n");
+}
+
+// A hand is whole or absent: an append the disk has no room for, cut short anywhere, leaves the file
+// as it was, and the same write goes through once there is room.
+TEST_F(IniSectionAppenderTest, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
+  const std::string start = "[juNum:1]\r\nname=a\r\n";
+  const Entries hand = {{"name", "b"}, {"count( 0 )", std::string(20000, 'x')}, {"count( 1 )", "2"}};
+  for (const rlim_t room : {0, 1, 4096, 16384, 20010}) {
+    SCOPED_TRACE(room);
+    Start(start);
+    {
+      const FileSizeLimit full(start.size() + room);
+      EXPECT_FALSE(appender_.WriteSection(Appended(), "juNum:2", hand));
+    }
+    const std::string after = Read(Appended());
+    EXPECT_EQ(after.size(), start.size());
+    EXPECT_EQ(after.substr(0, start.size()), start);
+    Write("juNum:2", hand);
+    ExpectSameReading();
+  }
+  // A file that did not exist is not left behind empty or in part.
+  Start(std::nullopt);
+  {
+    const FileSizeLimit full(100);
+    EXPECT_FALSE(appender_.WriteSection(Appended(), "juNum:1", hand));
+  }
+  EXPECT_FALSE(std::filesystem::exists(Appended()));
 }
 
 TEST_F(IniSectionAppenderTest, RefusesWhatWouldNotReadBackAndAFileItCannotWrite) {

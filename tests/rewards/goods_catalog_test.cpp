@@ -1,4 +1,4 @@
-#include "rewards/goods_catalog.h"
+#include "rewards/catalog/goods_catalog.h"
 
 #include <gtest/gtest.h>
 

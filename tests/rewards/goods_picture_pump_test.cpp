@@ -71,7 +71,7 @@ TEST_F(GoodsPicturePumpTest, StoresOnlyPicturesThatDecodeAndGoesOnAfterEveryFail
   const QByteArray picture = PictureBytes();
   server.Serve("/pics/1.gif", picture);
   server.Serve("/pics/3.gif", "<html><body>Internal error</body></html>", 500);
-  server.Stall("/pics/4.gif");
+  server.Stall("/pics/4.gif", "HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\nGIF89a");  // then nothing
   server.Serve("/pics/5.gif", QByteArray(kMaxGoodsPictureBytes + 1, 'x'));
   server.Serve("/pics/6.gif", "<html>not a picture</html>");
   server.Serve("/pics/7.gif", PictureBytes(2000, 2000));  // decodes, but far too large
@@ -98,6 +98,8 @@ TEST_F(GoodsPicturePumpTest, StoresOnlyPicturesThatDecodeAndGoesOnAfterEveryFail
     EXPECT_EQ(pump.Picture(entry).isNull(), entry != 0 && entry != 7) << "entry " << entry;
   }
   EXPECT_EQ(pump.Picture(0).size(), QSize(4, 4));
+  EXPECT_EQ(server.HeldOpenAtRequest(), std::vector<int>(8, 0))
+      << "the given-up picture's connection is gone";
 }
 
 TEST_F(GoodsPicturePumpTest, CachedPicturesAreTakenAndOnlyMissingOrDamagedOnesFetched) {
@@ -139,7 +141,7 @@ TEST_F(GoodsPicturePumpTest, LeavingMidTransferStoresNothingUntilTheNextTableFet
 }
 
 TEST_F(GoodsPicturePumpTest, AnAbandonedTransferFailsAndTheNextTableTriesItAgain) {
-  server.Stall("/pics/1.gif");
+  server.Stall("/pics/1.gif", "HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\nGIF89a");
   server.Serve("/pics/2.gif", PictureBytes());
   server.Serve("/pics/3.gif", "gone", 404);
   Queue({Entry(1, "1"), Entry(2, "2"), Entry(3, "3")});
@@ -148,6 +150,7 @@ TEST_F(GoodsPicturePumpTest, AnAbandonedTransferFailsAndTheNextTableTriesItAgain
   pump.Abandon();
   RunPump();
   EXPECT_EQ(Outcomes(), (std::map<int, Outcome>{{1, Outcome::Failed}, {2, Outcome::Stored}, {3, Outcome::NotFound}}));
+  EXPECT_EQ(server.HeldOpenAtRequest(), (std::vector<int>{0, 0, 0}));
 
   // Only the failed job goes again; the one with no picture on the server stays answered.
   server.Serve("/pics/1.gif", PictureBytes());

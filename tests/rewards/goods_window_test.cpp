@@ -115,6 +115,9 @@ TEST_F(GoodsWindowTest, ThePictureDownloadRunsOnTheWindowsTimerAndStopsWhenThePl
   Page(1);
   GoodsForm& f = Form();
   const QPixmap placeholder = f.iPic1[1].Picture;
+  // Until its picture arrives a cell shows an empty box of its own size, not another control's picture.
+  EXPECT_EQ(placeholder.size(), QSize(48, 48));
+  EXPECT_FALSE(s.ShowsPicture(f.iPic1[1], 996));
 
   s.Tick();
   ASSERT_EQ(s.p.http.PendingUrl(), "http://pics.test/res/3.gif");

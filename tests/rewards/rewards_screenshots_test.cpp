@@ -7,6 +7,7 @@
 #include "rewards/exchange_window.h"
 #include "rewards/goods_window.h"
 #include "rewards/rewards.h"
+#include "support/font_check.h"
 #include "support/scene.h"
 #include "support/screenshot.h"
 
@@ -39,6 +40,20 @@ TEST(RewardsScreenshots, GoodsWindow) {
   s.c.rewards().MyGoodsShow = {{3, 9999999, 1}, {3, 120, 1}, {4, 2, 2}, {9, 1, 3}};
   Bank_Click(s.c);
   Save(s.c.rewards().FrmGoods().Get(), "goods_window");
+}
+
+// The goods and exchange windows' labels whose design names a font show their text in it.
+TEST(RewardsWindows, LabelsShowTheirDesignFonts) {
+  Scene s;
+  GoodsForm& goods = s.c.rewards().FrmGoods().Get();
+  ExchangeForm& exchange = s.c.rewards().exchangeFrm().Get();
+  ExpectDesignFonts({
+      {"goods name", goods.LblNum[0], "MS Sans Serif", 8.25, true},
+      {"goods count", goods.LblNum[12], "MS Sans Serif", 8.25},
+      {"goods page", goods.LblshowPage, "MS Sans Serif", 9.75},
+      {"goods description", goods.RTBGoodsDes, "宋体", 9},
+      {"exchange page", exchange.page, "宋体", 15, true},
+  });
 }
 
 TEST(RewardsScreenshots, ExchangeWindow) {

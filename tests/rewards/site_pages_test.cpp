@@ -2,9 +2,11 @@
 
 #include "app/exit_form.h"
 #include "chat/chat.h"
+#include "chat/talk_window.h"
 #include "mainwindow/hover_resets.h"
 #include "props/props.h"
 #include "rewards/exchange_window.h"
+#include "rewards/goods_window.h"
 #include "rewards/rewards.h"
 #include "rewards/site_pages.h"
 #include "support/hall_fixture.h"
@@ -88,6 +90,30 @@ TEST(SitePages, ARechargeButtonOpensItsPageOnceUntilThePointerReadiesItAgain) {
   s.c.settings.host.clear();
   exchangeFrm::exchange_MouseDown(s.c);
   EXPECT_EQ(s.Opened().size(), 3u);
+}
+
+TEST(SitePages, WithoutABrowserEveryPageButtonSaysSo) {
+  const struct {
+    const char* name;
+    void (*press)(Client&);
+  } kCases[] = {
+      {"membership", img_buyvip_Click},
+      {"membership from the exchange window", exchangeFrm::img_buyvip_MouseDown},
+      {"recharge", [](Client& c) { img_chzhi_Click(c, c.mainForm().rewards.img_chzhi[1], 1); }},
+      {"second recharge", [](Client& c) { img_chzhi_Click(c, c.mainForm().rewards.img_chzhi[2], 2); }},
+      {"exchange", exchangeFrm::exchange_MouseDown},
+      {"goods exchange", FrmGoods::ImageExchange_Click},
+  };
+  for (const auto& k : kCases) {
+    SitePagesScene s("\xc0\xcf\xcd\xf5", "secret", "qwertyui");
+    s.p.shell.answer = false;
+    k.press(s.c);
+    ASSERT_EQ(s.Opened().size(), 1u) << k.name;
+    const forms::ListBox& history = s.c.chat().Talk().Get().Text1;
+    ASSERT_GT(history.ListCount(), 0) << k.name;
+    EXPECT_EQ(history.List(history.ListCount() - 1).trimmed(), QStringLiteral("没有找到浏览器，无法打开网页！"))
+        << k.name;
+  }
 }
 
 TEST(SitePages, TheVipBadgeOpensThePopupForLevelsOneToSixOnly) {

@@ -1,11 +1,16 @@
 #include "stake_scene.h"
 
 #include "app/client.h"
+#include "cards/card_value.h"
 #include "rewards/rewards.h"
 #include "rewards/stake_panel.h"
+#include "support/hand_frames.h"
+#include "table/handlers/hand_start.h"
 #include "table/table.h"
 
-StakeScene::StakeScene() {
+using cards::MakeCard;
+
+StakeScene::StakeScene(float scale) : Scene(scale) {
   c.programFolder = programFolder.path().toStdString();
   c.table().state.Seats[0].name = "player1";
   rewards::GoodsState& goods = c.rewards().state.goods;
@@ -15,6 +20,14 @@ StakeScene::StakeScene() {
 
 void StakeScene::Own(std::int32_t cigarettes) {
   c.rewards().state.goods.MyGoods = {{.id = 3, .count = cigarettes, .catIndex = 1}};
+}
+
+void StakeScene::DealLandlordHand() {
+  SeatFiveAtLaidOutTable();
+  table::HandleHandStart(c, protocol::ReadHandStart(DealFrame(kOwnSeatBit, kOwnSeatBit)));
+  const auto extra = Values({MakeCard(60, 15, 8), MakeCard(61, 14, 8), MakeCard(62, 8, 8), MakeCard(63, 4, 2),
+                             MakeCard(64, 6, 2), MakeCard(65, 7, 2), MakeCard(66, 10, 2)});
+  table::HandleHandStart(c, protocol::ReadHandStart(ExtraCardsFrame(kOwnSeatBit, extra)));
 }
 
 void StakeScene::TypeStake(const QString& text) { c.mainForm().rewards.Txt_chip.Text = text; }

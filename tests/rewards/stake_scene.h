@@ -9,14 +9,17 @@
 
 // The table window laid out and its stake panels set up, beside a catalogue that sells cigarettes
 // for 200 gold; the player "player1" owns none yet and keeps the default stake in a folder of its
-// own. The main loop stays off, so the goods orders wait in the SendRing.
+// own. The main loop stays off, so the goods orders wait in the SendRing. The table is laid out at
+// the scale (1.0 or the small layout's 0.78125).
 class StakeScene : public Scene {
  public:
   static constexpr std::int32_t kPrice = 200;
 
-  StakeScene();
+  explicit StakeScene(float scale = 1.0f);
 
   void Own(std::int32_t cigarettes);
+  // The five seats taken and the own seat dealt the landlord's full hand of 38 cards.
+  void DealLandlordHand();
   // The stake box's text as typed.
   void TypeStake(const QString& text);
   QString Stake();

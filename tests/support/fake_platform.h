@@ -35,9 +35,13 @@ struct FakePlatform {
   FakePluginHost plugins;
   platform::Platform platform = With(socket, hallLink);
 
-  // These services with a real socket or hall link in place of the fake one.
+  // These services with a real socket, hall link or HTTP client in place of the fake one.
   platform::Platform With(platform::Socket& realSocket, platform::HallLink& realHallLink) {
-    return {clock,  messageBox, processEnd,   realSocket, realHallLink, resolver, http,
+    return With(realSocket, realHallLink, http);
+  }
+  platform::Platform With(platform::Socket& realSocket, platform::HallLink& realHallLink,
+                          platform::HttpClient& realHttp) {
+    return {clock,  messageBox, processEnd,   realSocket, realHallLink, resolver, realHttp,
             camera, screen,     instanceLock, waveOutput, shell,        plugins};
   }
 };

@@ -11,15 +11,15 @@
 
 namespace mainwindow {
 
-// The part of the table window the colour option paints: the surface with a control in front of
-// it, and the two full-size backgrounds, plain green and plain blue.
+// The part of the table window the colour option paints: the surface with a windowed control in
+// front of it, and the two full-size backgrounds, plain green and plain blue.
 class TableStandIn : public forms::Form {
  public:
   explicit TableStandIn(platform::Clock& clock);
 
   forms::PictureBox pic3{*this, forms::kPixelUnits};
   forms::PictureBox pic4{*this, forms::kPixelUnits};
-  forms::Image inFront{*this};
+  forms::PictureBox inFront{*this, forms::kPixelUnits};
   forms::PictureBox Pic1{*this, forms::kPixelUnits};
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scene.h"
+#include "support/screenshot.h"
 #include "table/table.h"
 
 namespace {
@@ -26,6 +27,9 @@ TEST(RefusedPlayNoticeTest, ShowsOverTheTableStaysWhereItWasAndClosesWithItsButt
   EXPECT_NEAR(notice.Left, left, 1);
   EXPECT_TRUE(notice.Visible);
 
+  // The window system gives it no frame: it carries its own border and a close button that shows.
+  EXPECT_FALSE(notice.Image1.Picture.value().isNull());
+  SaveScreenshot(notice, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR "/refused_play_notice.png"));
   notice.Image1.Click();
   EXPECT_FALSE(notice.Visible);
   table::ShowRefusedPlayNotice(s.c);

@@ -169,6 +169,24 @@ TEST_F(TableButtonsTest, SmallWindowsToggleInPlaceAndTellThePlugin) {
   }
 }
 
+// The rules window first opens over the middle of the table, owned by it, and stays where the player
+// drags it.
+TEST_F(TableButtonsTest, TheRulesWindowOpensOverTheTableAndKeepsItsPlace) {
+  form().Move(1500, 900, 15360, 11520);
+  AnNiu_Click(c, 7);
+  mainwindow::RulesForm& rules = c.rule().Get();
+  EXPECT_TRUE(rules.Visible);
+  EXPECT_TRUE(rules.OwnedBy(form()));
+  EXPECT_DOUBLE_EQ(rules.Left, 1500 + (15360 - rules.Width) / 2);
+  EXPECT_DOUBLE_EQ(rules.Top, 900 + (11520 - rules.Height) / 2);
+  rules.Move(300, 600);
+  AnNiu_Click(c, 7);
+  AnNiu_Click(c, 7);
+  EXPECT_TRUE(rules.Visible);
+  EXPECT_DOUBLE_EQ(rules.Left, 300);
+  EXPECT_DOUBLE_EQ(rules.Top, 600);
+}
+
 TEST_F(TableButtonsTest, ExitButtonPlacesTheDialogAndChoosesItsNotes) {
   struct Case {
     const char* name;

@@ -112,6 +112,35 @@ TEST(TurnTest, TheClockMovesToTheSeatToActScaledForEverySeat) {
   }
 }
 
+// The top seats' spots lie on the rows their open hands take: a seat that plays with its hand face
+// up has its clock and seconds moved down, clear of its cards, so both can be read.
+TEST(TurnTest, TheClockOfASeatPlayingFaceUpStandsClearOfItsCards) {
+  for (const float scale : {1.0f, 0.78125f}) {
+    for (const std::uint8_t seat : {16, 1}) {
+      DealtTable d(scale);
+      table::HandleShowHand(d.s.c, protocol::ReadShowHand(protocol::MakeShowHandFrame(
+                                       {.step = protocol::kShowHandRelay,
+                                        .seatBit = seat,
+                                        .answer = protocol::kHandShown,
+                                        .cards = DealtCards()})));
+      table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(8, seat, protocol::kTrickFollow)));
+      const QRect clock =
+          d.form.play.Time_Img.widget()->geometry().united(d.form.play.Number.widget()->geometry());
+      const int position = seat == 16 ? 2 : 3;
+      const auto& cards = d.form.cards.cardImage(position);
+      int shown = 0;
+      for (int i = 0; i < 38; ++i) {
+        if (!cards[i].Visible) continue;
+        ++shown;
+        EXPECT_FALSE(cards[i].widget()->geometry().intersects(clock)) << scale << " position " << position << " card " << i;
+      }
+      EXPECT_EQ(shown, 31) << scale << " position " << position;
+      EXPECT_NEAR(d.form.play.Time_Img.Left, (position == 2 ? 218 : 698) * scale, 0.01) << "the clock only moves down";
+      EXPECT_NEAR(d.form.play.Number.Top, d.form.play.Time_Img.Top + 2 * scale, 0.01);
+    }
+  }
+}
+
 TEST(TurnTest, PassBubblesShowAtOtherSeatsAfterTheFirstPrompt) {
   DealtTable d;
   auto& speak = d.form.seats.Speak;

@@ -3,16 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "app/site_settings.h"
+#include "chat/chat.h"
+#include "chat/quick_phrases.h"
+#include "hall/demo_site.h"
 #include "hall/goods_catalog_file.h"
 #include "platform/sound/sdl_wave_output.h"
 #include "platform/text/gbk_codec.h"
+#include "platform/video/camera_module.h"
 #include "resources/sound_paths.h"
-#include "rewards/goods_catalog.h"
+#include "rewards/catalog/goods_catalog.h"
+#include "rewards/exchange_window.h"
+#include "rewards/reward_controls.h"
+#include "rewards/site_pages.h"
+#include "support/chat_scene.h"
+#include "table/table.h"
 
 namespace hall {
 namespace {
@@ -90,13 +102,54 @@ TEST_F(HallFolderTest, TheSitesCatalogueSellsCigarettesAndNamesThePictureFolder)
       << "another site has no price here";
 }
 
+TEST_F(HallFolderTest, TheTablesPhraseWindowListsTheLaidOutQuickPhrases) {
+  ASSERT_TRUE(LayOutHallFolder(hall_, table_, 2, kPictures).done);
+  ChatScene s;
+  s.c.programFolder = game_;
+  const chat::HuifuForm& window = s.c.chat().huifu().Get();
+  EXPECT_EQ(window.List1.ListCount(), 0) << "no voice files, so no voiced phrases";
+  ASSERT_GE(window.List2.ListCount(), 5);
+  for (int i = 0; i < window.List2.ListCount(); ++i) {
+    const QString phrase = window.List2.List(i);
+    EXPECT_FALSE(phrase.isEmpty()) << i;
+    EXPECT_FALSE(phrase.contains(QChar::ReplacementCharacter)) << phrase.toStdString();
+  }
+}
+
+// The site's pages are served by the pictures' web server: every page the table opens is one of its.
+TEST_F(HallFolderTest, EveryPageTheTableOpensIsADemoPageOfThePicturesHost) {
+  ASSERT_TRUE(LayOutHallFolder(hall_, table_, 2, kPictures).done);
+  ChatScene s;
+  s.c.settings = app::ReadSiteSettings(game_);
+  EXPECT_EQ(s.c.settings.host, "127.0.0.1:8080");
+  EXPECT_EQ(s.c.settings.memberKey, kDemoMemberKey);
+  s.c.table().state.Seats[0].name = "player1";
+  rewards::img_buyvip_Click(s.c);
+  rewards::img_chzhi_Click(s.c, s.c.mainForm().rewards.img_chzhi[1], 1);
+  rewards::img_chzhi_Click(s.c, s.c.mainForm().rewards.img_chzhi[2], 2);
+  rewards::exchangeFrm::exchange_MouseDown(s.c);
+  ASSERT_EQ(s.p.shell.webAddresses.size(), 4u);
+  for (const QString& address : s.p.shell.webAddresses) {
+    const QUrl url(address);
+    EXPECT_EQ(url.authority(), "127.0.0.1:8080") << address.toStdString();
+    const auto pages = DemoSitePages();
+    const bool served =
+        std::any_of(pages.begin(), pages.end(), [&](const DemoPage& page) { return url.path() == page.path; });
+    EXPECT_TRUE(served) << address.toStdString();
+  }
+}
+
 TEST_F(HallFolderTest, TheTableRunsFromItsCopyInTheGameFolderAndALayOutRepeats) {
+  // The camera module built beside the program goes with it: the program loads it from its folder.
+  const fs::path module = root_ / platform::kCameraModuleFile;
+  std::ofstream(module) << "module";
   for (int round = 0; round < 2; ++round) {
     const LaidOutHall laidOut = LayOutHallFolder(hall_, table_, 2, kPictures);
     ASSERT_TRUE(laidOut.done) << laidOut.error;
     EXPECT_EQ(laidOut.tableProgram, game_ / "tolvek-table");
     EXPECT_EQ(ReadAll(laidOut.tableProgram), ReadAll(table_));
     EXPECT_NE(fs::status(laidOut.tableProgram).permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_EQ(ReadAll(game_ / platform::kCameraModuleFile), "module");
   }
   // Laid out from the copy itself.
   EXPECT_TRUE(LayOutHallFolder(hall_, game_ / "tolvek-table", 2, kPictures).done);

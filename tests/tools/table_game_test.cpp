@@ -221,6 +221,9 @@ TEST(TableGame, LogsInAndSeatsTheClientFirstThenFourRobots) {
     seatsSeen |= arrival.arrivingSeatBit;
     EXPECT_EQ(arrival.ready, arrival.arrivingSeatBit != table.ownBit);
     EXPECT_EQ(arrival.record.gold, 100000);
+    // The seats read "[玩家] tester" and "[电脑] 机器人2" (GBK), never "[] ...".
+    const bool own = arrival.arrivingSeatBit == table.ownBit;
+    EXPECT_EQ(arrival.record.nameTag, own ? "\xCD\xE6\xBC\xD2" : "\xB5\xE7\xC4\xD4");
   }
   EXPECT_EQ(protocol::ReadPlayerArrival(table.sent[1]).arrivingSeatBit, table.ownBit)
       << "the client comes first";

@@ -108,7 +108,8 @@ struct MusicCase {
   platform::MessageBox::Choice answer;
   const char* host;
   bool started;
-  const char* page;  // opened by OK, or nothing
+  const char* page;             // opened by OK, or nothing
+  bool refusedByShell = false;  // the shell will not start it (another user's, or writable by others)
 };
 
 TEST(MusicBoxTest, StartsOnlyTheProgramAndOtherwiseOffersThePage) {
@@ -118,8 +119,11 @@ TEST(MusicBoxTest, StartsOnlyTheProgramAndOtherwiseOffersThePage) {
       {"missing, OK", nullptr, false, Choice::Ok, "site.example", false, "http://site.example/magic.php"},
       {"missing, Cancel", nullptr, false, Choice::Cancel, "site.example", false, nullptr},
       {"missing, no host", nullptr, false, Choice::Ok, "", false, nullptr},
-      {"other letter case", "Music.exe", true, Choice::Ok, "site.example", false, "http://site.example/magic.php"},
+      {"other letter case", "Music.exe", true, Choice::Ok, "site.example", false,
+       "http://site.example/magic.php"},
       {"not executable", "music.exe", false, Choice::Cancel, "site.example", false, nullptr},
+      {"refused by the shell", "music.exe", true, Choice::Ok, "site.example", false,
+       "http://site.example/magic.php", true},
   };
   for (const MusicCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -141,6 +145,7 @@ TEST(MusicBoxTest, StartsOnlyTheProgramAndOtherwiseOffersThePage) {
     s.p.messageBox.answer = c.answer;
     s.c.props().state.Prop_Password = "pw";
     s.c.settings.host = c.host;
+    s.p.shell.answer = !c.refusedByShell;
     video::ImCmd_Click(s.c, 3);
 
     if (c.started) {
@@ -148,7 +153,7 @@ TEST(MusicBoxTest, StartsOnlyTheProgramAndOtherwiseOffersThePage) {
                 (std::vector<FakeShell::Started>{{program, {QStringLiteral("me$pw$site.example$")}}}));
       EXPECT_TRUE(s.p.messageBox.shown.empty());
     } else {
-      EXPECT_TRUE(s.p.shell.started.empty());
+      EXPECT_EQ(s.p.shell.started.size(), c.refusedByShell ? 1u : 0u);
       ASSERT_EQ(s.p.messageBox.shown.size(), 1u);
       EXPECT_EQ(s.p.messageBox.shown[0],
                 (FakeMessageBox::Shown{QStringLiteral("Morvane山庄提示"),

@@ -4,9 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "hall/demo_site.h"
 #include "hall/goods_catalog_file.h"
 #include "hall/tone_wave.h"
 #include "platform/text/gbk_codec.h"
+#include "platform/video/camera_module.h"
 #include "resources/sound_paths.h"
 
 namespace hall {
@@ -29,6 +31,21 @@ constexpr char kRules[] =
     "\r\n"
     "四、结算\r\n"
     "每局结束后按各家得分结算。\r\n";
+
+// The quick phrases, all plain: the demo has no voice files for voiced ones.
+constexpr char kQuickPhrases[] =
+    "[Phrase1]\r\n"
+    "num=0\r\n"
+    "[Phrase2]\r\n"
+    "num=8\r\n"
+    "1=大家好，很高兴见到各位！\r\n"
+    "2=快点吧，我等到花儿都谢了。\r\n"
+    "3=你的牌打得也太好了！\r\n"
+    "4=不要走，决战到天亮！\r\n"
+    "5=又炸了，手下留情啊！\r\n"
+    "6=和你合作真是太愉快了。\r\n"
+    "7=不好意思，我要离开一会儿。\r\n"
+    "8=再见了，我会想念大家的！\r\n";
 
 Tone Beep(double hz) {
   return {{hz}, 150, 0.3};
@@ -91,15 +108,24 @@ LaidOutHall LayOutHallFolder(const fs::path& hallFolder, const fs::path& tablePr
     const std::vector<std::uint8_t> wave = MakeToneWave(tone);
     if (!WriteBytes(file, wave.data(), wave.size())) return Failed(file, "cannot be written");
   }
-  const std::string rules = platform::text::EncodeGbk(kRules);
-  if (!WriteBytes(gameFolder / "rule.ini", rules.data(), rules.size()))
-    return Failed(gameFolder / "rule.ini", "cannot be written");
+  for (const auto& [name, text] : {std::pair{"rule.ini", kRules}, {"chat.ini", kQuickPhrases}}) {
+    const std::string bytes = platform::text::EncodeGbk(text);
+    if (!WriteBytes(gameFolder / name, bytes.data(), bytes.size()))
+      return Failed(gameFolder / name, "cannot be written");
+  }
+  if (std::string failed = WriteSiteFile(gameFolder, HostOf(pictureAddress)); !failed.empty())
+    return {false, failed, {}};
   if (std::string failed = WriteGoodsCatalog(hallFolder, siteNumber, pictureAddress); !failed.empty())
     return {false, failed, {}};
   const fs::path copy = gameFolder / tableProgram.filename();
   if (fs::equivalent(tableProgram, copy, error)) return {true, {}, copy};
   if (!fs::copy_file(tableProgram, copy, fs::copy_options::overwrite_existing, error))
     return Failed(tableProgram, error.message());
+  // The modules the program loads from its folder go with it, where they were built beside it.
+  const fs::path module = tableProgram.parent_path() / platform::kCameraModuleFile;
+  if (fs::exists(module, error) &&
+      !fs::copy_file(module, gameFolder / module.filename(), fs::copy_options::overwrite_existing, error))
+    return Failed(module, error.message());
   return {true, {}, copy};
 }
 

@@ -16,9 +16,10 @@ struct LaidOutHall {
 
 // Lays out a hall folder for the demo, as the table finds its files: the sound folders of
 // "common" with short generated wave files under the names the table plays, the game folder with
-// a GBK rule.ini and a copy of the table program (the table's program folder is the folder of its
-// executable), and the goods catalogue of the site naming the pictures' web folder. Existing files
-// are replaced.
+// the rules and the quick phrases (GBK rule.ini and chat.ini), a site.ini naming the pictures' web
+// host as the host of the site's pages, a copy of the table program with the modules built beside it
+// (the table's program folder is the folder of its executable), and the goods catalogue of the site
+// naming the pictures' web folder. Existing files are replaced.
 LaidOutHall LayOutHallFolder(const std::filesystem::path& hallFolder, const std::filesystem::path& tableProgram,
                              int siteNumber, const std::string& pictureAddress);
 

@@ -1,5 +1,6 @@
-// Test equipment: serves goods pictures on loopback for the demo's catalogue. Prints the address
-// prefix the catalogue's pictures go under on the first line, then serves until it is ended.
+// Test equipment: serves goods pictures on loopback for the demo's catalogue, and small pages in
+// place of the site's web pages, which the demo hall's site.ini sends the table to. Prints the
+// address prefix the catalogue's pictures go under on the first line, then serves until it is ended.
 // Arguments: the picture names (without ".gif") to serve; without any, those of the hall's catalogue.
 // SIGTERM ends it.
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QUrl>
 #include <iostream>
 
+#include "hall/demo_site.h"
 #include "hall/goods_catalog_file.h"
 #include "http/loopback_http_server.h"
 
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
   for (int i = 0; i < names.size(); ++i) {
     const QByteArray path = "/res/" + QUrl::toPercentEncoding(names[i]) + ".gif";
     server.Serve(QString::fromLatin1(path), PictureOf(names[i], i));
+  }
+  for (const hall::DemoPage& page : hall::DemoSitePages()) {
+    server.Serve(QString::fromLatin1(page.path), QByteArray::fromStdString(hall::DemoPageHtml(page)));
   }
   std::cout << server.Url("/res/").toStdString() << std::endl;
   return app.exec();

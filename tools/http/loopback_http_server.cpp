@@ -1,7 +1,26 @@
 #include "http/loopback_http_server.h"
 
+#include <sys/socket.h>
+
 #include <QHostAddress>
 #include <QTcpSocket>
+
+namespace {
+
+QByteArray Head(int status, const QByteArray& reason, const QByteArray& headers) {
+  return "HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\n" + headers +
+         "Connection: close\r\n\r\n";
+}
+
+// Whether the client has closed its end: the kernel holds the end of the stream, or the connection
+// was reset, though this server may not have read so far.
+bool ClosedByClient(const QTcpSocket& socket) {
+  char byte = 0;
+  const ssize_t got = ::recv(static_cast<int>(socket.socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+  return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+}  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer() {
   server_.listen(QHostAddress::LocalHost);
@@ -9,6 +28,7 @@ LoopbackHttpServer::LoopbackHttpServer() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
       QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
         buffers_.erase(socket);
+        waiting_.erase(socket);
         socket->deleteLater();
       });
       QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
@@ -24,19 +44,24 @@ QString LoopbackHttpServer::Url(const QString& path) const {
   return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
 }
 
-void LoopbackHttpServer::Serve(const QString& path, const QByteArray& body, int status) {
-  responses_[path] = "HTTP/1.1 " + QByteArray::number(status) +
-                     " X\r\nContent-Length: " + QByteArray::number(body.size()) +
-                     "\r\nConnection: close\r\n\r\n" + body;
+void LoopbackHttpServer::Serve(const QString& path, const QByteArray& body, int status,
+                               const QByteArray& extraHeaders) {
+  responses_[path] = {
+      Head(status, "X", "Content-Length: " + QByteArray::number(body.size()) + "\r\n" + extraHeaders) + body};
 }
 
 void LoopbackHttpServer::Redirect(const QString& path, const QString& location) {
-  responses_[path] = "HTTP/1.1 302 Found\r\nLocation: " + location.toUtf8() +
-                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+  responses_[path] = {Head(302, "Found", "Location: " + location.toUtf8() + "\r\nContent-Length: 0\r\n")};
 }
 
-void LoopbackHttpServer::Stall(const QString& path) {
-  responses_[path] = {};
+void LoopbackHttpServer::Stall(const QString& path, const QByteArray& sentFirst) {
+  responses_[path] = {sentFirst, false};
+}
+
+int LoopbackHttpServer::HeldOpenBeside(const QTcpSocket* socket) const {
+  int held = 0;
+  for (const QTcpSocket* other : waiting_) held += other != socket && !ClosedByClient(*other);
+  return held;
 }
 
 void LoopbackHttpServer::Answer(QTcpSocket* socket, const QByteArray& requestHead) {
@@ -44,13 +69,17 @@ void LoopbackHttpServer::Answer(QTcpSocket* socket, const QByteArray& requestHea
   const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString();
   buffers_.erase(socket);
   requested_.push_back(path);
-  const auto it = responses_.find(path);
+  heldOpen_.push_back(HeldOpenBeside(socket));
+  auto it = responses_.find(path);
+  if (it == responses_.end()) it = responses_.find(path.section('?', 0, 0));
   if (it == responses_.end()) {
-    socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-  } else if (it->second.isEmpty()) {
-    return;
+    socket->write(Head(404, "Not Found", "Content-Length: 0\r\n"));
   } else {
-    socket->write(it->second);
+    socket->write(it->second.bytes);
+    if (!it->second.whole) {
+      waiting_.insert(socket);
+      return;
+    }
   }
   socket->disconnectFromHost();
   if (answered_) answered_(path);

@@ -5,10 +5,12 @@
 #include <QTcpServer>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 // A small HTTP server on 127.0.0.1 for the tests and the test server. Each path answers with a
-// fixed response; unknown paths get 404. Runs on the caller's event loop.
+// fixed response, a path with a query the response of the path without it unless it has its own;
+// unknown paths get 404. Runs on the caller's event loop.
 class LoopbackHttpServer {
  public:
   LoopbackHttpServer();
@@ -16,23 +18,37 @@ class LoopbackHttpServer {
   // The address of path on this server.
   QString Url(const QString& path) const;
 
-  void Serve(const QString& path, const QByteArray& body, int status = 200);
+  // extraHeaders: whole header lines, each ending in "\r\n".
+  void Serve(const QString& path, const QByteArray& body, int status = 200,
+             const QByteArray& extraHeaders = {});
   void Redirect(const QString& path, const QString& location);
-  // Reads the request and never answers.
-  void Stall(const QString& path);
+  // Reads the request, sends `sentFirst` (say, the head and part of the body) and never more.
+  void Stall(const QString& path, const QByteArray& sentFirst = {});
 
   // Called with the path once its answer is handed to the socket.
   void OnAnswered(std::function<void(const QString& path)> answered) { answered_ = std::move(answered); }
 
   // The paths asked for, in the order the requests came.
   const std::vector<QString>& Requested() const { return requested_; }
+  // For each request in that order, how many other connections its client still held open when it
+  // came: connections this server left waiting whose client has not closed them.
+  const std::vector<int>& HeldOpenAtRequest() const { return heldOpen_; }
 
  private:
-  void Answer(class QTcpSocket* socket, const QByteArray& requestHead);
+  struct Response {
+    QByteArray bytes;
+    bool whole = true;  // false: the connection is left waiting after the bytes
+  };
 
-  QTcpServer server_;
-  std::map<QString, QByteArray> responses_;          // whole responses; empty: never answered
+  void Answer(class QTcpSocket* socket, const QByteArray& requestHead);
+  int HeldOpenBeside(const class QTcpSocket* socket) const;
+
+  std::map<QString, Response> responses_;
   std::map<class QTcpSocket*, QByteArray> buffers_;  // request heads read so far
+  std::set<class QTcpSocket*> waiting_;              // connections left waiting
   std::vector<QString> requested_;
+  std::vector<int> heldOpen_;
   std::function<void(const QString& path)> answered_;
+  // Last, so it goes first: its connections report their end to the members above.
+  QTcpServer server_;
 };

@@ -45,10 +45,19 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
                                      "seconds", "0");
   const QCommandLineOption tournamentStart(
       "tournament-start-seconds",
-      "Announce a tournament whose starts lie N seconds after the server starts and after each end (0: none).",
+      "Announce tournaments whose starts lie N seconds after the first client sat down and after each end "
+      "(0: none).",
       "seconds", "0");
+  const QCommandLineOption tournamentPath(
+      "tournament-path",
+      "The path on the HTTP port under which the tournament configuration "
+      "is served and announced.",
+      "path", "/tournaments.xml");
   const QCommandLineOption tournamentLength("tournament-length-seconds", "Seconds a tournament start runs.",
                                             "seconds", "300");
+  const QCommandLineOption tournamentLead(
+      "tournament-sign-up-lead-seconds",
+      "The clients sign up by themselves for each start within N seconds before it (0: never).", "seconds", "0");
   const QCommandLineOption drawPercent(
       "draw-percent", "Chance in percent (0..100) of each cigarette the hand's winner staked to win a prize draw.",
       "percent", "20");
@@ -57,8 +66,8 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
                                       "Announce the prop results of a hand (46) before its fifth settlement part.");
   const QCommandLineOption robotsPass("robots-pass", "Robots pass whenever they follow another seat's play.");
   parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, actForClient,
-                     dealAtLogin, robotChat, tournamentStart, tournamentLength, drawPercent, propsAllowed, propScores,
-                     robotsPass});
+                     dealAtLogin, robotChat, tournamentStart, tournamentPath, tournamentLength, tournamentLead,
+                     drawPercent, propsAllowed, propScores, robotsPass});
   parser.process(app);
 
   bool portOk = false;
@@ -78,12 +87,15 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   options.events.propsAllowed = parser.isSet(propsAllowed);
   options.events.propScores = parser.isSet(propScores);
   options.events.robotsPass = parser.isSet(robotsPass);
+  options.tournamentPath = parser.value(tournamentPath);
+  if (!options.tournamentPath.startsWith(u'/')) return std::nullopt;
   for (const auto& [option, count] : {std::pair{&closeAfter, &options.events.closeAfterHands},
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery},
                                       std::pair{&robotChat, &options.robotChatSeconds},
                                       std::pair{&actForClient, &options.actForClientMs},
                                       std::pair{&tournamentStart, &options.events.tournament.firstStartSeconds},
                                       std::pair{&tournamentLength, &options.events.tournament.lengthSeconds},
+                                      std::pair{&tournamentLead, &options.events.tournament.signUpLeadSeconds},
                                       std::pair{&drawPercent, &options.events.drawPercent}}) {
     bool countOk = false;
     *count = parser.value(*option).toInt(&countOk);
@@ -94,7 +106,8 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
     return std::nullopt;
   // A day at most: the schedule's seconds stay far inside the frames' 31 bits.
   if (options.events.tournament.firstStartSeconds > kMaxTournamentSeconds ||
-      options.events.tournament.lengthSeconds > kMaxTournamentSeconds || options.events.tournament.lengthSeconds < 1)
+      options.events.tournament.lengthSeconds > kMaxTournamentSeconds || options.events.tournament.lengthSeconds < 1 ||
+      options.events.tournament.signUpLeadSeconds > kMaxTournamentSeconds)
     return std::nullopt;
   if (parser.isSet(seed)) {
     bool seedOk = false;

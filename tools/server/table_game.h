@@ -178,7 +178,11 @@ class TableGame {
   Deliveries MatchSignUp(int& seat, const protocol::CommandFrame& frame);
   Deliveries MatchRanking(int& seat, const protocol::CommandFrame& frame);
   Deliveries ServerTime(int& seat, const protocol::CommandFrame& frame);
-  Deliveries TournamentGreeting(int seat) const;
+  Deliveries TournamentGreeting(int seat);
+  // The players at the table as the tournaments rank them.
+  std::vector<Entrant> Entrants() const;
+  // The tournament's frames to the clients they are for.
+  Deliveries ToPlayers(const std::vector<TournamentFrame>& frames) const;
 
   // Play (table_game.cpp).
   Deliveries ShowHandAnswer(int& seat, const protocol::CommandFrame& frame);

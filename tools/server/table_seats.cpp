@@ -17,6 +17,9 @@ namespace {
 
 // "机器人" in GBK, followed by the robot's number.
 constexpr const char* kRobotNameGbk = "\xBB\xFA\xC6\xF7\xC8\xCB";
+// The name tags in front of the seats' names: "电脑" for a robot, "玩家" for a client (GBK).
+constexpr const char* kRobotTagGbk = "\xB5\xE7\xC4\xD4";
+constexpr const char* kClientTagGbk = "\xCD\xE6\xBC\xD2";
 constexpr std::uint8_t kTimeoutLimit = 3;
 
 protocol::PlayerArrival Arrival(const SeatState& seat, int index, int receiver, bool propsAllowed) {
@@ -25,6 +28,7 @@ protocol::PlayerArrival Arrival(const SeatState& seat, int index, int receiver, 
   arrival.arrivingSeatBit = SeatBit(index);
   arrival.ready = seat.robot || seat.ready;
   arrival.record.username = seat.nameGbk;
+  arrival.record.nameTag = seat.robot ? kRobotTagGbk : kClientTagGbk;
   arrival.record.uid = seat.uid;
   arrival.record.code = protocol::NumberedName("m", index + 1);
   arrival.record.sex = index % 2;

@@ -13,8 +13,6 @@ namespace {
 constexpr int kClientGraceSeconds = 5;
 // A closed table waits this long for the clients' leaves before it drops the connections.
 constexpr int kLeaveWaitMs = 10000;
-// The tournament file's path on the HTTP port.
-const QString kTournamentPath = QStringLiteral("/tournaments.xml");
 // The client commits a fetched file a moment after the answer left: the announcement waits for it.
 constexpr int kAnnounceAfterFetchMs = 500;
 
@@ -50,21 +48,22 @@ TableServer::TableServer(const ServerOptions& options, Report report)
   connect(&clientTimer_, &QTimer::timeout, this, [this] { Deliver(game_.ActForClient()); });
   connect(&chatTimer_, &QTimer::timeout, this, &TableServer::RobotChats);
   if (robotChatSeconds_ > 0) chatTimer_.start(chatter_.NextDelayMs(robotChatSeconds_));
-  if (options.events.tournament.firstStartSeconds > 0) ServeTournament();
+  if (options.events.tournament.firstStartSeconds > 0) ServeTournament(options.tournamentPath);
 }
 
-void TableServer::ServeTournament() {
+void TableServer::ServeTournament(const QString& path) {
   const QByteArray file = QByteArray::fromStdString(Tournament::ConfigFile());
-  http_.Serve(kTournamentPath, file);
-  game_.PublishTournament({.address = http_.Url(kTournamentPath).toStdString(),
-                           .md5 = QCryptographicHash::hash(file, QCryptographicHash::Md5).toHex().toStdString()});
+  http_.Serve(path, file);
+  game_.PublishTournament(
+      {.address = http_.Url(path).toStdString(),
+       .md5 = QCryptographicHash::hash(file, QCryptographicHash::Md5).toHex().toStdString()});
   announceTimer_.setSingleShot(true);
   connect(&announceTimer_, &QTimer::timeout, this, [this] {
     Deliver(game_.TournamentFetched());
     ReportNotes();
   });
-  http_.OnAnswered([this](const QString& path) {
-    if (path == kTournamentPath) announceTimer_.start(kAnnounceAfterFetchMs);
+  http_.OnAnswered([this, path](const QString& answered) {
+    if (answered == path) announceTimer_.start(kAnnounceAfterFetchMs);
   });
   connect(&tournamentClock_, &QTimer::timeout, this, [this] {
     Deliver(game_.TournamentClock(LocalSeconds()));

@@ -28,6 +28,8 @@ struct ServerOptions {
   // between hands included; else after the client's own countdown and a grace, never for the ready.
   int actForClientMs = 0;
   int robotChatSeconds = 0;    // about this often a robot types a public line; 0 never
+  // The tournament configuration's path on the HTTP port, as announced; tests name other files with it.
+  QString tournamentPath = QStringLiteral("/tournaments.xml");
   TableEvents events;
 };
 
@@ -74,7 +76,7 @@ class TableServer : public QObject {
   void RobotChats();
   // How long the table now waits for a silent client before it acts for it; nothing when it does not.
   std::optional<int> ClientWaitMs() const;
-  void ServeTournament();
+  void ServeTournament(const QString& path);
 
   QTcpServer listener_;
   std::vector<std::unique_ptr<Connection>> connections_;

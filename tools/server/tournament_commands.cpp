@@ -14,23 +14,46 @@ std::uint32_t Score(std::int64_t gold) {
   return static_cast<std::uint32_t>(std::clamp<std::int64_t>(gold, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
+// The login name a seat's client goes by: a newcomer's until it joins.
+std::string PlayerOf(const SeatState& s) { return s.robot ? s.newcomerGbk : s.uid; }
+
 }  // namespace
+
+std::vector<Entrant> TableGame::Entrants() const {
+  std::vector<Entrant> table;
+  for (const SeatState& s : seats_) {
+    table.push_back({.player = s.uid, .nickGbk = s.nameGbk, .score = Score(s.gold), .robot = s.robot});
+  }
+  return table;
+}
+
+Deliveries TableGame::ToPlayers(const std::vector<TournamentFrame>& frames) const {
+  Deliveries out;
+  for (const TournamentFrame& frame : frames) {
+    if (frame.player.empty()) {
+      Append(out, ToHumans({frame.frame}));
+      continue;
+    }
+    for (int seat = 0; seat < kSeats; ++seat) {
+      if (Seated(seat) && PlayerOf(seats_[seat]) == frame.player) out.push_back({seat, frame.frame});
+    }
+  }
+  return out;
+}
 
 Deliveries TableGame::MatchSignUp(int& seat, const protocol::CommandFrame& frame) {
   if (!tournament_.on()) return {};
   const std::uint32_t id = protocol::ReadRequestedMatchId(frame);
-  const protocol::CommandFrame answer = tournament_.SignUp(seats_[seat].uid, id);
-  const bool taken = protocol::ReadMatchSignUpAnswer(answer).value_or(protocol::MatchSignUpAnswer{}).result == 1;
+  const std::vector<TournamentFrame> answer = tournament_.SignUp(PlayerOf(seats_[seat]), id, Entrants());
+  const bool taken = protocol::ReadMatchSignUpAnswer(answer.front().frame).value_or(protocol::MatchSignUpAnswer{}).result == 1;
   notes_.push_back("tournament sign-up: seat " + std::to_string(seat) + " match " + std::to_string(id) +
                    (taken ? " taken" : " refused"));
-  return {{seat, answer}};
+  return ToPlayers(answer);
 }
 
 Deliveries TableGame::MatchRanking(int& seat, const protocol::CommandFrame& frame) {
   if (!tournament_.on()) return {};
-  std::vector<protocol::RankingLine> lines;
-  for (const SeatState& s : seats_) lines.push_back({.nickGbk = s.nameGbk, .score = Score(s.gold)});
-  return {{seat, tournament_.Ranking(protocol::ReadRequestedMatchId(frame), std::move(lines))}};
+  return {{seat, tournament_.Ranking(protocol::ReadRequestedMatchId(frame), Entrants())}};
 }
 
 Deliveries TableGame::ServerTime(int& seat, const protocol::CommandFrame&) {
@@ -38,17 +61,16 @@ Deliveries TableGame::ServerTime(int& seat, const protocol::CommandFrame&) {
   return {{seat, tournament_.ServerTime()}};
 }
 
-Deliveries TableGame::TournamentGreeting(int seat) const {
-  const SeatState& s = seats_[seat];
+Deliveries TableGame::TournamentGreeting(int seat) {
   Deliveries out;
-  for (const protocol::CommandFrame& frame : tournament_.Greeting(s.robot ? s.newcomerGbk : s.uid))
+  for (const protocol::CommandFrame& frame : tournament_.Greeting(PlayerOf(seats_[seat]), Entrants()))
     out.push_back({seat, frame});
   return out;
 }
 
 Deliveries TableGame::TournamentClock(std::uint32_t now) {
   const bool wasRunning = tournament_.running();
-  Deliveries out = ToHumans(tournament_.Advance(now));
+  Deliveries out = ToPlayers(tournament_.Advance(now, Entrants()));
   if (tournament_.running() != wasRunning) notes_.push_back(wasRunning ? "tournament ended" : "tournament started");
   return out;
 }

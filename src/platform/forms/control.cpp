@@ -8,6 +8,7 @@
 #include "platform/forms/container.h"
 #include "platform/forms/input_codes.h"
 #include "platform/forms/mouse_pointer.h"
+#include "platform/forms/stacking.h"
 #include "platform/forms/units.h"
 
 namespace forms {
@@ -101,12 +102,13 @@ class Control::InputBridge final : public QObject {
   bool pressed_ = false;
 };
 
-Control::Control(Container* parent, QWidget* widget, Input input)
+Control::Control(Container* parent, QWidget* widget, Input input, Layer layer)
     : outerUnitsPerPixel_(parent ? parent->UnitsPerPixel() : kTwipsPerPixel), widget_(widget) {
   bridge_ = new InputBridge(*this, input);
   ListenTo(widget);
   widget->setGeometry(0, 0, 0, 0);
   if (parent) widget->setVisible(true);
+  if (layer == Layer::Container) MarkDrawnOnContainer(*widget);
 }
 
 Control::~Control() {
@@ -148,12 +150,21 @@ void Control::SetTop(double top) {
 
 void Control::SetWidth(double width) {
   width_ = width;
-  widget_->resize(std::max(0, ToPixels(width, outerUnitsPerPixel_)), widget_->height());
+  Resize(QSize(std::max(0, ToPixels(width, outerUnitsPerPixel_)), widget_->height()));
 }
 
 void Control::SetHeight(double height) {
   height_ = height;
-  widget_->resize(widget_->width(), std::max(0, ToPixels(height, outerUnitsPerPixel_)));
+  Resize(QSize(widget_->width(), std::max(0, ToPixels(height, outerUnitsPerPixel_))));
+}
+
+// A window keeps the size the program gives it: the window system offers no resizing.
+void Control::Resize(QSize pixels) {
+  if (widget_->isWindow()) {
+    widget_->setFixedSize(pixels);
+  } else {
+    widget_->resize(pixels);
+  }
 }
 
 bool Control::GetVisible() const {
@@ -180,9 +191,9 @@ void Control::Move(double left, double top, std::optional<double> width, std::op
 
 void Control::ZOrder(int position) {
   if (position == 0) {
-    widget_->raise();
+    BringToFront(*widget_);
   } else {
-    widget_->lower();
+    SendToBack(*widget_);
   }
 }
 

@@ -61,7 +61,8 @@ class Control {
   // Sets Left and Top, and Width and Height where given; what is left out stays.
   void Move(double left, double top, std::optional<double> width = std::nullopt,
             std::optional<double> height = std::nullopt);
-  // 0 brings the control in front of its siblings, 1 sends it behind them.
+  // 0 brings the control in front of its siblings of its kind, 1 sends it behind them: images and
+  // labels always lie below the windowed controls of their container.
   void ZOrder(int position = 0);
   // Gives the control the input focus: at once when its window is the active one, else as soon as
   // that window becomes active.
@@ -85,8 +86,13 @@ class Control {
   // has raised its events, or the control takes them.
   enum class Input { Taken, PassedOn };
 
-  // widget becomes the control's; parent is null for a form. Child controls start visible.
-  Control(Container* parent, QWidget* widget, Input input = Input::Taken);
+  // Where the control is drawn: in a window of its own (a windowed control), or on its container's
+  // surface (an image or a label), below every windowed control of that container.
+  enum class Layer { Window, Container };
+
+  // widget becomes the control's; parent is null for a form. Child controls start visible, in front
+  // of the others of their layer.
+  Control(Container* parent, QWidget* widget, Input input = Input::Taken, Layer layer = Layer::Window);
 
   // Also listens to a widget inside (the viewport of a list).
   void ListenTo(QWidget* inner);
@@ -99,6 +105,8 @@ class Control {
 
  private:
   class InputBridge;
+
+  void Resize(QSize pixels);
 
   double outerUnitsPerPixel_;
   QPointer<QWidget> widget_;

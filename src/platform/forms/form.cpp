@@ -11,6 +11,8 @@ namespace forms {
 
 Form::Form(platform::Clock& clock, double unitsPerPixel)
     : Control(nullptr, new forms::Surface(nullptr)), clock_(clock), unitsPerPixel_(unitsPerPixel) {
+  // The program paints the frames it wants; the window system adds none.
+  widget()->setWindowFlag(Qt::FramelessWindowHint);
   surface()->stateChanged = [this] {
     if (Resize) Resize();
   };

@@ -25,7 +25,8 @@ enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 // design values in its constructor; its Load step (the Load callback) runs when a Window<> creates
 // it. Its own Left, Top, Width and Height are twips of the screen (Width and Height of its inside);
 // the controls in it are placed in its scale, twips unless the constructor says otherwise. A form
-// starts hidden.
+// starts hidden. It has no system frame or caption (the program paints the frame it wants) and keeps
+// the size the program gives it: the user cannot resize it.
 class Form : public Control, public Container, public PictureTarget {
   QString GetCaption() const;
   void SetCaption(const QString& caption);

@@ -1,20 +1,74 @@
 #include "platform/forms/image.h"
 
 #include <QPainter>
+#include <memory>
+#include <utility>
 
 #include "platform/forms/container.h"
+#include "platform/forms/drawn_picture.h"
 
 namespace forms {
 namespace {
 
-// Qt greys the picture of a disabled label; a disabled image only stops taking input.
+// Qt greys the picture of a disabled label; a disabled image only stops taking input. A picture
+// given to be painted when needed is painted as the label is first shown or drawn, or its picture
+// read; a drawn picture is drawn at each paint while the label has the picture's size.
 class PictureLabel final : public QLabel {
  public:
   using QLabel::QLabel;
 
+  QPixmap picture() {
+    if (drawPicture_) return DrawnPicture(drawnSize_, drawPicture_);
+    if (paintPicture_) setPixmap(std::exchange(paintPicture_, nullptr)());
+    return pixmap();
+  }
+  void setPicture(const QPixmap& picture) {
+    paintPicture_ = nullptr;
+    drawPicture_ = nullptr;
+    setPixmap(picture);
+  }
+  // Copies of the image share the one painting.
+  void setPictureWhenNeeded(std::function<QPixmap()> paint) {
+    drawPicture_ = nullptr;
+    setPixmap(QPixmap());
+    paintPicture_ = [painted = std::make_shared<QPixmap>(), paint = std::move(paint)] {
+      if (paint && painted->isNull()) *painted = paint();
+      return *painted;
+    };
+    update();
+  }
+  void setPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
+    paintPicture_ = nullptr;
+    setPixmap(QPixmap());
+    drawnSize_ = size;
+    drawPicture_ = std::move(draw);
+    update();
+  }
+  // The picture still to be painted or drawn, to share with a copy; nothing once it is held.
+  std::function<void(PictureLabel&)> pendingPicture() const {
+    if (drawPicture_) {
+      return [size = drawnSize_, draw = drawPicture_](PictureLabel& copy) { copy.setPictureDrawn(size, draw); };
+    }
+    if (paintPicture_) return [paint = paintPicture_](PictureLabel& copy) { copy.setPictureWhenNeeded(paint); };
+    return nullptr;
+  }
+
  protected:
+  void showEvent(QShowEvent* event) override {
+    picture();
+    QLabel::showEvent(event);
+  }
+
   void paintEvent(QPaintEvent* event) override {
-    const QPixmap picture = pixmap();
+    if (drawPicture_ && contentsRect().size() == drawnSize_) {
+      QPainter painter(this);
+      painter.translate(contentsRect().topLeft());
+      drawPicture_(painter);
+      return;
+    }
+    // Shown at another size, a drawn picture is held and scaled as any other.
+    if (drawPicture_) setPixmap(DrawnPicture(drawnSize_, std::exchange(drawPicture_, nullptr)));
+    const QPixmap picture = this->picture();
     if (isEnabled() || picture.isNull()) {
       QLabel::paintEvent(event);
       return;
@@ -27,11 +81,21 @@ class PictureLabel final : public QLabel {
       painter.drawPixmap(contentsRect().topLeft(), picture);
     }
   }
+
+ private:
+  std::function<QPixmap()> paintPicture_;
+  std::function<void(QPainter&)> drawPicture_;
+  QSize drawnSize_;
 };
+
+PictureLabel* LabelOf(QWidget* widget) {
+  return static_cast<PictureLabel*>(widget);
+}
 
 }  // namespace
 
-Image::Image(Container& parent) : Control(&parent, new PictureLabel(parent.Surface())) {
+Image::Image(Container& parent)
+    : Control(&parent, new PictureLabel(parent.Surface()), Input::Taken, Layer::Container) {
   label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -45,25 +109,42 @@ void Image::SetStretch(const bool& stretch) {
 }
 
 QPixmap Image::GetPicture() const {
-  return label()->pixmap();
+  return LabelOf(widget())->picture();
 }
 
 void Image::SetPicture(const QPixmap& picture) {
-  label()->setPixmap(picture);
+  LabelOf(widget())->setPicture(picture);
   if (!Stretch) FitToPicture();
+}
+
+void Image::SetPictureWhenNeeded(QSize size, std::function<QPixmap()> paint) {
+  FitTo(size);
+  LabelOf(widget())->setPictureWhenNeeded(std::move(paint));
+}
+
+void Image::SetPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
+  FitTo(size);
+  LabelOf(widget())->setPictureDrawn(size, std::move(draw));
+}
+
+void Image::FitTo(QSize pictureSize) {
+  if (Stretch) return;
+  Width = pictureSize.width() * OuterUnitsPerPixel();
+  Height = pictureSize.height() * OuterUnitsPerPixel();
 }
 
 void Image::FitToPicture() {
   const QPixmap picture = label()->pixmap();
-  if (picture.isNull()) return;
-  Width = picture.width() * OuterUnitsPerPixel();
-  Height = picture.height() * OuterUnitsPerPixel();
+  if (!picture.isNull()) FitTo(picture.size());
 }
 
 void Image::CopyFrom(const Image& other) {
   Stretch = other.Stretch;
-  Picture = other.Picture;
+  const auto pending = LabelOf(other.widget())->pendingPicture();
+  if (!pending) Picture = other.Picture;
   Control::CopyFrom(other);  // after the picture, so the template's size wins over the picture's
+  // A picture still to be painted or drawn is shared: the copy paints it as its template does.
+  if (pending) pending(*LabelOf(widget()));
 }
 
 }  // namespace forms

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <QSize>
+#include <functional>
 
 #include "platform/forms/control.h"
 #include "platform/forms/picture_target.h"
@@ -22,6 +25,12 @@ class Image : public Control, public PictureTarget {
   Property<Image, bool, &Image::GetStretch, &Image::SetStretch> Stretch{*this};
 
   void CopyFrom(const Image& other);
+  // Picture, painted by paint only when the image is first shown or drawn or its picture read (a
+  // hidden one holds no pixels); an image that does not stretch takes the picture's size at once.
+  void SetPictureWhenNeeded(QSize size, std::function<QPixmap()> paint);
+  // Picture of size pixels, put on the image by draw at each paint instead of held while the image
+  // shows it at that size; read, or shown at another size, it is drawn into a picture then.
+  void SetPictureDrawn(QSize size, std::function<void(QPainter&)> draw);
 
   QLabel* label() const { return static_cast<QLabel*>(widget()); }
 
@@ -29,6 +38,8 @@ class Image : public Control, public PictureTarget {
   QPixmap GetPicture() const override;
   void SetPicture(const QPixmap& picture) override;
   void FitToPicture();
+  // Without Stretch, the image takes a picture's size.
+  void FitTo(QSize pictureSize);
 };
 
 }  // namespace forms

@@ -5,7 +5,8 @@
 namespace forms {
 
 Label::Label(Container& parent)
-    : Control(&parent, new QLabel(parent.Surface())), TextStyle(widget(), QPalette::WindowText) {
+    : Control(&parent, new QLabel(parent.Surface()), Input::Taken, Layer::Container),
+      TextStyle(widget(), QPalette::WindowText) {
   label()->setTextFormat(Qt::PlainText);
   label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label()->setWordWrap(true);

@@ -28,7 +28,7 @@ class Label : public Control, public TextStyle {
   explicit Label(Container& parent);
 
   Property<Label, QString, &Label::GetCaption, &Label::SetCaption> Caption{*this};
-  // On: the label takes the size of its text, on one line, whenever the caption changes.
+  // On: the label takes the size of its text, on one line, whenever the caption or the font changes.
   Property<Label, bool, &Label::GetAutoSize, &Label::SetAutoSize> AutoSize{*this};
   // Where the text lies across the label: kLeftJustify, kRightJustify or kCenter.
   Property<Label, int, &Label::GetAlignment, &Label::SetAlignment> Alignment{*this};
@@ -38,6 +38,7 @@ class Label : public Control, public TextStyle {
   QLabel* label() const { return static_cast<QLabel*>(widget()); }
 
  private:
+  void FontChanged() override { FitToText(); }
   void FitToText();
 
   bool autoSize_ = false;

@@ -26,6 +26,12 @@ class PictureBox : public Control, public Container, public PictureTarget {
   void CopyFrom(const PictureBox& other);
   // Picture, painted by paint only when first shown or read (a hidden one holds no pixels).
   void SetPictureWhenNeeded(std::function<QPixmap()> paint) { surface()->setPictureWhenNeeded(std::move(paint)); }
+  // Picture of size pixels, put on the box by draw at each paint instead of held (Surface).
+  void SetPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
+    surface()->setPictureDrawn(size, std::move(draw));
+  }
+  // Whether the box has a picture, held or still to be painted or drawn, without painting it.
+  bool HasPicture() const { return surface()->hasPicture(); }
 
  protected:
   double MouseUnitsPerPixel() const override { return unitsPerPixel_; }

@@ -1,12 +1,28 @@
 #include "platform/forms/stacking.h"
 
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "platform/forms/control.h"
+
 namespace forms {
 namespace {
+
+constexpr char kDrawnOnContainer[] = "formsDrawnOnContainer";
+
+// The windowed sibling lowest in the stack, leaving out the widget itself; null without one.
+QWidget* LowestWindowedSibling(const QWidget& widget) {
+  const QWidget* container = widget.parentWidget();
+  if (!container) return nullptr;
+  for (QObject* child : container->children()) {
+    auto* sibling = qobject_cast<QWidget*>(child);
+    if (sibling && sibling != &widget && !sibling->isWindow() && !DrawnOnContainer(*sibling)) return sibling;
+  }
+  return nullptr;
+}
 
 constexpr int kOther = -1;
 
@@ -14,22 +30,25 @@ void RaiseEach(std::span<Control* const> controls) {
   for (Control* control : controls) control->ZOrder(0);
 }
 
-// The top of a container's stacking, bottom first, down to the lowest of the widgets raised: each
-// sibling with its place in the order asked for, or kOther.
+// The top of a container's stacking, bottom first, from the lowest of the widgets raised up to the
+// ceiling they are raised to (the top of the stacking without one): each sibling with its place in
+// the order asked for, or kOther.
 struct StackTop {
   std::vector<QWidget*> widgets;
   std::vector<int> ranks;
 };
 
-// Empty when a raised widget is not among the siblings, or is named twice.
-StackTop FindStackTop(const QObjectList& siblings, const std::vector<QWidget*>& raised) {
+// Empty when a raised widget is not among the siblings below the ceiling, or is named twice.
+StackTop FindStackTop(const QObjectList& siblings, const QWidget* ceiling, const std::vector<QWidget*>& raised) {
   std::vector<std::pair<QWidget*, int>> byWidget;
   byWidget.reserve(raised.size());
   for (int i = 0; i < static_cast<int>(raised.size()); ++i) byWidget.emplace_back(raised[i], i);
   std::sort(byWidget.begin(), byWidget.end());
   StackTop top;
   std::size_t found = 0;
-  for (auto it = siblings.rbegin(); it != siblings.rend() && found < raised.size(); ++it) {
+  auto it = siblings.rbegin();
+  if (ceiling) it = std::find(siblings.rbegin(), siblings.rend(), ceiling) + 1;
+  for (; it < siblings.rend() && found < raised.size(); ++it) {
     if (!(*it)->isWidgetType()) continue;
     auto* widget = static_cast<QWidget*>(*it);
     const auto match = std::lower_bound(byWidget.begin(), byWidget.end(), std::pair{widget, kOther});
@@ -97,6 +116,34 @@ std::vector<bool> KeptInPlace(const std::vector<int>& ranks) {
 
 }  // namespace
 
+bool DrawnOnContainer(const QWidget& widget) {
+  return widget.property(kDrawnOnContainer).toBool();
+}
+
+void MarkDrawnOnContainer(QWidget& widget) {
+  widget.setProperty(kDrawnOnContainer, true);
+  BringToFront(widget);
+}
+
+void BringToFront(QWidget& widget) {
+  QWidget* windowed = DrawnOnContainer(widget) ? LowestWindowedSibling(widget) : nullptr;
+  if (windowed) {
+    widget.stackUnder(windowed);
+  } else {
+    widget.raise();
+  }
+}
+
+void SendToBack(QWidget& widget) {
+  if (DrawnOnContainer(widget)) {
+    widget.lower();
+  } else if (QWidget* windowed = LowestWindowedSibling(widget)) {
+    widget.stackUnder(windowed);
+  } else {
+    widget.raise();  // the only windowed control: just above the drawn ones
+  }
+}
+
 void RaiseInOrder(std::span<Control* const> controls) {
   if (controls.empty()) return;
   std::vector<QWidget*> raised;
@@ -107,8 +154,12 @@ void RaiseInOrder(std::span<Control* const> controls) {
                            return w && w->parentWidget() == parent;
                          });
   if (!oneParent) return RaiseEach(controls);
-  // The widgets below the lowest raised one stay where they are.
-  const StackTop top = FindStackTop(parent->children(), raised);
+  const auto drawn = std::count_if(raised.begin(), raised.end(), [](QWidget* w) { return DrawnOnContainer(*w); });
+  if (drawn != 0 && drawn != static_cast<std::ptrdiff_t>(raised.size())) return RaiseEach(controls);
+  // Drawn controls come to the front of their kind, under the windowed ones.
+  QWidget* const ceiling = drawn > 0 ? LowestWindowedSibling(*raised.front()) : nullptr;
+  // The widgets below the lowest raised one stay where they are, and those above the ceiling.
+  const StackTop top = FindStackTop(parent->children(), ceiling, raised);
   if (top.widgets.empty()) return RaiseEach(controls);
   const std::vector<bool> kept = KeptInPlace(top.ranks);
   // The final stacking of the top, bottom first; from the top down each widget that moves goes
@@ -125,10 +176,12 @@ void RaiseInOrder(std::span<Control* const> controls) {
   }
   for (std::size_t i = stacking.size(); i-- > 0;) {
     if (stacking[i].second) continue;
-    if (i + 1 == stacking.size()) {
-      stacking[i].first->raise();
-    } else {
+    if (i + 1 < stacking.size()) {
       stacking[i].first->stackUnder(stacking[i + 1].first);
+    } else if (ceiling) {
+      stacking[i].first->stackUnder(ceiling);
+    } else {
+      stacking[i].first->raise();
     }
   }
 }

@@ -2,14 +2,30 @@
 
 #include <span>
 
-#include "platform/forms/control.h"
+class QWidget;
 
 namespace forms {
 
+class Control;
+
+// The stacking of the controls of one container. Images and labels are drawn on the container's
+// own surface, so every windowed control of that container (picture box, text box, list box, a
+// custom control) lies above all of them; bringing a control to the front or sending it to the back
+// orders it among its own kind only.
+
+// Marks the widget as one drawn on its container's surface and puts it in front of the others of
+// its kind.
+void MarkDrawnOnContainer(QWidget& widget);
+// Whether the widget is an image or a label, drawn on its container's surface.
+bool DrawnOnContainer(const QWidget& widget);
+void BringToFront(QWidget& widget);
+void SendToBack(QWidget& widget);
+
 // Brings the controls to the front in their order, the last frontmost: the stacking ZOrder(0) on
-// each in turn gives, reached by moving only the widgets out of that order. A raise walks every
+// each in turn gives, reached by moving only the widgets out of that order. Each move walks every
 // sibling, and the table window has hundreds; a hand of cards redrawn in the order it already has
-// then moves nothing. The controls share one container; otherwise each is raised in turn.
+// then moves nothing. The controls share one container and one kind; otherwise each is brought to
+// the front in turn.
 void RaiseInOrder(std::span<Control* const> controls);
 
 }  // namespace forms

@@ -4,29 +4,47 @@
 #include <QPainter>
 #include <utility>
 
+#include "platform/forms/drawn_picture.h"
+
 namespace forms {
 
-const QPixmap& Surface::picture() const {
+QPixmap Surface::picture() const {
+  if (drawPicture_) return DrawnPicture(drawnSize_, drawPicture_);
   if (paintPicture_) picture_ = std::exchange(paintPicture_, nullptr)();
   return picture_;
 }
 
 void Surface::setPicture(const QPixmap& picture) {
   paintPicture_ = nullptr;
+  drawPicture_ = nullptr;
   picture_ = picture;
   update();
 }
 
 void Surface::setPictureWhenNeeded(std::function<QPixmap()> paint) {
   picture_ = QPixmap();
+  drawPicture_ = nullptr;
   paintPicture_ = std::move(paint);
   update();
 }
 
+void Surface::setPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
+  picture_ = QPixmap();
+  paintPicture_ = nullptr;
+  drawnSize_ = size;
+  drawPicture_ = std::move(draw);
+  update();
+}
+
 void Surface::paintEvent(QPaintEvent*) {
-  if (!paintBeneath && picture().isNull()) return;
+  if (!paintBeneath && !hasPicture()) return;
   QPainter painter(this);
   if (paintBeneath) paintBeneath(painter);
+  if (drawPicture_) {
+    painter.setClipRect(QRect(QPoint(0, 0), drawnSize_), Qt::IntersectClip);
+    drawPicture_(painter);
+    return;
+  }
   painter.drawPixmap(0, 0, picture());
 }
 

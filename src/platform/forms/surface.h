@@ -13,11 +13,15 @@ class Surface final : public QWidget {
  public:
   explicit Surface(QWidget* parent) : QWidget(parent) {}
 
-  const QPixmap& picture() const;
+  QPixmap picture() const;
   void setPicture(const QPixmap& picture);
   // A picture painted by paint only when first needed (the first paint or the first read), so a
   // hidden window or panel holds no pixels until then. A picture set later replaces it.
   void setPictureWhenNeeded(std::function<QPixmap()> paint);
+  // A picture of size pixels that draw puts on the surface at each paint instead of its pixels
+  // being held; read, it is drawn into a picture then. A picture set later replaces it.
+  void setPictureDrawn(QSize size, std::function<void(QPainter&)> draw);
+  bool hasPicture() const { return !picture_.isNull() || paintPicture_ || drawPicture_; }
 
   // Drawn at every paint before the picture and the controls (a frame around them).
   std::function<void(QPainter&)> paintBeneath;
@@ -35,6 +39,8 @@ class Surface final : public QWidget {
  private:
   mutable QPixmap picture_;
   mutable std::function<QPixmap()> paintPicture_;
+  std::function<void(QPainter&)> drawPicture_;
+  QSize drawnSize_;
 };
 
 }  // namespace forms

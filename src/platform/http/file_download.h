@@ -30,9 +30,9 @@ struct DownloadResult {
 // a caller runs several downloads one after another by starting the next from done or from its
 // tick; HttpClient::Cancel with the returned id drops a download, and 0 means a refused address.
 // Only a 2xx body that passes the check is written, to a temporary file beside the target that a
-// rename then puts in the target's place. Any failure (a status other than 2xx, a body over the
-// limit, a time-out, a failed check, a file that cannot be written) and a cancel leave the old target
-// as it was and no temporary file.
+// rename then puts in the target's place; it keeps the target's mode but never an execute bit. Any
+// failure (a status other than 2xx, a body over the limit, a time-out, a failed check, a file that
+// cannot be written) and a cancel leave the old target as it was and no temporary file.
 HttpClient::RequestId DownloadToFile(HttpClient& http, FileDownload download,
                                      std::function<void(const DownloadResult&)> done);
 

@@ -2,16 +2,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <functional>
 
 namespace platform {
 
 // What a GET brought back: the body of a 2xx answer, a reason otherwise.
 struct HttpResponse {
-  bool ok = false;  // status is 2xx
+  bool ok = false;  // a 2xx answer came whole
   QByteArray body;
   QString error;
-  int status = 0;  // the HTTP status of the answer; 0 when none came whole (no connection, time-out, too large)
+  // The HTTP status of the answer; 0 when none came whole (no connection, time-out, too large, a body
+  // that does not inflate).
+  int status = 0;
 };
 
 // The bounds a download keeps to.
@@ -19,6 +22,13 @@ struct HttpLimits {
   qint64 maxBytes = 8 * 1024 * 1024;
   int timeoutMs = 30000;  // without progress
   int maxRedirects = 3;
+
+  // These limits with at most mostBytes.
+  HttpLimits UpToBytes(qint64 mostBytes) const {
+    HttpLimits limits = *this;
+    limits.maxBytes = std::min(maxBytes, mostBytes);
+    return limits;
+  }
 };
 
 // Downloads by HTTP GET, on the UI thread. Only http and https addresses are fetched, also when a

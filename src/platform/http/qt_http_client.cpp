@@ -8,16 +8,21 @@ namespace platform {
 namespace {
 
 // The status of an answer that came whole: a failure of the transfer itself (no connection, a
-// time-out, a cut answer, a refused redirect) has none, though the head of an answer may have come.
+// time-out, a cut answer, a refused redirect) has none, though the head of an answer may have come,
+// and neither has a success whose body failed (one that does not inflate).
 int AnsweredStatus(const QNetworkReply& reply) {
   const QNetworkReply::NetworkError error = reply.error();
-  if (error != QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError) return 0;
-  return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (error == QNetworkReply::NoError) return status;
+  if (error <= QNetworkReply::UnknownNetworkError || (status >= 200 && status <= 299)) return 0;
+  return status;
 }
 
+// Any error of the reply fails the transfer, whatever its status.
 HttpResponse ResponseOf(QNetworkReply& reply) {
   const int status = AnsweredStatus(reply);
-  if (status >= 200 && status <= 299) return {true, reply.readAll(), {}, status};
+  if (reply.error() == QNetworkReply::NoError && status >= 200 && status <= 299)
+    return {true, reply.readAll(), {}, status};
   return {false, {}, status == 0 ? reply.errorString() : QStringLiteral("HTTP status %1").arg(status), status};
 }
 
@@ -60,7 +65,9 @@ HttpClient::Done QtHttpClient::Drop(RequestId id) {
   if (it == requests_.end()) return {};
   auto [reply, done] = std::move(it->second);
   requests_.erase(it);
-  reply->disconnect();
+  // Only this client's own connections go: the reply's abort reaches the transfer through Qt's own,
+  // and that closes a connection left mid-answer.
+  reply->disconnect(reply);
   reply->abort();
   reply->deleteLater();
   return done;

@@ -10,10 +10,33 @@
 #include <QProcess>
 
 #include "platform/http/http_client.h"
+#include "platform/trusted_file.h"
 
 namespace platform {
 
 namespace {
+
+// While it lives, messages that quote the address are dropped and every other one goes on to the
+// handler before it. A page's query may carry a password, and the toolkit quotes the address when it
+// finds no browser. The toolkit's messages come from this thread while the page is handed on.
+class AddressKeptOffTheTerminal {
+ public:
+  explicit AddressKeptOffTheTerminal(const QString& address) {
+    address_ = address;
+    previous_ = qInstallMessageHandler(&Pass);
+  }
+  ~AddressKeptOffTheTerminal() { qInstallMessageHandler(previous_); }
+  AddressKeptOffTheTerminal(const AddressKeptOffTheTerminal&) = delete;
+  AddressKeptOffTheTerminal& operator=(const AddressKeptOffTheTerminal&) = delete;
+
+ private:
+  static void Pass(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // Qt gives its own default handler as the previous one when none was installed.
+    if (!message.contains(address_)) previous_(type, context, message);
+  }
+  static inline QString address_;
+  static inline QtMessageHandler previous_ = nullptr;
+};
 
 // Follows links, as starting the program will.
 bool IsExecutableFile(const QString& path) {
@@ -35,11 +58,13 @@ bool DesktopShell::OpenFolder(const QString& path) {
 
 bool DesktopShell::OpenWebAddress(const QString& url) {
   if (!IsHttpAddress(url)) return false;
-  return open_(QUrl(url, QUrl::StrictMode));
+  const QUrl address(url, QUrl::StrictMode);
+  const AddressKeptOffTheTerminal quiet(address.toString());
+  return open_(address);
 }
 
 bool DesktopShell::StartProgram(const QString& program, const QStringList& arguments) {
-  if (!QDir::isAbsolutePath(program) || !IsExecutableFile(program)) return false;
+  if (!QDir::isAbsolutePath(program) || !IsExecutableFile(program) || !IsTrustedFile(program)) return false;
   return QProcess::startDetached(program, arguments);
 }
 

@@ -18,7 +18,8 @@ class Shell {
   // absolute http or https one with a host.
   virtual bool OpenWebAddress(const QString& url) = 0;
   // Starts the program and returns without waiting for it. False when program is not the absolute
-  // path of a regular executable file, or it could not be started.
+  // path of a regular executable file of root or of this user that no group or other user may
+  // write, or it could not be started.
   virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
 };
 

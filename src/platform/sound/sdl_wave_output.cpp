@@ -9,6 +9,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/sound/alsa_errors.h"
+
 namespace platform {
 namespace {
 
@@ -80,6 +82,7 @@ bool SdlWaveOutput::Open() {
   // SDL would otherwise take SIGINT and SIGTERM for a quit event that nothing here reads, and the
   // program would no longer end on them.
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+  SilenceAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (!OpenDevice()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

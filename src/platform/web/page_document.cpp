@@ -1,6 +1,7 @@
 #include "platform/web/page_document.h"
 
 #include <QColor>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -26,6 +27,7 @@ PageDocument::~PageDocument() {
 void PageDocument::Show(const QUrl& pageUrl, const QString& html) {
   CancelDownloads();
   pictures_.clear();
+  picturePixels_ = 0;
   setBaseUrl(pageUrl);
   setHtml(html);
 }
@@ -57,7 +59,8 @@ QImage PageDocument::Picture(const QUrl& url) {
     return Blank();
   }
   const HttpClient::RequestId id =
-      http_->Get(key, [this, key](const HttpResponse& response) { PictureArrived(key, response); });
+      http_->Get(key, http_->DefaultLimits().UpToBytes(kPagePictureBounds.maxBytes),
+                 [this, key](const HttpResponse& response) { PictureArrived(key, response); });
   if (id == 0) {
     pictures_[key] = Blank();  // not an http or https address
   } else {
@@ -68,7 +71,11 @@ QImage PageDocument::Picture(const QUrl& url) {
 
 void PageDocument::PictureArrived(const QString& key, const HttpResponse& response) {
   downloads_.erase(key);
-  QImage picture = response.ok ? QImage::fromData(response.body) : QImage();
+  const PictureBounds bounds{
+      .maxBytes = kPagePictureBounds.maxBytes,
+      .maxPixels = std::min(kPagePictureBounds.maxPixels, kMostPagePicturePixels - picturePixels_)};
+  const QImage picture = response.ok ? DecodeBoundedPicture(response.body, bounds) : QImage();
+  picturePixels_ += qint64(picture.width()) * picture.height();
   pictures_[key] = picture.isNull() ? Blank() : picture;
   markContentsDirty(0, characterCount());  // lays the page out again with the picture's size
 }

@@ -6,8 +6,14 @@
 #include <map>
 
 #include "platform/http/http_client.h"
+#include "platform/picture/bounded_picture.h"
 
 namespace platform {
+
+// A page's pictures: each within kPagePictureBounds, and all of them together within
+// kMostPagePicturePixels. The others stay blank.
+inline constexpr PictureBounds kPagePictureBounds{.maxBytes = 512 * 1024, .maxPixels = 512 * 512};
+inline constexpr qint64 kMostPagePicturePixels = 1024 * 1024;
 
 // The document of a web frame. Its pictures come through the HTTP client or not at all; style sheets
 // and other parts are never loaded. Every picture Qt asks for gets an answer, since Qt reads a picture
@@ -33,6 +39,7 @@ class PageDocument final : public QTextDocument {
   HttpClient* http_;
   std::map<QString, QImage> pictures_;  // by address: fetched, or the blank of one given up on
   std::map<QString, HttpClient::RequestId> downloads_;
+  qint64 picturePixels_ = 0;  // of the pictures fetched for the page shown
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include "platform/text/gbk_text.h"
+#include "platform/web/bounded_html.h"
 
 namespace platform {
 namespace {
@@ -34,7 +35,7 @@ QString PageHtml(const QByteArray& body) {
   QString html = Decode(body);
   html.remove(kActiveElements);
   html.remove(kActiveTags);
-  return html;
+  return BoundedHtml(html);
 }
 
 }  // namespace platform

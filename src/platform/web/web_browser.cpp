@@ -8,6 +8,12 @@
 #include "platform/web/page_source.h"
 
 namespace forms {
+namespace {
+
+// The most a page may bring; a larger one fails as a navigation error.
+constexpr qint64 kMostPageBytes = 256 * 1024;
+
+}  // namespace
 
 // The read-only view; it asks the page before it opens its context menu.
 class WebBrowser::PageView final : public QTextEdit {
@@ -49,7 +55,8 @@ WebBrowser::~WebBrowser() {
 void WebBrowser::Navigate(const QString& url) {
   http_.Cancel(request_);
   const int navigation = ++navigation_;
-  request_ = http_.Get(url, [this, url](const platform::HttpResponse& response) { Arrived(url, response); });
+  request_ = http_.Get(url, http_.DefaultLimits().UpToBytes(kMostPageBytes),
+                       [this, url](const platform::HttpResponse& response) { Arrived(url, response); });
   if (request_ != 0) return;
   QMetaObject::invokeMethod(
       &queue_,

@@ -21,7 +21,8 @@ class Container;
 // A web frame. It fetches the page at an http or https address through the HTTP client and shows it
 // as HTML that runs nothing: no scripts, no embedded objects or frames, no links to follow; its
 // pictures come through the same client or not at all. Any other address fails as a navigation
-// error. The outcome of a navigation comes as events, always after Navigate has returned.
+// error, as does a page too large. What it shows is bounded, so no page can hold up the program it
+// is in. The outcome of a navigation comes as events, always after Navigate has returned.
 class WebBrowser : public Control {
  public:
   WebBrowser(Container& parent, platform::HttpClient& http);

@@ -3,7 +3,9 @@
 #include <QWidget>
 
 #include "app/client.h"
+#include "mainwindow/window_backgrounds.h"
 #include "mainwindow/window_placement.h"
+#include "resources/picture_loader.h"
 #include "table/table.h"
 
 namespace table {
@@ -12,6 +14,7 @@ namespace {
 constexpr int kWidth = 178;
 constexpr int kHeight = 63;
 constexpr int kCloseSide = 18;
+constexpr int kClosePicture = 1107;
 
 }  // namespace
 
@@ -19,8 +22,15 @@ ChuPaiForm::ChuPaiForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits)
   Caption = QStringLiteral("出牌非法");
   Width = kWidth * forms::kTwipsPerPixel;
   Height = kHeight * forms::kTwipsPerPixel;
+  // Its own border and close button, as the window system draws none.
+  SetPictureWhenNeeded([] { return mainwindow::PanelBackground(kWidth, kHeight, 0, QString()); });
   notice.Move(10, 22, kWidth - 20, 24);
   notice.Caption = QStringLiteral("出牌非法");
+  notice.ForeColor = forms::RGB(255, 255, 255);
+  QPixmap close;
+  close.loadFromData(resources::LoadResData(kClosePicture, "GIF"));
+  Image1.Stretch = true;
+  Image1.Picture = close;
   Image1.Move(kWidth - kCloseSide - 4, 4, kCloseSide, kCloseSide);
 }
 

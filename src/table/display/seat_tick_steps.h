@@ -6,9 +6,9 @@ namespace table {
 
 // The seats' steps of the main loop.
 
-// Step 10, when bubbleTicks >= 20 and speakBubbleOn: the speech bubble goes.
+// When bubbleTicks >= 20 and speakBubbleOn, after the watchdog: the speech bubble goes.
 void SpeechBubbleStep(Client& c);
-// Step 12, after the chat's emoticon step: the VIP badges' next frame.
+// The last step, after the chat's emoticon step: the VIP badges' next frame.
 void VipBadgeStep(Client& c);
 
 }  // namespace table

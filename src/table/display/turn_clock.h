@@ -1,6 +1,8 @@
 #pragma once
 
+#include "table/card_controls.h"
 #include "table/player/play_controls.h"
+#include "table/table_state.h"
 
 namespace table {
 
@@ -15,6 +17,11 @@ struct ClockSpot {
 void PlaceClock(PlayControls& play, double left, double top, float ScaleX, float ScaleY);
 // The same at a seat's spot, scaled to the layout so that the clock stays on a small table too.
 void PlaceClockAtSpot(PlayControls& play, ClockSpot spot, float ScaleX, float ScaleY);
+
+// Where position p plays with its hand face up and the clock or its seconds would lie over those
+// cards (the spots of the top seats do), moves both down below them, so both can be read.
+void KeepClockOffOpenHand(PlayControls& play, const TableState& t, CardControls& cards, int p, float ScaleX,
+                          float ScaleY);
 
 // Writes the seconds into the label and shows the label and the clock.
 void ShowClockSeconds(PlayControls& play, int seconds);

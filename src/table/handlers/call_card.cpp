@@ -29,6 +29,7 @@ void AskForCall(Client& c, const protocol::CallCard& call) {
   t.speakBubbleOn = true;
   const int p = SeatPosition(call.seatBit, t.Seats[0].SeatBit);
   PlaceClockAtSpot(play, kCallClock[p], sx, sy);
+  KeepClockOffOpenHand(play, t, c.mainForm().cards, p, sx, sy);
   if (p == 0) {
     play.Number.ForeColor = forms::RGB(0, 255, 0);
     ShowClockSeconds(play, t.countdownSecs);

@@ -94,6 +94,7 @@ void MoveClock(Client& c, int q) {
   PlayControls& play = c.mainForm().play;
   t.turnTimeoutArmed = q == 0;
   PlaceClockAtSpot(play, kTurnClock[q], c.window.ScaleX, c.window.ScaleY);
+  KeepClockOffOpenHand(play, t, c.mainForm().cards, q, c.window.ScaleX, c.window.ScaleY);
   if (q == 0) {
     t.turnActive = true;
     t.canPlay = true;

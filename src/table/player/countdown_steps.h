@@ -7,7 +7,7 @@ namespace table {
 // The steps of the main loop for the countdowns. The tick decides when each
 // runs (its switch and counter) and resets the counters after them.
 
-// Step 8, in this order: when showHandAsked, loggedIn and secondTicks >= 20; when
+// After the chat blink, in this order: when showHandAsked, loggedIn and secondTicks >= 20; when
 // callCardCountdownOn, loggedIn and secondTicks >= 20; when loggedIn and playCountdownOn (the step
 // tests its one second itself); when loggedIn and readyCountdownOn (likewise).
 void ShowHandCountdownStep(Client& c);

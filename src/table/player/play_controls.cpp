@@ -31,7 +31,7 @@ PlayControls::PlayControls(forms::Container& window)
   Time_Img.Visible = false;
   Number.Caption = QStringLiteral("15");
   Number.ForeColor = kGreen;
-  Number.FontSize = 24;
+  Number.SetFont(QStringLiteral("黑体"), 24, true);
   Number.Visible = false;
   Operation[0].Stretch = true;
   Operation[0].Visible = false;
@@ -42,11 +42,11 @@ PlayControls::PlayControls(forms::Container& window)
   imgBeishu.Stretch = true;
   lblBeishu.Caption = QStringLiteral("1");
   lblBeishu.ForeColor = kGreen;
-  lblBeishu.FontSize = 18;
+  lblBeishu.SetFont(QStringLiteral("宋体"), 18);
   Imgwealth.Stretch = true;
   lbwealth.Caption = QStringLiteral("10");
   lbwealth.ForeColor = kGreen;
-  lbwealth.FontSize = 18;
+  lbwealth.SetFont(QStringLiteral("宋体"), 18);
   lbwealth.Visible = false;
   lbfont[0].ToolTipText = QStringLiteral("骰子点数加倍");
   lbfont[1].Caption = QStringLiteral("个人金币数封顶");
@@ -54,13 +54,13 @@ PlayControls::PlayControls(forms::Container& window)
   for (int i = 0; i <= 2; ++i) {
     if (i > 0) lbfont[i].ToolTipText = QStringLiteral("游戏中点击桌子关闭小窗口");
     lbfont[i].ForeColor = forms::RGB(255, 255, 0);
-    lbfont[i].FontSize = 14.25;
+    lbfont[i].SetFont(QStringLiteral("宋体"), 14.25, true);
     lbfont[i].Visible = false;
   }
   Location.Width = 161;
   Location.Height = 25;
   Location.ForeColor = kGreen;
-  Location.FontSize = 12;
+  Location.SetFont(QStringLiteral("宋体"), 12);
   Timerformer.Enabled = false;
   Timerformer.Interval = 3000;
 }

@@ -54,7 +54,6 @@ HeroForm::HeroForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("英雄榜");
   Width = kWidth * forms::kTwipsPerPixel;
   Height = kHeight * forms::kTwipsPerPixel;
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   SetPictureWhenNeeded([caption = Caption.value()] {
     return mainwindow::PanelBackground(kWidth, kHeight, kTitleHeight, caption);
   });

@@ -24,7 +24,6 @@ ScoreForm::ScoreForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("战绩板");
   Width = kWidth * forms::kTwipsPerPixel;
   Height = kHeight * forms::kTwipsPerPixel;
-  widget()->setWindowFlag(Qt::FramelessWindowHint);
   SetPictureWhenNeeded([caption = Caption.value()] {
     return mainwindow::PanelBackground(kWidth, kHeight, kTitleHeight, caption);
   });

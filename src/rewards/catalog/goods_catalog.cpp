@@ -1,4 +1,4 @@
-#include "rewards/goods_catalog.h"
+#include "rewards/catalog/goods_catalog.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+// Loads a shared object of this program's own (the props plug-in, a module loaded when first
+// needed) so that nobody else's code can come in with it: the path must be absolute and name a
+// regular file (not a link), owned by root or by this user and writable by neither group nor
+// others; the checks are made on the open file, and a sealed copy of that very file is what loads.
+// The handle of dlopen, or nullptr when any check or the load fails.
+void* OpenCheckedObject(const std::filesystem::path& path);
+
+}  // namespace platform

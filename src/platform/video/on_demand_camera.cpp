@@ -1,0 +1,49 @@
+#include "platform/video/on_demand_camera.h"
+
+#include <dlfcn.h>
+
+#include <system_error>
+#include <utility>
+
+#include "platform/checked_object.h"
+#include "platform/video/camera_module.h"
+
+namespace platform {
+namespace {
+
+bool AnyEntry(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::directory_iterator entries(folder, error);
+  return !error && entries != std::filesystem::directory_iterator();
+}
+
+// The module's camera; nothing when the module cannot be loaded. The module stays loaded for as
+// long as the program runs: its code runs the camera and the events queued by it.
+std::unique_ptr<Camera> LoadModuleCamera(const std::filesystem::path& module) {
+  void* handle = OpenCheckedObject(module);
+  if (handle == nullptr) return nullptr;
+  auto create = reinterpret_cast<decltype(&tolvek_camera_create)>(::dlsym(handle, "tolvek_camera_create"));
+  if (create == nullptr) {
+    ::dlclose(handle);
+    return nullptr;
+  }
+  return std::unique_ptr<Camera>(create());
+}
+
+}  // namespace
+
+OnDemandCamera::OnDemandCamera(std::filesystem::path module, std::filesystem::path videoDevices)
+    : module_(std::move(module)), videoDevices_(std::move(videoDevices)) {}
+
+OnDemandCamera::~OnDemandCamera() = default;
+
+bool OnDemandCamera::Start(Events events) {
+  if (!camera_ && AnyEntry(videoDevices_)) camera_ = LoadModuleCamera(module_);
+  return camera_ && camera_->Start(std::move(events));
+}
+
+void OnDemandCamera::Stop() {
+  if (camera_) camera_->Stop();
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+
+#include "program_lines.h"
+#include "support/runtime_folder.h"
+
+// The real table program as a user runs it: tolvek-server plays the game server, tolvek-hall starts
+// the table program built beside it, offscreen and without sound, in a runtime folder of its own.
+class SeatedProgram {
+  // First: the programs start inside it and end before it goes.
+  RuntimeFolder runtime_;
+
+ public:
+  // Starting three programs can take a while on a busy machine.
+  static constexpr int kWaitMs = 30000;
+
+  SeatedProgram();
+  // Starts the server and the hall, and waits until the table program has logged in; false when it
+  // did not.
+  bool Start();
+  // The table program's process, once the hall has started it.
+  std::optional<pid_t> table() const;
+
+  ProgramLines server;
+  ProgramLines hall;
+};

@@ -3,7 +3,8 @@
 // first paint done (the first moment its event loop is idle after the window was exposed). For each:
 // the wall time, the processor time, the peak resident memory, the minor page faults, the shared
 // objects mapped and the heap in use; then the table's end after SIGTERM. A hall window and a silent
-// game server stand by for the table, which runs on the offscreen platform without sound.
+// game server stand by for the table, which runs on the offscreen platform and opens its sound device
+// on the test sound card, as it would a machine's own.
 
 #include <benchmark/benchmark.h>
 

@@ -114,7 +114,8 @@ QProcessEnvironment BenchTableEnvironment() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   // The demo's screen, on which the table takes its full size, as the anchor does.
   environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" TOLVEK_BENCH_SCREEN);
-  environment.insert("SDL_AUDIODRIVER", "dummy");
+  // A sound card as a user's machine has one, so the table opens its device as it does there.
+  environment.insert("ALSA_CONFIG_PATH", TOLVEK_TEST_SOUND_CONFIG);
   return environment;
 }
 

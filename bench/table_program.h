@@ -43,8 +43,8 @@ bool RunEvents(int ms, const std::function<bool()>& done);
 // The table program's whole command line as the hall gives it: the login "bench" on 127.0.0.1:port,
 // the hall's folder in folder.
 QString BenchLaunchLine(quint16 port, const QString& folder);
-// The environment the table program and the anchor run in: offscreen on a 1280 x 1024 screen, without
-// sound.
+// The environment the table program and the anchor run in: offscreen on a 1280 x 1024 screen, with the
+// test sound card as ALSA's default device.
 QProcessEnvironment BenchTableEnvironment();
 
 // A private runtime folder for this process and the programs it starts, holding the hall window,

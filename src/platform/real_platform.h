@@ -14,7 +14,7 @@
 #include "platform/real_message_box.h"
 #include "platform/real_process_end.h"
 #include "platform/shell/desktop_shell.h"
-#include "platform/sound/sdl_wave_output.h"
+#include "platform/sound/alsa_wave_output.h"
 #include "platform/video/camera_module.h"
 #include "platform/video/on_demand_camera.h"
 
@@ -33,7 +33,7 @@ struct RealPlatform {
                         kCameraModuleFile};
   QtScreen screen;
   FileInstanceLock instanceLock{"tolvek-table"};
-  SdlWaveOutput waveOutput;
+  AlsaWaveOutput waveOutput;
   DesktopShell shell;
   SharedObjectPluginHost plugins;
   Platform platform{clock,  messageBox, processEnd,   socket,     hallLink, resolver, http,

@@ -26,7 +26,7 @@ namespace {
 constexpr int kProgramWaitMs = 20000;
 constexpr protocol::SessionToken kToken = {0x12, 0x34};
 
-// tolvek-hall with its table, both on the offscreen platform without sound, against the server.
+// tolvek-hall with its table, both on the offscreen platform with the test sound card, against the server.
 class HallAndTable : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,7 +34,7 @@ class HallAndTable : public ::testing::Test {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TOLVEK_PASSWORD", "pw");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("SDL_AUDIODRIVER", "dummy");
+    environment.insert("ALSA_CONFIG_PATH", TOLVEK_TEST_SOUND_CONFIG);
     hall_.setProcessEnvironment(environment);
     QObject::connect(&hall_, &QProcess::readyReadStandardOutput, [this] {
       while (hall_.canReadLine()) lines_.push_back(hall_.readLine().trimmed().toStdString());

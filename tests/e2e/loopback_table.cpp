@@ -25,7 +25,7 @@ QProcessEnvironment ProgramEnvironment() {
 }  // namespace
 
 LoopbackTable::LoopbackTable() : hall_(ProgramEnvironment()) {
-  qputenv("SDL_AUDIODRIVER", "dummy");
+  qputenv("ALSA_CONFIG_PATH", TOLVEK_TEST_SOUND_CONFIG);
 }
 
 LoopbackTable::~LoopbackTable() {

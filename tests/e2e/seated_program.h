@@ -8,7 +8,8 @@
 #include "support/runtime_folder.h"
 
 // The real table program as a user runs it: tolvek-server plays the game server, tolvek-hall starts
-// the table program built beside it, offscreen and without sound, in a runtime folder of its own.
+// the table program built beside it, offscreen, its sounds on the test sound card, in a runtime folder of
+// its own.
 class SeatedProgram {
   // First: the programs start inside it and end before it goes.
   RuntimeFolder runtime_;

@@ -17,6 +17,6 @@ QProcessEnvironment SecondTableEnvironment(const QTemporaryDir& runtime) {
   environment.insert("XDG_RUNTIME_DIR", runtime.path());
   environment.insert("TOLVEK_PASSWORD", "pw2");
   environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("SDL_AUDIODRIVER", "dummy");
+  environment.insert("ALSA_CONFIG_PATH", TOLVEK_TEST_SOUND_CONFIG);
   return environment;
 }

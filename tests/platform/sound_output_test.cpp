@@ -1,5 +1,3 @@
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sound/sdl_wave_output.h"
+#include "platform/sound/alsa_wave_output.h"
 #include "support/event_helpers.h"
 
 namespace platform {
@@ -28,7 +26,7 @@ using namespace std::chrono_literals;
 constexpr int kRate = 44100;
 
 // A square wave of the given amplitude (+a, -a, never 0), `frames` long, then `gap` frames of
-// silence. One channel, or two with the tone on the left only.
+// silence. One channel, or two with the tone on the left only. 16-bit samples.
 std::vector<int16_t> Tone(int frames, int16_t amplitude, int channels, int gap = 0) {
   std::vector<int16_t> samples;
   for (int i = 0; i < frames + gap; ++i) {
@@ -39,24 +37,29 @@ std::vector<int16_t> Tone(int frames, int16_t amplitude, int channels, int gap =
   return samples;
 }
 
-void WriteWav(const std::string& path, int rate, int channels, const std::vector<int16_t>& samples) {
+// A wave file of the samples, 16-bit or 8-bit (each sample's high byte, made unsigned).
+void WriteWav(const std::string& path, int rate, int channels, const std::vector<int16_t>& samples, int bits = 16) {
   std::ofstream f(path, std::ios::binary);
   auto put = [&f](uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF));
   };
-  const uint32_t dataBytes = samples.size() * 2;
+  const int sampleBytes = bits / 8;
+  const uint32_t dataBytes = samples.size() * sampleBytes;
   f.write("RIFF", 4), put(36 + dataBytes, 4), f.write("WAVEfmt ", 8);
-  put(16, 4), put(1, 2), put(channels, 2), put(rate, 4), put(rate * channels * 2, 4);
-  put(channels * 2, 2), put(16, 2);
+  put(16, 4), put(1, 2), put(channels, 2), put(rate, 4), put(rate * channels * sampleBytes, 4);
+  put(channels * sampleBytes, 2), put(bits, 2);
   f.write("data", 4), put(dataBytes, 4);
-  for (int16_t s : samples) put(static_cast<uint16_t>(s), 2);
+  for (int16_t s : samples) {
+    if (bits == 8) put(static_cast<uint8_t>((s >> 8) + 128), 1);
+    else put(static_cast<uint16_t>(s), 2);
+  }
 }
 
-// What the disk driver wrote: 16-bit stereo frames.
+// What the test card played: 16-bit stereo frames at 44100 Hz.
 struct Capture {
   std::vector<int16_t> left, right;
 
-  // SDL converts through floating point, so a sample may come back one step off.
+  // The volume's fixed-point scaling rounds, so a sample may come back a step off.
   static bool At(int16_t sample, int16_t amplitude) { return std::abs(std::abs(sample) - amplitude) <= 2; }
 
   size_t FramesAt(int16_t amplitude) const {
@@ -87,28 +90,25 @@ struct Capture {
   }
 };
 
-class SdlWaveOutputTest : public ::testing::Test {
+class AlsaWaveOutputTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenOutput()); }
 
-  // A fresh output on the disk driver, which writes what it plays to out.raw.
+  // A fresh output on the test card, whose samples go to out.raw as the card plays them.
   void OpenOutput() {
     ASSERT_TRUE(dir.isValid());
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", File("out.raw").c_str(), 1);
-    out = std::make_unique<SdlWaveOutput>();
+    setenv("ALSA_CONFIG_PATH", TOLVEK_TEST_SOUND_CONFIG, 1);
+    setenv("TOLVEK_TEST_SOUND_FILE", File("out.raw").c_str(), 1);
+    out = std::make_unique<AlsaWaveOutput>();
     ASSERT_TRUE(out->Open());
-    const std::optional<SdlWaveOutput::DeviceFormat> format = out->OpenFormat();
-    ASSERT_TRUE(format);
-    ASSERT_EQ(format->rate, kRate);
-    ASSERT_EQ(format->sdlFormat, AUDIO_S16SYS);
-    ASSERT_EQ(format->channels, 2);
+    ASSERT_TRUE(out->DeviceOpen());
   }
 
   std::string File(const char* name) const { return dir.filePath(name).toStdString(); }
 
-  std::string Fixture(const char* name, int rate, int channels, const std::vector<int16_t>& samples) {
-    WriteWav(File(name), rate, channels, samples);
+  std::string Fixture(const char* name, int rate, int channels, const std::vector<int16_t>& samples,
+                      int bits = 16) {
+    WriteWav(File(name), rate, channels, samples, bits);
     return File(name);
   }
 
@@ -134,10 +134,10 @@ class SdlWaveOutputTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  std::unique_ptr<SdlWaveOutput> out;
+  std::unique_ptr<AlsaWaveOutput> out;
 };
 
-TEST_F(SdlWaveOutputTest, TheProcessStillEndsOnAnInterruptOrATerminate) {
+TEST_F(AlsaWaveOutputTest, TheProcessStillEndsOnAnInterruptOrATerminate) {
   for (const int signal : {SIGINT, SIGTERM}) {
     struct sigaction action = {};
     ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
@@ -145,7 +145,7 @@ TEST_F(SdlWaveOutputTest, TheProcessStillEndsOnAnInterruptOrATerminate) {
   }
 }
 
-TEST_F(SdlWaveOutputTest, PlaysASoundOnceInFull) {
+TEST_F(AlsaWaveOutputTest, PlaysASoundOnceInFull) {
   const int frames = kRate / 10;
   ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(frames, 8000, 1)), false));
   EXPECT_TRUE(out->HasSound());
@@ -155,24 +155,23 @@ TEST_F(SdlWaveOutputTest, PlaysASoundOnceInFull) {
   EXPECT_EQ(c.Bursts(), 1);
 }
 
-TEST_F(SdlWaveOutputTest, TheDeviceClosesWhileSilentAndTheNextSoundOpensItAgain) {
+TEST_F(AlsaWaveOutputTest, TheDeviceClosesWhileSilentAndTheNextSoundOpensItAgain) {
   ASSERT_TRUE(out->Play(Fixture("loop.wav", kRate, 1, Tone(kRate / 10, 8000, 1)), true));
   // Longer than one check of the event loop: a looping sound keeps the device.
   RunEventsFor(3000);
   EXPECT_TRUE(out->Sounding());
   ASSERT_TRUE(out->Stop());
-  EXPECT_TRUE(RunEventsUntil([this] { return !out->OpenFormat(); }, 20000))
-      << "the silent device is closed";
+  EXPECT_TRUE(RunEventsUntil([this] { return !out->DeviceOpen(); }, 20000)) << "the silent device is closed";
 
   const int frames = kRate / 10;
   ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(frames, 16000, 1)), false));
   WaitForTheEnd();
-  // The disk driver starts its file afresh when the device opens again.
+  // The card's file starts afresh when the device opens again.
   const Capture c = Finish();
   EXPECT_EQ(c.FramesAt(16000), static_cast<size_t>(frames));
 }
 
-TEST_F(SdlWaveOutputTest, ANewSoundCutsTheOldOne) {
+TEST_F(AlsaWaveOutputTest, ANewSoundCutsTheOldOne) {
   const std::string longTone = Fixture("long.wav", kRate, 1, Tone(2 * kRate, 8000, 1));
   const std::string shortTone = Fixture("short.wav", kRate, 1, Tone(kRate / 10, 16000, 1));
   ASSERT_TRUE(out->Play(longTone, true));
@@ -190,25 +189,26 @@ TEST_F(SdlWaveOutputTest, ANewSoundCutsTheOldOne) {
   EXPECT_EQ(c.FramesAt(16000), static_cast<size_t>(kRate / 10));
 }
 
-TEST_F(SdlWaveOutputTest, LoopingRepeatsUntilStopped) {
+TEST_F(AlsaWaveOutputTest, LoopingRepeatsUntilStopped) {
   // 20 ms of tone and 30 ms of silence: each pass is one burst.
   const std::string beep = Fixture("beep.wav", kRate, 1, Tone(kRate / 50, 8000, 1, 3 * kRate / 100));
+  const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(out->Play(beep, true));
   std::this_thread::sleep_for(500ms);
   ASSERT_TRUE(out->Stop());
+  const auto stopped = std::chrono::steady_clock::now();
   EXPECT_TRUE(out->HasSound()) << "a stopped sound stays loaded";
   std::this_thread::sleep_for(300ms);
   const Capture c = Finish();
 
   EXPECT_GE(c.Bursts(), 3);
-  // Nothing sounds after the stop: a loop would break any silence longer than its 30 ms gap.
-  const long last = c.Span(8000).second;
-  ASSERT_GE(last, 0);
-  const long silentTail = static_cast<long>(c.left.size()) - last - 1;
-  EXPECT_GT(silentTail, kRate / 10);
+  // Nothing goes out after the stop: the card holds at most its 80 ms ahead of what it has played,
+  // where a loop still going would add the 300 ms after the stop.
+  const auto played = std::chrono::duration_cast<std::chrono::milliseconds>(stopped - started + 150ms);
+  EXPECT_LT(c.left.size(), static_cast<size_t>(played.count() * kRate / 1000));
 }
 
-TEST_F(SdlWaveOutputTest, VolumeIsInHundredthsOfADecibelAndANewSoundStartsAtFullVolume) {
+TEST_F(AlsaWaveOutputTest, VolumeIsInHundredthsOfADecibelAndANewSoundStartsAtFullVolume) {
   ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(kRate / 5, 16000, 1)), false));
   ASSERT_TRUE(out->SetVolume(-3000));
   WaitForTheEnd();
@@ -216,27 +216,29 @@ TEST_F(SdlWaveOutputTest, VolumeIsInHundredthsOfADecibelAndANewSoundStartsAtFull
   ASSERT_TRUE(out->Play(Fixture("next.wav", kRate, 1, Tone(nextFrames, 8000, 1)), false));
   WaitForTheEnd();
   const Capture c = Finish();
-  // -30 dB of 16000 is 506; SDL's 128 volume steps make it 16000 * 4 / 128.
-  EXPECT_GT(c.FramesAt(500), static_cast<size_t>(kRate / 10));
+  // -30 dB of 16000 is 506.
+  EXPECT_GT(c.FramesAt(506), static_cast<size_t>(kRate / 10));
   EXPECT_LT(c.FramesAt(16000), static_cast<size_t>(kRate / 10));
   EXPECT_EQ(c.FramesAt(8000), static_cast<size_t>(nextFrames));
 }
 
-TEST_F(SdlWaveOutputTest, MonoAndStereoPlayAtAnyRate) {
+TEST_F(AlsaWaveOutputTest, MonoAndStereoPlayAtAnyRate) {
   out.reset();
   struct Case {
     const char* name;
     int rate;
     int channels;
+    int bits;
     bool rightSounds;
   };
-  const Case kCases[] = {{"mono 22050 Hz", 22050, 1, true},
-                         {"stereo 22050 Hz, tone on the left", 22050, 2, false},
-                         {"stereo 48000 Hz, tone on the left", 48000, 2, false}};
+  const Case kCases[] = {{"mono 22050 Hz", 22050, 1, 16, true},
+                         {"stereo 22050 Hz, tone on the left", 22050, 2, 16, false},
+                         {"stereo 48000 Hz, tone on the left", 48000, 2, 16, false},
+                         {"8-bit mono 11025 Hz", 11025, 1, 8, true}};
   for (const Case& c : kCases) {
     ASSERT_NO_FATAL_FAILURE(OpenOutput());
-    ASSERT_TRUE(
-        out->Play(Fixture("tone.wav", c.rate, c.channels, Tone(c.rate / 10, 8000, c.channels)), false))
+    ASSERT_TRUE(out->Play(
+        Fixture("tone.wav", c.rate, c.channels, Tone(c.rate / 10, 8000, c.channels), c.bits), false))
         << c.name;
     WaitForTheEnd();
     const Capture cap = Finish();
@@ -245,7 +247,7 @@ TEST_F(SdlWaveOutputTest, MonoAndStereoPlayAtAnyRate) {
   }
 }
 
-TEST_F(SdlWaveOutputTest, AFileThatDoesNotLoadFailsAndStopsTheOldSound) {
+TEST_F(AlsaWaveOutputTest, AFileThatDoesNotLoadFailsAndStopsTheOldSound) {
   const std::string music = Fixture("music.wav", kRate, 1, Tone(2 * kRate, 8000, 1));
   std::ofstream(File("broken.wav")) << "RIFF, but not a wave file";
   for (const std::string& bad : {File("broken.wav"), File("missing.wav"), std::string()}) {
@@ -256,9 +258,15 @@ TEST_F(SdlWaveOutputTest, AFileThatDoesNotLoadFailsAndStopsTheOldSound) {
   }
 }
 
-TEST(SdlWaveOutputNoDeviceTest, OpeningFailsAndNothingPlays) {
-  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
-  SdlWaveOutput out;
+// ALSA's own configuration, its default device on a card that is not there.
+void NoSoundCard() {
+  unsetenv("ALSA_CONFIG_PATH");
+  setenv("ALSA_CARD", "no-such-card", 1);
+}
+
+TEST(AlsaWaveOutputNoDeviceTest, OpeningFailsAndNothingPlays) {
+  NoSoundCard();
+  AlsaWaveOutput out;
   EXPECT_FALSE(out.Open());
   EXPECT_FALSE(out.Play("/nonexistent.wav", false));
   EXPECT_FALSE(out.HasSound());
@@ -299,15 +307,13 @@ class StandardErrorCapture {
 
 // A machine without a sound card: the sound system's own complaints stay off the terminal, and the
 // output reports the failure to its caller only.
-TEST(SdlWaveOutputNoDeviceTest, TheSoundSystemFailsQuietly) {
-  setenv("SDL_AUDIODRIVER", "alsa", 1);
-  setenv("AUDIODEV", "no-such-card", 1);
+TEST(AlsaWaveOutputNoDeviceTest, TheSoundSystemFailsQuietly) {
+  NoSoundCard();
   StandardErrorCapture capture;
   {
-    SdlWaveOutput out;
+    AlsaWaveOutput out;
     EXPECT_FALSE(out.Open());
   }
-  unsetenv("AUDIODEV");
   EXPECT_EQ(capture.Text(), "");
 }
 

@@ -15,7 +15,7 @@
 #include "chat/quick_phrases.h"
 #include "hall/demo_site.h"
 #include "hall/goods_catalog_file.h"
-#include "platform/sound/sdl_wave_output.h"
+#include "platform/sound/alsa_wave_output.h"
 #include "platform/text/gbk_codec.h"
 #include "platform/video/camera_module.h"
 #include "resources/sound_paths.h"
@@ -65,8 +65,8 @@ TEST_F(HallFolderTest, EverySoundTheTableNamesPlaysFromTheLaidOutFolder) {
   files.push_back(game_.string() + "/../common/voices/sys010.wav");
   EXPECT_TRUE(fs::is_directory(paths.RegionSoundDir));
 
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  platform::SdlWaveOutput output;
+  setenv("ALSA_CONFIG_PATH", TOLVEK_TEST_SOUND_CONFIG, 1);
+  platform::AlsaWaveOutput output;
   ASSERT_TRUE(output.Open());
   for (const std::string& file : files) {
     EXPECT_TRUE(output.Play(file, false)) << file;

@@ -116,8 +116,10 @@ std::vector<bool> KeptInPlace(const std::vector<int>& ranks) {
 
 }  // namespace
 
+// Asked of every sibling each time a control is made or restacked, so only the widget's own dynamic
+// properties are looked at: property() would search the widget class's declared properties first.
 bool DrawnOnContainer(const QWidget& widget) {
-  return widget.property(kDrawnOnContainer).toBool();
+  return widget.dynamicPropertyNames().contains(kDrawnOnContainer);
 }
 
 void MarkDrawnOnContainer(QWidget& widget) {

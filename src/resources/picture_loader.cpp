@@ -15,21 +15,37 @@ QByteArray LoadResData(int id, std::string_view resType) {
   return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
 }
 
-QPixmap PictureCache::Picture(int id, std::string_view resType) {
-  Key key{std::string(resType), id};
-  if (auto it = decoded_.find(key); it != decoded_.end()) return it->second;
+QPixmap DecodeResPicture(int id, std::string_view resType) {
   const QByteArray bytes = LoadResData(id, resType);
   QPixmap picture;
   if (bytes.isEmpty() || !picture.loadFromData(bytes)) return {};
-  decoded_.emplace(std::move(key), picture);
   return picture;
 }
 
-int16_t LoadResPicture(PictureState& s, int id, std::string_view resType, forms::PictureTarget& target) {
-  const QPixmap picture = s.cache.Picture(id, resType);
+QPixmap PictureCache::Picture(int id, std::string_view resType) {
+  Key key{std::string(resType), id};
+  if (auto it = decoded_.find(key); it != decoded_.end()) return it->second;
+  QPixmap picture = DecodeResPicture(id, resType);
+  if (!picture.isNull()) decoded_.emplace(std::move(key), picture);
+  return picture;
+}
+
+namespace {
+
+int16_t PutPicture(const QPixmap& picture, forms::PictureTarget& target) {
   if (picture.isNull()) return 0;
   target.Picture = picture;
   return 1;
+}
+
+}  // namespace
+
+int16_t LoadResPicture(PictureState& s, int id, std::string_view resType, forms::PictureTarget& target) {
+  return PutPicture(s.cache.Picture(id, resType), target);
+}
+
+int16_t LoadResPictureUncached(int id, std::string_view resType, forms::PictureTarget& target) {
+  return PutPicture(DecodeResPicture(id, resType), target);
 }
 
 QPixmap LoadResPictureObject(PictureState& s, int id, std::string_view resType) {

@@ -16,6 +16,10 @@ namespace resources {
 // stay valid while the program runs. The sprite-sheet and GIF controls decode these themselves.
 QByteArray LoadResData(int id, std::string_view resType);
 
+// The picture resource (id, resType) decoded anew, or an empty pixmap when there is no such resource
+// or its data does not decode.
+QPixmap DecodeResPicture(int id, std::string_view resType);
+
 // Decoded pictures by resource, kept after the first load: buttons load a picture again on every
 // hover change, and decoding it each time would be wasted work.
 class PictureCache {
@@ -23,6 +27,8 @@ class PictureCache {
   // The picture of resource (id, resType), or an empty pixmap when there is no such resource or
   // its data does not decode.
   QPixmap Picture(int id, std::string_view resType);
+  // How many pictures it holds.
+  std::size_t Count() const { return decoded_.size(); }
 
  private:
   struct Key {
@@ -47,6 +53,11 @@ struct PictureState : PictureTables {
 // Puts the picture resource (id, resType) into the target's Picture: 1 when it was loaded, 0 when
 // there is no such resource or it does not decode, in which case the target keeps its picture.
 int16_t LoadResPicture(PictureState& s, int id, std::string_view resType, forms::PictureTarget& target);
+
+// LoadResPicture for a picture shown once in a while among many (the called card's large face, one
+// of 52 a hand): decoded for the target alone and not kept, so a long sitting does not come to
+// hold them all.
+int16_t LoadResPictureUncached(int id, std::string_view resType, forms::PictureTarget& target);
 
 // The same routine under its second name, used by some buttons of the stake and prize panels.
 inline int16_t LoadResPicture2(PictureState& s, int id, std::string_view resType,

@@ -65,7 +65,7 @@ void ResetSeatRecords(Client& c) {
   rewards::HideJadeTaskPanel(c);
 }
 
-void ResetTableForNewRound(Client& c) {
+void ResetTableForNewRound(Client& c, OwnCardImages own) {
   TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   PlayControls& play = form.play;
@@ -79,8 +79,8 @@ void ResetTableForNewRound(Client& c) {
   }
   t.cardBaseTop = Stored(kCardBaseTop * c.window.ScaleY);
   ForEachElement(seats.tishi, 1, 4, Hide);
-  ForEachElement(form.cards.cardImage0, 0, kMaxHandCards - 1, [&c](forms::Image& card) {
-    card.Visible = false;
+  ForEachElement(form.cards.cardImage0, 0, kMaxHandCards - 1, [&c, own](forms::Image& card) {
+    if (own == OwnCardImages::Hidden) card.Visible = false;
     card.Enabled = true;
     card.Width = static_cast<float>(kOwnCardWidth * c.window.ScaleX);
     card.Height = static_cast<float>(kOwnCardHeight * c.window.ScaleY);

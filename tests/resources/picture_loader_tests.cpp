@@ -13,6 +13,7 @@ using resources::LoadResData;
 using resources::LoadResPicture;
 using resources::LoadResPicture2;
 using resources::LoadResPictureObject;
+using resources::LoadResPictureUncached;
 using resources::PictureId;
 using resources::PictureState;
 
@@ -56,6 +57,7 @@ TEST_F(PictureLoader, FailuresReturnZeroAndKeepThePicture) {
   for (const Case& c : kCases) {
     EXPECT_EQ(LoadResPicture(pictures, c.id, c.resType, image), 0) << c.name;
     EXPECT_EQ(LoadResPicture2(pictures, c.id, c.resType, image), 0) << c.name;
+    EXPECT_EQ(LoadResPictureUncached(c.id, c.resType, image), 0) << c.name;
     EXPECT_TRUE(LoadResPictureObject(pictures, c.id, c.resType).isNull()) << c.name;
     EXPECT_EQ(image.Picture.value().cacheKey(), before) << c.name;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "support/hand_frames.h"
 #include "support/scene.h"
 #include "table/table.h"
@@ -61,6 +63,42 @@ TEST(HandStartTest, TheDealSortsTheOwnHandAndCountsHiddenCards) {
       EXPECT_EQ(s.PostedToHall(), std::vector<std::uint32_t>{0x467});
     }
   }
+}
+
+// Where the widget stands among its siblings: a higher place is drawn over a lower one.
+int StackingPlace(const forms::Control& control) {
+  const QWidget* widget = control.widget();
+  return static_cast<int>(widget->parentWidget()->children().indexOf(widget));
+}
+
+// A deal that comes while the last hand still shows: the landlord's 38 cards, one of them played
+// into the play area at the small size. The new hand shows on images 0..30 at the resting line in
+// the hand's size, each drawn over the one before and under the markers; the others are hidden.
+TEST(HandStartTest, ADealOverTheLastHandShowsExactlyTheNewHand) {
+  Scene s;
+  s.SeatFiveAtLaidOutTable();
+  const auto extra =
+      Values({MakeCard(60, 15, 8), MakeCard(61, 14, 8), MakeCard(62, 8, 8, 1), MakeCard(63, 4, 2),
+              MakeCard(64, 6, 2), MakeCard(65, 7, 2), MakeCard(66, 10, 2)});
+  table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, kOwn)));
+  table::HandleHandStart(s.c, protocol::ReadHandStart(ExtraCardsFrame(kOwn, extra)));
+  auto& images = s.c.mainForm().cards.cardImage0;
+  const double handWidth = images[5].Width;
+  images[5].Move(400, 300, 46, 61);
+  images[5].ZOrder(0);
+  for (int k = 0; k < 38; ++k) ASSERT_TRUE(images[k].Visible) << k;
+
+  table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, 1)));
+  const table::TableState& t = s.c.table().state;
+  for (int k = 0; k < 38; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(bool(images[k].Visible), k < 31);
+    EXPECT_DOUBLE_EQ(images[k].Width, handWidth);
+    if (k >= 31) continue;
+    EXPECT_EQ(images[k].Top, t.cardBaseTop);
+    if (k > 0) EXPECT_GT(StackingPlace(images[k]), StackingPlace(images[k - 1]));
+  }
+  EXPECT_GT(StackingPlace(s.c.mainForm().bars.imgLocation), StackingPlace(images[30]));
 }
 
 TEST(HandStartTest, TheLandlordMarkerStandsByTheLandlordsPosition) {

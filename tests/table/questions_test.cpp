@@ -2,9 +2,11 @@
 
 #include "protocol/hand_messages.h"
 #include "support/hand_frames.h"
+#include "support/picture_check.h"
 #include "support/scene.h"
 #include "table/handlers/call_card.h"
 #include "table/handlers/hand_start.h"
+#include "table/display/card_faces.h"
 #include "table/handlers/show_hand.h"
 #include "table/table.h"
 
@@ -82,6 +84,26 @@ TEST(CallCardTest, AnnouncementsShowTheCalledCard) {
   table::HandleCallCard(
       s.c, protocol::ReadCallCard(CallFrame(protocol::CallCardForm::CardRevealed, 0, MakeCard(5, 200, 8))));
   EXPECT_TRUE(s.ShowsPicture(play.jiaopaoImage, 42));
+}
+
+// The called card's large face shows for its hand and is not kept: a long sitting sees most of the
+// 52, and the picture cache would come to hold every one.
+TEST(CallCardTest, CalledFacesShowWithoutGrowingThePictureCache) {
+  Scene s;
+  s.SeatFiveAtLaidOutTable();
+  table::PlayControls& play = s.c.mainForm().play;
+  resources::PictureState reference;
+  const std::size_t held = s.c.pictures.cache.Count();
+  for (const int suit : {1, 2, 4, 8}) {
+    for (int rank = 3; rank <= 15; ++rank) {
+      const cards::CardValue card = MakeCard(5, rank, suit);
+      table::HandleCallCard(
+          s.c, protocol::ReadCallCard(CallFrame(protocol::CallCardForm::CardRevealed, 0, card)));
+      EXPECT_TRUE(ShowsPicture(reference, play.jiaopaoImage, table::PictureCode(card)))
+          << "suit " << suit << " rank " << rank;
+    }
+  }
+  EXPECT_EQ(s.c.pictures.cache.Count(), held);
 }
 
 protocol::CommandFrame ShowFrame(std::uint8_t step, std::uint8_t seat, std::uint8_t answer,

@@ -230,6 +230,24 @@ TEST_F(ServerBinary, DealsAtTheLoginWhenAskedAndSaysWhenTheClientIsToPlay) {
       << "the show-hand question is no turn";
 }
 
+// A client that never answers still sees hand after hand: the table acts for it after the wait,
+// its ready between hands included.
+TEST_F(ServerBinary, ActsForASilentClientAfterTheGivenWaitFromHandToHand) {
+  StartAndLogIn({"--deal-at-login", "--act-for-client-ms", "20"});
+  if (HasFatalFailure()) return;
+  int deals = 0;
+  int settlementParts = 0;
+  while (deals < 2) {
+    const std::optional<CommandFrame> frame = client.Next();
+    ASSERT_TRUE(frame) << "after " << deals << " deals and " << settlementParts << " settlement parts";
+    if (frame->commandCode() == CommandCode::Settlement) ++settlementParts;
+    if (frame->commandCode() == CommandCode::HandStart && protocol::ReadHandStart(*frame).cards.size() == 31u)
+      ++deals;
+  }
+  EXPECT_EQ(settlementParts, 5) << "the first hand was played out before the second deal";
+  EXPECT_FALSE(printed().contains("illegal frame"));
+}
+
 TEST(ServerBinaryOptions, RefusesOptionValuesOutsideTheirRange) {
   const QStringList kBad[] = {
       {"--close-after", "-1"},
@@ -238,7 +256,9 @@ TEST(ServerBinaryOptions, RefusesOptionValuesOutsideTheirRange) {
       {"--tournament-start-seconds", "86401"},
       {"--tournament-length-seconds", "0"},
       {"--draw-percent", "101"},
-      {"--robot-chat-ms", "3600001"}};
+      {"--robot-chat-ms", "3600001"},
+      {"--act-for-client-ms", "-1"},
+      {"--act-for-client-ms", "600001"}};
   for (const QStringList& arguments : kBad) {
     QProcess server;
     server.start(TOLVEK_SERVER_PATH, arguments);

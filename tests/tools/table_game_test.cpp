@@ -688,6 +688,40 @@ TEST(SharedTable, ANewNameDuringAHandWaitsForTheNextOne) {
   }
 }
 
+// The table has no countdown of its own between hands; when the shell acts for the clients there,
+// every client not yet ready is marked ready (once) and the next hand is dealt.
+TEST(SharedTable, ActingForTheClientsBetweenHandsReadiesThoseNotReadyAndDeals) {
+  SharedTable table;
+  const int first = table.LogIn("first");
+  const int second = table.LogIn("second");
+  EXPECT_TRUE(table.game.AwaitsReady());
+  table.Send(first, protocol::MakeReadyFrame(static_cast<std::uint8_t>(1 << first)));
+  EXPECT_TRUE(table.game.AwaitsReady()) << "the second is not ready yet";
+  table.Take(first);
+
+  table.Take(table.game.ActForClient());
+  EXPECT_FALSE(table.game.AwaitsReady());
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::ShowHand);
+  std::vector<std::string> marked;
+  bool dealt = false;
+  for (const CommandFrame& frame : table.Take(first)) {
+    if (frame.commandCode() == CommandCode::ReadyMark) marked.push_back(protocol::ReadReadyMark(frame).loginName);
+    dealt = dealt || frame.commandCode() == CommandCode::HandStart;
+  }
+  EXPECT_EQ(marked, std::vector<std::string>{"second"});
+  EXPECT_TRUE(dealt);
+  EXPECT_TRUE(table.game.TakeFaults().empty());
+
+  table.RunHand();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(table.game.AwaitsReady()) << "settled: both are asked again";
+  table.Take(second);
+  table.Take(table.game.ActForClient());
+  EXPECT_EQ(table.game.phase(), TableGame::Phase::ShowHand);
+  const std::vector<CommandCode> codes = table.Codes(second);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CommandCode::ReadyMark), 2);
+}
+
 TEST(SharedTable, SeatsASeatedNameAgainAndRefusesAFullTable) {
   SharedTable table;
   std::vector<int> seats;

@@ -14,6 +14,8 @@ namespace {
 
 // An hour: the chat timer's milliseconds stay well inside an int.
 constexpr int kMaxRobotChatSeconds = 3600;
+// Ten minutes: longer than any countdown of the client.
+constexpr int kMaxActForClientMs = 600000;
 constexpr int kMaxTournamentSeconds = 86400;
 
 std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
@@ -31,6 +33,11 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
       "0");
   const QCommandLineOption waitForClient("wait-for-client",
                                          "Never act for a silent client; its own countdown must answer.");
+  const QCommandLineOption actForClient(
+      "act-for-client-ms",
+      "Act for a client that has not answered within N ms (up to 600000), its ready between hands included "
+      "(0: after its own countdown and 5 s more, never for the ready).",
+      "ms", "0");
   const QCommandLineOption dealAtLogin("deal-at-login",
                                        "Deal a hand at each login, without waiting for the client's ready.");
   const QCommandLineOption robotChat("robot-chat-seconds",
@@ -61,9 +68,9 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption propScores("prop-scores",
                                       "Announce the prop results of a hand (46) before its fifth settlement part.");
   const QCommandLineOption robotsPass("robots-pass", "Robots pass whenever they follow another seat's play.");
-  parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, dealAtLogin, robotChat,
-                     robotChatMs, tournamentStart, tournamentPath, tournamentLength, tournamentLead, drawPercent,
-                     propsAllowed, propScores, robotsPass});
+  parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, actForClient,
+                     dealAtLogin, robotChat, robotChatMs, tournamentStart, tournamentPath, tournamentLength,
+                     tournamentLead, drawPercent, propsAllowed, propScores, robotsPass});
   parser.process(app);
 
   bool portOk = false;
@@ -89,6 +96,7 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery},
                                       std::pair{&robotChat, &options.robotChatSeconds},
                                       std::pair{&robotChatMs, &options.robotChatMs},
+                                      std::pair{&actForClient, &options.actForClientMs},
                                       std::pair{&tournamentStart, &options.events.tournament.firstStartSeconds},
                                       std::pair{&tournamentLength, &options.events.tournament.lengthSeconds},
                                       std::pair{&tournamentLead, &options.events.tournament.signUpLeadSeconds},
@@ -98,7 +106,7 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
     if (!countOk || *count < 0) return std::nullopt;
   }
   if (options.robotChatSeconds > kMaxRobotChatSeconds || options.robotChatMs > kMaxRobotChatSeconds * 1000 ||
-      options.events.drawPercent > 100)
+      options.events.drawPercent > 100 || options.actForClientMs > kMaxActForClientMs)
     return std::nullopt;
   // A day at most: the schedule's seconds stay far inside the frames' 31 bits.
   if (options.events.tournament.firstStartSeconds > kMaxTournamentSeconds ||

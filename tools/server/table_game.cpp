@@ -126,6 +126,13 @@ Deliveries TableGame::ActForClient() {
     case Phase::Turns:
       if (!ClientToPlay()) return {};
       return Stamped(SeatActed(toAct_, RobotChoice(toAct_)));
+    case Phase::WaitingReady: {
+      Deliveries out;
+      for (int seat : HumanSeats()) {
+        if (!seats_[seat].ready) Append(out, Ready(seat));
+      }
+      return Stamped(std::move(out));
+    }
     default:
       return {};
   }

@@ -92,10 +92,13 @@ class TableGame {
   std::vector<std::string> TakeNotes();
   bool RobotToAct() const;
   Deliveries ActForRobot();
-  // Acts for every client the table waits for.
+  // Acts for every client the table waits for: the answer or turn it is asked for, or its ready
+  // between hands.
   Deliveries ActForClient();
   // How long the clients may take over what they are asked now; nothing while no answer is awaited.
   std::optional<int> ClientWaitSeconds() const;
+  // Whether the table waits for a client's ready between hands (no countdown of the table's own).
+  bool AwaitsReady() const;
   // Whether a turn of a client's seat is open.
   bool ClientToPlay() const;
   // A client holds the seat, or takes it from the next hand.
@@ -148,7 +151,9 @@ class TableGame {
   Deliveries JoinNewcomers();
   Deliveries Reconnect(int& seat, const protocol::CommandFrame& frame);
   Deliveries ReadyOrLeave(int& seat, const protocol::CommandFrame& frame);
+  Deliveries Ready(int seat);
   Deliveries Leave(int& seat);
+  bool HumansReady() const;
   Deliveries StartWhenAllReady();
   Deliveries ArrivalsFor(int seat) const;
   void ArrivalToHumans(Deliveries& out, int seat, int except) const;

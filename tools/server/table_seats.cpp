@@ -163,10 +163,18 @@ Deliveries TableGame::ReadyOrLeave(int& seat, const protocol::CommandFrame& fram
   if (protocol::IsLeaveFrame(frame)) return Stamped(Leave(seat));
   if (!protocol::IsReadyFrame(frame)) return Fault("a command 16 that is neither ready nor leave");
   if (phase_ != Phase::WaitingReady) return Fault("a ready outside the pause between hands");
+  return Stamped(Ready(seat));
+}
+
+Deliveries TableGame::Ready(int seat) {
   seats_[seat].ready = true;
   Deliveries out = ToHumans({protocol::MakeReadyMarkFrame({.ready = true, .loginName = seats_[seat].uid})});
   Append(out, StartWhenAllReady());
-  return Stamped(std::move(out));
+  return out;
+}
+
+bool TableGame::AwaitsReady() const {
+  return phase_ == Phase::WaitingReady && !HumansReady();
 }
 
 Deliveries TableGame::Leave(int& seat) {
@@ -195,11 +203,13 @@ void TableGame::Dropped(int seat) {
   if (seat >= 0 && seat < kSeats && seats_[seat].robot) seats_[seat].newcomerGbk.clear();
 }
 
-Deliveries TableGame::StartWhenAllReady() {
+bool TableGame::HumansReady() const {
   const std::vector<int> humans = HumanSeats();
-  const bool allReady =
-      std::all_of(humans.begin(), humans.end(), [this](int seat) { return seats_[seat].ready; });
-  if (phase_ != Phase::WaitingReady || humans.empty() || !allReady) return {};
+  return std::all_of(humans.begin(), humans.end(), [this](int seat) { return seats_[seat].ready; });
+}
+
+Deliveries TableGame::StartWhenAllReady() {
+  if (phase_ != Phase::WaitingReady || HumanSeats().empty() || !HumansReady()) return {};
   return StartHand();
 }
 

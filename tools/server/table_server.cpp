@@ -30,6 +30,7 @@ TableServer::TableServer(const ServerOptions& options, Report report)
       requestedPort_(options.port),
       thinkMs_(options.thinkMs),
       waitForClient_(options.waitForClient),
+      actForClientMs_(options.actForClientMs),
       robotChatSeconds_(options.robotChatSeconds),
       robotChatMs_(options.robotChatMs),
       report_(std::move(report)) {
@@ -173,13 +174,23 @@ void TableServer::Deliver(const Deliveries& out, Connection* sender) {
   } else {
     robotTimer_.stop();
   }
-  const std::optional<int> wait = game_.ClientWaitSeconds();
-  if (wait && !waitForClient_) {
-    clientTimer_.start((*wait + kClientGraceSeconds) * 1000);
+  if (const std::optional<int> wait = ClientWaitMs()) {
+    clientTimer_.start(*wait);
   } else {
     clientTimer_.stop();
   }
   if (game_.phase() == TableGame::Phase::Closed && !leaveTimer_.isActive()) leaveTimer_.start(kLeaveWaitMs);
+}
+
+std::optional<int> TableServer::ClientWaitMs() const {
+  if (waitForClient_) return std::nullopt;
+  if (actForClientMs_ > 0) {
+    if (game_.ClientWaitSeconds() || game_.AwaitsReady()) return actForClientMs_;
+    return std::nullopt;
+  }
+  const std::optional<int> wait = game_.ClientWaitSeconds();
+  if (!wait) return std::nullopt;
+  return (*wait + kClientGraceSeconds) * 1000;
 }
 
 void TableServer::RobotChats() {

@@ -24,6 +24,9 @@ struct ServerOptions {
   std::uint8_t turnSeconds = 15;
   int thinkMs = 800;           // how long a robot thinks before it plays
   bool waitForClient = false;  // never act for a silent client: its own countdown must answer
+  // When above 0, the table acts for a client that has not answered within this many ms, its ready
+  // between hands included; else after the client's own countdown and a grace, never for the ready.
+  int actForClientMs = 0;
   int robotChatSeconds = 0;    // about this often a robot types a public line; 0 never
   int robotChatMs = 0;         // a robot line exactly this often, in place of the above; 0 never
   // The tournament configuration's path on the HTTP port, as announced; tests name other files with it.
@@ -74,6 +77,8 @@ class TableServer : public QObject {
   void RobotChats();
   // Until the next robot line: the fixed flood interval, else a random one around the mean.
   int NextChatDelayMs();
+  // How long the table now waits for a silent client before it acts for it; nothing when it does not.
+  std::optional<int> ClientWaitMs() const;
   void ServeTournament(const QString& path);
 
   QTcpServer listener_;
@@ -84,6 +89,7 @@ class TableServer : public QObject {
   quint16 requestedPort_;
   int thinkMs_;
   bool waitForClient_;
+  int actForClientMs_;
   int robotChatSeconds_;
   int robotChatMs_;
   Report report_;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QLabel>
+#include <span>
 
 namespace forms {
+
+class Control;
 
 // The stacking of the controls of one container. Images and labels are drawn on the container's
 // own surface, so every windowed control of that container (picture box, text box, list box, a
@@ -23,5 +26,12 @@ class DrawnLabel : public QLabel {
 bool DrawnOnContainer(const QWidget& widget);
 void BringToFront(QWidget& widget);
 void SendToBack(QWidget& widget);
+
+// Brings the controls to the front in their order, the last frontmost: the stacking ZOrder(0) on
+// each in turn gives, reached by moving only the widgets out of that order. Each move walks every
+// sibling, and the table window has hundreds; a hand of cards redrawn in the order it already has
+// then moves nothing. The controls share one container and one kind; otherwise each is brought to
+// the front in turn.
+void RaiseInOrder(std::span<Control* const> controls);
 
 }  // namespace forms

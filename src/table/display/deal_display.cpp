@@ -29,17 +29,21 @@ bool DealOwnHand(TableState& t, CardControls& cards, resources::PictureState& pi
   SeatRecord& own = t.Seats[0];
   auto& images = cards.cardImage0;
   const bool ownLandlord = t.landlordPos == 0;
-  for (std::size_t i = 0; i < dealt.size() && own.count < kMaxHandCards; ++i) {
+  // Card i of the deal shows on image i.
+  const int dealtCount = static_cast<int>(std::min<std::size_t>(dealt.size(), kMaxHandCards));
+  for (int i = 0; i < dealtCount && own.count < kMaxHandCards; ++i) {
     CardEntry& entry = own.Cards[own.count];
-    entry = {static_cast<cards::CardValue>(dealt[i]), static_cast<int>(i)};
+    entry = {static_cast<cards::CardValue>(dealt[i]), i};
     ++own.count;
-    PlaceOwnCard(t, images, entry, OwnRowLeft(static_cast<int>(i), ScaleX, ownLandlord));
+    PlaceOwnCard(t, images, entry, OwnRowLeft(i, ScaleX, ownLandlord));
+  }
+  for (int k = dealtCount; k < kMaxHandCards; ++k) {
+    if (images.Exists(k)) images[k].Visible = false;
   }
   const bool drawn = ShowOwnHand(t, cards, pictures);
-  const int hidden = static_cast<int>(std::min<std::size_t>(dealt.size(), kMaxHandCards));
   for (int p = 1; p < kSeatCount; ++p) {
     t.Seats[p].count = kDealtCards;
-    for (int j = 0; j < hidden; ++j) t.Seats[p].Cards[j].ind = j;
+    for (int j = 0; j < dealtCount; ++j) t.Seats[p].Cards[j].ind = j;
   }
   return drawn;
 }

@@ -12,16 +12,11 @@ bool ShowOwnHand(TableState& t, CardControls& cards, resources::PictureState& pi
   SeatRecord& own = t.Seats[0];
   auto& images = cards.cardImage0;
   const std::span<CardEntry> hand(own.Cards.data(), static_cast<std::size_t>(own.count));
-  for (const CardEntry& entry : hand) {
-    if (images.Exists(entry.ind)) images[entry.ind].Visible = false;
-  }
   SortHandOrder(hand);
   bool drawn = true;
   for (const CardEntry& entry : hand) {
     drawn = ShowCardFace(pictures, images, entry.ind, entry.value, FaceSize::Hand) && drawn;
-    if (!images.Exists(entry.ind)) continue;
-    images[entry.ind].ZOrder(0);
-    images[entry.ind].Visible = true;
+    if (images.Exists(entry.ind)) images[entry.ind].Visible = true;
   }
   return drawn;
 }

@@ -7,7 +7,8 @@
 namespace table {
 
 // Sorts the own hand into the hand order and redraws every face in the hand's size, leaving each
-// image where it stands (ShowSeatCards for the own seat). False when a card's code was refused.
+// image where it stands (ShowSeatCards for the own seat); the caller brings them to the front in
+// that order (BringOwnHandAndMarkersToFront). False when a card's code was refused.
 bool ShowOwnHand(TableState& t, CardControls& cards, resources::PictureState& pictures);
 
 // The Left of the own hand's k-th card on a fresh row: the deal's spacing, from 130 (the local

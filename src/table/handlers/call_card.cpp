@@ -53,10 +53,9 @@ void AskForCall(Client& c, const protocol::CallCard& call) {
 void ShowCalledCard(Client& c, std::uint32_t calledCard) {
   PlayControls& play = c.mainForm().play;
   play.imgBaopai.Visible = true;
-  // The large faces are the resources numbered by their picture code.
+  // The large faces are the resources numbered by their picture code; one shows a hand.
   const int code = PictureCode(static_cast<cards::CardValue>(calledCard));
-  if (code >= 0 && code < kCardFaceCodes)
-    resources::LoadResPicture(c.pictures, code, "GIF", play.jiaopaoImage);
+  if (code >= 0 && code < kCardFaceCodes) resources::LoadResPictureUncached(code, "GIF", play.jiaopaoImage);
   play.jiaopaoImage.Visible = true;
   play.jiaopaoImage.ZOrder(0);
   c.table().state.speakBubbleOn = false;

@@ -84,7 +84,7 @@ void ReceiveExtraCards(Client& c, const protocol::HandStart& start) {
   if (p == 0) {
     DrawOrStepBack(c, [&] {
       const bool drawn = AddOwnExtraCards(t, form.cards, c.pictures, c.window.ScaleX, start.cards);
-      BringMarkersToFront(form);
+      BringOwnHandAndMarkersToFront(t, form);
       return drawn;
     });
   } else {
@@ -102,7 +102,7 @@ void StartHand(Client& c, const protocol::HandStart& start) {
   const bool deal = start.cardCount == kDealCount;
   t.turnActive = false;
   if (deal) {
-    ResetTableForNewRound(c);
+    ResetTableForNewRound(c, OwnCardImages::LeftToTheDeal);
     t.settlementParts.NewHand();
   }
   session::PostToHall(c.session, platform::kHallHandStarted);
@@ -126,7 +126,7 @@ void StartHand(Client& c, const protocol::HandStart& start) {
     PlayTableSound(c.sound, c.sound.VoiceSoundDir + "sys010.wav");
     DrawOrStepBack(c, [&] {
       const bool drawn = DealOwnHand(t, form.cards, c.pictures, c.window.ScaleX, start.cards);
-      BringMarkersToFront(form);
+      BringOwnHandAndMarkersToFront(t, form);
       return drawn;
     });
   }

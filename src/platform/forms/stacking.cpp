@@ -10,15 +10,22 @@
 namespace forms {
 namespace {
 
-// The windowed sibling lowest in the stack, leaving out the widget itself; null without one.
+// The windowed sibling lowest in the stack, leaving out the widget itself; null without one. The
+// drawn controls lie below every windowed one and far outnumber them, so the walk goes down from the
+// top and ends at the first drawn control.
 QWidget* LowestWindowedSibling(const QWidget& widget) {
   const QWidget* container = widget.parentWidget();
   if (!container) return nullptr;
-  for (QObject* child : container->children()) {
-    auto* sibling = qobject_cast<QWidget*>(child);
-    if (sibling && sibling != &widget && !sibling->isWindow() && !DrawnOnContainer(*sibling)) return sibling;
+  const QObjectList& siblings = container->children();
+  QWidget* lowest = nullptr;
+  for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+    if (!(*it)->isWidgetType()) continue;
+    auto* sibling = static_cast<QWidget*>(*it);
+    if (sibling == &widget || sibling->isWindow()) continue;
+    if (DrawnOnContainer(*sibling)) break;
+    lowest = sibling;
   }
-  return nullptr;
+  return lowest;
 }
 
 constexpr int kOther = -1;

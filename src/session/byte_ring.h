@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,13 +34,14 @@ class ByteRing {
     return true;
   }
 
-  // All bytes or none: false when they do not all fit.
+  // All bytes or none: false when they do not all fit. Copied in at most two runs, up to the end of
+  // the array and on from its start.
   bool Append(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > Free()) return false;
-    for (std::uint8_t b : bytes) {
-      bytes_[write_] = b;
-      write_ = Next(write_, 1);
-    }
+    const std::size_t toEnd = std::min(bytes.size(), Capacity - write_);
+    std::copy_n(bytes.begin(), toEnd, bytes_.begin() + write_);
+    std::copy(bytes.begin() + toEnd, bytes.end(), bytes_.begin());
+    write_ = Next(write_, bytes.size());
     return true;
   }
 
@@ -49,7 +51,10 @@ class ByteRing {
   // Copies waiting bytes from offset on into out; false (out untouched) when they are not all there.
   bool Peek(std::size_t offset, std::span<std::uint8_t> out) const {
     if (offset > Size() || out.size() > Size() - offset) return false;
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = At(offset + i);
+    const std::size_t from = Next(read_, offset);
+    const std::size_t toEnd = std::min(out.size(), Capacity - from);
+    std::copy_n(bytes_.begin() + from, toEnd, out.begin());
+    std::copy_n(bytes_.begin(), out.size() - toEnd, out.begin() + toEnd);
     return true;
   }
 

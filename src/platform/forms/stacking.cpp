@@ -217,7 +217,10 @@ void RaiseInOrder(std::span<Control* const> controls) {
   const auto drawn = std::count_if(raised.begin(), raised.end(), [](QWidget* w) { return DrawnOnContainer(*w); });
   if (drawn != 0 && drawn != static_cast<std::ptrdiff_t>(raised.size())) return RaiseEach(controls);
   // Drawn controls come to the front of their kind, under the windowed ones.
-  if (drawn == 0) RecordOf(parent)->Forget();
+  if (drawn == 0) {
+    LowestWindowedRecord* record = RecordOf(parent);
+    for (const QWidget* widget : raised) record->Raised(*widget);
+  }
   QWidget* const ceiling = drawn > 0 ? LowestWindowedAbove(*raised.front()) : nullptr;
   // The widgets below the lowest raised one stay where they are, and those above the ceiling.
   const StackTop top = FindStackTop(parent->children(), ceiling, raised);

@@ -5,6 +5,12 @@
 // objects mapped and the heap in use; then the table's end after SIGTERM. A hall window and a silent
 // game server stand by for the table, which runs on the offscreen platform and opens its sound device
 // on the test sound card, as it would a machine's own.
+//
+// A loaded machine stretches times but not instruction counts. With TOLVEK_BENCH_WRAPPER set to a
+// command line, each program runs under it, for TOLVEK_BENCH_PAIRS pairs (10 unless set), e.g.
+//   TOLVEK_BENCH_PAIRS=1 TOLVEK_BENCH_WRAPPER="valgrind --tool=callgrind
+//     --dump-after=*WaitForIdle*lambda* --callgrind-out-file=/tmp/start.%p" start_up_bench
+// leaves in each program's first dump (/tmp/start.PID.1) its instructions to the first paint done.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +27,17 @@
 namespace {
 
 constexpr int kGiveUpMs = 20000;
+// A program under a wrapper (an instruction counter) runs many times slower.
+constexpr int kWrappedGiveUpMs = 300000;
+
+QStringList Wrapper() {
+  return qEnvironmentVariable("TOLVEK_BENCH_WRAPPER").split(' ', Qt::SkipEmptyParts);
+}
+
+int Pairs() {
+  const int pairs = qEnvironmentVariableIntValue("TOLVEK_BENCH_PAIRS");
+  return pairs > 0 ? pairs : 10;
+}
 
 // Starts the program and runs events until its probe reports the first paint done or the program
 // ends; the report so far.
@@ -29,8 +46,13 @@ FirstPaintReport RunToFirstPaint(QProcess& program, const QString& executable, c
   QFile::remove(reportPath);
   program.setProcessEnvironment(WithFirstPaintProbe(BenchTableEnvironment(), reportPath));
   const qint64 start = MonotonicNs();
-  program.start(executable, arguments);
-  RunEvents(kGiveUpMs, [&] {
+  const QStringList wrapper = Wrapper();
+  if (wrapper.isEmpty()) {
+    program.start(executable, arguments);
+  } else {
+    program.start(wrapper.front(), wrapper.mid(1) + QStringList{executable} + arguments);
+  }
+  RunEvents(wrapper.isEmpty() ? kGiveUpMs : kWrappedGiveUpMs, [&] {
     return program.state() == QProcess::NotRunning || ReadFirstPaintReport(reportPath, start).painted.has_value();
   });
   return ReadFirstPaintReport(reportPath, start);
@@ -64,7 +86,7 @@ void BM_StartUpBesideAnchor(benchmark::State& state) {
     const std::optional<double> endMs = table.state() == QProcess::Running ? EndByTerm(table) : std::nullopt;
     QProcess anchor;
     const FirstPaintReport a = RunToFirstPaint(anchor, TOLVEK_PLAIN_WINDOW_PROGRAM, {}, reports.filePath("anchor"));
-    anchor.waitForFinished(kGiveUpMs);
+    anchor.waitForFinished(Wrapper().isEmpty() ? kGiveUpMs : kWrappedGiveUpMs);
     if (!t.shown || !t.painted || !endMs) {
       state.SkipWithError("the table did not paint its window, or did not end on SIGTERM");
       return;
@@ -84,6 +106,6 @@ void BM_StartUpBesideAnchor(benchmark::State& state) {
   state.counters["shown_peak_ratio"] = figures.Summarise("peak memory at shown, MiB").ratioMedian;
   state.counters["end_after_term_ms"] = endAfterTerm;
 }
-BENCHMARK(BM_StartUpBesideAnchor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpBesideAnchor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Pairs());
 
 }  // namespace

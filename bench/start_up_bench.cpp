@@ -10,7 +10,9 @@
 // command line, each program runs under it, for TOLVEK_BENCH_PAIRS pairs (10 unless set), e.g.
 //   TOLVEK_BENCH_PAIRS=1 TOLVEK_BENCH_WRAPPER="valgrind --tool=callgrind
 //     --dump-after=*WaitForIdle*lambda* --callgrind-out-file=/tmp/start.%p" start_up_bench
-// leaves in each program's first dump (/tmp/start.PID.1) its instructions to the first paint done.
+// leaves the table's instructions to its first paint done in its first dump (/tmp/start.PID.1); the
+// anchor ends at its first paint, so its whole count (/tmp/start.PID) is the figure. Valgrind cannot
+// read the debug information clang writes by default: count in a GCC tree.
 
 #include <benchmark/benchmark.h>
 
@@ -87,7 +89,9 @@ void BM_StartUpBesideAnchor(benchmark::State& state) {
     QProcess anchor;
     const FirstPaintReport a = RunToFirstPaint(anchor, TOLVEK_PLAIN_WINDOW_PROGRAM, {}, reports.filePath("anchor"));
     anchor.waitForFinished(Wrapper().isEmpty() ? kGiveUpMs : kWrappedGiveUpMs);
-    if (!t.shown || !t.painted || !endMs) {
+    // Under a wrapper the end after SIGTERM is the wrapper's, and may take longer than is waited for.
+    const bool wrapped = !Wrapper().isEmpty();
+    if (!t.shown || !t.painted || (!endMs && !wrapped)) {
       state.SkipWithError("the table did not paint its window, or did not end on SIGTERM");
       return;
     }
@@ -98,7 +102,7 @@ void BM_StartUpBesideAnchor(benchmark::State& state) {
     state.SetIterationTime(t.painted->wallMs / 1000);
     AddMoment(figures, "shown", *a.shown, *t.shown);
     AddMoment(figures, "first paint", *a.painted, *t.painted);
-    endAfterTerm = std::max(endAfterTerm, *endMs);
+    if (endMs) endAfterTerm = std::max(endAfterTerm, *endMs);
   }
   figures.Print("Start-up, table program beside the plain window");
   state.counters["paint_wall_ratio"] = figures.Summarise("wall to first paint, ms").ratioMedian;

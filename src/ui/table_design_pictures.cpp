@@ -53,7 +53,9 @@ QPixmap TableFelt(int width, int height, Cloth cloth) {
 }
 
 std::function<void(QPainter&)> WoodBarDrawing(QSize size) {
-  // Every row of the bar is one colour: one column is held and repeated across.
+  // Every row of the bar is one colour: one column is drawn and repeated across. A strip of
+  // columns is held, since a paint that repeats a single one copies the bar pixel by pixel.
+  constexpr int kHeldColumns = 32;
   QPixmap column(1, size.height());
   QPainter p(&column);
   QLinearGradient wood(0, 0, 0, size.height());
@@ -65,7 +67,11 @@ std::function<void(QPainter&)> WoodBarDrawing(QSize size) {
   p.drawPoint(0, size.height() - 1);
   p.drawPoint(0, 0);
   p.end();
-  return [size, column](QPainter& painter) { painter.drawTiledPixmap(QRect(QPoint(0, 0), size), column); };
+  QPixmap strip(std::clamp(size.width(), 1, kHeldColumns), size.height());
+  p.begin(&strip);
+  p.drawTiledPixmap(strip.rect(), column);
+  p.end();
+  return [size, strip](QPainter& painter) { painter.drawTiledPixmap(QRect(QPoint(0, 0), size), strip); };
 }
 
 QPixmap WoodBar(int width, int height) {

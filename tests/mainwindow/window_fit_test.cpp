@@ -127,6 +127,25 @@ TEST(WindowFitTest, DesignPicturesArePaintedWhenFirstShown) {
   }
 }
 
+// A wood bar is one column repeated across its whole width, gold at its top and bottom rows, however
+// wide it is beside the strip its drawing holds.
+TEST(WindowFitTest, AWoodBarRepeatsItsFirstColumnAcrossItsWholeWidth) {
+  const QSize sizes[] = {{1024, 96}, {1024, 117}, {342, 92}, {32, 39}, {33, 33}, {1, 5}};
+  for (const QSize size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    const QImage bar = mainwindow::WoodBar(size.width(), size.height()).toImage();
+    ASSERT_EQ(bar.size(), size);
+    EXPECT_EQ(bar.pixelColor(0, 0), QColor(0xf0, 0xc8, 0x50));
+    EXPECT_EQ(bar.pixelColor(0, size.height() - 1), QColor(0xf0, 0xc8, 0x50));
+    EXPECT_NE(bar.pixelColor(0, size.height() / 2), QColor(0xf0, 0xc8, 0x50));
+    int unlike = 0;
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 1; x < size.width(); ++x) unlike += bar.pixel(x, y) != bar.pixel(0, y);
+    }
+    EXPECT_EQ(unlike, 0);
+  }
+}
+
 TEST(WindowFitTest, TheFullFrameMatchesTheDesignedTitleBarAndSkin) {
   Window w;
   mainwindow::FitTableWindow(w.form, w.flags, {1280, 1024});

@@ -327,11 +327,12 @@ void CopyOut(std::uintptr_t page, std::size_t pages, std::size_t index) {
   }
 }
 
-void CopyIn(std::uintptr_t page, std::size_t pages, std::size_t index) {
-  const std::size_t bytes = pages * kPage;
-  if (pwrite(kept->memory, kept->savedBytes + index * kPage, bytes, static_cast<off_t>(page)) != static_cast<ssize_t>(bytes)) {
-    Fail("cannot bring a page back");
-  }
+// A plain copy, unchecked by the sanitizer: the pages it writes hold poisoned memory, and it calls
+// no intercepted memcpy.
+__attribute__((no_sanitize("address"))) void CopyIn(std::uintptr_t page, std::size_t pages, std::size_t index) {
+  auto* to = reinterpret_cast<std::uint8_t*>(page);
+  const std::uint8_t* from = kept->savedBytes + index * kPage;
+  for (std::size_t i = 0; i < pages; ++i, to += kPage, from += kPage) __builtin_memcpy_inline(to, from, kPage);
 }
 
 // Brings [start, end) back: saved pages from their copies, the others dropped, so they read as

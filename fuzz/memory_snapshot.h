@@ -10,7 +10,8 @@ namespace fuzz::memory_snapshot {
 //
 // Restore itself allocates nothing: the heap it brings back is the allocator's own state.
 
-// False, with nothing changed, when the kernel offers no such tracking. Taken once per process.
+// False when the kernel offers no such tracking: what was set up so far is left unused and no page
+// is protected. Taken once per process.
 bool Take();
 
 // Brings the memory back to the snapshot. Aborts, after saying why, when the process cannot be

@@ -133,7 +133,7 @@ TEST(WindowFitTest, AWoodBarRepeatsItsFirstColumnAcrossItsWholeWidth) {
   const QSize sizes[] = {{1024, 96}, {1024, 117}, {342, 92}, {32, 39}, {33, 33}, {1, 5}};
   for (const QSize size : sizes) {
     SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
-    const QImage bar = mainwindow::WoodBar(size.width(), size.height()).toImage();
+    const QImage bar = ui::WoodBar(size.width(), size.height()).toImage();
     ASSERT_EQ(bar.size(), size);
     EXPECT_EQ(bar.pixelColor(0, 0), QColor(0xf0, 0xc8, 0x50));
     EXPECT_EQ(bar.pixelColor(0, size.height() - 1), QColor(0xf0, 0xc8, 0x50));

@@ -80,6 +80,7 @@ TEST(ListRows, ARowIsDrawnAsTheStyleDrawsIt) {
     form.box.widget()->setFocus();
     const QImage fast = Drawn(list);
     EXPECT_EQ(fast, DrawnByTheStyle(list));
+    EXPECT_EQ(Drawn(list), fast) << "drawn again from its text laid out before";
   }
 }
 

@@ -77,6 +77,8 @@ const QTextLayout& ListRowDelegate::LaidOut(const QString& text, const QFont& fo
   options.setTextDirection(Qt::LeftToRight);
   options.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   layout->setTextOption(options);
+  // Without it every draw would itemize and shape the text again.
+  layout->setCacheEnabled(true);
   layout->beginLayout();
   layout->createLine().setPosition(QPointF(0, 0));
   layout->endLayout();

@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/units.h"
 #include "support/fake_clock.h"
 
 namespace {
@@ -45,6 +46,26 @@ QImage DrawnByTheStyle(forms::ListBox& list) {
   return drawn;
 }
 
+// The form's pixels as a window's backing store takes them: every control painted into one picture.
+QImage Rendered(ListForm& form, QImage::Format format) {
+  QApplication::processEvents();
+  QImage picture(form.widget()->size(), format);
+  picture.fill(Qt::magenta);
+  form.widget()->render(&picture);
+  return picture;
+}
+
+// The same, with the style drawing every row of the lists.
+QImage RenderedByTheStyle(ListForm& form, QImage::Format format) {
+  QAbstractItemDelegate* rows[] = {form.lines.list()->itemDelegate(), form.more.list()->itemDelegate()};
+  form.lines.list()->setItemDelegate(new StyleDrawnRows(rows[0], form.lines.list()));
+  form.more.list()->setItemDelegate(new StyleDrawnRows(rows[1], form.more.list()));
+  const QImage drawn = Rendered(form, format);
+  form.lines.list()->setItemDelegate(rows[0]);
+  form.more.list()->setItemDelegate(rows[1]);
+  return drawn;
+}
+
 TEST(ListRows, ARowIsDrawnAsTheStyleDrawsIt) {
   const QString kLong = QStringLiteral("机器人3说道： 快点出牌吧，等得花儿都谢了。Xg (long enough to pass the edge)");
   const struct Case {
@@ -80,6 +101,49 @@ TEST(ListRows, ARowIsDrawnAsTheStyleDrawsIt) {
     form.box.widget()->setFocus();
     const QImage fast = Drawn(list);
     EXPECT_EQ(fast, DrawnByTheStyle(list));
+    EXPECT_EQ(Drawn(list), fast) << "drawn again from its text laid out before";
+  }
+}
+
+// Two lists of one font that share their drawing pass each line from the lower to the upper one,
+// as the ticker's lines do, in a window's own pixels: the upper row, drawn before in the lower
+// list, looks as the style draws it there, over the same background or another one, in the
+// backing store's formats.
+TEST(ListRows, ALinePassedUpAWindowsPixelsLooksAsTheStyleDrawsIt) {
+  const struct Case {
+    const char* what;
+    QImage::Format format;
+    QColor upperBackground;
+  } kCases[] = {
+      {"opaque pixels, one background", QImage::Format_RGB32, Qt::white},
+      {"premultiplied pixels, one background", QImage::Format_ARGB32_Premultiplied, Qt::white},
+      {"another background above", QImage::Format_RGB32, QColor(0xC0, 0xE0, 0xC0)},
+  };
+  const QString kLines[] = {"机器人说道： 好牌！", "p2说道： 再来一局？", "大家好！", "大家好！"};
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.what);
+    FakeClock clock;
+    ListForm form(clock);
+    form.Move(0, 0, 240 * forms::kTwipsPerPixel, 40 * forms::kTwipsPerPixel);
+    form.more.ShareRowDrawing(form.lines);
+    for (forms::ListBox* list : {&form.lines, &form.more}) {
+      list->FontSize = 9;
+      list->BorderStyle = 0;
+    }
+    QPalette upper = form.more.list()->palette();
+    upper.setColor(QPalette::Base, k.upperBackground);
+    form.more.list()->setPalette(upper);
+    form.more.Move(4, 4, 220, 15);
+    form.lines.Move(4, 19, 220, 15);
+    form.Show();
+    form.box.widget()->setFocus();
+    for (const QString& line : kLines) {
+      form.more.Clear();
+      form.more.AddItem(form.lines.List(0));
+      form.lines.Clear();
+      form.lines.AddItem(line);
+      EXPECT_EQ(Rendered(form, k.format), RenderedByTheStyle(form, k.format)) << line.toStdString();
+    }
   }
 }
 

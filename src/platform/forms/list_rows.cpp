@@ -1,11 +1,15 @@
 #include "platform/forms/list_rows.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
 #include <QWidget>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 namespace forms {
@@ -26,22 +30,43 @@ bool IsPlainRow(const QStyleOptionViewItem& row) {
          row.textElideMode == Qt::ElideNone && !BreaksLines(row.text);
 }
 
-// The style's drawing of a plain row: the text in its palette's colour, a margin in from the left,
-// its line's height, rounded up, centred in the row, clipped to the row (a stacked mark may reach
-// past its line). False, and nothing drawn, for a line higher than its row, which the style places
-// otherwise.
-bool PaintPlainRow(QPainter& painter, const QStyleOptionViewItem& row, const QTextLayout& layout) {
-  const QTextLine line = layout.lineAt(0);
-  const int textHeight = qCeil(line.height());
-  if (textHeight > row.rect.height()) return false;
-  const int margin = row.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
+// The colour the style gives a plain row's text.
+QColor TextColor(const QStyleOptionViewItem& row) {
   QPalette::ColorGroup group = row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
   if (group == QPalette::Normal && !(row.state & QStyle::State_Active)) group = QPalette::Inactive;
-  painter.save();
-  painter.setClipRect(row.rect);
-  painter.setPen(row.palette.color(group, QPalette::Text));
-  layout.draw(&painter, QPointF(row.rect.left() + margin, row.rect.top() + (row.rect.height() - textHeight) / 2));
-  painter.restore();
+  return row.palette.color(group, QPalette::Text);
+}
+
+// The picture a row is drawn into and where the row lies in it, when the painter draws straight
+// into a picture of its own pixels (a window's backing store), at whole pixels, and the paint may
+// change the whole row.
+std::optional<std::pair<QImage*, QRect>> PixelsOfRow(QPainter& painter, const QRect& rect) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return std::nullopt;
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return std::nullopt;
+  auto* image = static_cast<QImage*>(device);
+  const QTransform shift = painter.deviceTransform();
+  if (image->devicePixelRatio() != 1.0 || shift.type() > QTransform::TxTranslate ||
+      shift.dx() != std::floor(shift.dx()) || shift.dy() != std::floor(shift.dy()) || painter.opacity() != 1.0 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return std::nullopt;
+  }
+  const QRect at = rect.translated(static_cast<int>(shift.dx()), static_cast<int>(shift.dy()));
+  const QRegion paintable = engine->systemClip();
+  if (!image->rect().contains(at) || (!paintable.isEmpty() && paintable.intersected(at) != QRegion(at))) {
+    return std::nullopt;
+  }
+  return std::pair{image, at};
+}
+
+// Byte for byte, a line at a time: QImage's own comparison goes pixel by pixel.
+bool SamePixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.format() != b.format()) return false;
+  const auto lineBytes = (static_cast<std::size_t>(a.width()) * a.depth() + 7) / 8;
+  for (int y = 0; y < a.height(); ++y) {
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), lineBytes) != 0) return false;
+  }
   return true;
 }
 
@@ -77,6 +102,8 @@ const QTextLayout& ListRowDelegate::LaidOut(const QString& text, const QFont& fo
   options.setTextDirection(Qt::LeftToRight);
   options.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   layout->setTextOption(options);
+  // Without it every draw would itemize and shape the text again.
+  layout->setCacheEnabled(true);
   layout->beginLayout();
   layout->createLine().setPosition(QPointF(0, 0));
   layout->endLayout();
@@ -85,10 +112,45 @@ const QTextLayout& ListRowDelegate::LaidOut(const QString& text, const QFont& fo
   return *recent_.front().layout;
 }
 
+bool ListRowDelegate::PaintPlainRow(QPainter& painter, const QStyleOptionViewItem& row) const {
+  const QTextLayout& layout = LaidOut(row.text, row.font);
+  const int textHeight = qCeil(layout.lineAt(0).height());
+  if (textHeight > row.rect.height()) return false;
+  const QColor color = TextColor(row);
+  const std::optional<std::pair<QImage*, QRect>> pixels = PixelsOfRow(painter, row.rect);
+  QImage beneath;
+  if (pixels) {
+    beneath = pixels->first->copy(pixels->second);
+    for (const DrawnRow& drawn : drawnRows_) {
+      if (drawn.text != row.text || drawn.font != row.font || drawn.color != color ||
+          drawn.hints != painter.renderHints() || !SamePixels(drawn.beneath, beneath)) {
+        continue;
+      }
+      painter.save();
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(row.rect.topLeft(), drawn.drawn);
+      painter.restore();
+      return true;
+    }
+  }
+  const int margin = row.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
+  painter.save();
+  painter.setClipRect(row.rect);
+  painter.setPen(color);
+  layout.draw(&painter, QPointF(row.rect.left() + margin, row.rect.top() + (row.rect.height() - textHeight) / 2));
+  painter.restore();
+  if (pixels) {
+    if (drawnRows_.size() == kRecentTexts) drawnRows_.pop_back();
+    drawnRows_.push_front(
+        {row.text, row.font, color, painter.renderHints(), std::move(beneath), pixels->first->copy(pixels->second)});
+  }
+  return true;
+}
+
 void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem row = option;
   initStyleOption(&row, index);
-  const bool drawn = IsPlainRow(row) && (row.text.isEmpty() || PaintPlainRow(*painter, row, LaidOut(row.text, row.font)));
+  const bool drawn = IsPlainRow(row) && (row.text.isEmpty() || PaintPlainRow(*painter, row));
   if (!drawn) QStyledItemDelegate::paint(painter, option, index);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -25,7 +28,9 @@ int ListRowPixels(const QWidget* list, const QFont& font);
 // take a new line at every chat line. The pixels come out as the style's only with the style whose
 // geometry this repeats; under another style, and for every other row, the style draws. The last
 // few texts stay laid out, for the lists that show a line again soon (the ticker's upper line
-// takes the lower one's), when several lists share one of these.
+// takes the lower one's), when several lists share one of these. Drawn into a window's pixels, the
+// last few rows are kept too, with what lay beneath each: a row of the same text and colour over
+// the same pixels is those pixels again, copied in place of drawing its glyphs anew.
 class ListRowDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -39,12 +44,26 @@ class ListRowDelegate final : public QStyledItemDelegate {
     QFont font;
     std::shared_ptr<QTextLayout> layout;
   };
+  struct DrawnRow {
+    QString text;
+    QFont font;
+    QColor color;
+    QPainter::RenderHints hints;
+    QImage beneath;
+    QImage drawn;
+  };
   // The text laid out on one line in the font, from the recent ones or afresh.
   const QTextLayout& LaidOut(const QString& text, const QFont& font) const;
+  // The style's drawing of a plain row: the text in its palette's colour, a margin in from the left,
+  // its line's height, rounded up, centred in the row, clipped to the row (a stacked mark may reach
+  // past its line). False, and nothing drawn, for a line higher than its row, which the style
+  // places otherwise.
+  bool PaintPlainRow(QPainter& painter, const QStyleOptionViewItem& row) const;
 
   mutable QFont font_;
   mutable int pixels_ = 0;
   mutable std::deque<LaidOutText> recent_;
+  mutable std::deque<DrawnRow> drawnRows_;
 };
 
 }  // namespace forms

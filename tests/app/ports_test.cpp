@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "app/exit_form.h"
 #include "support/scene.h"
 
 namespace {
@@ -104,6 +105,24 @@ TEST(PortsTest, TheSessionPortsSetTheirFieldsAndLeaveTheRest) {
     std::vector<protocol::CommandCode> queued;
     for (const protocol::CommandFrame& frame : s.QueuedFrames()) queued.push_back(frame.commandCode());
     EXPECT_EQ(queued, k.queued);
+  }
+}
+
+// A hand's start takes away a shown exit dialog only: a hidden one stays loaded, and none is made.
+TEST(PortsTest, OnlyAShownExitDialogUnloads) {
+  struct Case {
+    bool loaded;
+    bool shown;
+    bool loadedAfter;
+  };
+  for (const Case k : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    Scene s;
+    if (k.loaded) {
+      app::ExitForm& dialog = s.c.frmExit().Get();
+      if (k.shown) dialog.Show();
+    }
+    s.c.UnloadExitDialogIfShown();
+    EXPECT_EQ(s.c.frmExit().Loaded(), k.loadedAfter) << "loaded " << k.loaded << " shown " << k.shown;
   }
 }
 

@@ -7,19 +7,19 @@
 #include <string_view>
 
 #include "app/client_session_events.h"
+#include "app/command_routes.h"
 #include "app/site_settings.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/window_flags.h"
 #include "platform/forms/window.h"
 #include "platform/platform.h"
-#include "resources/picture_loader.h"
-#include "resources/sound_player.h"
-#include "app/command_routes.h"
-#include "mainwindow/window_state.h"
 #include "protocol/chat_messages.h"
 #include "protocol/command_frame.h"
+#include "resources/picture_loader.h"
+#include "resources/sound_player.h"
 #include "session/session.h"
+#include "ui/program_windows.h"
 #include "ui/system_lines.h"
+#include "ui/window_flags.h"
 
 namespace app {
 class ExitForm;
@@ -101,7 +101,7 @@ class Client {
   // ends.
   void Start(std::string_view commandLine);
   // The program-wide windows the table window's state acts on, gathered from their owners.
-  mainwindow::ProgramWindows programWindows();
+  ui::ProgramWindows programWindows();
 
   // The ports: what the owners may ask of the session, the leave, the hall and the table window.
   // Sending: the session's senders with the own name and the table's turn check byte.
@@ -147,14 +147,14 @@ class Client {
   bool KeepAliveOn();
   // The location bar, the table title, the chat icons and the store button over every card.
   void RaiseTableMarkers();
-  void BossKey(mainwindow::BossKeyVersion version);
+  void BossKey(ui::BossKeyVersion version);
   ui::SystemLines& systemLines();  // chat's ticker and history
 
   // The connection, which reports to the table window through sessionEvents_.
   session::Session session;
   // The session's state.
   session::SessionData& data = session.data;
-  mainwindow::WindowFlags window;
+  ui::WindowFlags window;
   resources::PictureState pictures;
   resources::SoundState sound;
   // The folder of the executable, which holds the program's own files.

@@ -3,6 +3,7 @@
 #include "app/leave.h"
 #include "app/other_exit_form.h"
 #include "app/senders.h"
+#include "app/table_window.h"
 #include "chat/chat_system_lines.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
@@ -165,8 +166,8 @@ void Client::RaiseTableMarkers() {
   table::BringMarkersToFront(mainForm());
 }
 
-void Client::BossKey(mainwindow::BossKeyVersion version) {
-  mainwindow::BossKey(*this, version);
+void Client::BossKey(ui::BossKeyVersion version) {
+  app::BossKey(*this, version);
 }
 
 ui::SystemLines& Client::systemLines() {

@@ -4,7 +4,7 @@
 #include "chat/quick_phrases.h"
 #include "chat/speak_box.h"
 #include "chat/talk_window.h"
-#include "mainwindow/window_state.h"
+#include "ui/program_windows.h"
 
 namespace chat {
 
@@ -16,7 +16,7 @@ Chat::Chat(Client& c)
 
 Chat::~Chat() = default;
 
-void Chat::AddProgramWindows(mainwindow::ProgramWindows& w) {
+void Chat::AddProgramWindows(ui::ProgramWindows& w) {
   w.Talk = &Talk_;
   w.huifu = &huifu_;
   w.frmBiaoqing = &frmBiaoqing_;

@@ -5,7 +5,7 @@
 
 class Client;
 
-namespace mainwindow {
+namespace ui {
 struct ProgramWindows;
 }
 
@@ -31,7 +31,7 @@ class Chat {
   forms::Window<SpeakBoxForm>& frmSpeakBox() { return frmSpeakBox_; }
 
   // Puts the chat's windows into the minimise, boss-key, caption-drag and shut-down lists.
-  void AddProgramWindows(mainwindow::ProgramWindows& w);
+  void AddProgramWindows(ui::ProgramWindows& w);
 
   ChatState state;
 

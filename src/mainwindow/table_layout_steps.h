@@ -1,15 +1,15 @@
 #pragma once
 
-#include "mainwindow/layout_scale.h"
-#include "mainwindow/table_bars.h"
 #include "table/seat_controls.h"
+#include "ui/layout_scale.h"
+#include "ui/table_bars.h"
 #include "video/video_controls.h"
 
 namespace mainwindow {
 
 // The seat video frames, views, "open video" icons and command strips, all hidden; placed against
 // the seat ornaments, the top bar and the seat heads.
-void LayoutSeatVideo(video::VideoControls& v, const TableBars& bars, const table::SeatControls& seats,
-                     LayoutScale s);
+void LayoutSeatVideo(video::VideoControls& v, const ui::TableBars& bars, const table::SeatControls& seats,
+                     ui::LayoutScale s);
 
 }  // namespace mainwindow

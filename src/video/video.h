@@ -14,7 +14,7 @@ class Client;
 namespace forms {
 class Container;
 }
-namespace mainwindow {
+namespace ui {
 struct ProgramWindows;
 }
 
@@ -39,7 +39,7 @@ class Video {
   void DropSeatTimers();
 
   // Puts the zoom windows into the minimise, boss-key, caption-drag and shut-down lists.
-  void AddProgramWindows(mainwindow::ProgramWindows& w);
+  void AddProgramWindows(ui::ProgramWindows& w);
 
   VideoState state;
   Relay relay;

@@ -1,4 +1,4 @@
-#include "mainwindow/table_design_pictures.h"
+#include "ui/table_design_pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,7 +7,7 @@
 
 #include "platform/forms/drawn_picture.h"
 
-namespace mainwindow {
+namespace ui {
 
 namespace {
 
@@ -24,7 +24,8 @@ std::function<void(QPainter&)> TableFeltDrawing(QSize size, Cloth cloth) {
   const QRectF table(width * 0.12, height * 0.16, width * 0.76, height * 0.62);
   const double rim = height / 40.0;
   // Around the table's oval the felt is the bare ground: only the oval's box is held.
-  const QRect box = table.adjusted(-rim, -rim, rim, rim).toAlignedRect().intersected(QRect(QPoint(0, 0), size));
+  const QRect box =
+      table.adjusted(-rim, -rim, rim, rim).toAlignedRect().intersected(QRect(QPoint(0, 0), size));
   QPixmap oval(box.size());
   QPainter p(&oval);
   p.translate(-box.topLeft());
@@ -173,4 +174,4 @@ QPixmap TitleButtonFace(TitleGlyph glyph, ButtonState state, int side) {
   return face;
 }
 
-}  // namespace mainwindow
+}  // namespace ui

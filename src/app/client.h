@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,9 +12,13 @@
 #include "mainwindow/main_form.h"
 #include "platform/forms/window.h"
 #include "platform/platform.h"
+#include "protocol/chat_messages.h"
+#include "protocol/command_frame.h"
 #include "resources/picture_loader.h"
 #include "resources/sound_player.h"
 #include "session/session.h"
+#include "ui/program_windows.h"
+#include "ui/system_lines.h"
 #include "ui/window_flags.h"
 
 namespace app {
@@ -26,9 +31,6 @@ class Chat;
 }
 namespace match {
 class Match;
-}
-namespace ui {
-struct ProgramWindows;
 }
 namespace mainwindow {
 class RulesForm;
@@ -101,6 +103,53 @@ class Client {
   // The program-wide windows the table window's state acts on, gathered from their owners.
   ui::ProgramWindows programWindows();
 
+  // The ports: what the owners may ask of the session, the leave, the hall and the table window.
+  // Sending: the session's senders with the own name and the table's turn check byte.
+  void SendCommand(protocol::CommandFrame& frame);
+  void SendCommandRecord(const protocol::CommandRecord& record);
+  void SendMatchCmd(protocol::CommandFrame& frame);
+  void SetChatText(const QString& text);  // the text the next chat frame carries
+  // The session as the owners see it: read-only, live.
+  bool LoggedIn() const;
+  bool SessionUp() const;
+  bool Connected() const;
+  const std::string& ServerHost() const;
+  // The session's share of a hand and of the table's own leave.
+  void KeepSessionNumber(std::uint32_t number);  // hand start: kept for the reconnect
+  // The plug-in frames of the next hand are held and a command 21 waits until the hand settles.
+  void HoldFramesForSettlement();
+  // Each held frame goes out unless still awaited; then the settlement's hold on the leave and on
+  // the second kind of frame ends.
+  void SendHeldFrames();
+  void EndDeferredLeave();
+  void MarkSessionDown();      // the session is down and the watchdog starts its count anew
+  void ResetReconnectCount();  // the reconnect's tries and seconds start from nothing
+  void CloseConnection();
+  void ResetNetRings();
+  // The leave requests.
+  void ResetSeatsAndLeave();
+  void ResetTableOnLeave();
+  void SetOtherExitReason(const QString& reason);  // the other-exit notice's text, loading it
+  void ShowOtherExitOverTable();
+  void UnloadExitDialogIfShown();  // hand start: a visible exit dialog unloads
+  // The hall.
+  bool FindHallWindow();
+  void MinimizeHallWindow();
+  void RestoreHallWindow();
+  void PostToHall(std::uint32_t message);
+  // The table window: its place for the owners' windows, and what the owners may ask of it.
+  const forms::Form& tableWindow();         // loads it on first use, as mainForm() does
+  const forms::PictureBox& tableSurface();  // Pic1
+  bool TableWindowMinimized();
+  void MinimizeTableWindow();
+  void BringTableWindowUp();  // a full table: the window normal, the hall minimised, the window shown
+  void SetKeepAlive(bool on);
+  bool KeepAliveOn();
+  // The location bar, the table title, the chat icons and the store button over every card.
+  void RaiseTableMarkers();
+  void BossKey(ui::BossKeyVersion version);
+  ui::SystemLines& systemLines();  // chat's ticker and history
+
   // The connection, which reports to the table window through sessionEvents_.
   session::Session session;
   // The session's state.
@@ -134,4 +183,5 @@ class Client {
   std::unique_ptr<mainwindow::SettingsContext> settingsContext_;
   forms::Window<mainwindow::SettingsForm> VosSet_;
   app::CommandRoutes commandRoutes_;
+  std::unique_ptr<ui::SystemLines> systemLines_;
 };

@@ -1,20 +1,21 @@
 #include <algorithm>
 #include <array>
 
+#include "app/table_layout.h"
+#include "app/table_layout_steps.h"
 #include "mainwindow/layout_scale.h"
-#include "mainwindow/table_layout.h"
-#include "mainwindow/table_layout_steps.h"
-#include "table/table_state.h"
 #include "table/display/turn_clock.h"
+#include "table/table_state.h"
 #include "video/local_camera.h"
 #include "video/video_state.h"
 
-namespace mainwindow {
+namespace app {
 
 namespace {
 
 using forms::ControlArray;
 using forms::Image;
+using mainwindow::AdvertFrames;
 
 constexpr int kCardsPerSeat = 38;
 // The resource of the pass button's picture, which the second show-hand answer shows.
@@ -26,7 +27,7 @@ void LoadGif(resources::PictureState& pictures, const std::string& entry, forms:
 
 // Play, hint and pass stand in a row leftwards from the play button, 0.3 of a button apart; the
 // three small buttons stack upwards from the chat bar against the right edge of the table surface.
-void PlacePlayButtons(MainForm& f, LayoutScale s, resources::PictureState& pictures,
+void PlacePlayButtons(const TableControls& f, LayoutScale s, resources::PictureState& pictures,
                       table::TableState& table) {
   ControlArray<Image>& Operation = f.play.Operation;
   Operation[0].Move(s(556), s(470));
@@ -53,7 +54,7 @@ void PlacePlayButtons(MainForm& f, LayoutScale s, resources::PictureState& pictu
 }
 
 // The two answers lie on the spots of the pass and hint buttons.
-void PlaceShowHandButtons(MainForm& f, LayoutScale s, resources::PictureState& pictures,
+void PlaceShowHandButtons(const TableControls& f, LayoutScale s, resources::PictureState& pictures,
                           table::TableState& table) {
   ControlArray<Image>& answers = f.play.tanpai_Image;
   for (int i = 0; i <= 1; ++i) {
@@ -147,7 +148,7 @@ void PlaceAdverts(AdvertFrames& ads, LayoutScale s) {
 }
 
 // The multiplier sits a fixed distance above the bottom bar at the left edge.
-void PlaceMultiplier(MainForm& f) {
+void PlaceMultiplier(const TableControls& f) {
   table::PlayControls& p = f.play;
   p.imgBeishu.Top = TopOf(f.bars.imgDilan) - 40;
   p.imgBeishu.Left = 5;
@@ -186,8 +187,8 @@ void PlaceHintLabels(table::PlayControls& p, LayoutScale s) {
 
 }  // namespace
 
-void LayoutTableCards(MainForm& f, float scale, resources::PictureState& pictures, table::TableState& table,
-                      video::VideoState& video) {
+void LayoutTableCards(const TableControls& f, float scale, resources::PictureState& pictures,
+                      table::TableState& table, video::VideoState& video) {
   const LayoutScale s{scale};
   // The clock stands at a fixed spot until a countdown moves it to its seat.
   table::PlaceClock(f.play, 488, 400, s.factor, s.factor);
@@ -216,4 +217,4 @@ void LayoutTableCards(MainForm& f, float scale, resources::PictureState& picture
   table.SeatWealth.fill(0);
 }
 
-}  // namespace mainwindow
+}  // namespace app

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include "chat/chat_state.h"
 #include "platform/forms/window.h"
 
 class Client;
+
+namespace platform {
+class HttpClient;
+}
+namespace ui {
+struct TableSurface;
+}
 
 namespace mainwindow {
 struct ProgramWindows;
@@ -12,6 +21,7 @@ struct ProgramWindows;
 namespace chat {
 
 class BiaoqingForm;
+struct EmoticonPlayers;
 class HuifuForm;
 class SpeakBoxForm;
 class TalkForm;
@@ -30,6 +40,10 @@ class Chat {
   forms::Window<BiaoqingForm>& frmBiaoqing() { return frmBiaoqing_; }
   forms::Window<SpeakBoxForm>& frmSpeakBox() { return frmSpeakBox_; }
 
+  // Creates the animated emoticons beside the seats on the table surface, the last controls on it.
+  void AttachEmoticons(const ui::TableSurface& s, platform::HttpClient& http);
+  EmoticonPlayers& emoticons() { return *emoticons_; }
+
   // Puts the chat's windows into the minimise, boss-key, caption-drag and shut-down lists.
   void AddProgramWindows(mainwindow::ProgramWindows& w);
 
@@ -40,6 +54,7 @@ class Chat {
   forms::Window<HuifuForm> huifu_;
   forms::Window<BiaoqingForm> frmBiaoqing_;
   forms::Window<SpeakBoxForm> frmSpeakBox_;
+  std::unique_ptr<EmoticonPlayers> emoticons_;
 };
 
 }  // namespace chat

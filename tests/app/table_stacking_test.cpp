@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "chat/chat.h"
+#include "chat/emoticon_players.h"
 #include "support/scene.h"
 
 namespace {
@@ -62,7 +64,7 @@ TEST(TableStacking, TheSurfacesControlsLieInTheirCreationAndLayoutOrder) {
       {"match.pic_matchinfo", f.match.pic_matchinfo.widget()},
       {"chat.Sysmsg(0)", f.chat.Sysmsg[0].widget()},
       {"chat.Chat", f.chat.Chat.widget()},
-      {"emoticons.ucAni_BBQS(1)", f.emoticons.ucAni_BBQS[1]->widget()},
+      {"emoticons.ucAni_BBQS(1)", s.c.chat().emoticons().ucAni_BBQS[1]->widget()},
       {"video.vcap1", f.video.vcap1.widget()},
       {"video.PicLocal(0)", f.video.PicLocal[0].widget()},
   };

@@ -5,6 +5,14 @@
 // objects mapped and the heap in use; then the table's end after SIGTERM. A hall window and a silent
 // game server stand by for the table, which runs on the offscreen platform and opens its sound device
 // on the test sound card, as it would a machine's own.
+//
+// A loaded machine stretches times but not instruction counts. With TOLVEK_BENCH_WRAPPER set to a
+// command line, each program runs under it, for TOLVEK_BENCH_PAIRS pairs (10 unless set), e.g.
+//   TOLVEK_BENCH_PAIRS=1 TOLVEK_BENCH_WRAPPER="valgrind --tool=callgrind
+//     --dump-after=*WaitForIdle*lambda* --callgrind-out-file=/tmp/start.%p" start_up_bench
+// leaves the table's instructions to its first paint done in its first dump (/tmp/start.PID.1); the
+// anchor ends at its first paint, so its whole count (/tmp/start.PID) is the figure. Valgrind cannot
+// read the debug information clang writes by default: count in a GCC tree.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +29,17 @@
 namespace {
 
 constexpr int kGiveUpMs = 20000;
+// A program under a wrapper (an instruction counter) runs many times slower.
+constexpr int kWrappedGiveUpMs = 300000;
+
+QStringList Wrapper() {
+  return qEnvironmentVariable("TOLVEK_BENCH_WRAPPER").split(' ', Qt::SkipEmptyParts);
+}
+
+int Pairs() {
+  const int pairs = qEnvironmentVariableIntValue("TOLVEK_BENCH_PAIRS");
+  return pairs > 0 ? pairs : 10;
+}
 
 // Starts the program and runs events until its probe reports the first paint done or the program
 // ends; the report so far.
@@ -29,8 +48,13 @@ FirstPaintReport RunToFirstPaint(QProcess& program, const QString& executable, c
   QFile::remove(reportPath);
   program.setProcessEnvironment(WithFirstPaintProbe(BenchTableEnvironment(), reportPath));
   const qint64 start = MonotonicNs();
-  program.start(executable, arguments);
-  RunEvents(kGiveUpMs, [&] {
+  const QStringList wrapper = Wrapper();
+  if (wrapper.isEmpty()) {
+    program.start(executable, arguments);
+  } else {
+    program.start(wrapper.front(), wrapper.mid(1) + QStringList{executable} + arguments);
+  }
+  RunEvents(wrapper.isEmpty() ? kGiveUpMs : kWrappedGiveUpMs, [&] {
     return program.state() == QProcess::NotRunning || ReadFirstPaintReport(reportPath, start).painted.has_value();
   });
   return ReadFirstPaintReport(reportPath, start);
@@ -64,8 +88,10 @@ void BM_StartUpBesideAnchor(benchmark::State& state) {
     const std::optional<double> endMs = table.state() == QProcess::Running ? EndByTerm(table) : std::nullopt;
     QProcess anchor;
     const FirstPaintReport a = RunToFirstPaint(anchor, TOLVEK_PLAIN_WINDOW_PROGRAM, {}, reports.filePath("anchor"));
-    anchor.waitForFinished(kGiveUpMs);
-    if (!t.shown || !t.painted || !endMs) {
+    anchor.waitForFinished(Wrapper().isEmpty() ? kGiveUpMs : kWrappedGiveUpMs);
+    // Under a wrapper the end after SIGTERM is the wrapper's, and may take longer than is waited for.
+    const bool wrapped = !Wrapper().isEmpty();
+    if (!t.shown || !t.painted || (!endMs && !wrapped)) {
       state.SkipWithError("the table did not paint its window, or did not end on SIGTERM");
       return;
     }
@@ -76,7 +102,7 @@ void BM_StartUpBesideAnchor(benchmark::State& state) {
     state.SetIterationTime(t.painted->wallMs / 1000);
     AddMoment(figures, "shown", *a.shown, *t.shown);
     AddMoment(figures, "first paint", *a.painted, *t.painted);
-    endAfterTerm = std::max(endAfterTerm, *endMs);
+    if (endMs) endAfterTerm = std::max(endAfterTerm, *endMs);
   }
   figures.Print("Start-up, table program beside the plain window");
   state.counters["paint_wall_ratio"] = figures.Summarise("wall to first paint, ms").ratioMedian;
@@ -84,6 +110,6 @@ void BM_StartUpBesideAnchor(benchmark::State& state) {
   state.counters["shown_peak_ratio"] = figures.Summarise("peak memory at shown, MiB").ratioMedian;
   state.counters["end_after_term_ms"] = endAfterTerm;
 }
-BENCHMARK(BM_StartUpBesideAnchor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpBesideAnchor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Pairs());
 
 }  // namespace

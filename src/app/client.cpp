@@ -10,12 +10,12 @@
 #include "mainwindow/main_form_events.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
-#include "mainwindow/window_placement.h"
-#include "mainwindow/window_state.h"
 #include "match/match.h"
 #include "props/props.h"
 #include "rewards/rewards.h"
 #include "table/table.h"
+#include "ui/program_windows.h"
+#include "ui/window_placement.h"
 #include "video/video.h"
 
 Client::Client(platform::Platform& platform)
@@ -42,7 +42,7 @@ Client::Client(platform::Platform& platform)
         rulesContext_->programFolder = programFolder;
         auto rules = mainwindow::CreateRulesForm(*rulesContext_);
         // It first stands over the table; afterwards where the player drags it.
-        mainwindow::CentreOnTable(mainForm(), *rules);
+        ui::CentreOnTable(mainForm(), *rules);
         return rules;
       }),
       settingsContext_(new mainwindow::SettingsContext{
@@ -73,12 +73,12 @@ void Client::Start(std::string_view commandLine) {
   app::Form_Load(*this, commandLine);
 }
 
-mainwindow::ProgramWindows Client::programWindows() {
-  mainwindow::ProgramWindows w{.frmExit = &frmExit_,
-                               .rule = &rule_,
-                               .VosSet = &VosSet_,
-                               .frmOtherExit = &frmOtherExit_,
-                               .frmReconnect = &frmReconnect_};
+ui::ProgramWindows Client::programWindows() {
+  ui::ProgramWindows w{.frmExit = &frmExit_,
+                       .rule = &rule_,
+                       .VosSet = &VosSet_,
+                       .frmOtherExit = &frmOtherExit_,
+                       .frmReconnect = &frmReconnect_};
   table_->AddProgramWindows(w);
   chat_->AddProgramWindows(w);
   rewards_->AddProgramWindows(w);

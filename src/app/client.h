@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "app/client_session_events.h"
+#include "app/command_routes.h"
 #include "app/site_settings.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/window_flags.h"
 #include "platform/forms/window.h"
 #include "platform/platform.h"
 #include "resources/picture_loader.h"
 #include "resources/sound_player.h"
-#include "app/command_routes.h"
 #include "session/session.h"
+#include "ui/window_flags.h"
 
 namespace app {
 class ExitForm;
@@ -27,8 +27,10 @@ class Chat;
 namespace match {
 class Match;
 }
-namespace mainwindow {
+namespace ui {
 struct ProgramWindows;
+}
+namespace mainwindow {
 class RulesForm;
 struct RulesContext;
 class SettingsForm;
@@ -97,13 +99,13 @@ class Client {
   // ends.
   void Start(std::string_view commandLine);
   // The program-wide windows the table window's state acts on, gathered from their owners.
-  mainwindow::ProgramWindows programWindows();
+  ui::ProgramWindows programWindows();
 
   // The connection, which reports to the table window through sessionEvents_.
   session::Session session;
   // The session's state.
   session::SessionData& data = session.data;
-  mainwindow::WindowFlags window;
+  ui::WindowFlags window;
   resources::PictureState pictures;
   resources::SoundState sound;
   // The folder of the executable, which holds the program's own files.

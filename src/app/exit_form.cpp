@@ -2,13 +2,13 @@
 
 #include "app/client.h"
 #include "app/leave.h"
-#include "mainwindow/window_backgrounds.h"
 #include "match/match.h"
 #include "props/props.h"
 #include "resources/waits.h"
 #include "rewards/exchange_window.h"
-#include "table/table.h"
 #include "table/display/table_animations.h"
+#include "table/table.h"
+#include "ui/window_backgrounds.h"
 
 namespace app {
 namespace {
@@ -36,7 +36,7 @@ ExitForm::ExitForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("退出");
   Width = 340 * forms::kTwipsPerPixel;
   Height = 150 * forms::kTwipsPerPixel;
-  SetPictureWhenNeeded([] { return mainwindow::DialogBackground(340, 150); });
+  SetPictureWhenNeeded([] { return ui::DialogBackground(340, 150); });
   PlaceNote(Image1, Label1, 20, QStringLiteral("您真的要退出吗？"));
   PlaceNote(Image2, Label2, 50, QStringLiteral("游戏正在进行，逃跑会扣分！"));
   PlaceNote(Image3, Label3, 50, QStringLiteral("游戏马上开始，请不要退出，退出会被托管扣分！"));

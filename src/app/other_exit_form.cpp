@@ -2,9 +2,9 @@
 
 #include "app/client.h"
 #include "app/leave.h"
-#include "mainwindow/window_backgrounds.h"
-#include "mainwindow/window_placement.h"
 #include "table/table.h"
+#include "ui/window_backgrounds.h"
+#include "ui/window_placement.h"
 
 namespace app {
 namespace {
@@ -27,7 +27,7 @@ OtherExitForm::OtherExitForm(platform::Clock& clock) : Form(clock, forms::kPixel
   Caption = QStringLiteral("退出");
   Width = 320 * forms::kTwipsPerPixel;
   Height = 130 * forms::kTwipsPerPixel;
-  SetPictureWhenNeeded([] { return mainwindow::DialogBackground(320, 130); });
+  SetPictureWhenNeeded([] { return ui::DialogBackground(320, 130); });
   Label1.Move(20, 20, 280, 40);
   imgOK.Move(70, 80);
   imgCancel.Move(180, 80);
@@ -44,7 +44,7 @@ std::unique_ptr<OtherExitForm> CreateOtherExitForm(Client& c) {
 void ShowOtherExitOverTable(Client& c) {
   mainwindow::MainForm& table = c.mainForm();
   OtherExitForm& f = c.frmOtherExit().Get();
-  mainwindow::PlaceAtHalfSum(table, f);
+  ui::PlaceAtHalfSum(table, table.Pic1, f);
   f.Show();
 }
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/client.h"
-#include "mainwindow/window_state.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
+#include "ui/program_windows.h"
 #include "video/video.h"
 
 namespace app {
@@ -21,7 +21,7 @@ void MainForm_Unload(Client& c) {
     video.vcap1.StopCapture();
     video.vcap1.CloseDevice();
   }
-  const mainwindow::ProgramWindows w = c.programWindows();
+  const ui::ProgramWindows w = c.programWindows();
   // The speech boxes go first, the other windows after them.
   for (forms::AnyWindow* window :
        {w.frmSpeakBox, w.ChuPai, w.frm_Local, w.frm_Remote1, w.frm_Remote2, w.frm_Remote3, w.frm_Remote4, w.frmExit,

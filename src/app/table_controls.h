@@ -2,7 +2,6 @@
 
 #include "chat/chat_controls.h"
 #include "mainwindow/advert_frames.h"
-#include "mainwindow/table_bars.h"
 #include "match/match_controls.h"
 #include "platform/forms/picture_box.h"
 #include "rewards/reward_controls.h"
@@ -10,6 +9,7 @@
 #include "table/card_controls.h"
 #include "table/player/play_controls.h"
 #include "table/seat_controls.h"
+#include "ui/table_bars.h"
 #include "video/video_controls.h"
 
 namespace mainwindow {
@@ -22,7 +22,7 @@ namespace app {
 // the subsystems' groups, named as the window names them.
 struct TableControls {
   forms::PictureBox& Pic1;
-  mainwindow::TableBars& bars;
+  ui::TableBars& bars;
   mainwindow::AdvertFrames& ads;
   match::MatchControls& match;
   table::SeatControls& seats;

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "app/table_layout_steps.h"
-#include "mainwindow/layout_scale.h"
 #include "props/prop_state.h"
 #include "table/table_state.h"
+#include "ui/layout_scale.h"
 #include "video/strip_buttons.h"
 
 namespace app {
@@ -24,9 +24,9 @@ void LoadGif(resources::PictureState& pictures, int id, forms::PictureTarget& ta
   resources::LoadResPicture(pictures, id, "GIF", target);
 }
 
-void PlaceSeatHeads(const TableControls& f, LayoutScale s) {
+void PlaceSeatHeads(const TableControls& f, ui::LayoutScale s) {
   ControlArray<Image>& Tou = f.seats.Tou;
-  const TableBars& bars = f.bars;
+  const ui::TableBars& bars = f.bars;
   Tou[0].Move(s(10), s(668), s(85), s(90));
   Tou[0].ZOrder(0);
   for (int i = 1; i <= 4; ++i) {
@@ -36,13 +36,13 @@ void PlaceSeatHeads(const TableControls& f, LayoutScale s) {
     Tou[i].Visible = true;
     Tou[i].ZOrder(0);
   }
-  Tou[1].Move(LeftOf(bars.ImageML) + s(8), TopOf(bars.ImageML) + s(13));
+  Tou[1].Move(ui::LeftOf(bars.ImageML) + s(8), ui::TopOf(bars.ImageML) + s(13));
   Tou[2].Move(s(7), s(15));
   Tou[3].Move(s(946), s(15));
-  Tou[4].Move(LeftOf(bars.ImageMR) + s(8), TopOf(bars.ImageMR) + s(13));
+  Tou[4].Move(ui::LeftOf(bars.ImageMR) + s(8), ui::TopOf(bars.ImageMR) + s(13));
 }
 
-void PlaceLotteryPictures(const TableControls& f, LayoutScale s, table::TableState& table) {
+void PlaceLotteryPictures(const TableControls& f, ui::LayoutScale s, table::TableState& table) {
   for (int i = 0; i <= 2; ++i) {
     Image& picture = f.animations.Picture_ani[i];
     picture.Move(s(458), s(370), s(111), s(133));
@@ -58,8 +58,8 @@ void PlaceVipBadges(const TableControls& f, table::TableState& table) {
   for (int i = 0; i < kSeats; ++i) {
     const Image& head = f.seats.Tou[i];
     Image& badge = f.rewards.img_vip[i];
-    badge.Top = TopOf(head) + HeightOf(head) - 17;
-    badge.Left = LeftOf(head) + WidthOf(head) - (i >= 3 ? 27 : 19);
+    badge.Top = ui::TopOf(head) + ui::HeightOf(head) - 17;
+    badge.Left = ui::LeftOf(head) + ui::WidthOf(head) - (i >= 3 ? 27 : 19);
     badge.Visible = false;
     table.VipBadgeTicks[i] = 0;
     table.VipBadgeFrame[i] = 0;
@@ -67,7 +67,7 @@ void PlaceVipBadges(const TableControls& f, table::TableState& table) {
   table.vipBadgeAnimOn = false;
 }
 
-void PlaceVipPanelAndJadeButtons(const TableControls& f, LayoutScale s, resources::PictureState& pictures) {
+void PlaceVipPanelAndJadeButtons(const TableControls& f, ui::LayoutScale s, resources::PictureState& pictures) {
   rewards::RewardControls& r = f.rewards;
   r.img_vipshow.Move(s(360), s(140), s(308), s(292));
   r.img_buyvip.Move(s(400), s(390), s(223), s(32));
@@ -92,7 +92,7 @@ void PlaceVipPanelAndJadeButtons(const TableControls& f, LayoutScale s, resource
 // before it. The start button's second picture pair (entries 6 and 7) is not shown here. All nine
 // exist with the window, since the leave and the hall's messages reach the start button even on a
 // table not laid out.
-void PlaceTableButtons(const TableControls& f, LayoutScale s, resources::PictureState& pictures,
+void PlaceTableButtons(const TableControls& f, ui::LayoutScale s, resources::PictureState& pictures,
                        table::TableState& table) {
   table::PlayControls& p = f.play;
   ControlArray<Image>& AnNiu = p.AnNiu;
@@ -114,16 +114,16 @@ void PlaceTableButtons(const TableControls& f, LayoutScale s, resources::Picture
   AnNiu[1].Move(s(648), s(699));
   for (int i = 2; i <= 8; ++i) {
     if (i == 5) {
-      AnNiu[5].Move(LeftOf(AnNiu[1]), TopOf(AnNiu[1]) + s(32));
+      AnNiu[5].Move(ui::LeftOf(AnNiu[1]), ui::TopOf(AnNiu[1]) + s(32));
     } else {
-      AnNiu[i].Move(LeftOf(AnNiu[i - 1]) + s(70), TopOf(AnNiu[i - 1]));
+      AnNiu[i].Move(ui::LeftOf(AnNiu[i - 1]) + s(70), ui::TopOf(AnNiu[i - 1]));
     }
   }
 }
 
 // Every seat gets its name, gold, level, score and rank labels; the score and rank labels all stay
 // on their template's spot.
-void CreateSeatLabels(const TableControls& f, LayoutScale s) {
+void CreateSeatLabels(const TableControls& f, ui::LayoutScale s) {
   table::SeatControls& seats = f.seats;
   match::MatchControls& m = f.match;
   const std::array<ControlArray<Label>*, 5> perSeat{&seats.Nid, &seats.Cash, &seats.Level, &m.lbl_score,
@@ -144,7 +144,7 @@ void CreateSeatLabels(const TableControls& f, LayoutScale s) {
 }
 
 // The side seats' names are shown by name1 and name2, so their own labels hide.
-void PlaceSeatLabels(const TableControls& f, LayoutScale s) {
+void PlaceSeatLabels(const TableControls& f, ui::LayoutScale s) {
   table::SeatControls& seats = f.seats;
   for (int i : {1, 4}) {
     seats.Nid[i].Visible = false;
@@ -166,7 +166,7 @@ void PlaceSeatLabels(const TableControls& f, LayoutScale s) {
   }
 }
 
-void PlaceTitleAndChatIcons(const TableControls& f, LayoutScale s, resources::PictureState& pictures) {
+void PlaceTitleAndChatIcons(const TableControls& f, ui::LayoutScale s, resources::PictureState& pictures) {
   f.play.Location.Move(s(760), s(668));
   f.play.Location.ZOrder(0);
   chat::ChatControls& chat = f.chat;
@@ -182,7 +182,7 @@ void PlaceTitleAndChatIcons(const TableControls& f, LayoutScale s, resources::Pi
 
 // The ready marks of all five seats and the cards-left hints of positions 1..4, placed against the
 // seat ornaments.
-void PlaceReadyMarksAndHints(const TableControls& f, LayoutScale s) {
+void PlaceReadyMarksAndHints(const TableControls& f, ui::LayoutScale s) {
   table::SeatControls& seats = f.seats;
   for (int i = 1; i <= 4; ++i) seats.OK.Load(i);
   for (int i = 2; i <= 4; ++i) seats.tishi.Load(i);
@@ -194,18 +194,18 @@ void PlaceReadyMarksAndHints(const TableControls& f, LayoutScale s) {
 
   const Image& left = f.bars.ImageML;
   const Image& right = f.bars.ImageMR;
-  seats.tishi[1].Move(LeftOf(left), TopOf(left) - s(40));
-  seats.tishi[2].Move(LeftOf(left), TopOf(left) - s(165));
-  seats.tishi[3].Move(LeftOf(right) - s(250), TopOf(right) - s(165));
-  seats.tishi[4].Move(LeftOf(right), TopOf(left) - s(40));
+  seats.tishi[1].Move(ui::LeftOf(left), ui::TopOf(left) - s(40));
+  seats.tishi[2].Move(ui::LeftOf(left), ui::TopOf(left) - s(165));
+  seats.tishi[3].Move(ui::LeftOf(right) - s(250), ui::TopOf(right) - s(165));
+  seats.tishi[4].Move(ui::LeftOf(right), ui::TopOf(left) - s(40));
 }
 
-void PlacePropsStore(const TableControls& f, LayoutScale s) {
+void PlacePropsStore(const TableControls& f, ui::LayoutScale s) {
   Image& Bank = f.rewards.Bank;
   Bank.Move(s(696), s(660));
   if (s.Small()) {
-    Bank.Width = s(WidthOf(Bank));
-    Bank.Height = s(HeightOf(Bank));
+    Bank.Width = s(ui::WidthOf(Bank));
+    Bank.Height = s(ui::HeightOf(Bank));
   }
   Bank.Visible = true;
   Bank.ZOrder(0);
@@ -213,9 +213,9 @@ void PlacePropsStore(const TableControls& f, LayoutScale s) {
 
 }  // namespace
 
-void LayoutTable(const TableControls& f, float scale, resources::PictureState& pictures,
-                 table::TableState& table, props::PropState& props) {
-  const LayoutScale s{scale};
+void LayoutTable(const TableControls& f, float scale, resources::PictureState& pictures, table::TableState& table,
+                 props::PropState& props) {
+  const ui::LayoutScale s{scale};
   PlaceSeatHeads(f, s);
   PlaceLotteryPictures(f, s, table);
   PlaceVipBadges(f, table);

@@ -14,14 +14,14 @@ namespace app {
 // buttons, the chat icons, the props store button and the seat video frames, and gives the button,
 // animation, badge, settlement and props state its starting values. Needs the picture tables filled
 // for the scale and the seat ornaments ImageML, ImageMR and the top bar img_RDinglan placed.
-void LayoutTable(const TableControls& f, float scale, resources::PictureState& pictures,
-                 table::TableState& table, props::PropState& props);
+void LayoutTable(const TableControls& f, float scale, resources::PictureState& pictures, table::TableState& table,
+                 props::PropState& props);
 
 // Completes the layout once the window is shown: the clock, the play, show-hand and call-card
 // buttons, the card images of every seat, the seat effects and bubbles, the ticker, the chat line,
 // the adverts, the multiplier, wealth and hint displays, and the own camera's preview. Needs
 // LayoutTable done and the bottom bar imgDilan placed.
-void LayoutTableCards(const TableControls& f, float scale, resources::PictureState& pictures,
-                      table::TableState& table, video::VideoState& video);
+void LayoutTableCards(const TableControls& f, float scale, resources::PictureState& pictures, table::TableState& table,
+                      video::VideoState& video);
 
 }  // namespace app

@@ -5,7 +5,7 @@
 #include "chat/quick_phrases.h"
 #include "chat/speak_box.h"
 #include "chat/talk_window.h"
-#include "mainwindow/window_state.h"
+#include "ui/program_windows.h"
 #include "ui/table_surface.h"
 
 namespace chat {
@@ -22,7 +22,7 @@ void Chat::AttachEmoticons(const ui::TableSurface& s, platform::HttpClient& http
   emoticons_ = std::make_unique<EmoticonPlayers>(s.surface, http);
 }
 
-void Chat::AddProgramWindows(mainwindow::ProgramWindows& w) {
+void Chat::AddProgramWindows(ui::ProgramWindows& w) {
   w.Talk = &Talk_;
   w.huifu = &huifu_;
   w.frmBiaoqing = &frmBiaoqing_;

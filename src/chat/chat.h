@@ -11,11 +11,8 @@ namespace platform {
 class HttpClient;
 }
 namespace ui {
-struct TableSurface;
-}
-
-namespace mainwindow {
 struct ProgramWindows;
+struct TableSurface;
 }
 
 namespace chat {
@@ -45,7 +42,7 @@ class Chat {
   EmoticonPlayers& emoticons() { return *emoticons_; }
 
   // Puts the chat's windows into the minimise, boss-key, caption-drag and shut-down lists.
-  void AddProgramWindows(mainwindow::ProgramWindows& w);
+  void AddProgramWindows(ui::ProgramWindows& w);
 
   ChatState state;
 

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "app/client.h"
+#include "app/table_window.h"
 #include "chat/chat.h"
 #include "chat/chat_line.h"
 #include "chat/chat_send.h"
 #include "chat/emoticon_picker.h"
 #include "chat/quick_phrases.h"
 #include "chat/talk_window.h"
-#include "mainwindow/window_state.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
 #include "table/table.h"
@@ -81,7 +81,7 @@ void Chat_Change(Client& c) {
 }
 
 void Chat_KeyDown(Client& c, int KeyCode, int) {
-  if (KeyCode == mainwindow::kBossKey) mainwindow::BossKey(c, mainwindow::BossKeyVersion::ChatBox);
+  if (KeyCode == ui::kBossKey) app::BossKey(c, ui::BossKeyVersion::ChatBox);
 }
 
 void TimerChat_Timer(Client& c) {

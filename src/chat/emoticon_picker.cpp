@@ -11,11 +11,11 @@
 #include "chat/notices.h"
 #include "chat/quick_phrases.h"
 #include "chat/talk_window.h"
-#include "mainwindow/window_backgrounds.h"
 #include "platform/text/leading_number.h"
 #include "protocol/chat_messages.h"
 #include "resources/picture_loader.h"
 #include "table/table.h"
+#include "ui/window_backgrounds.h"
 
 namespace chat {
 namespace {
@@ -101,8 +101,8 @@ void HideIfShown(forms::Form* window) {
 // The panel: the cost text left in the header, clear of the page buttons, and a frame round each
 // cell.
 QPixmap PanelPicture() {
-  QPixmap panel = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kHeaderPixels, QString());
-  mainwindow::PaintPanelLabel(panel, kCostTextLeft, 0, kHeaderPixels, kCostText);
+  QPixmap panel = ui::PanelBackground(kWidthPixels, kHeightPixels, kHeaderPixels, QString());
+  ui::PaintPanelLabel(panel, kCostTextLeft, 0, kHeaderPixels, kCostText);
   QPainter p(&panel);
   p.setPen(QPen(kCellFrame, 1));
   for (int cell = 0; cell < kCells; ++cell) {
@@ -205,7 +205,7 @@ void ucAni_DBQ_Click(Client& c, int Index) {
   // One NUL character: not an empty line, which the sender would drop, yet an empty text.
   c.data.chatText = QString(QChar(0));
 
-  const mainwindow::WindowFlags& w = c.window;
+  const ui::WindowFlags& w = c.window;
   controls::ucAniGIF& own = *c.chat().emoticons().ucAni_BBQS[0];
   own.Move(kOwnLeft * w.ScaleX, kOwnTop * w.ScaleY, kEmoticonSide * w.ScaleX, kEmoticonSide * w.ScaleY);
   PlayEmoticon(own, id);

@@ -9,7 +9,6 @@
 #include "chat/chat_line.h"
 #include "chat/chat_send.h"
 #include "chat/talk_window.h"
-#include "mainwindow/window_backgrounds.h"
 #include "platform/text/gbk_text.h"
 #include "platform/text/leading_number.h"
 #include "protocol/chat_messages.h"
@@ -18,6 +17,7 @@
 #include "resources/sound_paths.h"
 #include "resources/sound_player.h"
 #include "table/table.h"
+#include "ui/window_backgrounds.h"
 
 namespace chat {
 namespace {
@@ -77,7 +77,7 @@ QuickPhraseLists ReadQuickPhrases(const std::filesystem::path& iniFile) {
 HuifuForm::HuifuForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Width = kWidthPixels * forms::kTwipsPerPixel;
   Height = kHeightPixels * forms::kTwipsPerPixel;
-  Picture = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("快捷语"));
+  Picture = ui::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("快捷语"));
   Label1.Caption = QStringLiteral("×");
   Label1.Move(kWidthPixels - kTitlePixels, 0, kTitlePixels, kTitlePixels);
   for (forms::ListBox* list : {&List1, &List2}) {

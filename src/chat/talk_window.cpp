@@ -3,7 +3,7 @@
 #include "app/client.h"
 #include "chat/chat.h"
 #include "chat/chat_state.h"
-#include "mainwindow/window_backgrounds.h"
+#include "ui/window_backgrounds.h"
 
 namespace chat {
 namespace {
@@ -23,7 +23,7 @@ TalkForm::TalkForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("聊天");
   Width = kWidthPixels * forms::kTwipsPerPixel;
   Height = kHeightPixels * forms::kTwipsPerPixel;
-  Picture = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, Caption);
+  Picture = ui::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, Caption);
   Label1.Caption = QStringLiteral("×");
   Label1.Move(kWidthPixels - kTitlePixels, 0, kTitlePixels, kTitlePixels);
   Text1.Move(kMargin, kTitlePixels + kMargin / 2, kWidthPixels - 2 * kMargin,

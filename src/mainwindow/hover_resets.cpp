@@ -10,17 +10,17 @@
 #include "mainwindow/player_card.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
-#include "mainwindow/window_state.h"
 #include "platform/text/leading_number.h"
 #include "props/props.h"
 #include "props/seat_video_preview.h"
 #include "resources/picture_loader.h"
 #include "rewards/exchange_window.h"
 #include "rewards/rewards.h"
+#include "table/player/table_button_pictures.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
-#include "table/player/table_button_pictures.h"
+#include "ui/program_windows.h"
 
 namespace mainwindow {
 namespace {
@@ -64,7 +64,7 @@ void HidePopups(Client& c) {
   HideCreating(c.rule());
   // These two are not created for it: a click on the table would otherwise load the phrase file
   // and the picker's eight animations.
-  const ProgramWindows w = c.programWindows();
+  const ui::ProgramWindows w = c.programWindows();
   for (forms::AnyWindow* popup : {w.huifu, w.frmBiaoqing}) {
     if (popup) popup->HideIfLoaded();
   }

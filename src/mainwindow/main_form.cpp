@@ -1,6 +1,6 @@
 #include "mainwindow/main_form.h"
 
-#include "mainwindow/table_design_pictures.h"
+#include "ui/table_design_pictures.h"
 
 namespace mainwindow {
 
@@ -13,43 +13,45 @@ void GiveDesignPictures(MainForm& f) {
   f.Pic2.Move(0, 0, 800 * forms::kTwipsPerPixel, 600 * forms::kTwipsPerPixel);
   f.pic3.Move(0, 0, 1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel);
   f.pic4.Move(0, 0, 1024 * forms::kTwipsPerPixel, 768 * forms::kTwipsPerPixel);
-  TableBars& bars = f.bars;
-  const auto giveBar = [](forms::Image& bar, QSize size) { bar.SetPictureDrawn(size, WoodBarDrawing(size)); };
+  ui::TableBars& bars = f.bars;
+  const auto giveBar = [](forms::Image& bar, QSize size) {
+    bar.SetPictureDrawn(size, ui::WoodBarDrawing(size));
+  };
   giveBar(bars.imgDinglan, {1024, 96});
   giveBar(bars.img_LDinglan, {342, 96});
   giveBar(bars.img_MDinglan, {342, 92});
   giveBar(bars.img_RDinglan, {340, 96});
   giveBar(bars.imgDilan, {1024, 117});
-  bars.ImageML.Picture = SeatOrnament(85, 86);
-  bars.ImageMR.Picture = SeatOrnament(85, 86);
+  bars.ImageML.Picture = ui::SeatOrnament(85, 86);
+  bars.ImageMR.Picture = ui::SeatOrnament(85, 86);
   giveBar(bars.imgLocation, {394, 39});
   // The number stands 40 design pixels right of the clock, 31.25 on the small layout: the clock is
   // narrower than that, so the number never lies over it.
-  f.play.Time_Img.Picture = ClockFace(30, 36);
+  f.play.Time_Img.Picture = ui::ClockFace(30, 36);
   f.play.Time_Img.Move(0, 0, 30, 36);
   f.play.Number.Move(0, 0, 60, 44);
   // The lottery pictures, the ready mark, the seats' video frames and the title buttons' states
   // start hidden: each is painted when it is first shown or copied onto a shown button.
   const QString lottery[] = {QStringLiteral("好运"), QStringLiteral("连连"), QStringLiteral("中奖")};
   for (int i = 0; i <= 2; ++i) {
-    f.animations.Picture_ani[i].SetPictureWhenNeeded({111, 133}, [caption = lottery[i]] {
-      return CaptionCard(111, 133, caption);
-    });
+    f.animations.Picture_ani[i].SetPictureWhenNeeded(
+        {111, 133}, [caption = lottery[i]] { return ui::CaptionCard(111, 133, caption); });
   }
-  f.seats.OK[0].SetPictureWhenNeeded({70, 29}, [] { return CaptionCard(70, 29, QStringLiteral("准备")); });
-  for (int k = 1; k <= 4; ++k) f.video.ImgKuang[k].SetPictureWhenNeeded({126, 105}, [] { return VideoFrame(126, 105); });
-  f.Icon = WindowIcon(32);
+  f.seats.OK[0].SetPictureWhenNeeded({70, 29},
+                                     [] { return ui::CaptionCard(70, 29, QStringLiteral("准备")); });
+  for (int k = 1; k <= 4; ++k)
+    f.video.ImgKuang[k].SetPictureWhenNeeded({126, 105}, [] { return ui::VideoFrame(126, 105); });
+  f.Icon = ui::WindowIcon(32);
   // The title bar's buttons keep their three pictures in the hidden elements 1..3.
   const int side = static_cast<int>(f.title.ImgClose[0].Width.value() / forms::kTwipsPerPixel);
-  const ButtonState states[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
+  const ui::ButtonState states[] = {ui::ButtonState::Normal, ui::ButtonState::Hover,
+                                    ui::ButtonState::Pressed};
   for (int element = kTitleNormal; element <= kTitlePressed; ++element) {
-    const ButtonState state = states[element - kTitleNormal];
-    f.title.ImgClose[element].SetPictureWhenNeeded({side, side}, [state, side] {
-      return TitleButtonFace(TitleGlyph::Close, state, side);
-    });
-    f.title.ImgMin[element].SetPictureWhenNeeded({side, side}, [state, side] {
-      return TitleButtonFace(TitleGlyph::Minimise, state, side);
-    });
+    const ui::ButtonState state = states[element - kTitleNormal];
+    f.title.ImgClose[element].SetPictureWhenNeeded(
+        {side, side}, [state, side] { return ui::TitleButtonFace(ui::TitleGlyph::Close, state, side); });
+    f.title.ImgMin[element].SetPictureWhenNeeded(
+        {side, side}, [state, side] { return ui::TitleButtonFace(ui::TitleGlyph::Minimise, state, side); });
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "chat/chat_controls.h"
 #include "mainwindow/advert_frames.h"
-#include "mainwindow/table_bars.h"
 #include "mainwindow/title_bar.h"
 #include "mainwindow/window_frame_controls.h"
 #include "match/match_controls.h"
@@ -18,6 +17,7 @@
 #include "table/card_controls.h"
 #include "table/player/play_controls.h"
 #include "table/seat_controls.h"
+#include "ui/table_bars.h"
 #include "video/video_controls.h"
 
 namespace mainwindow {
@@ -42,7 +42,7 @@ class MainForm : public forms::Form {
   forms::PictureBox Pic2{*this, forms::kPixelUnits};
 
   // The control groups, each declared by the subsystem that draws it.
-  TableBars bars{Pic1};
+  ui::TableBars bars{Pic1};
   AdvertFrames ads;
   match::MatchControls match{Pic1};
   table::SeatControls seats{Pic1};

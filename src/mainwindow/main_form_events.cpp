@@ -3,18 +3,18 @@
 #include "app/client.h"
 #include "app/main_loop.h"
 #include "app/shut_down.h"
+#include "app/table_window.h"
 #include "chat/chat_input.h"
 #include "mainwindow/pointer_events.h"
 #include "mainwindow/title_bar.h"
-#include "mainwindow/window_state.h"
 #include "props/prop_events.h"
 #include "rewards/reward_events.h"
 #include "session/keep_alive.h"
-#include "table/player/play_events.h"
-#include "table/table.h"
 #include "table/display/table_animations.h"
+#include "table/player/play_events.h"
 #include "table/player/table_buttons.h"
 #include "table/player/table_keys.h"
+#include "table/table.h"
 #include "video/video_events.h"
 
 namespace mainwindow {
@@ -22,7 +22,7 @@ namespace mainwindow {
 void WireMainForm(Client& c, MainForm& form) {
   form.TimerBong.OnTimer = [&c] { app::TimerBong_Timer(c); };
   form.TimerKeepAlive.OnTimer = [&c] { session::SendKeepAlive(c.data, c.table().state.Seats[0].SeatBit); };
-  form.Resize = [&c] { Form_Resize(c); };
+  form.Resize = [&c] { app::Form_Resize(c); };
   form.Unload = [&c] { app::MainForm_Unload(c); };
   form.MouseMove = [&form](int, int, double, double) { RestoreTitleButtons(form.title); };
   WireTitleBar(c, form.title);

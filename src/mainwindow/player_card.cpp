@@ -3,11 +3,11 @@
 #include <array>
 
 #include "app/client.h"
-#include "mainwindow/window_backgrounds.h"
 #include "platform/text/gbk_text.h"
 #include "props/props.h"
 #include "props/seat_video_preview.h"
 #include "table/table.h"
+#include "ui/window_backgrounds.h"
 
 namespace mainwindow {
 namespace {
@@ -27,9 +27,9 @@ QPixmap CardBackground() {
       QStringLiteral("玩家昵称"), QStringLiteral("性别"),     QStringLiteral("所在地"),
       QStringLiteral("积分"),     QStringLiteral("会员等级"), QStringLiteral("登录次数"),
       QStringLiteral("掉线次数"), QStringLiteral("胜场次数"), QStringLiteral("败场次数")};
-  QPixmap panel = PanelBackground(kWidth, kHeight, 0, {});
+  QPixmap panel = ui::PanelBackground(kWidth, kHeight, 0, {});
   for (int i = 0; i < 9; ++i)
-    PaintPanelLabel(panel, kCaptionLeft, kRowTop + kRowStep * i, kRowHeight, kCaptions[i]);
+    ui::PaintPanelLabel(panel, kCaptionLeft, kRowTop + kRowStep * i, kRowHeight, kCaptions[i]);
   return panel;
 }
 

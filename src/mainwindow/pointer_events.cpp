@@ -22,7 +22,7 @@ void WirePointerEvents(Client& c, MainForm& form) {
   form.Pic1.MouseMove = [&c](int, int, double, double) { table::Pic1_MouseMove(c); };
   form.Pic1.Click = [&c] { Pic1_Click(c); };
   form.Pic2.Click = [&c] { Pic2_Click(c); };
-  TableBars& bars = form.bars;
+  ui::TableBars& bars = form.bars;
   bars.imgDilan.MouseMove = [&c](int, int, double, double) { imgDilan_MouseMove(c); };
   bars.imgDinglan.MouseMove = [&c](int, int, double, double) { imgDinglan_MouseMove(c); };
   bars.img_LDinglan.MouseMove = [&c](int, int, double, double) { img_LDinglan_MouseMove(c); };

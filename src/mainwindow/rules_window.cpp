@@ -4,10 +4,10 @@
 #include <iterator>
 #include <string>
 
-#include "mainwindow/window_backgrounds.h"
 #include "platform/forms/caption_drag.h"
 #include "platform/text/gbk_text.h"
 #include "resources/file_lookup.h"
+#include "ui/window_backgrounds.h"
 
 namespace mainwindow {
 namespace {
@@ -18,8 +18,8 @@ constexpr int kLeftButton = 1;
 constexpr char kRulesFile[] = "rule.ini";
 
 QPixmap RulesBackground() {
-  QPixmap panel = PanelBackground(345, 537, 44, QStringLiteral("规则"));
-  PaintTextArea(panel, 10, 50, 325, 478);
+  QPixmap panel = ui::PanelBackground(345, 537, 44, QStringLiteral("规则"));
+  ui::PaintTextArea(panel, 10, 50, 325, 478);
   return panel;
 }
 

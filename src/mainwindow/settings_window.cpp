@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "mainwindow/table_felts.h"
-#include "mainwindow/window_backgrounds.h"
+#include "ui/window_backgrounds.h"
 
 namespace mainwindow {
 namespace {
@@ -26,10 +26,10 @@ constexpr int kBluePicture = 1129;
 constexpr int kGreenPicture = 1131;
 
 QPixmap SettingsBackground() {
-  QPixmap panel = PanelBackground(222, 285, 44, QStringLiteral("游戏设置"));
+  QPixmap panel = ui::PanelBackground(222, 285, 44, QStringLiteral("游戏设置"));
   const QString labels[] = {QStringLiteral("背景音乐"), QStringLiteral("系统声音"),
                             QStringLiteral("功能声音"), QStringLiteral("牌桌颜色")};
-  for (int i = 0; i < 4; ++i) PaintPanelLabel(panel, 30, kOptionTops[i], kButtonHeight, labels[i]);
+  for (int i = 0; i < 4; ++i) ui::PaintPanelLabel(panel, 30, kOptionTops[i], kButtonHeight, labels[i]);
   return panel;
 }
 
@@ -116,7 +116,7 @@ void PaintTableColour(const TableBackgrounds& table, bool blue) {
   QPixmap painted(size);
   painted.fill(Qt::transparent);
   QPainter painter(&painted);
-  painter.drawPixmap(QPoint(0, 0), FullFelt(source, blue ? Cloth::Blue : Cloth::Green),
+  painter.drawPixmap(QPoint(0, 0), FullFelt(source, blue ? ui::Cloth::Blue : ui::Cloth::Green),
                      QRect(QPoint(0, 0), size));
   painter.end();
   table.Pic1.Picture = painted;

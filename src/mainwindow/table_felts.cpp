@@ -6,22 +6,22 @@ namespace {
 constexpr QSize kFullSize(1024, 768);
 constexpr QSize kSmallSize(800, 600);
 
-QPixmap Held(const forms::PictureBox& box, QSize size, Cloth cloth) {
+QPixmap Held(const forms::PictureBox& box, QSize size, ui::Cloth cloth) {
   const QPixmap held = box.Picture.value();
-  return held.isNull() ? TableFelt(size.width(), size.height(), cloth) : held;
+  return held.isNull() ? ui::TableFelt(size.width(), size.height(), cloth) : held;
 }
 
 }  // namespace
 
-void GiveFullFelt(forms::PictureBox& box, Cloth cloth) {
-  if (!box.HasPicture()) box.SetPictureDrawn(kFullSize, TableFeltDrawing(kFullSize, cloth));
+void GiveFullFelt(forms::PictureBox& box, ui::Cloth cloth) {
+  if (!box.HasPicture()) box.SetPictureDrawn(kFullSize, ui::TableFeltDrawing(kFullSize, cloth));
 }
 
 void GiveSmallFelt(forms::PictureBox& box) {
-  box.Picture = Held(box, kSmallSize, Cloth::Green);
+  box.Picture = Held(box, kSmallSize, ui::Cloth::Green);
 }
 
-QPixmap FullFelt(const forms::PictureBox& box, Cloth cloth) {
+QPixmap FullFelt(const forms::PictureBox& box, ui::Cloth cloth) {
   return Held(box, kFullSize, cloth);
 }
 

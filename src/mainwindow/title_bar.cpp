@@ -2,10 +2,10 @@
 
 #include "app/client.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/window_state.h"
 #include "platform/forms/caption_drag.h"
 #include "platform/forms/mouse_pointer.h"
 #include "table/player/table_buttons.h"
+#include "ui/program_windows.h"
 
 namespace mainwindow {
 namespace {
@@ -73,7 +73,7 @@ void LbMove_MouseDown(Client& c, int Button, double X, double Y) {
   DragByTitleBar(c.mainForm(), c.programWindows(), Button, X, Y);
 }
 
-void DragByTitleBar(MainForm& form, const ProgramWindows& windows, int Button, double X, double Y) {
+void DragByTitleBar(MainForm& form, const ui::ProgramWindows& windows, int Button, double X, double Y) {
   if (Button != kLeftButton) return;
   for (forms::AnyWindow* popup : {windows.Talk, windows.huifu}) {
     if (popup) popup->HideIfLoaded();

@@ -7,10 +7,13 @@
 
 class Client;
 
+namespace ui {
+struct ProgramWindows;
+}
+
 namespace mainwindow {
 
 class MainForm;
-struct ProgramWindows;
 
 // The title bar of the table window's own frame, in twips of the window: the close and minimise
 // buttons and the drag strip. Start-up places them on screens larger than the table.
@@ -43,7 +46,7 @@ void RestoreTitleButtons(TitleBar& bar);
 // The caption drag, with the left button only: the chat and quick-phrase windows hide and the
 // window follows the pointer until the button is released.
 void LbMove_MouseDown(Client& c, int Button, double X, double Y);
-void DragByTitleBar(MainForm& form, const ProgramWindows& windows, int Button, double X, double Y);
+void DragByTitleBar(MainForm& form, const ui::ProgramWindows& windows, int Button, double X, double Y);
 void LbMove_MouseMove(TitleBar& bar);
 
 // Hands the title bar's events to their handlers.

@@ -3,9 +3,9 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/skin_frame.h"
 #include "mainwindow/table_felts.h"
-#include "mainwindow/window_flags.h"
 #include "platform/forms/color.h"
 #include "platform/forms/units.h"
+#include "ui/window_flags.h"
 
 namespace mainwindow {
 namespace {
@@ -56,7 +56,7 @@ void ApplySmallLayout(MainForm& form, float scaleY) {
   form.Pic1.ZOrder(1);
   form.chat.Sysmsg[0].FontSize = kSmallFontSize;
   form.chat.Sysmsg[1].FontSize = kSmallFontSize;
-  TableBars& bars = form.bars;
+  ui::TableBars& bars = form.bars;
   bars.name1.FontSize = kSmallFontSize;
   bars.name2.FontSize = kSmallFontSize;
   bars.imgDilan.Width = 800;
@@ -74,7 +74,7 @@ void PlaceStretched(forms::Image& image, double left, double top, double width, 
 
 // The frame pictures of the table surface, in its pixels.
 void PlaceSurfaceFrame(MainForm& form, float sx, float sy) {
-  TableBars& bars = form.bars;
+  ui::TableBars& bars = form.bars;
   const double surfaceWidth = form.Pic1.Width.value() / kPx;
   const double surfaceHeight = form.Pic1.Height.value() / kPx;
   bars.imgDilan.Top = surfaceHeight - bars.imgDilan.Height.value();
@@ -103,7 +103,7 @@ void PlaceSurfaceFrame(MainForm& form, float sx, float sy) {
 
 }  // namespace
 
-void FitTableWindow(MainForm& form, WindowFlags& window, platform::ScreenSize screen) {
+void FitTableWindow(MainForm& form, ui::WindowFlags& window, platform::ScreenSize screen) {
   const double screenWidth = screen.width * kPx;
   const double screenHeight = screen.height * kPx;
   FitHeight(form, screenHeight);
@@ -117,7 +117,7 @@ void FitTableSurface(MainForm& form, float scale) {
   if (scale < 1.0f)
     ApplySmallLayout(form, scale);
   else
-    GiveFullFelt(form.Pic1, Cloth::Green);
+    GiveFullFelt(form.Pic1, ui::Cloth::Green);
   PlaceSurfaceFrame(form, scale, scale);
 }
 
@@ -150,7 +150,7 @@ void DrawSkin(MainForm& form) {
   f.lcaption.ForeColor = kWhite;
 }
 
-void ShowTableTitle(MainForm& form, const WindowFlags& window, const QString& title) {
+void ShowTableTitle(MainForm& form, const ui::WindowFlags& window, const QString& title) {
   forms::Label& location = form.play.Location;
   if (window.ScaleX < 1.0f) location.FontSize = 10;
   if (title.size() > 10) location.FontSize = location.FontSize.value() - 2;

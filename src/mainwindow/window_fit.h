@@ -4,10 +4,13 @@
 
 #include "platform/screen.h"
 
+namespace ui {
+struct WindowFlags;
+}
+
 namespace mainwindow {
 
 class MainForm;
-struct WindowFlags;
 
 // The table window fitted to the screen: a screen taller than 768 pixels gets a window 796 pixels
 // high with the painted frame and title bar above and below the table surface, a screen wider than
@@ -15,7 +18,7 @@ struct WindowFlags;
 // surface fill the screen in that direction. A screen smaller than 1024 x 768 takes the small layout
 // (ScaleX = ScaleY = 0.78125) with the 800 x 600 background. Then the frame pictures of the table
 // surface are placed at the chosen scale.
-void FitTableWindow(MainForm& form, WindowFlags& window, platform::ScreenSize screen);
+void FitTableWindow(MainForm& form, ui::WindowFlags& window, platform::ScreenSize screen);
 
 // The table surface's own frame at the scale, for a surface already sized: its felt (on the small
 // layout the 800 x 600 background, the smaller fonts and the bars at 800 pixels); then the bars,
@@ -29,6 +32,6 @@ void DrawSkin(MainForm& form);
 
 // The table title (command-line field 5) in the label Location: 2 points smaller when it is longer
 // than 10 characters, from 10 points on the small layout.
-void ShowTableTitle(MainForm& form, const WindowFlags& window, const QString& title);
+void ShowTableTitle(MainForm& form, const ui::WindowFlags& window, const QString& title);
 
 }  // namespace mainwindow

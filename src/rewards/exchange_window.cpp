@@ -4,11 +4,11 @@
 #include <array>
 
 #include "app/client.h"
-#include "mainwindow/window_backgrounds.h"
-#include "rewards/reward_controls.h"
 #include "rewards/button_pictures.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/site_pages.h"
+#include "ui/window_backgrounds.h"
 
 namespace rewards {
 namespace {
@@ -89,7 +89,7 @@ void CentreCaption(forms::Label& label) {
 
 ExchangeForm::ExchangeForm(platform::Clock& clock) : Form(clock) {
   widget()->setWindowFlag(Qt::Tool);
-  Picture = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("翡翠兑换"));
+  Picture = ui::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("翡翠兑换"));
   imglist[0].Picture = CellFrame();
   imglist[0].Stretch = true;
   exchangelist[0].Stretch = true;

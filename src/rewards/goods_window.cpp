@@ -4,13 +4,13 @@
 #include <array>
 
 #include "app/client.h"
-#include "mainwindow/window_backgrounds.h"
 #include "platform/forms/caption_drag.h"
 #include "platform/text/leading_number.h"
 #include "rewards/button_pictures.h"
 #include "rewards/goods_pages.h"
 #include "rewards/rewards.h"
 #include "rewards/site_pages.h"
+#include "ui/window_backgrounds.h"
 
 namespace rewards {
 namespace {
@@ -53,7 +53,7 @@ QString Utf8(const std::string& text) {
 // The window's design: a panel titled for the goods, the frame of the selection, the frames of the
 // cells and a light area under the description.
 QPixmap GoodsBackground() {
-  QPixmap panel = mainwindow::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("我的物品"));
+  QPixmap panel = ui::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("我的物品"));
   QPainter p(&panel);
   p.setPen(QPen(QColor(0xb0, 0x90, 0x48), 1));
   for (double top : kCellTops) {

@@ -1,13 +1,13 @@
 #include "rewards/result_displays.h"
 
 #include "app/client.h"
-#include "mainwindow/window_placement.h"
 #include "rewards/draw_display.h"
 #include "rewards/jade_display.h"
 #include "rewards/prize_displays.h"
 #include "rewards/rewards.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
+#include "ui/window_placement.h"
 
 namespace rewards {
 namespace {
@@ -55,7 +55,8 @@ bool ShowPendingResult(Client& c) {
 
 void ShowResultOverTable(Client& c) {
   table::ScoreForm& score = c.table().Score().Get();
-  mainwindow::CentreOverTableSurface(c.mainForm(), score);
+  const mainwindow::MainForm& table = c.mainForm();
+  ui::CentreOverTableSurface(table, table.Pic1, score);
   score.Show();
 }
 

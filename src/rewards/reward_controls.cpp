@@ -4,8 +4,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "mainwindow/table_design_pictures.h"
 #include "resources/picture_loader.h"
+#include "ui/table_design_pictures.h"
 
 namespace rewards {
 namespace {
@@ -107,7 +107,7 @@ RewardControls::RewardControls(forms::Container& tableSurface)
 
 // The design's places; the panel set-up moves some of them again.
 void RewardControls::DesignStakePanel() {
-  Pic_prize.SetPictureDrawn({526, 33}, mainwindow::WoodBarDrawing({526, 33}));
+  Pic_prize.SetPictureDrawn({526, 33}, ui::WoodBarDrawing({526, 33}));
   Img_yan.Move(60, 45);
   for (int i = 0; i <= 11; ++i) {
     forms::Label& digit = Lb_prize[i];

@@ -1,9 +1,9 @@
 #include "rewards/rewards.h"
 
 #include "app/client.h"
-#include "mainwindow/window_state.h"
 #include "rewards/exchange_window.h"
 #include "rewards/goods_window.h"
+#include "ui/program_windows.h"
 
 namespace rewards {
 
@@ -16,7 +16,7 @@ Rewards::Rewards(Client& c)
 
 Rewards::~Rewards() = default;
 
-void Rewards::AddProgramWindows(mainwindow::ProgramWindows& w) {
+void Rewards::AddProgramWindows(ui::ProgramWindows& w) {
   w.FrmGoods = &FrmGoods_;
   w.exchangeFrm = &exchangeFrm_;
 }

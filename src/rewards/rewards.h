@@ -11,7 +11,7 @@
 
 class Client;
 
-namespace mainwindow {
+namespace ui {
 struct ProgramWindows;
 }
 
@@ -41,7 +41,7 @@ class Rewards {
   forms::Window<ExchangeForm>& exchangeFrm() { return exchangeFrm_; }
 
   // Puts the goods and exchange windows into the minimise, boss-key, caption-drag and shut-down lists.
-  void AddProgramWindows(mainwindow::ProgramWindows& w);
+  void AddProgramWindows(ui::ProgramWindows& w);
 
  private:
   forms::Window<GoodsForm> FrmGoods_;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/hall/hall_messages.h"
+#include "platform/program_title.h"
 #include "protocol/socks5.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/login_frame.h"
 #include "session/net_steps.h"
-#include "session/program_title.h"
 #include "session/session.h"
 
 namespace session {
@@ -33,13 +33,13 @@ const char16_t kConnectFailed[] = u"通过代理连接主站失败！";
 // The socket is closed before the box shows, so no reply arriving meanwhile is judged again.
 void Fail(Session& s, const char16_t* text) {
   CloseConnection(s);
-  s.platform.messageBox.Show(kProgramTitle, QString::fromUtf16(text));
+  s.platform.messageBox.Show(platform::kProgramTitle, QString::fromUtf16(text));
 }
 
 // The proxy did not reach the game server: a failed connect, with the proxy's word for it.
 void FailConnect(Session& s) {
   ConnectFailed(s);
-  s.platform.messageBox.Show(kProgramTitle, QString::fromUtf16(kConnectFailed));
+  s.platform.messageBox.Show(platform::kProgramTitle, QString::fromUtf16(kConnectFailed));
 }
 
 void Send(Session& s, std::span<const std::uint8_t> bytes) {

@@ -1,10 +1,10 @@
 #include "session/reconnect.h"
 
+#include "platform/program_title.h"
 #include "protocol/login_messages.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/login.h"
-#include "session/program_title.h"
 #include "session/proxy.h"
 #include "session/session.h"
 
@@ -19,7 +19,7 @@ void ShowOnly(Session& s, const QString& line) {
 
 // Ends the process.
 void GiveUp(Session& s, const QString& text) {
-  s.platform.messageBox.Show(kProgramTitle, text);
+  s.platform.messageBox.Show(platform::kProgramTitle, text);
   EndBackToHall(s);
 }
 

@@ -1,14 +1,9 @@
 #include "table/seat_controls.h"
 
 #include "platform/forms/color.h"
+#include "ui/table_bars.h"
 
 namespace table {
-
-void DesignSeatLabel(forms::Label& label, double width, double height) {
-  label.Width = width;
-  label.Height = height;
-  label.ForeColor = forms::RGB(128, 255, 255);
-}
 
 SeatControls::SeatControls(forms::Container& tableSurface)
     : Tou{tableSurface, 0, 0},
@@ -22,9 +17,9 @@ SeatControls::SeatControls(forms::Container& tableSurface)
       imgDizhu{tableSurface},
       words{tableSurface} {
   Tou[0].Stretch = true;
-  DesignSeatLabel(Nid[0], 161, 25);
-  DesignSeatLabel(Cash[0], 161, 17);
-  DesignSeatLabel(Level[0], 161, 17);
+  ui::DesignSeatLabel(Nid[0], 161, 25);
+  ui::DesignSeatLabel(Cash[0], 161, 17);
+  ui::DesignSeatLabel(Level[0], 161, 17);
   Level[0].SetFont(QStringLiteral("宋体"), 10.5);
   OK[0].Stretch = true;
   OK[0].Width = 70;

@@ -7,9 +7,6 @@
 
 namespace table {
 
-// A seat's text label as designed: its size in pixels of the table surface and the seat colour.
-void DesignSeatLabel(forms::Label& label, double width, double height);
-
 // The table window's controls at the seats, indexed by screen position (0 the local player). The
 // per-seat arrays hold their template element; the layout creates the others.
 struct SeatControls {

@@ -1,10 +1,10 @@
 #include "table/table.h"
 
 #include "mainwindow/player_card.h"
-#include "mainwindow/window_state.h"
-#include "table/settlement/hero_window.h"
 #include "table/display/refused_play_notice.h"
+#include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
+#include "ui/program_windows.h"
 
 namespace table {
 
@@ -16,7 +16,7 @@ Table::Table(Client& c)
 
 Table::~Table() = default;
 
-void Table::AddProgramWindows(mainwindow::ProgramWindows& w) {
+void Table::AddProgramWindows(ui::ProgramWindows& w) {
   w.ChuPai = &ChuPai_;
   w.Hero = &Hero_;
   w.Information = &Information_;

@@ -7,8 +7,10 @@ class Client;
 
 namespace mainwindow {
 class InformationForm;
-struct ProgramWindows;
 }  // namespace mainwindow
+namespace ui {
+struct ProgramWindows;
+}  // namespace ui
 
 namespace table {
 
@@ -33,7 +35,7 @@ class Table {
   forms::Window<mainwindow::InformationForm>& Information() { return Information_; }
 
   // Puts the table's windows into the minimise, boss-key, caption-drag and shut-down lists.
-  void AddProgramWindows(mainwindow::ProgramWindows& w);
+  void AddProgramWindows(ui::ProgramWindows& w);
 
   TableState state;
 

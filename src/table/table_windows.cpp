@@ -6,12 +6,12 @@
 #include "chat/talk_window.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
-#include "mainwindow/window_placement.h"
 #include "props/props.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/round_record_file.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
+#include "ui/window_placement.h"
 
 namespace table {
 namespace {
@@ -28,7 +28,7 @@ void TellPluginOfWindow(Client& c) {
 
 // Score and Hero: centred on the table window every time, then brought up in front or hidden.
 void ToggleCentred(Client& c, forms::Form& window) {
-  mainwindow::CentreOnTable(c.mainForm(), window);
+  ui::CentreOnTable(c.mainForm(), window);
   if (window.Visible) {
     window.Hide();
   } else {
@@ -98,7 +98,8 @@ void ToggleRules(Client& c) {
 
 void OpenExitDialog(Client& c) {
   app::ExitForm& dialog = c.frmExit().Get();
-  mainwindow::PlaceAtHalfSum(c.mainForm(), dialog);
+  const mainwindow::MainForm& window = c.mainForm();
+  ui::PlaceAtHalfSum(window, window.Pic1, dialog);
   // The notes of an earlier opening are not kept: a dialog hidden during the command-13 animation
   // would otherwise show its third note over the warning later on.
   const bool lottery = c.table().state.lotteryAnimOn;

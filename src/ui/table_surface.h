@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/table_bars.h"
 #include "platform/forms/form.h"
 #include "platform/forms/picture_box.h"
+#include "ui/table_bars.h"
 
 namespace ui {
 
@@ -11,7 +11,7 @@ namespace ui {
 struct TableSurface {
   forms::Form& window;
   forms::PictureBox& surface;
-  mainwindow::TableBars& bars;
+  TableBars& bars;
 };
 
 }  // namespace ui

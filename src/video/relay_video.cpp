@@ -32,13 +32,13 @@ int SlotCount(const Relay& relay) { return std::min(relay.UserCount, kRelaySlots
 bool IsSeat(int k) { return k >= 1 && k <= kRelaySlots; }
 
 void ShowSeatBanner(Client& c) {
-  mainwindow::TableBars& bars = c.mainForm().bars;
+  ui::TableBars& bars = c.mainForm().bars;
   const forms::Image& source = c.window.ScaleX >= 1.0f ? bars.img_SP_RDinglan1024 : bars.img_SP_RDinglan800;
   bars.img_RDinglan.Picture = source.Picture.value();
 }
 
 void PutNormalBannerBack(Client& c) {
-  mainwindow::TableBars& bars = c.mainForm().bars;
+  ui::TableBars& bars = c.mainForm().bars;
   bars.img_RDinglan.Picture = bars.img_old_RDinglan.Picture.value();
 }
 

@@ -1,6 +1,6 @@
 #include "video/video.h"
 
-#include "mainwindow/window_state.h"
+#include "ui/program_windows.h"
 
 namespace video {
 
@@ -21,7 +21,7 @@ void Video::MakeSeatTimers(forms::Container& tableWindow) {
   }
 }
 
-void Video::AddProgramWindows(mainwindow::ProgramWindows& w) {
+void Video::AddProgramWindows(ui::ProgramWindows& w) {
   w.frm_Local = &zoomWindows_[kLocalZoom];
   w.frm_Remote1 = &zoomWindows_[1];
   w.frm_Remote2 = &zoomWindows_[2];

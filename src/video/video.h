@@ -14,7 +14,7 @@ class Client;
 namespace forms {
 class Container;
 }
-namespace mainwindow {
+namespace ui {
 struct ProgramWindows;
 }
 
@@ -37,7 +37,7 @@ class Video {
   void MakeSeatTimers(forms::Container& tableWindow);
 
   // Puts the zoom windows into the minimise, boss-key, caption-drag and shut-down lists.
-  void AddProgramWindows(mainwindow::ProgramWindows& w);
+  void AddProgramWindows(ui::ProgramWindows& w);
 
   VideoState state;
   Relay relay;

@@ -9,11 +9,11 @@
 #include "app/client.h"
 #include "launch/launch_arguments.h"
 #include "platform/net/tcp_socket.h"
+#include "platform/program_title.h"
 #include "session/connect_wait.h"
-#include "session/program_title.h"
-#include "support/goods_catalog_folder.h"
 #include "support/event_helpers.h"
 #include "support/fake_platform.h"
+#include "support/goods_catalog_folder.h"
 #include "support/loopback_ports.h"
 #include "support/scene.h"
 
@@ -24,7 +24,7 @@ using ::testing::IsEmpty;
 
 const QString kConnecting = QStringLiteral("正在连接服务器...");
 const QString kConnectFailed = QStringLiteral("连接服务器失败，请检查您的网络！");
-const FakeMessageBox::Shown kTunnelRefused{session::kProgramTitle, QStringLiteral("通过代理连接主站失败！")};
+const FakeMessageBox::Shown kTunnelRefused{platform::kProgramTitle, QStringLiteral("通过代理连接主站失败！")};
 
 launch::LaunchArguments Line(const std::string& serverHost, std::uint16_t serverPort) {
   launch::LaunchArguments a;

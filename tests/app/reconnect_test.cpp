@@ -7,10 +7,10 @@
 
 #include "app/leave.h"
 #include "app/reconnect_form.h"
+#include "platform/program_title.h"
 #include "props/props.h"
 #include "session/connect_wait.h"
 #include "session/dispatcher.h"
-#include "session/program_title.h"
 #include "support/fake_process_end.h"
 #include "support/login_fixture.h"
 #include "support/mock_props_plugin.h"
@@ -83,8 +83,8 @@ TEST_F(LoggedIn, WatchdogEndsWhenTheHallIsGone) {
   p.hallLink.RemoveWindow(kHallTitle);
   p.socket.CloseFromServer();
   EXPECT_THROW(Tick(), ProcessEnded);
-  EXPECT_THAT(p.messageBox.shown,
-              ElementsAre(FakeMessageBox::Shown{kProgramTitle, QStringLiteral("没有找到Morvane山庄！")}));
+  EXPECT_THAT(p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{
+                                      platform::kProgramTitle, QStringLiteral("没有找到Morvane山庄！")}));
   EXPECT_FALSE(ReconnectLoaded());
 }
 
@@ -153,8 +153,9 @@ TEST_F(LoggedIn, GivesUpAfterThe301stAttempt) {
   EXPECT_EQ(c.data.reconnectTries, 301);
   EXPECT_THAT(p.messageBox.shown, IsEmpty());
   EXPECT_THROW(p.clock.Advance(3000), ProcessEnded);
-  EXPECT_THAT(p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{
-                                      kProgramTitle, QStringLiteral("重连失败，请检查您的网络！")}));
+  EXPECT_THAT(p.messageBox.shown,
+              ElementsAre(FakeMessageBox::Shown{platform::kProgramTitle,
+                                                QStringLiteral("重连失败，请检查您的网络！")}));
   EXPECT_THAT(p.hallLink.Sent(kHallTitle),
               ElementsAre(platform::WindowMessage{0x112, platform::kScRestore, 0}));
 }
@@ -252,8 +253,9 @@ TEST_F(LoggedIn, RefusedReconnectShutsThePlugInAndEnds) {
   c.props().state.Prop_State = 1;
   EXPECT_THROW(HandleReconnectAnswer(c.session, ServerFrame(29, 2)), ProcessEnded);
   EXPECT_EQ(c.props().state.Prop_State, 0);
-  EXPECT_THAT(p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{
-                                      kProgramTitle, QStringLiteral("重连服务器失败，退出后请重新入座！")}));
+  EXPECT_THAT(p.messageBox.shown,
+              ElementsAre(FakeMessageBox::Shown{platform::kProgramTitle,
+                                                QStringLiteral("重连服务器失败，退出后请重新入座！")}));
   EXPECT_THAT(p.hallLink.Sent(kHallTitle),
               ElementsAre(platform::WindowMessage{0x112, platform::kScRestore, 0}));
 }

@@ -8,9 +8,9 @@
 
 #include "app/exit_form.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/window_state.h"
 #include "platform/forms/mouse_pointer.h"
 #include "support/scene.h"
+#include "ui/program_windows.h"
 
 namespace mainwindow {
 namespace {
@@ -96,7 +96,7 @@ TEST_F(TitleBarTest, ASecondHoverWaitsForTheStripOrTheBareWindow) {
 TEST_F(TitleBarTest, OnlyTheLeftButtonDragsAndHidesTheChat) {
   forms::Window<forms::Form> talk([this] { return std::make_unique<forms::Form>(p.clock); });
   talk.Get().Show();
-  const ProgramWindows windows{.Talk = &talk};
+  const ui::ProgramWindows windows{.Talk = &talk};
   DragByTitleBar(c.mainForm(), windows, 2, 10, 5);
   EXPECT_TRUE(talk.Shown()) << "a right-button press does nothing";
   EXPECT_EQ(bar.LbMove.MousePointer.value(), forms::kPointerDefault);

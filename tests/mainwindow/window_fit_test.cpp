@@ -11,10 +11,10 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/settings_window.h"
 #include "mainwindow/skin_frame.h"
-#include "mainwindow/table_design_pictures.h"
-#include "mainwindow/window_flags.h"
 #include "support/event_helpers.h"
 #include "support/fake_platform.h"
+#include "ui/table_design_pictures.h"
+#include "ui/window_flags.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct Window {
   Window() { form.frame.Skin.Picture = mainwindow::SkinPicture(); }
   FakePlatform p;
   MainForm form{p.clock, p.http, p.camera};
-  mainwindow::WindowFlags flags;
+  ui::WindowFlags flags;
 };
 
 // The window and the table surface in twips for each kind of screen, and the painted frame.
@@ -87,8 +87,8 @@ TEST(WindowFitTest, TheWindowFitsTheScreenAndFramesWhatIsLeftOver) {
 // skin only for a frame), the settings window's backgrounds are painted at their switch, and each
 // shows the picture the window is designed with.
 TEST(WindowFitTest, DesignPicturesArePaintedWhenFirstShown) {
-  using mainwindow::Cloth;
-  using mainwindow::TableFelt;
+  using ui::Cloth;
+  using ui::TableFelt;
   const struct {
     platform::ScreenSize screen;
     QImage felt;
@@ -106,7 +106,7 @@ TEST(WindowFitTest, DesignPicturesArePaintedWhenFirstShown) {
     for (const forms::PictureBox* box : felts) EXPECT_TRUE(box->Picture.value().isNull());
     EXPECT_TRUE(form.frame.Skin.Picture.value().isNull());
 
-    mainwindow::WindowFlags flags;
+    ui::WindowFlags flags;
     mainwindow::FitTableWindow(form, flags, k.screen);
     EXPECT_EQ(form.Pic1.Picture.value().toImage(), k.felt);
     EXPECT_EQ(form.frame.Skin.Picture.value().isNull(), !k.framed);
@@ -124,6 +124,25 @@ TEST(WindowFitTest, DesignPicturesArePaintedWhenFirstShown) {
     }
     EXPECT_TRUE(form.pic3.Picture.value().isNull() && form.pic4.Picture.value().isNull())
         << "a background is painted for its switch and not kept";
+  }
+}
+
+// A wood bar is one column repeated across its whole width, gold at its top and bottom rows, however
+// wide it is beside the strip its drawing holds.
+TEST(WindowFitTest, AWoodBarRepeatsItsFirstColumnAcrossItsWholeWidth) {
+  const QSize sizes[] = {{1024, 96}, {1024, 117}, {342, 92}, {32, 39}, {33, 33}, {1, 5}};
+  for (const QSize size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    const QImage bar = ui::WoodBar(size.width(), size.height()).toImage();
+    ASSERT_EQ(bar.size(), size);
+    EXPECT_EQ(bar.pixelColor(0, 0), QColor(0xf0, 0xc8, 0x50));
+    EXPECT_EQ(bar.pixelColor(0, size.height() - 1), QColor(0xf0, 0xc8, 0x50));
+    EXPECT_NE(bar.pixelColor(0, size.height() / 2), QColor(0xf0, 0xc8, 0x50));
+    int unlike = 0;
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 1; x < size.width(); ++x) unlike += bar.pixel(x, y) != bar.pixel(0, y);
+    }
+    EXPECT_EQ(unlike, 0);
   }
 }
 
@@ -232,7 +251,7 @@ TEST(WindowFitTest, TheSurfaceFrameIsPlacedAtBothScales) {
     Window w;
     mainwindow::FitTableWindow(w.form, w.flags, k.screen);
     const float scale = w.flags.ScaleX;
-    mainwindow::TableBars& bars = w.form.bars;
+    ui::TableBars& bars = w.form.bars;
     ExpectRect(bars.img_RDinglan, k.rightBar, "img_RDinglan");
     ExpectRect(bars.ImageMR, k.rightOrnament, "ImageMR");
     ExpectRect(bars.img_LDinglan, {0, 0, 342 * scale, 96 * scale}, "img_LDinglan");

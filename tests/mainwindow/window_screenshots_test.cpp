@@ -4,15 +4,15 @@
 
 #include "app/client.h"
 #include "launch/launch_arguments.h"
-#include "mainwindow/layout_scale.h"
 #include "platform/text/gbk_codec.h"
-#include "support/goods_catalog_folder.h"
-#include "support/rules_fixture.h"
-#include "support/settings_fixture.h"
 #include "support/event_helpers.h"
 #include "support/fake_platform.h"
+#include "support/goods_catalog_folder.h"
+#include "support/rules_fixture.h"
 #include "support/screenshot.h"
+#include "support/settings_fixture.h"
 #include "support/table_fixture.h"
+#include "ui/layout_scale.h"
 
 namespace mainwindow {
 namespace {
@@ -47,7 +47,7 @@ TEST(WindowScreenshots, RulesWindow) {
 // heads of the seats, the own hand with two cards raised, a play at the left seat, the clock and the
 // play buttons.
 void ShowAHandInPlay(LaidOutTable& t, float scale) {
-  const LayoutScale s{scale};
+  const ui::LayoutScale s{scale};
   const app::TableControls& f = t.f;
   const char* names[] = {"我", "左边玩家", "李四", "王五", "右边玩家"};
   for (int i = 0; i <= 4; ++i) {

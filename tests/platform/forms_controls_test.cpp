@@ -223,6 +223,39 @@ TEST_F(FormsControlsTest, ForeColorAndFontSizeWriteThroughToTheWidget) {
   EXPECT_DOUBLE_EQ(form.caption.FontSize.value(), 13);
 }
 
+// A colour written is the caption's own, even one it showed already or was given before: its
+// container's colours changing later leave it as written.
+TEST_F(FormsControlsTest, AForeColorWrittenStaysTheCaptionsOwn) {
+  QLabel* label = form.caption.label();
+  QWidget* container = label->parentWidget();
+  const QColor given(0, 0, 255), green(0, 255, 0), later(255, 0, 0);
+  struct Case {
+    const char* name;
+    bool containerGives;  // the container's text colour is `given` at the start
+    bool ownBackground;   // a palette of its own, the text colour still inherited
+    std::vector<QColor> written;
+  };
+  const Case kCases[] = {
+      {"the colour its container gives", true, false, {given}},
+      {"the colour its container gives, beside its own background", true, true, {given}},
+      {"the same colour twice", false, false, {green, green}},
+      {"another colour after one", false, false, {green, given}},
+  };
+  for (const Case& k : kCases) {
+    QPalette start;
+    if (k.containerGives) start.setColor(QPalette::WindowText, given);
+    container->setPalette(start);
+    QPalette own;
+    if (k.ownBackground) own.setColor(QPalette::Window, QColor(255, 255, 0));
+    label->setPalette(own);
+    for (const QColor& color : k.written) form.caption.ForeColor = forms::RGB(color.red(), color.green(), color.blue());
+    QPalette changed = container->palette();
+    changed.setColor(QPalette::WindowText, later);
+    container->setPalette(changed);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), k.written.back()) << k.name;
+  }
+}
+
 // The designs' faces are not installed: each is drawn in the installed CJK font, which writes the
 // Chinese captions and their Latin letters alike; the label reads back the face its design names.
 TEST_F(FormsControlsTest, FontNameDrawsTheDesignsFacesInTheInstalledCjkFont) {

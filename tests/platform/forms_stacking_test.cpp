@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/forms/form.h"
@@ -126,6 +128,139 @@ TEST_F(StackingTest, ControlsOfTwoContainersAreRaisedEachInTurn) {
   EXPECT_EQ(Stacking().back(), kImages);
   EXPECT_EQ(Stacking()[kImages - 1], 0);
   EXPECT_EQ(box.Surface()->children().back(), inBox.widget());
+}
+
+// A container's stacking after steps that make, restack, hide, move away and destroy its controls:
+// each step on its own gives what ZOrder gives when every image is brought to the front in turn,
+// whatever the steps before it left known about the windowed controls.
+class StackingStepsTest : public ::testing::Test {
+ protected:
+  enum class Op { AddImage, AddBox, RaiseImage, RaiseBox, LowerBox, HideBox, MoveBoxAway, BringBoxBack, DestroyBox, RaiseAllImages, RaiseAllBoxes };
+  struct Step {
+    Op op;
+    int index = 0;
+  };
+
+  void Run(const Step& step) {
+    switch (step.op) {
+      case Op::AddImage:
+        images.push_back(std::make_unique<forms::Image>(form));
+        ExpectInFront(images.back()->widget());
+        break;
+      case Op::AddBox:
+        boxes.push_back(std::make_unique<forms::PictureBox>(form));
+        ExpectInFront(boxes.back()->widget());
+        break;
+      case Op::RaiseImage:
+        images[step.index]->ZOrder(0);
+        ExpectInFront(images[step.index]->widget());
+        break;
+      case Op::RaiseBox:
+        boxes[step.index]->ZOrder(0);
+        ExpectInFront(boxes[step.index]->widget());
+        break;
+      case Op::LowerBox:
+        boxes[step.index]->ZOrder(1);
+        Remove(boxes[step.index]->widget());
+        expected.insert(expected.begin() + DrawnCount(), boxes[step.index]->widget());
+        break;
+      case Op::HideBox:
+        boxes[step.index]->Visible = false;
+        break;
+      case Op::MoveBoxAway:
+        boxes[step.index]->widget()->setParent(away.Surface());
+        Remove(boxes[step.index]->widget());
+        break;
+      case Op::BringBoxBack:
+        boxes[step.index]->widget()->setParent(form.Surface());
+        boxes[step.index]->widget()->show();
+        ExpectInFront(boxes[step.index]->widget());
+        break;
+      case Op::DestroyBox:
+        Remove(boxes[step.index]->widget());
+        boxes[step.index].reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        break;
+      case Op::RaiseAllImages:
+        RaiseTogether(images);
+        break;
+      case Op::RaiseAllBoxes:
+        RaiseTogether(boxes);
+        break;
+    }
+  }
+
+  // The form's children that the steps made, bottom first.
+  std::vector<QWidget*> Stacking() const {
+    std::vector<QWidget*> order;
+    for (QObject* child : form.Surface()->children()) {
+      if (std::find(expected.begin(), expected.end(), child) != expected.end()) order.push_back(static_cast<QWidget*>(child));
+    }
+    return order;
+  }
+
+  FakeClock clock;
+  forms::Form form{clock};
+  forms::Form away{clock};
+  std::vector<std::unique_ptr<forms::Image>> images;
+  std::vector<std::unique_ptr<forms::PictureBox>> boxes;
+  std::vector<QWidget*> expected;  // bottom first
+
+ private:
+  void Remove(QWidget* widget) {
+    expected.erase(std::find(expected.begin(), expected.end(), widget));
+  }
+  std::ptrdiff_t DrawnCount() const {
+    return std::count_if(expected.begin(), expected.end(), [](QWidget* w) { return forms::DrawnOnContainer(*w); });
+  }
+  // In front of its kind: an image under every windowed control, a windowed control on top.
+  void ExpectInFront(QWidget* widget) {
+    if (std::find(expected.begin(), expected.end(), widget) != expected.end()) Remove(widget);
+    expected.insert(forms::DrawnOnContainer(*widget) ? expected.begin() + DrawnCount() : expected.end(), widget);
+  }
+  template <typename Controls>
+  void RaiseTogether(const Controls& all) {
+    std::vector<forms::Control*> controls;
+    for (const auto& control : all) {
+      controls.push_back(control.get());
+      ExpectInFront(control->widget());
+    }
+    forms::RaiseInOrder(controls);
+  }
+};
+
+TEST_F(StackingStepsTest, EachStepStacksAsRaisingEachInTurn) {
+  using enum Op;
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case kCases[] = {
+      {"the lowest box destroyed",
+       {{AddBox}, {AddBox}, {AddImage}, {AddImage}, {LowerBox, 1}, {RaiseImage, 0}, {DestroyBox, 1}, {RaiseImage, 1}, {RaiseImage, 0}}},
+      {"a box made where there was none", {{AddImage}, {AddImage}, {RaiseImage, 0}, {AddBox}, {RaiseImage, 1}, {RaiseImage, 0}}},
+      {"the lowest box brought to the front",
+       {{AddBox}, {AddBox}, {AddImage}, {AddImage}, {RaiseImage, 0}, {RaiseBox, 0}, {RaiseImage, 1}}},
+      {"the only box brought to the front", {{AddImage}, {RaiseImage, 0}, {AddBox}, {RaiseBox, 0}, {RaiseImage, 0}}},
+      {"a box sent to the back", {{AddBox}, {AddBox}, {AddImage}, {RaiseImage, 0}, {LowerBox, 1}, {RaiseImage, 0}}},
+      {"the lowest box moved away and back",
+       {{AddBox}, {AddBox}, {AddImage}, {RaiseImage, 0}, {MoveBoxAway, 0}, {RaiseImage, 0}, {BringBoxBack, 0}, {RaiseImage, 0}}},
+      {"the only box moved away", {{AddBox}, {AddImage}, {AddImage}, {RaiseImage, 0}, {MoveBoxAway, 0}, {RaiseImage, 1}, {RaiseImage, 0}}},
+      {"a hidden box", {{AddBox}, {AddImage}, {HideBox, 0}, {RaiseImage, 0}, {AddImage}, {RaiseImage, 0}}},
+      {"images raised together",
+       {{AddBox}, {AddImage}, {AddImage}, {AddImage}, {RaiseAllImages}, {RaiseBox, 0}, {AddBox}, {LowerBox, 1}, {RaiseAllImages}, {DestroyBox, 1}, {RaiseAllImages}}},
+      {"boxes raised together", {{AddBox}, {AddBox}, {AddImage}, {LowerBox, 1}, {RaiseImage, 0}, {RaiseAllBoxes}, {RaiseImage, 0}}},
+  };
+  for (const Case& k : kCases) {
+    images.clear();
+    boxes.clear();
+    expected.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (std::size_t i = 0; i < k.steps.size(); ++i) {
+      Run(k.steps[i]);
+      ASSERT_EQ(Stacking(), expected) << k.name << ", step " << i;
+    }
+  }
 }
 
 }  // namespace

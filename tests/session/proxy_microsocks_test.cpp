@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/login_network.h"
-#include "session/program_title.h"
+#include "platform/program_title.h"
 #include "session/proxy.h"
+#include "support/login_network.h"
 #include "support/loopback_ports.h"
 
 namespace session {
@@ -55,8 +55,8 @@ TEST_F(ProxyMicrosocks, RefusesAWrongPassword) {
   ConnectViaProxy(s);
   ASSERT_TRUE(RunEventsUntil([&] { return !p.messageBox.shown.empty(); }));
   RunEventsFor(100);
-  EXPECT_THAT(p.messageBox.shown,
-              ElementsAre(FakeMessageBox::Shown{kProgramTitle, QStringLiteral("代理服务器用户验证失败！")}));
+  EXPECT_THAT(p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{
+                                      platform::kProgramTitle, QStringLiteral("代理服务器用户验证失败！")}));
   EXPECT_EQ(server.Connections(), 0);
   EXPECT_EQ(events.tunnels, 0);
   EXPECT_FALSE(s.data.proxyStageDone);

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "platform/hall/hall_messages.h"
-#include "support/proxy_exchange.h"
+#include "platform/program_title.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/keep_alive.h"
 #include "session/net_steps.h"
-#include "session/program_title.h"
 #include "session/reconnect.h"
+#include "support/proxy_exchange.h"
 #include "support/session_scene.h"
 
 namespace session {
@@ -340,7 +340,8 @@ TEST(ProxyFailure, ShowsTheStepsMessageAndClosesTheSocket) {
     SCOPED_TRACE(k.name);
     ProxyScene scene;
     k.run(scene);
-    EXPECT_THAT(scene.p.messageBox.shown, ElementsAre(FakeMessageBox::Shown{kProgramTitle, k.text}));
+    EXPECT_THAT(scene.p.messageBox.shown,
+                ElementsAre(FakeMessageBox::Shown{platform::kProgramTitle, k.text}));
     EXPECT_EQ(scene.p.socket.State(), platform::kSocketClosed);
     EXPECT_FALSE(scene.TunnelUp());
     EXPECT_FALSE(scene.s.data.proxyStageDone);

@@ -44,7 +44,7 @@ TEST(TableGeometry, TheSideSeatsShowTheirNamesAboveTheirOrnaments) {
     SCOPED_TRACE(scale);
     Scene s(scale);
     s.SeatFiveAtLaidOutTable();  // bit 8 sits at position 1, bit 2 at position 4
-    mainwindow::TableBars& bars = s.c.mainForm().bars;
+    ui::TableBars& bars = s.c.mainForm().bars;
     EXPECT_EQ(bars.name1.Caption.value(), QStringLiteral("p8"));
     EXPECT_EQ(bars.name2.Caption.value(), QStringLiteral("p2"));
     ExpectWholeInside(bars.name1, Surface(s.c), "name1");

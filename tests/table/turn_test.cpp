@@ -7,6 +7,7 @@
 
 #include "protocol/hand_messages.h"
 #include "protocol/turn_messages.h"
+#include "platform/forms/stacking.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
 #include "table/handlers/hand_start.h"
@@ -180,6 +181,54 @@ TEST(TurnTest, AnotherSeatsPlayIsShownAndBecomesThePlayToBeat) {
   table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(8, kOwn, protocol::kTrickLead)));
   EXPECT_EQ(d.t.formerType, 0);
   EXPECT_FALSE(images[30].Visible);
+}
+
+// The images and labels drawn beside the widget, bottom first.
+std::vector<const QWidget*> DrawnStacking(const QWidget& sibling) {
+  std::vector<const QWidget*> drawn;
+  for (const QObject* child : sibling.parentWidget()->children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (widget && forms::DrawnOnContainer(*widget)) drawn.push_back(widget);
+  }
+  return drawn;
+}
+
+// A play lies over everything else drawn on the table, its cards in their order, and the clock
+// with its seconds lies over the play.
+TEST(TurnTest, APlayLiesInItsOrderInFrontOfTheTableUnderTheClock) {
+  struct Play {
+    std::uint8_t acted;
+    int position;
+    std::vector<std::uint32_t> cards;
+  };
+  const auto pair = Values({MakeCard(90, 9, 2), MakeCard(91, 9, 4)});
+  const auto three = Values({MakeCard(60, 7, 1), MakeCard(61, 7, 2), MakeCard(62, 7, 4)});
+  const auto other = Values({MakeCard(50, 11, 1), MakeCard(51, 11, 8)});
+  const struct {
+    const char* name;
+    std::vector<Play> plays;
+  } kCases[] = {
+      {"one play", {{8, 1, pair}}},
+      {"a seat's second play", {{8, 1, pair}, {8, 1, other}}},
+      {"two seats in turn", {{8, 1, pair}, {2, 4, three}}},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.name);
+    DealtTable d;
+    for (const Play& play : k.plays) {
+      table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(play.acted, kOwn, protocol::kTrickFollow, play.cards, 2)));
+    }
+    const Play& last = k.plays.back();
+    std::vector<const QWidget*> front;
+    for (int j = 0; j < d.t.PlayShown[last.position].count; ++j) {
+      front.push_back(d.form.cards.cardImage(last.position)[d.t.PlayShown[last.position].images[j]].widget());
+    }
+    front.push_back(d.form.play.Time_Img.widget());
+    front.push_back(d.form.play.Number.widget());
+    const std::vector<const QWidget*> drawn = DrawnStacking(*front.back());
+    ASSERT_GE(drawn.size(), front.size());
+    EXPECT_EQ(std::vector<const QWidget*>(drawn.end() - static_cast<std::ptrdiff_t>(front.size()), drawn.end()), front);
+  }
 }
 
 TEST(TurnTest, ASeatDownToFewCardsShowsHowManyAreLeft) {

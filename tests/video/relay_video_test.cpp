@@ -43,7 +43,7 @@ class RelayVideoTest : public ::testing::Test {
     s.c.video().relay.Use(relay);
     video::InitVideoState(s.c.video().state);
     s.c.video().state.videoOn = true;
-    mainwindow::TableBars& bars = s.c.mainForm().bars;
+    ui::TableBars& bars = s.c.mainForm().bars;
     bars.img_SP_RDinglan1024.Picture = Filled(Qt::red);
     bars.img_old_RDinglan.Picture = Filled(Qt::blue);
     bars.img_RDinglan.Picture = Filled(Qt::blue);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "mainwindow/window_state.h"
 #include "support/scene.h"
+#include "ui/program_windows.h"
 #include "video/video.h"
 
 namespace {
@@ -143,7 +143,7 @@ TEST(ZoomRedrawTest, TheZoomButtonTogglesAndMinimisingCloses) {
   EXPECT_FALSE(local.Loaded());
 
   s.c.mainForm().video.ImCmd.Click(1);
-  mainwindow::UnloadVisiblePopups(s.c.programWindows());
+  ui::UnloadVisiblePopups(s.c.programWindows());
   EXPECT_FALSE(local.Loaded());
 }
 

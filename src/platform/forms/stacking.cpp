@@ -1,7 +1,11 @@
 #include "platform/forms/stacking.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,6 +30,60 @@ QWidget* LowestWindowedSibling(const QWidget& widget) {
     lowest = sibling;
   }
   return lowest;
+}
+
+// The lowest windowed control of one container, as the last walk of its children found it. The
+// table window has hundreds of windowed controls above its drawn ones, and a turn brings drawn ones
+// to the front many times. A drawn control brought to the front stays below the lowest windowed
+// one, and only the stacking here moves a container's children, so the record holds until a child
+// comes or goes or a windowed control moves.
+class LowestWindowedRecord : public QObject {
+ public:
+  explicit LowestWindowedRecord(QWidget& container) { container.installEventFilter(this); }
+
+  // The lowest windowed sibling of a drawn widget.
+  QWidget* Find(const QWidget& drawn) {
+    if (!known_ || (lowest_ && lowest_->isWindow())) {
+      lowest_ = LowestWindowedSibling(drawn);
+      known_ = true;
+    }
+    return lowest_;
+  }
+
+  // A windowed control came to the front: the lowest one is another if it was that one or none.
+  void Raised(const QWidget& windowed) {
+    if (!lowest_ || &windowed == lowest_) known_ = false;
+  }
+
+  void Forget() { known_ = false; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) known_ = false;
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> lowest_;
+  bool known_ = false;
+};
+
+// One record a container, dropped with the container.
+LowestWindowedRecord* RecordOf(QWidget* container) {
+  static std::unordered_map<const QWidget*, std::unique_ptr<LowestWindowedRecord>> records;
+  if (!container) return nullptr;
+  auto [at, added] = records.try_emplace(container);
+  if (added) {
+    at->second = std::make_unique<LowestWindowedRecord>(*container);
+    QObject::connect(container, &QObject::destroyed, at->second.get(), [container] { records.erase(container); });
+  }
+  return at->second.get();
+}
+
+// The lowest windowed sibling of a drawn widget, from its container's record.
+QWidget* LowestWindowedAbove(const QWidget& drawn) {
+  LowestWindowedRecord* record = RecordOf(drawn.parentWidget());
+  return record ? record->Find(drawn) : nullptr;
 }
 
 constexpr int kOther = -1;
@@ -125,8 +183,10 @@ bool DrawnOnContainer(const QWidget& widget) {
 }
 
 void BringToFront(QWidget& widget) {
-  QWidget* windowed = DrawnOnContainer(widget) ? LowestWindowedSibling(widget) : nullptr;
-  if (windowed) {
+  if (!DrawnOnContainer(widget)) {
+    if (LowestWindowedRecord* record = RecordOf(widget.parentWidget())) record->Raised(widget);
+    widget.raise();
+  } else if (QWidget* windowed = LowestWindowedAbove(widget)) {
     widget.stackUnder(windowed);
   } else {
     widget.raise();
@@ -134,6 +194,7 @@ void BringToFront(QWidget& widget) {
 }
 
 void SendToBack(QWidget& widget) {
+  if (LowestWindowedRecord* record = RecordOf(widget.parentWidget())) record->Forget();
   if (DrawnOnContainer(widget)) {
     widget.lower();
   } else if (QWidget* windowed = LowestWindowedSibling(widget)) {
@@ -156,7 +217,11 @@ void RaiseInOrder(std::span<Control* const> controls) {
   const auto drawn = std::count_if(raised.begin(), raised.end(), [](QWidget* w) { return DrawnOnContainer(*w); });
   if (drawn != 0 && drawn != static_cast<std::ptrdiff_t>(raised.size())) return RaiseEach(controls);
   // Drawn controls come to the front of their kind, under the windowed ones.
-  QWidget* const ceiling = drawn > 0 ? LowestWindowedSibling(*raised.front()) : nullptr;
+  if (drawn == 0) {
+    LowestWindowedRecord* record = RecordOf(parent);
+    for (const QWidget* widget : raised) record->Raised(*widget);
+  }
+  QWidget* const ceiling = drawn > 0 ? LowestWindowedAbove(*raised.front()) : nullptr;
   // The widgets below the lowest raised one stay where they are, and those above the ceiling.
   const StackTop top = FindStackTop(parent->children(), ceiling, raised);
   if (top.widgets.empty()) return RaiseEach(controls);

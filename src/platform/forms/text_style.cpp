@@ -9,8 +9,15 @@ Color TextStyle::GetForeColor() const {
 }
 
 void TextStyle::SetForeColor(const Color& color) {
+  const QBrush brush(ToQColor(color));
   QPalette palette = widget_->palette();
-  palette.setColor(role_, ToQColor(color));
+  // The colour the widget was given already: Qt would resolve the whole palette again to find
+  // nothing changed. One it only inherits is still written, so that it stays the widget's own.
+  const auto given = [&](QPalette::ColorGroup group) {
+    return palette.isBrushSet(group, role_) && palette.brush(group, role_) == brush;
+  };
+  if (given(QPalette::Active) && given(QPalette::Inactive) && given(QPalette::Disabled)) return;
+  palette.setBrush(role_, brush);
   widget_->setPalette(palette);
 }
 

@@ -25,7 +25,7 @@ struct RowOrigin {
   double top;
 };
 
-RowOrigin RowOf(const SeatControls& seats, const mainwindow::TableBars& bars, int p, int k, float ScaleX,
+RowOrigin RowOf(const SeatControls& seats, const ui::TableBars& bars, int p, int k, float ScaleX,
                 float ScaleY) {
   const double headHeight = seats.Tou.Exists(0) ? seats.Tou[0].Height : 0;
   const auto whole = [](double v) { return std::nearbyint(v); };
@@ -81,8 +81,8 @@ bool ShowSeatMarkers(TableState& t, CardControls& cards, resources::PictureState
   return drawn;
 }
 
-void LayoutSeatCards(CardControls& cards, const SeatControls& seats, const mainwindow::TableBars& bars, int p,
-                     int n, float ScaleX, float ScaleY) {
+void LayoutSeatCards(CardControls& cards, const SeatControls& seats, const ui::TableBars& bars, int p, int n,
+                     float ScaleX, float ScaleY) {
   if (p < 1 || p > 4) return;
   auto& images = cards.cardImage(p);
   n = OpenCount(n);

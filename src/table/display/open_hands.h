@@ -7,6 +7,8 @@
 
 namespace mainwindow {
 class MainForm;
+}
+namespace ui {
 struct TableBars;
 }
 
@@ -18,8 +20,8 @@ bool ShowSeatMarkers(TableState& t, CardControls& cards, resources::PictureState
 
 // Places and shows those n images in rows of 13 overlapping cards at the seat's place.
 // The rows start beside the seat's picture and, for the side seats, below their ornament.
-void LayoutSeatCards(CardControls& cards, const SeatControls& seats, const mainwindow::TableBars& bars, int p,
-                     int n, float ScaleX, float ScaleY);
+void LayoutSeatCards(CardControls& cards, const SeatControls& seats, const ui::TableBars& bars, int p, int n,
+                     float ScaleX, float ScaleY);
 
 // Hides the cards of position p that ShowOpenHand draws.
 void HideOpenHand(const TableState& t, CardControls& cards, int p);

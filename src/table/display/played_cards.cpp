@@ -186,11 +186,10 @@ bool ShowSeatPlay(TableState& t, mainwindow::MainForm& form, resources::PictureS
     t.PlayShown[p].images[j] = m;
     RemoveSeatCard(t.Seats[p], v);
   }
+  // The loop above brought them to the front in their order.
   for (int j = 0; j < n; ++j) {
     const int m = t.PlayShown[p].images[j];
-    if (!IsImageIndex(m) || !images.Exists(m)) continue;
-    images[m].ZOrder(0);
-    images[m].Visible = true;
+    if (IsImageIndex(m) && images.Exists(m)) images[m].Visible = true;
   }
   const bool bomb = turn.playType > kBombTypes && form.seats.Speak.Exists(p);
   if (bomb) {

@@ -3,10 +3,10 @@
 #include <QWidget>
 
 #include "app/client.h"
-#include "mainwindow/window_backgrounds.h"
-#include "mainwindow/window_placement.h"
 #include "resources/picture_loader.h"
 #include "table/table.h"
+#include "ui/window_backgrounds.h"
+#include "ui/window_placement.h"
 
 namespace table {
 namespace {
@@ -23,7 +23,7 @@ ChuPaiForm::ChuPaiForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits)
   Width = kWidth * forms::kTwipsPerPixel;
   Height = kHeight * forms::kTwipsPerPixel;
   // Its own border and close button, as the window system draws none.
-  SetPictureWhenNeeded([] { return mainwindow::PanelBackground(kWidth, kHeight, 0, QString()); });
+  SetPictureWhenNeeded([] { return ui::PanelBackground(kWidth, kHeight, 0, QString()); });
   notice.Move(10, 22, kWidth - 20, 24);
   notice.Caption = QStringLiteral("出牌非法");
   notice.ForeColor = forms::RGB(255, 255, 255);
@@ -56,7 +56,7 @@ namespace ChuPai {
 void Form_Load(Client& c) {
   ChuPaiForm& f = c.table().ChuPai().Get();
   f.MakeTopmost();
-  mainwindow::CentreOnTable(c.mainForm(), f);
+  ui::CentreOnTable(c.mainForm(), f);
   f.Show();
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <algorithm>
 
+#include "platform/forms/stacking.h"
+
 namespace table {
 namespace {
 
@@ -12,13 +14,21 @@ constexpr double kClockGap = 4;
 
 }  // namespace
 
-void PlaceClock(PlayControls& play, double left, double top, float ScaleX, float ScaleY) {
+void SetClockPlace(PlayControls& play, double left, double top, float ScaleX, float ScaleY) {
   play.Time_Img.Left = left;
   play.Time_Img.Top = top;
   play.Number.Left = play.Time_Img.Left + 40 * ScaleX;
   play.Number.Top = play.Time_Img.Top + 2 * ScaleY;
-  play.Time_Img.ZOrder(0);
-  play.Number.ZOrder(0);
+}
+
+void PlaceClock(PlayControls& play, double left, double top, float ScaleX, float ScaleY) {
+  SetClockPlace(play, left, top, ScaleX, ScaleY);
+  BringClockToFront(play);
+}
+
+void BringClockToFront(PlayControls& play) {
+  forms::Control* const clock[] = {&play.Time_Img, &play.Number};
+  forms::RaiseInOrder(clock);
 }
 
 void PlaceClockAtSpot(PlayControls& play, ClockSpot spot, float ScaleX, float ScaleY) {
@@ -37,7 +47,7 @@ void KeepClockOffOpenHand(PlayControls& play, const TableState& t, CardControls&
     covers = covers || images[i].widget()->geometry().intersects(clock);
     handBottom = std::max(handBottom, images[i].Top + images[i].Height);
   }
-  if (covers) PlaceClock(play, play.Time_Img.Left, handBottom + kClockGap * ScaleY, ScaleX, ScaleY);
+  if (covers) SetClockPlace(play, play.Time_Img.Left, handBottom + kClockGap * ScaleY, ScaleX, ScaleY);
 }
 
 void ShowClockSeconds(PlayControls& play, int seconds) {

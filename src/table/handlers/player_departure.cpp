@@ -1,15 +1,15 @@
 #include "table/handlers/player_departure.h"
 
 #include "app/client.h"
+#include "platform/program_title.h"
 #include "platform/text/gbk_text.h"
 #include "props/props.h"
 #include "protocol/departure_messages.h"
-#include "session/program_title.h"
 #include "table/handlers/seat_change.h"
 #include "table/handlers/seat_clearing.h"
 #include "table/handlers/seat_positions.h"
-#include "table/table.h"
 #include "table/handlers/wealth_display.h"
+#include "table/table.h"
 #include "video/relay_video.h"
 
 namespace table {
@@ -96,7 +96,7 @@ void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure
   }
   if (!form.TimerKeepAlive.Enabled) form.TimerKeepAlive.Enabled = true;
   if (c.window.watchMode) {
-    c.platform().messageBox.Show(session::kProgramTitle, QStringLiteral("有用户退出，旁观结束！"));
+    c.platform().messageBox.Show(platform::kProgramTitle, QStringLiteral("有用户退出，旁观结束！"));
     c.platform().processEnd.End(0);
   }
 }

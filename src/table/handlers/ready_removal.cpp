@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "app/leave.h"
 #include "app/other_exit_form.h"
+#include "platform/program_title.h"
 #include "platform/text/gbk_text.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
@@ -11,14 +12,13 @@
 #include "rewards/rewards.h"
 #include "session/connect_wait.h"
 #include "session/net_steps.h"
-#include "session/program_title.h"
+#include "table/display/table_animations.h"
+#include "table/display/turn_clock.h"
 #include "table/handlers/seat_change.h"
 #include "table/handlers/seat_clearing.h"
 #include "table/handlers/seat_positions.h"
-#include "table/table.h"
-#include "table/display/table_animations.h"
-#include "table/display/turn_clock.h"
 #include "table/handlers/wealth_display.h"
+#include "table/table.h"
 #include "video/relay_video.h"
 
 namespace table {
@@ -129,7 +129,7 @@ void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
     if (p == 0) RemoveOwnSeat(c, notice);
   }
   if (c.window.watchMode) {
-    c.platform().messageBox.Show(session::kProgramTitle, QStringLiteral("有用户退出，旁观结束！"));
+    c.platform().messageBox.Show(platform::kProgramTitle, QStringLiteral("有用户退出，旁观结束！"));
     c.platform().processEnd.End(0);
   }
 }

@@ -93,7 +93,9 @@ void MoveClock(Client& c, int q) {
   TableState& t = c.table().state;
   PlayControls& play = c.mainForm().play;
   t.turnTimeoutArmed = q == 0;
-  PlaceClockAtSpot(play, kTurnClock[q], c.window.ScaleX, c.window.ScaleY);
+  // Brought to the front at the end of the turn, over the play.
+  SetClockPlace(play, kTurnClock[q].left * c.window.ScaleX, kTurnClock[q].top * c.window.ScaleY, c.window.ScaleX,
+                c.window.ScaleY);
   KeepClockOffOpenHand(play, t, c.mainForm().cards, q, c.window.ScaleX, c.window.ScaleY);
   if (q == 0) {
     t.turnActive = true;
@@ -133,8 +135,7 @@ void HandleTurn(Client& c, const protocol::Turn& turn) {
       form.WindowState == forms::WindowState::Normal ? turn.turnSeconds : c.window.defaultCountdown;
   play.Number.ForeColor = forms::RGB(0, 255, 0);
   ShowClockSeconds(play, t.countdownSecs);
-  play.Time_Img.ZOrder(0);
-  play.Number.ZOrder(0);
+  BringClockToFront(play);
   if (ResetsPlayToBeat(turn.trickState)) t.formerType = 0;
   if (turn.trickState == protocol::kTrickNoTurn) t.turnActive = false;
 }

@@ -2,13 +2,13 @@
 
 #include "app/client.h"
 #include "app/senders.h"
-#include "mainwindow/window_state.h"
+#include "table/display/refused_play_notice.h"
 #include "table/player/countdown_clock.h"
 #include "table/player/play_choice.h"
 #include "table/player/play_sounds.h"
-#include "table/display/refused_play_notice.h"
-#include "table/table.h"
 #include "table/player/turn_buttons.h"
+#include "table/table.h"
+#include "ui/program_windows.h"
 
 namespace table {
 namespace {
@@ -41,7 +41,7 @@ void cardImage0_MouseDown(Client& c, int Index, int Button) {
 }
 
 void Pic1_MouseDown(Client& c, int Button) {
-  const mainwindow::ProgramWindows w = c.programWindows();
+  const ui::ProgramWindows w = c.programWindows();
   for (forms::AnyWindow* window : {w.huifu, w.Talk, w.Score, w.Hero}) {
     if (window) window->HideIfLoaded();
   }

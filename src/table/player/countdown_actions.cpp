@@ -2,19 +2,19 @@
 
 #include "app/client.h"
 #include "app/senders.h"
-#include "mainwindow/window_state.h"
 #include "props/props.h"
 #include "protocol/session_messages.h"
 #include "resources/picture_loader.h"
 #include "rewards/rewards.h"
 #include "rewards/stake_panel.h"
+#include "table/display/table_animations.h"
 #include "table/player/card_selection.h"
 #include "table/player/countdown_clock.h"
-#include "table/table.h"
-#include "table/display/table_animations.h"
 #include "table/player/table_keys.h"
-#include "table/table_reset.h"
 #include "table/player/turn_buttons.h"
+#include "table/table.h"
+#include "table/table_reset.h"
+#include "ui/program_windows.h"
 
 namespace table {
 namespace {
@@ -27,8 +27,8 @@ void CountTimedOutTurn(Client& c) {
   ++t.timeoutCount;
   if (t.timeoutLimit <= 0 || t.timeoutCount < t.timeoutLimit) return;
   // Too many expired turns: the boss key, as the table surface's F1 gives it.
-  Pic1_KeyDown(c, mainwindow::kBossKey, 0);
-  c.propsPlugin().SetKeyDown(mainwindow::kBossKey);
+  Pic1_KeyDown(c, ui::kBossKey, 0);
+  c.propsPlugin().SetKeyDown(ui::kBossKey);
 }
 
 // Lowers every raised card and plays the last card of the hand alone, when it has a picture.

@@ -3,13 +3,13 @@
 #include "app/client.h"
 #include "app/exit_form.h"
 #include "chat/chat_send.h"
-#include "mainwindow/window_state.h"
 #include "props/props.h"
 #include "table/player/start_button.h"
-#include "table/table.h"
 #include "table/player/table_button_pictures.h"
 #include "table/player/table_keys.h"
+#include "table/table.h"
 #include "table/table_windows.h"
+#include "ui/program_windows.h"
 
 namespace table {
 namespace {
@@ -18,11 +18,11 @@ constexpr int kButtonCount = 9;
 
 void HideTable(Client& c) {
   c.mainForm().WindowState = forms::WindowState::Minimized;
-  const mainwindow::ProgramWindows windows = c.programWindows();
+  const ui::ProgramWindows windows = c.programWindows();
   for (forms::AnyWindow* popup : {windows.Hero, windows.Score, windows.Talk, windows.VosSet, windows.huifu}) {
     if (popup) popup->HideIfLoaded();
   }
-  Form_KeyDown(c, mainwindow::kBossKey, 0);
+  Form_KeyDown(c, ui::kBossKey, 0);
 }
 
 void ToggleExitDialog(Client& c) {

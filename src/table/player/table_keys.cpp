@@ -4,9 +4,9 @@
 
 #include "app/client.h"
 #include "app/exit_form.h"
+#include "app/table_window.h"
 #include "chat/chat.h"
 #include "chat/chat_state.h"
-#include "mainwindow/window_state.h"
 #include "props/props.h"
 #include "table/table_windows.h"
 
@@ -27,7 +27,7 @@ void EscapeStep(Client& c) {
        {&form.match.Pic_matchDetail, &form.match.Pic_sortDetail, &form.rewards.Pic_buy}) {
     panel->Visible = false;
   }
-  const mainwindow::ProgramWindows windows = c.programWindows();
+  const ui::ProgramWindows windows = c.programWindows();
   if (windows.FrmGoods) windows.FrmGoods->HideIfLoaded();
 
   if (form.rewards.Pic_chipinfo.Visible) {
@@ -44,8 +44,8 @@ void EscapeStep(Client& c) {
 }  // namespace
 
 void Form_KeyDown(Client& c, int KeyCode, int) {
-  if (KeyCode == mainwindow::kBossKey) {
-    mainwindow::BossKey(c, mainwindow::BossKeyVersion::TableWindow);
+  if (KeyCode == ui::kBossKey) {
+    app::BossKey(c, ui::BossKeyVersion::TableWindow);
     return;
   }
   const bool pluginKey = KeyCode >= kF2Key && KeyCode <= kF6Key && !c.chat().state.chatHasFocus;
@@ -57,7 +57,7 @@ void Pic1_KeyDown(Client& c, int KeyCode, int) {
     EscapeStep(c);
     return;
   }
-  if (KeyCode == mainwindow::kBossKey) mainwindow::BossKey(c, mainwindow::BossKeyVersion::TableSurface);
+  if (KeyCode == ui::kBossKey) app::BossKey(c, ui::BossKeyVersion::TableSurface);
   if (chat::AltCKeyDown(c.chat().state, KeyCode)) ShowChatHistoryByKeys(c);
 }
 

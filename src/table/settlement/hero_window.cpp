@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "app/client.h"
-#include "mainwindow/window_backgrounds.h"
-#include "mainwindow/window_placement.h"
 #include "table/settlement/result_window_parts.h"
 #include "table/settlement/round_record_file.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
+#include "ui/window_backgrounds.h"
+#include "ui/window_placement.h"
 
 namespace table {
 namespace {
@@ -54,9 +54,8 @@ HeroForm::HeroForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("英雄榜");
   Width = kWidth * forms::kTwipsPerPixel;
   Height = kHeight * forms::kTwipsPerPixel;
-  SetPictureWhenNeeded([caption = Caption.value()] {
-    return mainwindow::PanelBackground(kWidth, kHeight, kTitleHeight, caption);
-  });
+  SetPictureWhenNeeded(
+      [caption = Caption.value()] { return ui::PanelBackground(kWidth, kHeight, kTitleHeight, caption); });
   Num.Move(kNumLeft, kListTop, kNumWidth, kListHeight);
   for (int p = 0; p < kSeatCount; ++p) {
     const double left = kGradeLeft + p * kGradeStep;
@@ -89,7 +88,7 @@ namespace Hero {
 void Form_Load(Client& c) {
   HeroForm& f = c.table().Hero().Get();
   f.WindowState = forms::WindowState::Normal;
-  mainwindow::CentreOnTable(c.mainForm(), f);
+  ui::CentreOnTable(c.mainForm(), f);
   for (int p = 0; p < kSeatCount; ++p) {
     if (f.Grade[p].ListCount() > 0) f.Grade[p].TopIndex = f.Grade[p].ListCount() - 1;
   }

@@ -1,11 +1,11 @@
 #include "table/settlement/score_window.h"
 
 #include "app/client.h"
-#include "mainwindow/window_backgrounds.h"
-#include "mainwindow/window_placement.h"
 #include "platform/forms/caption_drag.h"
 #include "table/settlement/result_window_parts.h"
 #include "table/table.h"
+#include "ui/window_backgrounds.h"
+#include "ui/window_placement.h"
 
 namespace table {
 namespace {
@@ -24,9 +24,8 @@ ScoreForm::ScoreForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("战绩板");
   Width = kWidth * forms::kTwipsPerPixel;
   Height = kHeight * forms::kTwipsPerPixel;
-  SetPictureWhenNeeded([caption = Caption.value()] {
-    return mainwindow::PanelBackground(kWidth, kHeight, kTitleHeight, caption);
-  });
+  SetPictureWhenNeeded(
+      [caption = Caption.value()] { return ui::PanelBackground(kWidth, kHeight, kTitleHeight, caption); });
   for (int p = 0; p < kSeatCount; ++p) {
     const double left = kColumnLeft + p * kColumnStep;
     PlaceSeatHead(Tou[p], ID[p], left, kColumnWidth, kTitleHeight + 6, p);
@@ -50,7 +49,8 @@ namespace Score {
 
 void Form_Load(Client& c) {
   ScoreForm& f = c.table().Score().Get();
-  mainwindow::PlaceAtHalfSum(c.mainForm(), f);
+  const mainwindow::MainForm& window = c.mainForm();
+  ui::PlaceAtHalfSum(window, window.Pic1, f);
   ShowNormalClose(c, f.Image1);
 }
 

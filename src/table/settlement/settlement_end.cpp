@@ -1,7 +1,6 @@
 #include "table/settlement/settlement_end.h"
 
 #include "app/client.h"
-#include "mainwindow/window_placement.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
 #include "resources/sound_paths.h"
@@ -11,6 +10,7 @@
 #include "table/settlement/round_record_file.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
+#include "ui/window_placement.h"
 
 namespace table {
 namespace {
@@ -25,7 +25,7 @@ constexpr forms::Color kBlack = 0;
 void PlaceScoreWindow(Client& c) {
   c.platform().clock.Wait(1);
   ScoreForm& score = c.table().Score().Get();
-  mainwindow::CentreOnTable(c.mainForm(), score);
+  ui::CentreOnTable(c.mainForm(), score);
   if (c.window.ScaleY >= 1.0f) score.Top = score.Top + kLargeLayoutDropTwips;
   c.rewards().state.resultShowPending = true;
   c.rewards().state.resultShowTick = c.platform().clock.Ticks();

@@ -2,7 +2,7 @@
 
 #include "platform/forms/control.h"
 
-namespace mainwindow {
+namespace ui {
 
 // Places on the table surface: pixels of the 1024 x 768 design times the layout scale, passed as
 // single-precision numbers and never rounded. Offsets used without the factor are added as they are.
@@ -28,4 +28,4 @@ inline float HeightOf(const forms::Control& c) {
   return static_cast<float>(c.Height.value());
 }
 
-}  // namespace mainwindow
+}  // namespace ui

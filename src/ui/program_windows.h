@@ -1,11 +1,9 @@
 #pragma once
 
-#include "mainwindow/window_flags.h"
 #include "platform/forms/window.h"
+#include "ui/window_flags.h"
 
-class Client;
-
-namespace mainwindow {
+namespace ui {
 
 // The program-wide windows that the table window's state acts on, by their names, each put in by
 // the subsystem that owns it; a window the program does not have is null.
@@ -40,14 +38,6 @@ enum class BossKeyVersion { TableWindow, TableSurface, HiddenPicture, ChatBox };
 
 inline constexpr int kBossKey = 112;  // F1
 
-// MainForm.Form_Resize: minimised, the visible popups unload; otherwise the window comes to the
-// front, the hall goes down and the boss-key state ends.
-void Form_Resize(Client& c);
-// The boss key: the popups go, the table and the hall are minimised, the countdowns go short.
-void BossKey(Client& c, BossKeyVersion version);
-// MainForm.Pic2_KeyDown: only F1 does anything.
-void Pic2_KeyDown(Client& c, int KeyCode, int Shift);
-
 // Every visible window of the minimise list unloads, in its order; hidden ones stay as they are.
 void UnloadVisiblePopups(const ProgramWindows& w);
 // The popups the boss key takes away; the settings window only hides through the hidden picture box.
@@ -56,4 +46,4 @@ void StartBossKeyState(WindowFlags& flags);
 // The window is back: a boss-key state ends; the count of expired turns starts again in any case.
 void EndBossKeyState(WindowFlags& flags, int& timeoutCount);
 
-}  // namespace mainwindow
+}  // namespace ui

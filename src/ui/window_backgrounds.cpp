@@ -1,11 +1,11 @@
-#include "mainwindow/window_backgrounds.h"
+#include "ui/window_backgrounds.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
 
-namespace mainwindow {
+namespace ui {
 namespace {
 
 const QColor kGold(0xf0, 0xc8, 0x50);
@@ -68,4 +68,4 @@ void PaintTextArea(QPixmap& panel, int left, int top, int width, int height) {
   p.drawRect(QRectF(left + 0.5, top + 0.5, width - 1, height - 1));
 }
 
-}  // namespace mainwindow
+}  // namespace ui

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-namespace mainwindow {
+namespace ui {
 
 // The pictures the table window is designed with, painted rather than stored.
 
@@ -34,4 +34,4 @@ enum class TitleGlyph { Close, Minimise };
 enum class ButtonState { Normal, Hover, Pressed };
 QPixmap TitleButtonFace(TitleGlyph glyph, ButtonState state, int side);
 
-}  // namespace mainwindow
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "mainwindow/table_design_pictures.h"
+#include "ui/table_design_pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,7 +7,7 @@
 
 #include "platform/forms/drawn_picture.h"
 
-namespace mainwindow {
+namespace ui {
 
 namespace {
 
@@ -24,7 +24,8 @@ std::function<void(QPainter&)> TableFeltDrawing(QSize size, Cloth cloth) {
   const QRectF table(width * 0.12, height * 0.16, width * 0.76, height * 0.62);
   const double rim = height / 40.0;
   // Around the table's oval the felt is the bare ground: only the oval's box is held.
-  const QRect box = table.adjusted(-rim, -rim, rim, rim).toAlignedRect().intersected(QRect(QPoint(0, 0), size));
+  const QRect box =
+      table.adjusted(-rim, -rim, rim, rim).toAlignedRect().intersected(QRect(QPoint(0, 0), size));
   QPixmap oval(box.size());
   QPainter p(&oval);
   p.translate(-box.topLeft());
@@ -52,7 +53,9 @@ QPixmap TableFelt(int width, int height, Cloth cloth) {
 }
 
 std::function<void(QPainter&)> WoodBarDrawing(QSize size) {
-  // Every row of the bar is one colour: one column is held and repeated across.
+  // Every row of the bar is one colour: one column is drawn and repeated across. A strip of
+  // columns is held, since a paint that repeats a single one copies the bar pixel by pixel.
+  constexpr int kHeldColumns = 32;
   QPixmap column(1, size.height());
   QPainter p(&column);
   QLinearGradient wood(0, 0, 0, size.height());
@@ -64,7 +67,11 @@ std::function<void(QPainter&)> WoodBarDrawing(QSize size) {
   p.drawPoint(0, size.height() - 1);
   p.drawPoint(0, 0);
   p.end();
-  return [size, column](QPainter& painter) { painter.drawTiledPixmap(QRect(QPoint(0, 0), size), column); };
+  QPixmap strip(std::clamp(size.width(), 1, kHeldColumns), size.height());
+  p.begin(&strip);
+  p.drawTiledPixmap(strip.rect(), column);
+  p.end();
+  return [size, strip](QPainter& painter) { painter.drawTiledPixmap(QRect(QPoint(0, 0), size), strip); };
 }
 
 QPixmap WoodBar(int width, int height) {
@@ -173,4 +180,4 @@ QPixmap TitleButtonFace(TitleGlyph glyph, ButtonState state, int side) {
   return face;
 }
 
-}  // namespace mainwindow
+}  // namespace ui

@@ -4,7 +4,7 @@
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 
-namespace mainwindow {
+namespace ui {
 
 // The frame pictures of the table surface: the top and bottom bars, the seat ornaments at the sides
 // that the seats are placed against, the side seats' name labels and the bar behind the chat icons.
@@ -26,4 +26,7 @@ struct TableBars {
   forms::Image imgLocation;
 };
 
-}  // namespace mainwindow
+// A seat's text label as designed: its size in pixels of the table surface and the seat colour.
+void DesignSeatLabel(forms::Label& label, double width, double height);
+
+}  // namespace ui

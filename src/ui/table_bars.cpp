@@ -1,8 +1,8 @@
-#include "mainwindow/table_bars.h"
+#include "ui/table_bars.h"
 
-#include "table/seat_controls.h"
+#include "platform/forms/color.h"
 
-namespace mainwindow {
+namespace ui {
 namespace {
 
 // The side seats' names lie above their ornaments: one line of the seat colour, narrow enough that
@@ -11,6 +11,12 @@ constexpr double kSideNameWidth = 120;
 constexpr double kSideNameHeight = 18;
 
 }  // namespace
+
+void DesignSeatLabel(forms::Label& label, double width, double height) {
+  label.Width = width;
+  label.Height = height;
+  label.ForeColor = forms::RGB(128, 255, 255);
+}
 
 TableBars::TableBars(forms::Container& tableSurface)
     : imgDinglan{tableSurface},
@@ -26,8 +32,8 @@ TableBars::TableBars(forms::Container& tableSurface)
       name1{tableSurface},
       name2{tableSurface},
       imgLocation{tableSurface} {
-  table::DesignSeatLabel(name1, kSideNameWidth, kSideNameHeight);
-  table::DesignSeatLabel(name2, kSideNameWidth, kSideNameHeight);
+  DesignSeatLabel(name1, kSideNameWidth, kSideNameHeight);
+  DesignSeatLabel(name2, kSideNameWidth, kSideNameHeight);
 }
 
-}  // namespace mainwindow
+}  // namespace ui

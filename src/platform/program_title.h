@@ -1,8 +1,8 @@
 #pragma once
 
-namespace session {
+namespace platform {
 
 // The title of the message boxes that have none of their own.
 inline constexpr char kProgramTitle[] = "Pelsa打Tolvek";
 
-}  // namespace session
+}  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace mainwindow {
+namespace ui {
 
 // Window-wide flags of the table window that the session reads and writes.
 struct WindowFlags {
@@ -17,4 +17,4 @@ struct WindowFlags {
   bool TableColorOn = false;  // the settings window's table colour: true blue, false green
 };
 
-}  // namespace mainwindow
+}  // namespace ui

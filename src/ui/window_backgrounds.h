@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QString>
 
-namespace mainwindow {
+namespace ui {
 
 // The pictures the small windows are designed with; each carries the window's title and border,
 // since the windows have no frame of their own.
@@ -22,4 +22,4 @@ void PaintPanelLabel(QPixmap& panel, int left, int top, int height, const QStrin
 // A light, framed area for dark text.
 void PaintTextArea(QPixmap& panel, int left, int top, int width, int height);
 
-}  // namespace mainwindow
+}  // namespace ui

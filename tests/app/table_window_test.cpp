@@ -1,4 +1,4 @@
-#include "mainwindow/window_state.h"
+#include "app/table_window.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,32 +28,17 @@
 #include "support/fake_process_end.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
-#include "table/settlement/hero_window.h"
 #include "table/display/refused_play_notice.h"
+#include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
 #include "video/video.h"
 
-namespace mainwindow {
+namespace app {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// A program-wide window of a test: any form, counting its loads.
-struct Popup {
-  explicit Popup(platform::Clock& clock)
-      : window([this, &clock] {
-          ++loads;
-          return std::make_unique<forms::Form>(clock);
-        }) {}
-  void Open() { window.Get().Show(); }
-  bool Loaded() const { return window.Loaded(); }
-  bool Shown() const { return window.Shown(); }
-
-  forms::Window<forms::Form> window;
-  int loads = 0;
-};
 
 // Starts the own camera's preview, as start-up does on a machine with a camera.
 void StartPreview(FakeCamera& camera, video::VideoControls& video) {
@@ -72,7 +57,7 @@ class WindowState : public ::testing::Test, public Scene {
 
 TEST_F(WindowState, TheBossKeyHidesTableAndHallAndShortensTheCountdowns) {
   c.frmExit().Get().Show();
-  Pic2_KeyDown(c, kBossKey, 0);
+  Pic2_KeyDown(c, ui::kBossKey, 0);
   EXPECT_EQ(State(), forms::WindowState::Minimized);
   EXPECT_THAT(CommandsToHall(), ElementsAre(platform::kScMinimize));
   EXPECT_TRUE(c.window.bossKeyFlag);
@@ -91,38 +76,16 @@ TEST_F(WindowState, OnlyF1ReachesTheBossKeyThroughTheHiddenPicture) {
 
 TEST_F(WindowState, RestoringEndsTheBossKeyStateAndTellsThePlugIn) {
   MockPropsPlugin& plugin = LoadPlugin();
-  EXPECT_CALL(plugin, SetKeyDown(kBossKey));
+  EXPECT_CALL(plugin, SetKeyDown(ui::kBossKey));
   EXPECT_CALL(plugin, FixBuffPos());
   c.window.defaultCountdown = 8;  // a custom caption's start value
   c.table().state.timeoutCount = 3;
-  BossKey(c, BossKeyVersion::TableSurface);
+  BossKey(c, ui::BossKeyVersion::TableSurface);
   c.mainForm().WindowState = forms::WindowState::Normal;
   EXPECT_FALSE(c.window.bossKeyFlag || c.window.bossKeyShown || c.window.bossKeyActive);
   EXPECT_EQ(c.window.defaultCountdown, 15);
   EXPECT_EQ(c.table().state.timeoutCount, 0);
   EXPECT_THAT(CommandsToHall(), ElementsAre(platform::kScMinimize, platform::kScMinimize));
-}
-
-TEST_F(WindowState, RestoringWithoutABossKeyOnlyCountsTheTurnsAfresh) {
-  struct Case {
-    const char* name;
-    bool bossKeyActive;
-    int wantCountdown;
-    bool wantFlags;
-  };
-  const Case kCases[] = {{"after a boss key", true, 15, false}, {"after a plain minimise", false, 8, true}};
-  for (const Case& k : kCases) {
-    SCOPED_TRACE(k.name);
-    WindowFlags flags{
-        .defaultCountdown = 8, .bossKeyShown = true, .bossKeyActive = k.bossKeyActive, .bossKeyFlag = true};
-    int timeoutCount = 2;
-    EndBossKeyState(flags, timeoutCount);
-    EXPECT_EQ(flags.defaultCountdown, k.wantCountdown);
-    EXPECT_EQ(flags.bossKeyShown, k.wantFlags);
-    EXPECT_EQ(flags.bossKeyFlag, k.wantFlags);
-    EXPECT_FALSE(flags.bossKeyActive);
-    EXPECT_EQ(timeoutCount, 0);
-  }
 }
 
 TEST_F(WindowState, TheFirstDisplayPutsTheHallDown) {
@@ -138,20 +101,20 @@ TEST_F(WindowState, RestoringWithoutTheHallEndsTheProcess) {
 
 TEST_F(WindowState, EachBossKeyVersionTellsThePlugInAtItsOwnStep) {
   struct Case {
-    BossKeyVersion version;
+    ui::BossKeyVersion version;
     bool wantStateOnAtCall;
     bool wantMinimisedAtCall;
   };
-  const Case kCases[] = {{BossKeyVersion::TableWindow, false, false},
-                         {BossKeyVersion::TableSurface, true, false},
-                         {BossKeyVersion::HiddenPicture, true, true}};
+  const Case kCases[] = {{ui::BossKeyVersion::TableWindow, false, false},
+                         {ui::BossKeyVersion::TableSurface, true, false},
+                         {ui::BossKeyVersion::HiddenPicture, true, true}};
   for (const Case& k : kCases) {
     Scene s;
     SeatBesideHall(s.c, s.p.hallLink, "ab");
     auto plugin = std::make_unique<MockPropsPlugin>();
     bool stateOn = false, minimised = false;
     std::size_t hallCommands = 99;
-    EXPECT_CALL(*plugin, SetKeyDown(kBossKey)).WillOnce([&] {
+    EXPECT_CALL(*plugin, SetKeyDown(ui::kBossKey)).WillOnce([&] {
       stateOn = s.c.window.bossKeyActive;
       minimised = s.c.mainForm().WindowState == forms::WindowState::Minimized;
       hallCommands = s.CommandsToHall().size();
@@ -215,74 +178,6 @@ TEST_F(WindowState, ShutDownUnloadsEveryWindowOfTheClient) {
   for (const ClientWindow& w : windows) EXPECT_FALSE(w.loaded()) << w.name;
 }
 
-// The popups by name, on the test's own windows.
-class Popups : public ::testing::Test {
- protected:
-  ProgramWindows Windows() {
-    return {.ChuPai = &chuPai.window,
-            .frmExit = &exit.window,
-            .Hero = &hero.window,
-            .huifu = &huifu.window,
-            .Information = &information.window,
-            .rule = &rule.window,
-            .Score = &score.window,
-            .Talk = &talk.window,
-            .VosSet = &vosSet.window};
-  }
-
-  FakePlatform p;
-  Popup chuPai{p.clock}, exit{p.clock}, hero{p.clock}, huifu{p.clock}, information{p.clock}, rule{p.clock},
-      score{p.clock}, talk{p.clock}, vosSet{p.clock};
-};
-
-TEST_F(Popups, MinimisingUnloadsTheVisibleOnesAndLeavesHiddenOnesAlone) {
-  rule.Open();
-  hero.Open();
-  talk.Open();
-  talk.window.HideIfLoaded();
-  UnloadVisiblePopups(Windows());
-  EXPECT_FALSE(rule.Loaded());
-  EXPECT_FALSE(hero.Loaded());
-  EXPECT_TRUE(talk.Loaded()) << "hidden, so not touched";
-  EXPECT_FALSE(score.Loaded()) << "asking loads nothing";
-}
-
-TEST_F(Popups, MinimisingUnloadsTheSpeechBoxRightAfterThePicker) {
-  Popup picker{p.clock}, speakBox{p.clock};
-  ProgramWindows w = Windows();
-  w.frmBiaoqing = &picker.window;
-  w.frmSpeakBox = &speakBox.window;
-  std::vector<std::string> order;
-  const std::pair<Popup*, const char*> kNamed[] = {
-      {&exit, "frmExit"}, {&speakBox, "frmSpeakBox"}, {&picker, "frmBiaoqing"}, {&chuPai, "ChuPai"}};
-  for (const auto& [popup, name] : kNamed) {
-    popup->Open();
-    popup->window.Get().Unload = [&order, name = name] { order.push_back(name); };
-  }
-  UnloadVisiblePopups(w);
-  EXPECT_THAT(order, ElementsAre("ChuPai", "frmBiaoqing", "frmSpeakBox", "frmExit"));
-}
-
-TEST_F(Popups, TheBossKeyHidesTheChatAndUnloadsTheSettingsExceptThroughTheHiddenPicture) {
-  struct Case {
-    BossKeyVersion version;
-    bool settingsStayLoaded;
-  };
-  for (const Case& k : {Case{BossKeyVersion::TableWindow, false}, Case{BossKeyVersion::TableSurface, false},
-                        Case{BossKeyVersion::HiddenPicture, true}}) {
-    SCOPED_TRACE(static_cast<int>(k.version));
-    for (Popup* popup : {&chuPai, &exit, &hero, &huifu, &information, &score, &talk, &vosSet}) popup->Open();
-    PutAwayPopupsForBossKey(Windows(), k.version);
-    for (Popup* popup : {&talk, &huifu, &hero, &score}) {
-      EXPECT_TRUE(popup->Loaded() && !popup->Shown());
-    }
-    for (Popup* popup : {&information, &exit, &chuPai}) EXPECT_FALSE(popup->Loaded());
-    EXPECT_EQ(vosSet.Loaded(), k.settingsStayLoaded);
-    EXPECT_FALSE(vosSet.Shown());
-  }
-  EXPECT_EQ(talk.loads, 1) << "the chat window keeps what it holds";
-}
-
 // A plug-in whose release the test sees.
 class ReleasedPlugin : public MockPropsPlugin {
  public:
@@ -326,12 +221,13 @@ TEST_F(WindowState, ShutDownUnloadsTheSpeechBoxBeforeEveryOtherWindow) {
   c.chat().frmBiaoqing().Get();
   bool othersLoaded = false;
   c.chat().frmSpeakBox().Get().Unload = [this, &othersLoaded] {
-    othersLoaded = c.table().ChuPai().Loaded() && c.chat().huifu().Loaded() && c.chat().frmBiaoqing().Loaded();
+    othersLoaded =
+        c.table().ChuPai().Loaded() && c.chat().huifu().Loaded() && c.chat().frmBiaoqing().Loaded();
   };
   EXPECT_THROW(c.mainFormWindow().Unload(), ProcessEnded);
   EXPECT_TRUE(othersLoaded);
-  for (const bool loaded : {c.chat().frmSpeakBox().Loaded(), c.chat().huifu().Loaded(), c.chat().frmBiaoqing().Loaded(),
-                            c.table().ChuPai().Loaded()}) {
+  for (const bool loaded : {c.chat().frmSpeakBox().Loaded(), c.chat().huifu().Loaded(),
+                            c.chat().frmBiaoqing().Loaded(), c.table().ChuPai().Loaded()}) {
     EXPECT_FALSE(loaded);
   }
 }
@@ -344,4 +240,4 @@ TEST_F(WindowState, ShutDownLeavesAClosedCameraAlone) {
 }
 
 }  // namespace
-}  // namespace mainwindow
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/program_windows.h"
+
+class Client;
+
+namespace app {
+
+// MainForm.Form_Resize: minimised, the visible popups unload; otherwise the window comes to the
+// front, the hall goes down and the boss-key state ends.
+void Form_Resize(Client& c);
+// The boss key: the popups go, the table and the hall are minimised, the countdowns go short.
+void BossKey(Client& c, ui::BossKeyVersion version);
+// MainForm.Pic2_KeyDown: only F1 does anything.
+void Pic2_KeyDown(Client& c, int KeyCode, int Shift);
+
+}  // namespace app

@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include "app/attach_controls.h"
 #include "app/command_routes.h"
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
@@ -21,17 +22,18 @@ Client::Client(platform::Platform& platform)
     : session(platform, sessionEvents_),
       sound(platform.waveOutput),
       platform_(platform),
+      mainForm_([this] {
+        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http, platform_.camera);
+        app::AttachControls(*this, *form);
+        mainwindow::WireMainForm(*this, *form);
+        return form;
+      }),
       table_(std::make_unique<table::Table>(*this)),
       chat_(std::make_unique<chat::Chat>(*this)),
       props_(std::make_unique<props::Props>()),
       rewards_(std::make_unique<rewards::Rewards>(*this)),
       video_(std::make_unique<video::Video>(*this)),
       match_(std::make_unique<match::Match>(platform.http)),
-      mainForm_([this] {
-        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http, platform_.camera);
-        mainwindow::WireMainForm(*this, *form);
-        return form;
-      }),
       frmExit_([this] { return app::CreateExitForm(*this); }),
       frmOtherExit_([this] { return app::CreateOtherExitForm(*this); }),
       frmReconnect_([this] { return app::CreateReconnectForm(*this); }),
@@ -57,11 +59,7 @@ Client::Client(platform::Platform& platform)
   app::FillCommandRoutes(commandRoutes_);
 }
 
-Client::~Client() {
-  // Their timers belong to the table window, which goes before the owners.
-  video_->DropSeatTimers();
-  rewards_->displays.reset();
-}
+Client::~Client() = default;
 
 props::PropsPlugin& Client::propsPlugin() {
   return props_->plugin();

@@ -168,13 +168,14 @@ class Client {
  private:
   app::ClientSessionEvents sessionEvents_{*this};
   platform::Platform& platform_;
+  // Before the subsystems, so their controls and timers go before the window they lie on.
+  forms::Window<mainwindow::MainForm> mainForm_;
   std::unique_ptr<table::Table> table_;
   std::unique_ptr<chat::Chat> chat_;
   std::unique_ptr<props::Props> props_;
   std::unique_ptr<rewards::Rewards> rewards_;
   std::unique_ptr<video::Video> video_;
   std::unique_ptr<match::Match> match_;
-  forms::Window<mainwindow::MainForm> mainForm_;
   forms::Window<app::ExitForm> frmExit_;
   forms::Window<app::OtherExitForm> frmOtherExit_;
   forms::Window<app::FrmReconnect> frmReconnect_;

@@ -9,8 +9,8 @@
 #include "app/client.h"
 #include "app/hall_window_proc.h"
 #include "app/site_settings.h"
+#include "app/table_layout.h"
 #include "launch/launch_arguments.h"
-#include "mainwindow/table_layout.h"
 #include "mainwindow/window_fit.h"
 #include "match/match.h"
 #include "match/table_view.h"
@@ -112,7 +112,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
 
   resources::StartSound(c.sound, c.programFolder);
   resources::InitPictureTables(c.pictures, c.window.ScaleX);
-  mainwindow::LayoutTable(form, c.window.ScaleX, c.pictures, c.table().state, c.props().state);
+  LayoutTable(TableControlsOf(form), c.window.ScaleX, c.pictures, c.table().state, c.props().state);
   match::initMatchData(c.match().state);
   rewards::InitStakeAndPrizePanels(c);
 
@@ -163,7 +163,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   }
   session::RestoreHallWindow(c.session);
   form.Show();
-  mainwindow::LayoutTableCards(form, c.window.ScaleX, c.pictures, c.table().state, c.video().state);
+  LayoutTableCards(TableControlsOf(form), c.window.ScaleX, c.pictures, c.table().state, c.video().state);
   rewards::InitJadeTask(c);
 
   c.table().state.Seats[0].SeatBit = 0;

@@ -1,10 +1,12 @@
 #include "chat/chat.h"
 
 #include "chat/emoticon_picker.h"
+#include "chat/emoticon_players.h"
 #include "chat/quick_phrases.h"
 #include "chat/speak_box.h"
 #include "chat/talk_window.h"
 #include "ui/program_windows.h"
+#include "ui/table_surface.h"
 
 namespace chat {
 
@@ -15,6 +17,10 @@ Chat::Chat(Client& c)
       frmSpeakBox_([&c] { return CreateSpeakBoxForm(c); }) {}
 
 Chat::~Chat() = default;
+
+void Chat::AttachEmoticons(const ui::TableSurface& s, platform::HttpClient& http) {
+  emoticons_ = std::make_unique<EmoticonPlayers>(s.surface, http);
+}
 
 void Chat::AddProgramWindows(ui::ProgramWindows& w) {
   w.Talk = &Talk_;

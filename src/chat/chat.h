@@ -1,17 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "chat/chat_state.h"
 #include "platform/forms/window.h"
 
 class Client;
 
+namespace platform {
+class HttpClient;
+}
 namespace ui {
 struct ProgramWindows;
+struct TableSurface;
 }
 
 namespace chat {
 
 class BiaoqingForm;
+struct EmoticonPlayers;
 class HuifuForm;
 class SpeakBoxForm;
 class TalkForm;
@@ -30,6 +37,10 @@ class Chat {
   forms::Window<BiaoqingForm>& frmBiaoqing() { return frmBiaoqing_; }
   forms::Window<SpeakBoxForm>& frmSpeakBox() { return frmSpeakBox_; }
 
+  // Creates the animated emoticons beside the seats on the table surface, the last controls on it.
+  void AttachEmoticons(const ui::TableSurface& s, platform::HttpClient& http);
+  EmoticonPlayers& emoticons() { return *emoticons_; }
+
   // Puts the chat's windows into the minimise, boss-key, caption-drag and shut-down lists.
   void AddProgramWindows(ui::ProgramWindows& w);
 
@@ -40,6 +51,7 @@ class Chat {
   forms::Window<HuifuForm> huifu_;
   forms::Window<BiaoqingForm> frmBiaoqing_;
   forms::Window<SpeakBoxForm> frmSpeakBox_;
+  std::unique_ptr<EmoticonPlayers> emoticons_;
 };
 
 }  // namespace chat

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/emoticon_players.h"
 #include "chat/emoticons.h"
 #include "chat/notices.h"
 #include "platform/text/gbk_text.h"
@@ -64,7 +66,7 @@ void ShowOtherLine(Client& c, int position, const protocol::ChatMessage& line) {
 }
 
 bool ShowOtherEmoticon(Client& c, int position, const protocol::ChatMessage& line) {
-  auto& players = c.mainForm().emoticons.ucAni_BBQS;
+  auto& players = c.chat().emoticons().ucAni_BBQS;
   for (int p = 1; p < table::kSeatCount; ++p) {
     controls::ucAniGIF& player = *players[p];
     player.Move(kEmoticonAt[p][0] * c.window.ScaleX, kEmoticonAt[p][1] * c.window.ScaleY,

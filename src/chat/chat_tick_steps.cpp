@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "chat/chat.h"
+#include "chat/emoticon_players.h"
 #include "resources/picture_loader.h"
 
 namespace chat {
@@ -45,7 +46,7 @@ void ChatBlinkStep(Client& c) {
 
 void EmoticonStep(Client& c) {
   if (!EmoticonAnimationsEnd(c.chat().state)) return;
-  for (auto& player : c.mainForm().emoticons.ucAni_BBQS) player->AnimatedGIF = QByteArray();
+  for (auto& player : c.chat().emoticons().ucAni_BBQS) player->AnimatedGIF = QByteArray();
 }
 
 }  // namespace chat

@@ -6,6 +6,7 @@
 #include "app/senders.h"
 #include "chat/chat.h"
 #include "chat/chat_line.h"
+#include "chat/emoticon_players.h"
 #include "chat/emoticons.h"
 #include "chat/notices.h"
 #include "chat/quick_phrases.h"
@@ -205,7 +206,7 @@ void ucAni_DBQ_Click(Client& c, int Index) {
   c.data.chatText = QString(QChar(0));
 
   const ui::WindowFlags& w = c.window;
-  controls::ucAniGIF& own = *c.mainForm().emoticons.ucAni_BBQS[0];
+  controls::ucAniGIF& own = *c.chat().emoticons().ucAni_BBQS[0];
   own.Move(kOwnLeft * w.ScaleX, kOwnTop * w.ScaleY, kEmoticonSide * w.ScaleX, kEmoticonSide * w.ScaleY);
   PlayEmoticon(own, id);
   SeatEmoticonStarted(s);

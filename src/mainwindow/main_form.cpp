@@ -58,7 +58,7 @@ void GiveDesignPictures(MainForm& f) {
 }  // namespace
 
 MainForm::MainForm(platform::Clock& clock, platform::HttpClient& http, platform::Camera& camera)
-    : Form(clock), ads(Pic1, http), video(Pic1, camera), emoticons(Pic1, http) {
+    : Form(clock), ads(Pic1, http), video(Pic1, camera) {
   Caption = QStringLiteral("Pelsa逮Tolvek");
   // Designed at the table's own size; start-up fits it to the screen.
   Width = 15360;

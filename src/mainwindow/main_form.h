@@ -1,7 +1,6 @@
 #pragma once
 
 #include "chat/chat_controls.h"
-#include "chat/emoticon_players.h"
 #include "mainwindow/advert_frames.h"
 #include "mainwindow/title_bar.h"
 #include "mainwindow/window_frame_controls.h"
@@ -60,9 +59,6 @@ class MainForm : public forms::Form {
   // The full-size table backgrounds the settings window paints the surface with: green and blue.
   forms::PictureBox pic3{*this, forms::kPixelUnits};
   forms::PictureBox pic4{*this, forms::kPixelUnits};
-
-  // The animated emoticons beside the seats.
-  chat::EmoticonPlayers emoticons;
 };
 
 }  // namespace mainwindow

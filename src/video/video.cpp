@@ -21,10 +21,6 @@ void Video::MakeSeatTimers(forms::Container& tableWindow) {
   }
 }
 
-void Video::DropSeatTimers() {
-  for (auto& timer : Timer_Vshow_) timer.reset();
-}
-
 void Video::AddProgramWindows(ui::ProgramWindows& w) {
   w.frm_Local = &zoomWindows_[kLocalZoom];
   w.frm_Remote1 = &zoomWindows_[1];

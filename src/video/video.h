@@ -35,8 +35,6 @@ class Video {
   // its video opens; only position 1's interval is above 0, so only it ever fires.
   forms::Timer& Timer_Vshow(int k) { return *Timer_Vshow_[static_cast<std::size_t>(k)]; }
   void MakeSeatTimers(forms::Container& tableWindow);
-  // The timers go before their table window does.
-  void DropSeatTimers();
 
   // Puts the zoom windows into the minimise, boss-key, caption-drag and shut-down lists.
   void AddProgramWindows(ui::ProgramWindows& w);

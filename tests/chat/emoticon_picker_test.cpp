@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "chat/chat.h"
+#include "chat/emoticon_players.h"
 #include "chat/quick_phrases.h"
 #include "chat/talk_window.h"
 #include "protocol/chat_messages.h"
@@ -108,7 +109,7 @@ TEST_F(EmoticonPicker, PagesNumberTheEmoticonsAndABlankCellSendsNothingButTakesT
   p.clock.Advance(7000);
   ClickCell(1);
   EXPECT_THAT(SentLines(), ElementsAre(Emoticon(18)));
-  controls::ucAniGIF& own = *c.mainForm().emoticons.ucAni_BBQS[0];
+  controls::ucAniGIF& own = *c.chat().emoticons().ucAni_BBQS[0];
   EXPECT_TRUE(own.Visible);
   EXPECT_EQ(own.AnimatedGIF.value(), FirstFrame(1017));
   EXPECT_NEAR(own.Left, 510, 0.5);

@@ -21,7 +21,7 @@ struct Box {
 
 struct PlaceCase {
   const char* name;
-  std::function<forms::Control&(MainForm&)> control;
+  std::function<forms::Control&(const app::TableControls&)> control;
   Box large;
   Box small{};  // not checked when left out
 };
@@ -51,67 +51,67 @@ void ExpectPlaces(const std::vector<PlaceCase>& cases) {
 TEST(TableLayout, SeatsAndTheirLabelsAtBothScales) {
   ExpectPlaces({
       {"Tou(0)",
-       [](MainForm& f) -> forms::Control& { return f.seats.Tou[0]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.Tou[0]; },
        {10, 668, 85, 90},
        {7.8125, 521.875, 66.40625, 70.3125}},
       {"Tou(1) on the left ornament",
-       [](MainForm& f) -> forms::Control& { return f.seats.Tou[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.Tou[1]; },
        {8, 313, 70, 62},
        {6.25, 244.53125, 54.6875, 48.4375}},
       {"Tou(4) on the right ornament",
-       [](MainForm& f) -> forms::Control& { return f.seats.Tou[4]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.Tou[4]; },
        {946, 313},
        {739.0625, 244.53125}},
       {"img_vip(0)",
-       [](MainForm& f) -> forms::Control& { return f.rewards.img_vip[0]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.rewards.img_vip[0]; },
        {76, 741},
        {55.21875, 575.1875}},
       {"img_vip(3)",
-       [](MainForm& f) -> forms::Control& { return f.rewards.img_vip[3]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.rewards.img_vip[3]; },
        {989, 60},
        {766.75, 43.15625}},
       {"Nid(3)",
-       [](MainForm& f) -> forms::Control& { return f.seats.Nid[3]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.Nid[3]; },
        {702, 15, 161, 25},
        {548.4375, 11.71875, 161, 25}},
       {"Level(0)",
-       [](MainForm& f) -> forms::Control& { return f.seats.Level[0]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.Level[0]; },
        {181, 744},
        {141.40625, 581.25}},
       {"lbl_score(4) on its template's spot",
-       [](MainForm& f) -> forms::Control& { return f.match.lbl_score[4]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.match.lbl_score[4]; },
        {688, 456, 161, 17},
        {688, 456, 161, 17}},
       {"OK(1)",
-       [](MainForm& f) -> forms::Control& { return f.seats.OK[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.OK[1]; },
        {150, 320, 70, 29},
        {117.1875, 250, 70, 29}},
       {"tishi(3)",
-       [](MainForm& f) -> forms::Control& { return f.seats.tishi[3]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.tishi[3]; },
        {688, 135},
        {537.5, 105.46875}},
       {"tishi(4) below the left ornament's top",
-       [](MainForm& f) -> forms::Control& { return f.seats.tishi[4]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.tishi[4]; },
        {938, 260},
        {732.8125, 203.125}},
       {"AnNiu(4)",
-       [](MainForm& f) -> forms::Control& { return f.play.AnNiu[4]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.AnNiu[4]; },
        {858, 699, 60, 30},
        {670.3125, 546.09375, 46.875, 23.4375}},
       {"AnNiu(8)",
-       [](MainForm& f) -> forms::Control& { return f.play.AnNiu[8]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.AnNiu[8]; },
        {858, 731},
        {670.3125, 571.09375}},
       {"AnNiu(0)",
-       [](MainForm& f) -> forms::Control& { return f.play.AnNiu[0]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.AnNiu[0]; },
        {573, 730, 50, 30},
        {447.65625, 570.3125, 39.0625, 23.4375}},
       {"Bank",
-       [](MainForm& f) -> forms::Control& { return f.rewards.Bank; },
+       [](const app::TableControls& f) -> forms::Control& { return f.rewards.Bank; },
        {696, 660, 56, 28},
        {543.75, 515.625, 43.75, 21.875}},
       {"imgword2 in its picture's size",
-       [](MainForm& f) -> forms::Control& { return f.chat.imgword2; },
+       [](const app::TableControls& f) -> forms::Control& { return f.chat.imgword2; },
        {663, 662, 27, 24},
        {517.96875, 517.1875, 27, 24}},
   });
@@ -120,43 +120,51 @@ TEST(TableLayout, SeatsAndTheirLabelsAtBothScales) {
 TEST(TableLayout, SeatVideoAtBothScales) {
   ExpectPlaces({
       {"ImgKuang(1)",
-       [](MainForm& f) -> forms::Control& { return f.video.ImgKuang[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.video.ImgKuang[1]; },
        {0, 300, 126, 105},
        {0, 234.375, 98.4375, 82.03125}},
       {"ImgKuang(2) keeps y 3",
-       [](MainForm& f) -> forms::Control& { return f.video.ImgKuang[2]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.video.ImgKuang[2]; },
        {0, 3},
        {0, 3}},
       {"ImgKuang(3) against the top bar's right edge",
-       [](MainForm& f) -> forms::Control& { return f.video.ImgKuang[3]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.video.ImgKuang[3]; },
        {898, 3},
        {701.5625, 3}},
       {"ImgKuang(4)",
-       [](MainForm& f) -> forms::Control& { return f.video.ImgKuang[4]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.video.ImgKuang[4]; },
        {897, 300},
        {700.78125, 234.375}},
       {"PicLocal(0)",
-       [](MainForm& f) -> forms::Control& { return f.video.PicLocal[0]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.video.PicLocal[0]; },
        {9, 742, 87, 17},
        {7.03125, 579.6875, 67.96875, 13.28125}},
       {"PicLocal(1) under its frame",
-       [](MainForm& f) -> forms::Control& { return f.video.PicLocal[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.video.PicLocal[1]; },
        {0, 405, 126}},
-      {"PicLocal(2)", [](MainForm& f) -> forms::Control& { return f.video.PicLocal[2]; }, {126, 88, 145}},
-      {"PicLocal(3)", [](MainForm& f) -> forms::Control& { return f.video.PicLocal[3]; }, {753, 88}},
-      {"PicLocal(4)", [](MainForm& f) -> forms::Control& { return f.video.PicLocal[4]; }, {897, 405}},
+      {"PicLocal(2)",
+       [](const app::TableControls& f) -> forms::Control& { return f.video.PicLocal[2]; },
+       {126, 88, 145}},
+      {"PicLocal(3)",
+       [](const app::TableControls& f) -> forms::Control& { return f.video.PicLocal[3]; },
+       {753, 88}},
+      {"PicLocal(4)",
+       [](const app::TableControls& f) -> forms::Control& { return f.video.PicLocal[4]; },
+       {897, 405}},
       {"vshow1(1) inset by 5",
-       [](MainForm& f) -> forms::Control& { return f.video.vshow1[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.video.vshow1[1]; },
        {5, 305, 116, 95}},
       {"ImgShow(1) centred on the ornament's bottom",
-       [](MainForm& f) -> forms::Control& { return f.video.ImgShow[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.video.ImgShow[1]; },
        {34.5, 372, 16, 14}},
       {"ImgShow(3) centred on Tou(3)",
-       [](MainForm& f) -> forms::Control& { return f.video.ImgShow[3]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.video.ImgShow[3]; },
        {973, 80}},
-      {"ImgShow(4)", [](MainForm& f) -> forms::Control& { return f.video.ImgShow[4]; }, {972.5, 372}},
+      {"ImgShow(4)",
+       [](const app::TableControls& f) -> forms::Control& { return f.video.ImgShow[4]; },
+       {972.5, 372}},
       {"ImCmd(1) in its strip",
-       [](MainForm& f) -> forms::Control& { return f.video.ImCmd[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.video.ImCmd[1]; },
        {32, 0, 16, 14},
        {25, 0, 12.5, 10.9375}},
   });
@@ -166,95 +174,103 @@ TEST(TableLayout, SeatVideoAtBothScales) {
 TEST(TableLayoutCards, PlayAreaAtBothScales) {
   ExpectPlaces({
       {"Time_Img fixed",
-       [](MainForm& f) -> forms::Control& { return f.play.Time_Img; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.Time_Img; },
        {488, 400},
        {488, 400}},
       {"Number beside the clock",
-       [](MainForm& f) -> forms::Control& { return f.play.Number; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.Number; },
        {528, 402},
        {519.25, 401.5625}},
       {"Operation(0) play",
-       [](MainForm& f) -> forms::Control& { return f.play.Operation[0]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.Operation[0]; },
        {556, 470, 60, 40},
        {434.375, 367.1875, 46.875, 31.25}},
       {"Operation(1) hint",
-       [](MainForm& f) -> forms::Control& { return f.play.Operation[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.Operation[1]; },
        {478, 470},
        {373.4375, 367.1875}},
       {"Operation(2) pass",
-       [](MainForm& f) -> forms::Control& { return f.play.Operation[2]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.Operation[2]; },
        {400, 470},
        {312.5, 367.1875}},
       {"Operation(3) against the surface's right edge",
-       [](MainForm& f) -> forms::Control& { return f.play.Operation[3]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.Operation[3]; },
        {952, 629, 62, 25},
        {741.5625, 491.40625, 48.4375, 19.53125}},
-      {"Operation(5)", [](MainForm& f) -> forms::Control& { return f.play.Operation[5]; }, {952, 579}},
+      {"Operation(5)",
+       [](const app::TableControls& f) -> forms::Control& { return f.play.Operation[5]; },
+       {952, 579}},
       {"tanpai_Image(0) on pass",
-       [](MainForm& f) -> forms::Control& { return f.play.tanpai_Image[0]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.tanpai_Image[0]; },
        {400, 470, 60, 40}},
       {"tanpai_Image(1) on hint",
-       [](MainForm& f) -> forms::Control& { return f.play.tanpai_Image[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.tanpai_Image[1]; },
        {478, 470},
        {373.4375, 367.1875}},
-      {"btnJiaofen", [](MainForm& f) -> forms::Control& { return f.play.btnJiaofen; }, {455, 470, 60, 40}},
+      {"btnJiaofen",
+       [](const app::TableControls& f) -> forms::Control& { return f.play.btnJiaofen; },
+       {455, 470, 60, 40}},
       {"shanImage(1) shrinks further when small",
-       [](MainForm& f) -> forms::Control& { return f.seats.shanImage[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.shanImage[1]; },
        {100, 320, 200, 200},
        {78.125, 250, 117.1875, 117.1875}},
       {"Speak(1) keeps +60",
-       [](MainForm& f) -> forms::Control& { return f.seats.Speak[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.Speak[1]; },
        {200, 320},
        {169.375, 250}},
       {"Speak(4) keeps -60",
-       [](MainForm& f) -> forms::Control& { return f.seats.Speak[4]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.Speak[4]; },
        {750, 320},
        {572.8125, 250}},
       {"Sysmsg(0)",
-       [](MainForm& f) -> forms::Control& { return f.chat.Sysmsg[0]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.chat.Sysmsg[0]; },
        {312, 696, 281},
        {243.75, 541.75, 219.53125}},
       {"Sysmsg(1)",
-       [](MainForm& f) -> forms::Control& { return f.chat.Sysmsg[1]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.chat.Sysmsg[1]; },
        {312, NAN, 281},
        {243.75, NAN, 219.53125}},
       {"Lbchat",
-       [](MainForm& f) -> forms::Control& { return f.chat.Lbchat; },
+       [](const app::TableControls& f) -> forms::Control& { return f.chat.Lbchat; },
        {594, 695, 25, 33},
        {464.0625, 542.96875, 19.53125, 25.78125}},
-      {"Chat", [](MainForm& f) -> forms::Control& { return f.chat.Chat; }, {312, 732, 250, 33}},
-      {"Bird", [](MainForm& f) -> forms::Control& { return f.ads.Bird; }, {936, 680, 82, 80}},
+      {"Chat",
+       [](const app::TableControls& f) -> forms::Control& { return f.chat.Chat; },
+       {312, 732, 250, 33}},
+      {"Bird", [](const app::TableControls& f) -> forms::Control& { return f.ads.Bird; }, {936, 680, 82, 80}},
       {"WebBrowser1 2 in from the bird",
-       [](MainForm& f) -> forms::Control& { return f.ads.WebBrowser1; },
+       [](const app::TableControls& f) -> forms::Control& { return f.ads.WebBrowser1; },
        {938, 682, 82, 80},
        {733.25, 533.25}},
-      {"imgAd2", [](MainForm& f) -> forms::Control& { return f.ads.imgAd2; }, {360, 8, 300, 75}},
+      {"imgAd2",
+       [](const app::TableControls& f) -> forms::Control& { return f.ads.imgAd2; },
+       {360, 8, 300, 75}},
       {"imgBeishu above the bottom bar",
-       [](MainForm& f) -> forms::Control& { return f.play.imgBeishu; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.imgBeishu; },
        {5, 611},
        {5, 468.59375}},
       {"lblBeishu",
-       [](MainForm& f) -> forms::Control& { return f.play.lblBeishu; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.lblBeishu; },
        {50, 616},
        {50, 473.59375}},
       {"jiaopaoImage not 45 x 60 scaled",
-       [](MainForm& f) -> forms::Control& { return f.play.jiaopaoImage; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.jiaopaoImage; },
        {NAN, NAN, 45, 60},
        {NAN, NAN, 42.96875, 54.6875}},
       {"Imgwealth",
-       [](MainForm& f) -> forms::Control& { return f.play.Imgwealth; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.Imgwealth; },
        {938, 230},
        {732.8125, 171.875}},
       {"lbwealth",
-       [](MainForm& f) -> forms::Control& { return f.play.lbwealth; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.lbwealth; },
        {990, 230},
        {773.4375, 171.875}},
       {"lbfont(2)",
-       [](MainForm& f) -> forms::Control& { return f.play.lbfont[2]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.play.lbfont[2]; },
        {424, 344},
        {321.25, 268.75}},
       {"Proponeself around the preview",
-       [](MainForm& f) -> forms::Control& { return f.rewards.Proponeself; },
+       [](const app::TableControls& f) -> forms::Control& { return f.rewards.Proponeself; },
        {0, 658, 100, 118}},
   });
 }
@@ -286,7 +302,7 @@ TEST(TableLayoutCards, SmallPlayButtonsFollowTheTableSurfaceWidth) {
 
 TEST(TableLayout, CreatesTheSeatElementsAndHidesWhatTheGameShowsLater) {
   LaidOutTable t(kLarge);
-  MainForm& f = t.f;
+  const app::TableControls& f = t.f;
   EXPECT_EQ(f.seats.Tou.Count(), 5);
   EXPECT_EQ(f.seats.OK.Count(), 5);
   EXPECT_FALSE(f.seats.tishi.Exists(0));
@@ -362,9 +378,9 @@ std::vector<QWidget*> TopmostOf(const forms::PictureBox& surface, int count) {
 TEST(TableLayout, LabelsShowTheirDesignFonts) {
   LaidOutTable t(kLarge);
   t.LayOutCards(kLarge);
-  MainForm& f = t.f;
+  const app::TableControls& f = t.f;
   ExpectDesignFonts({
-      {"title caption", f.frame.lcaption, "宋体", 10.5, true},
+      {"title caption", t.form.frame.lcaption, "宋体", 10.5, true},
       {"own level", f.seats.Level[0], "宋体", 10.5},
       {"cards-left hint", f.seats.tishi[1], "宋体", 14.25, true},
       {"clock seconds", f.play.Number, "黑体", 24, true},
@@ -376,12 +392,12 @@ TEST(TableLayout, LabelsShowTheirDesignFonts) {
       {"treasure-box label", f.rewards.LbProp, "宋体", 15, true},
   });
   // The title caption sizes itself to its text in that font.
-  EXPECT_EQ(f.frame.lcaption.label()->size(), f.frame.lcaption.label()->sizeHint());
+  EXPECT_EQ(t.form.frame.lcaption.label()->size(), t.form.frame.lcaption.label()->sizeHint());
 }
 
 TEST(TableLayout, ChatIconsAndTheStoreButtonEndOnTop) {
   LaidOutTable t(kLarge);
-  MainForm& f = t.f;
+  const app::TableControls& f = t.f;
   EXPECT_EQ(TopmostOf(f.Pic1, 3), (std::vector<QWidget*>{f.chat.imgword2.widget(), f.chat.imgword1.widget(),
                                                          f.rewards.Bank.widget()}));
 }
@@ -403,7 +419,7 @@ TEST(TableLayoutCards, EverySeatHasThirtyEightHiddenCards) {
 TEST(TableLayoutCards, PlayAndShowHandButtonsAreHiddenAndOff) {
   LaidOutTable t(kLarge);
   t.LayOutCards(kLarge);
-  MainForm& f = t.f;
+  const app::TableControls& f = t.f;
   for (int i = 0; i <= 5; ++i) {
     EXPECT_FALSE(f.play.Operation[i].Visible) << i;
     EXPECT_FALSE(f.play.Operation[i].Enabled) << i;
@@ -421,7 +437,7 @@ TEST(TableLayoutCards, PlayAndShowHandButtonsAreHiddenAndOff) {
 TEST(TableLayoutCards, CameraPreviewRunsOverTheOwnSeatWithItsStripInFront) {
   LaidOutTable t(kLarge, true);
   t.LayOutCards(kLarge);
-  MainForm& f = t.f;
+  const app::TableControls& f = t.f;
   EXPECT_TRUE(t.video.videoDevice);
   EXPECT_TRUE(f.video.vcap1.Visible);
   EXPECT_TRUE(f.video.PicLocal[0].Visible);

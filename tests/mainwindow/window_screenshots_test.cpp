@@ -48,7 +48,7 @@ TEST(WindowScreenshots, RulesWindow) {
 // play buttons.
 void ShowAHandInPlay(LaidOutTable& t, float scale) {
   const ui::LayoutScale s{scale};
-  MainForm& f = t.f;
+  const app::TableControls& f = t.f;
   const char* names[] = {"我", "左边玩家", "李四", "王五", "右边玩家"};
   for (int i = 0; i <= 4; ++i) {
     resources::LoadResPicture(t.pictures, resources::PictureId(t.pictures.AvatarPics[i * 3]), "GIF",
@@ -86,7 +86,7 @@ void ShowAHandInPlay(LaidOutTable& t, float scale) {
 TEST(WindowScreenshots, TableAtBothScales) {
   for (float scale : {kLarge, kSmall}) {
     LaidOutTable t(scale);
-    MainForm& f = t.f;
+    MainForm& f = t.form;
     f.Move(0, 0, f.Pic1.Width, f.Pic1.Height);
     t.LayOutCards(scale);
     ShowAHandInPlay(t, scale);

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "app/hall_window_proc.h"
-#include "mainwindow/table_layout.h"
-#include "props/props.h"
+#include "app/table_layout.h"
 #include "platform/text/gbk_codec.h"
+#include "props/props.h"
 #include "protocol/text_fields.h"
 #include "resources/picture_loader.h"
 #include "resources/picture_tables.h"
@@ -14,10 +14,10 @@
 #include "session/login_frame.h"
 #include "support/hand_frames.h"
 #include "support/table_anchors.h"
+#include "table/display/seat_position.h"
 #include "table/handlers/player_arrival.h"
 #include "table/table.h"
 #include "video/video.h"
-#include "table/display/seat_position.h"
 
 void Scene::LayOut(Client& c, FakeCamera& camera, float scale, bool withCamera) {
   mainwindow::MainForm& f = c.mainForm();
@@ -26,8 +26,9 @@ void Scene::LayOut(Client& c, FakeCamera& camera, float scale, bool withCamera) 
   resources::InitPictureTables(c.pictures, scale);
   PlaceTableAnchors(f, scale);
   camera.present = withCamera;
-  mainwindow::LayoutTable(f, scale, c.pictures, c.table().state, c.props().state);
-  mainwindow::LayoutTableCards(f, scale, c.pictures, c.table().state, c.video().state);
+  const app::TableControls controls = app::TableControlsOf(f);
+  app::LayoutTable(controls, scale, c.pictures, c.table().state, c.props().state);
+  app::LayoutTableCards(controls, scale, c.pictures, c.table().state, c.video().state);
 }
 
 void Scene::SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "mainwindow/table_layout.h"
+#include "app/table_controls.h"
+#include "app/table_layout.h"
+#include "mainwindow/main_form.h"
 #include "props/prop_state.h"
 #include "resources/picture_tables.h"
 #include "support/fake_camera.h"
@@ -20,15 +22,17 @@ struct LaidOutTable {
   explicit LaidOutTable(float scale, bool withCamera = false) {
     camera.present = withCamera;
     resources::InitPictureTables(pictures, scale);
-    PlaceTableAnchors(f, scale);
-    LayoutTable(f, scale, pictures, table, props);
+    PlaceTableAnchors(form, scale);
+    app::LayoutTable(f, scale, pictures, table, props);
   }
-  void LayOutCards(float scale) { LayoutTableCards(f, scale, pictures, table, video); }
+  void LayOutCards(float scale) { app::LayoutTableCards(f, scale, pictures, table, video); }
 
   FakeClock clock;
   FakeHttpClient http;
   FakeCamera camera;
-  MainForm f{clock, http, camera};
+  MainForm form{clock, http, camera};
+  // The controls the layout places.
+  app::TableControls f = app::TableControlsOf(form);
   resources::PictureState pictures;
   table::TableState table;
   props::PropState props;

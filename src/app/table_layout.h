@@ -1,12 +1,12 @@
 #pragma once
 
-#include "mainwindow/main_form.h"
+#include "app/table_controls.h"
 #include "props/prop_state.h"
 #include "resources/picture_loader.h"
 #include "table/table_state.h"
 #include "video/video_state.h"
 
-namespace mainwindow {
+namespace app {
 
 // Lays out the game controls of the table surface once at start-up, before the window is shown:
 // creates the per-seat elements and places the seat heads and labels, the ready marks, the
@@ -14,14 +14,14 @@ namespace mainwindow {
 // buttons, the chat icons, the props store button and the seat video frames, and gives the button,
 // animation, badge, settlement and props state its starting values. Needs the picture tables filled
 // for the scale and the seat ornaments ImageML, ImageMR and the top bar img_RDinglan placed.
-void LayoutTable(MainForm& f, float scale, resources::PictureState& pictures, table::TableState& table,
+void LayoutTable(const TableControls& f, float scale, resources::PictureState& pictures, table::TableState& table,
                  props::PropState& props);
 
 // Completes the layout once the window is shown: the clock, the play, show-hand and call-card
 // buttons, the card images of every seat, the seat effects and bubbles, the ticker, the chat line,
 // the adverts, the multiplier, wealth and hint displays, and the own camera's preview. Needs
 // LayoutTable done and the bottom bar imgDilan placed.
-void LayoutTableCards(MainForm& f, float scale, resources::PictureState& pictures, table::TableState& table,
+void LayoutTableCards(const TableControls& f, float scale, resources::PictureState& pictures, table::TableState& table,
                       video::VideoState& video);
 
-}  // namespace mainwindow
+}  // namespace app

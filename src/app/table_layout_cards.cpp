@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <array>
 
-#include "mainwindow/table_layout.h"
-#include "mainwindow/table_layout_steps.h"
+#include "app/table_layout.h"
+#include "app/table_layout_steps.h"
 #include "table/display/turn_clock.h"
 #include "table/table_state.h"
 #include "ui/layout_scale.h"
 #include "video/local_camera.h"
 #include "video/video_state.h"
 
-namespace mainwindow {
+namespace app {
 
 namespace {
 
@@ -26,7 +26,7 @@ void LoadGif(resources::PictureState& pictures, const std::string& entry, forms:
 
 // Play, hint and pass stand in a row leftwards from the play button, 0.3 of a button apart; the
 // three small buttons stack upwards from the chat bar against the right edge of the table surface.
-void PlacePlayButtons(MainForm& f, ui::LayoutScale s, resources::PictureState& pictures,
+void PlacePlayButtons(const TableControls& f, ui::LayoutScale s, resources::PictureState& pictures,
                       table::TableState& table) {
   ControlArray<Image>& Operation = f.play.Operation;
   Operation[0].Move(s(556), s(470));
@@ -53,7 +53,7 @@ void PlacePlayButtons(MainForm& f, ui::LayoutScale s, resources::PictureState& p
 }
 
 // The two answers lie on the spots of the pass and hint buttons.
-void PlaceShowHandButtons(MainForm& f, ui::LayoutScale s, resources::PictureState& pictures,
+void PlaceShowHandButtons(const TableControls& f, ui::LayoutScale s, resources::PictureState& pictures,
                           table::TableState& table) {
   ControlArray<Image>& answers = f.play.tanpai_Image;
   for (int i = 0; i <= 1; ++i) {
@@ -134,7 +134,7 @@ void PlaceTicker(chat::ChatControls& chat, ui::LayoutScale s) {
 }
 
 // The first web frame lies over the bird picture but for a 2-pixel margin at its top and left.
-void PlaceAdverts(AdvertFrames& ads, ui::LayoutScale s) {
+void PlaceAdverts(mainwindow::AdvertFrames& ads, ui::LayoutScale s) {
   ads.Bird.Move(s(936), s(680), s(82), s(80));
   ads.Bird.Visible = true;
   ads.Bird.ZOrder(0);
@@ -147,7 +147,7 @@ void PlaceAdverts(AdvertFrames& ads, ui::LayoutScale s) {
 }
 
 // The multiplier sits a fixed distance above the bottom bar at the left edge.
-void PlaceMultiplier(MainForm& f) {
+void PlaceMultiplier(const TableControls& f) {
   table::PlayControls& p = f.play;
   p.imgBeishu.Top = ui::TopOf(f.bars.imgDilan) - 40;
   p.imgBeishu.Left = 5;
@@ -186,7 +186,7 @@ void PlaceHintLabels(table::PlayControls& p, ui::LayoutScale s) {
 
 }  // namespace
 
-void LayoutTableCards(MainForm& f, float scale, resources::PictureState& pictures, table::TableState& table,
+void LayoutTableCards(const TableControls& f, float scale, resources::PictureState& pictures, table::TableState& table,
                       video::VideoState& video) {
   const ui::LayoutScale s{scale};
   // The clock stands at a fixed spot until a countdown moves it to its seat.
@@ -216,4 +216,4 @@ void LayoutTableCards(MainForm& f, float scale, resources::PictureState& picture
   table.SeatWealth.fill(0);
 }
 
-}  // namespace mainwindow
+}  // namespace app

@@ -1,8 +1,8 @@
 #include <array>
 
-#include "mainwindow/table_layout_steps.h"
+#include "app/table_layout_steps.h"
 
-namespace mainwindow {
+namespace app {
 
 namespace {
 
@@ -100,4 +100,4 @@ void LayoutSeatVideo(video::VideoControls& v, const ui::TableBars& bars, const t
   ScaleCommandIcons(v, s);
 }
 
-}  // namespace mainwindow
+}  // namespace app

@@ -1,14 +1,14 @@
-#include "mainwindow/table_layout.h"
+#include "app/table_layout.h"
 
 #include <array>
 
-#include "mainwindow/table_layout_steps.h"
+#include "app/table_layout_steps.h"
 #include "props/prop_state.h"
 #include "table/table_state.h"
 #include "ui/layout_scale.h"
 #include "video/strip_buttons.h"
 
-namespace mainwindow {
+namespace app {
 
 namespace {
 
@@ -24,7 +24,7 @@ void LoadGif(resources::PictureState& pictures, int id, forms::PictureTarget& ta
   resources::LoadResPicture(pictures, id, "GIF", target);
 }
 
-void PlaceSeatHeads(MainForm& f, ui::LayoutScale s) {
+void PlaceSeatHeads(const TableControls& f, ui::LayoutScale s) {
   ControlArray<Image>& Tou = f.seats.Tou;
   const ui::TableBars& bars = f.bars;
   Tou[0].Move(s(10), s(668), s(85), s(90));
@@ -42,7 +42,7 @@ void PlaceSeatHeads(MainForm& f, ui::LayoutScale s) {
   Tou[4].Move(ui::LeftOf(bars.ImageMR) + s(8), ui::TopOf(bars.ImageMR) + s(13));
 }
 
-void PlaceLotteryPictures(MainForm& f, ui::LayoutScale s, table::TableState& table) {
+void PlaceLotteryPictures(const TableControls& f, ui::LayoutScale s, table::TableState& table) {
   for (int i = 0; i <= 2; ++i) {
     Image& picture = f.animations.Picture_ani[i];
     picture.Move(s(458), s(370), s(111), s(133));
@@ -54,7 +54,7 @@ void PlaceLotteryPictures(MainForm& f, ui::LayoutScale s, table::TableState& tab
 }
 
 // Each badge sits on the lower right corner of its seat head, at offsets that do not scale.
-void PlaceVipBadges(MainForm& f, table::TableState& table) {
+void PlaceVipBadges(const TableControls& f, table::TableState& table) {
   for (int i = 0; i < kSeats; ++i) {
     const Image& head = f.seats.Tou[i];
     Image& badge = f.rewards.img_vip[i];
@@ -67,7 +67,7 @@ void PlaceVipBadges(MainForm& f, table::TableState& table) {
   table.vipBadgeAnimOn = false;
 }
 
-void PlaceVipPanelAndJadeButtons(MainForm& f, ui::LayoutScale s, resources::PictureState& pictures) {
+void PlaceVipPanelAndJadeButtons(const TableControls& f, ui::LayoutScale s, resources::PictureState& pictures) {
   rewards::RewardControls& r = f.rewards;
   r.img_vipshow.Move(s(360), s(140), s(308), s(292));
   r.img_buyvip.Move(s(400), s(390), s(223), s(32));
@@ -92,7 +92,7 @@ void PlaceVipPanelAndJadeButtons(MainForm& f, ui::LayoutScale s, resources::Pict
 // before it. The start button's second picture pair (entries 6 and 7) is not shown here. All nine
 // exist with the window, since the leave and the hall's messages reach the start button even on a
 // table not laid out.
-void PlaceTableButtons(MainForm& f, ui::LayoutScale s, resources::PictureState& pictures,
+void PlaceTableButtons(const TableControls& f, ui::LayoutScale s, resources::PictureState& pictures,
                        table::TableState& table) {
   table::PlayControls& p = f.play;
   ControlArray<Image>& AnNiu = p.AnNiu;
@@ -123,7 +123,7 @@ void PlaceTableButtons(MainForm& f, ui::LayoutScale s, resources::PictureState& 
 
 // Every seat gets its name, gold, level, score and rank labels; the score and rank labels all stay
 // on their template's spot.
-void CreateSeatLabels(MainForm& f, ui::LayoutScale s) {
+void CreateSeatLabels(const TableControls& f, ui::LayoutScale s) {
   table::SeatControls& seats = f.seats;
   match::MatchControls& m = f.match;
   const std::array<ControlArray<Label>*, 5> perSeat{&seats.Nid, &seats.Cash, &seats.Level, &m.lbl_score,
@@ -144,7 +144,7 @@ void CreateSeatLabels(MainForm& f, ui::LayoutScale s) {
 }
 
 // The side seats' names are shown by name1 and name2, so their own labels hide.
-void PlaceSeatLabels(MainForm& f, ui::LayoutScale s) {
+void PlaceSeatLabels(const TableControls& f, ui::LayoutScale s) {
   table::SeatControls& seats = f.seats;
   for (int i : {1, 4}) {
     seats.Nid[i].Visible = false;
@@ -166,7 +166,7 @@ void PlaceSeatLabels(MainForm& f, ui::LayoutScale s) {
   }
 }
 
-void PlaceTitleAndChatIcons(MainForm& f, ui::LayoutScale s, resources::PictureState& pictures) {
+void PlaceTitleAndChatIcons(const TableControls& f, ui::LayoutScale s, resources::PictureState& pictures) {
   f.play.Location.Move(s(760), s(668));
   f.play.Location.ZOrder(0);
   chat::ChatControls& chat = f.chat;
@@ -182,7 +182,7 @@ void PlaceTitleAndChatIcons(MainForm& f, ui::LayoutScale s, resources::PictureSt
 
 // The ready marks of all five seats and the cards-left hints of positions 1..4, placed against the
 // seat ornaments.
-void PlaceReadyMarksAndHints(MainForm& f, ui::LayoutScale s) {
+void PlaceReadyMarksAndHints(const TableControls& f, ui::LayoutScale s) {
   table::SeatControls& seats = f.seats;
   for (int i = 1; i <= 4; ++i) seats.OK.Load(i);
   for (int i = 2; i <= 4; ++i) seats.tishi.Load(i);
@@ -200,7 +200,7 @@ void PlaceReadyMarksAndHints(MainForm& f, ui::LayoutScale s) {
   seats.tishi[4].Move(ui::LeftOf(right), ui::TopOf(left) - s(40));
 }
 
-void PlacePropsStore(MainForm& f, ui::LayoutScale s) {
+void PlacePropsStore(const TableControls& f, ui::LayoutScale s) {
   Image& Bank = f.rewards.Bank;
   Bank.Move(s(696), s(660));
   if (s.Small()) {
@@ -213,7 +213,7 @@ void PlacePropsStore(MainForm& f, ui::LayoutScale s) {
 
 }  // namespace
 
-void LayoutTable(MainForm& f, float scale, resources::PictureState& pictures, table::TableState& table,
+void LayoutTable(const TableControls& f, float scale, resources::PictureState& pictures, table::TableState& table,
                  props::PropState& props) {
   const ui::LayoutScale s{scale};
   PlaceSeatHeads(f, s);
@@ -240,4 +240,4 @@ void LayoutTable(MainForm& f, float scale, resources::PictureState& pictures, ta
   f.chat.imgword2.ZOrder(0);
 }
 
-}  // namespace mainwindow
+}  // namespace app

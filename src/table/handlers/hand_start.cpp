@@ -4,7 +4,6 @@
 
 #include "app/client.h"
 #include "app/exit_form.h"
-#include "app/senders.h"
 #include "platform/hall/hall_messages.h"
 #include "props/prop_plugin_life.h"
 #include "protocol/session_messages.h"
@@ -42,14 +41,6 @@ void ShowWealthMultiple(Client& c) {
   if (shown) c.table().state.strWealthMutiple = play.lbwealth.Caption.value().toStdString();
   play.Imgwealth.Visible = shown;
   play.lbwealth.Visible = shown;
-}
-
-// A held plug-in frame goes out once it is no longer awaited.
-void SendHeldFrame(Client& c, protocol::CommandFrame& held, bool awaited) {
-  if (held.commandCode() == protocol::CommandCode{} || awaited) return;
-  protocol::CommandFrame frame = held;
-  app::SendCommand(c, frame);
-  held = protocol::CommandFrame();
 }
 
 void PlaceLandlordMarker(Client& c) {
@@ -97,7 +88,6 @@ void ReceiveExtraCards(Client& c, const protocol::HandStart& start) {
 
 void StartHand(Client& c, const protocol::HandStart& start) {
   TableState& t = c.table().state;
-  session::SessionData& d = c.data;
   mainwindow::MainForm& form = c.mainForm();
   const bool deal = start.cardCount == kDealCount;
   t.turnActive = false;
@@ -112,12 +102,9 @@ void StartHand(Client& c, const protocol::HandStart& start) {
   t.playCountdownOn = false;
   form.play.AnNiuState[2] = -1;
   t.inGame = true;
-  SendHeldFrame(c, d.HeldFrameA, d.holdNextFrameA);
-  SendHeldFrame(c, d.HeldFrameB, d.holdNextFrameB);
+  c.SendHeldFrames();
   t.handDealt = true;
-  d.deferLeave = false;
   t.seatChangeAnnounced = false;
-  d.holdNextFrameB = false;
   for (int p = 0; p < kSeatCount; ++p) {
     if (form.seats.OK.Exists(p)) form.seats.OK[p].Visible = false;
   }

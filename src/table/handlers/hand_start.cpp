@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/client.h"
-#include "app/exit_form.h"
 #include "platform/hall/hall_messages.h"
 #include "props/prop_plugin_life.h"
 #include "protocol/session_messages.h"
@@ -30,9 +29,7 @@ constexpr int kSeatImageBase = 30;
 void BringTableForward(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   if (form.WindowState == forms::WindowState::Normal || c.window.bossKeyActive) return;
-  form.WindowState = forms::WindowState::Normal;
-  session::MinimizeHallWindow(c.session);
-  form.Show();
+  c.BringTableWindowUp();
 }
 
 void ShowWealthMultiple(Client& c) {
@@ -97,7 +94,7 @@ void StartHand(Client& c, const protocol::HandStart& start) {
   }
   session::PostToHall(c.session, platform::kHallHandStarted);
   form.TimerKeepAlive.Enabled = false;
-  if (c.frmExit().Loaded() && c.frmExit().Get().Visible) c.frmExit().Unload();
+  c.UnloadExitDialogIfShown();
   t.readyCountdownOn = false;
   t.playCountdownOn = false;
   form.play.AnNiuState[2] = -1;

@@ -8,7 +8,6 @@
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
 #include "protocol/seat_messages.h"
-#include "session/hall_link.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/handlers/seat_change.h"
@@ -152,9 +151,7 @@ void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival) {
   if (p == 0) form.play.AnNiuState[2] = 0;
   ++t.playerCount;
   if (t.playerCount == kFullTable && !t.handDealt) {
-    form.WindowState = forms::WindowState::Normal;
-    session::MinimizeHallWindow(c.session);
-    form.Show();
+    c.BringTableWindowUp();
   }
   t.Seats[p].name = arrival.record.uid;
   if (p != 0) c.propsPlugin().ClearUser(p);

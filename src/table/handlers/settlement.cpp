@@ -37,11 +37,7 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
   // A part of a hand already settled changes nothing, not even what waits for the settlement.
   if (c.table().state.settlementParts.Settled()) return;
   const protocol::SettlementPart part = protocol::ReadSettlementPart(frame);
-  c.data.holdNextFrameA = true;
-  c.data.holdNextFrameB = true;
-  c.data.HeldFrameA = protocol::CommandFrame();
-  c.data.HeldFrameB = protocol::CommandFrame();
-  c.data.deferLeave = true;
+  c.HoldFramesForSettlement();
 
   mainwindow::MainForm& form = c.mainForm();
   form.play.Time_Img.Visible = false;

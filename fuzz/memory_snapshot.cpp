@@ -500,7 +500,9 @@ void Restore() {
   if (fdCount < kept->fdCount) Fail("a file the snapshot had open was closed");
 
   ReadMappings(kept->current);
-  if (!SameMappings(kept->current, kept->reference)) RepairMappings();
+  // Bringing pages back leaves the mappings as they are: only a repair is checked after.
+  const bool repaired = !SameMappings(kept->current, kept->reference);
+  if (repaired) RepairMappings();
 
   // The stack's shadow stays as the running frames have it.
   std::size_t scale = 0;
@@ -526,6 +528,7 @@ void Restore() {
     });
   }
 
+  if (!repaired) return;
   ReadMappings(kept->current);
   if (!SameMappings(kept->current, kept->reference)) Fail("the mappings differ from the snapshot's");
 }

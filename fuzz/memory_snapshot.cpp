@@ -462,9 +462,9 @@ bool Take() {
   return true;
 }
 
-// A thread that was joined may still be leaving the kernel for a moment.
+// A thread that was joined may still be leaving the kernel for a moment, longer on a loaded machine.
 bool SingleThreaded() {
-  constexpr int kWaits = 100;
+  constexpr int kWaits = 1000;
   for (int wait = 0; wait < kWaits; ++wait) {
     if (Threads() == 1) return true;
     usleep(100);

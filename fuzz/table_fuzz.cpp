@@ -5,9 +5,10 @@
 // table_fuzz_input.h.
 //
 // The clients an input can start at (a fresh one, one seated at the test server's table, one late in
-// its first hand) are built once at the large scale, and each input runs in a process forked from
-// the one that built them: every input starts from the same client whatever the inputs before it
-// did, with an empty program folder. Leaks are not looked for: the child ends without freeing.
+// its first hand, at either scale) are built once, and each input runs in a worker whose memory goes
+// back to the one that built them after each input (snapshot_run.h): every input starts from the
+// same client whatever the inputs before it did, with an empty program folder. Leaks are not looked
+// for: what an input allocates is taken back with the memory.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -22,10 +23,10 @@
 #include <vector>
 
 #include "fake_platform_fuzz.h"
-#include "forked_run.h"
 #include "protocol/session_messages.h"
 #include "server/tournament.h"
 #include "session/frame_picker.h"
+#include "snapshot_run.h"
 #include "support/scene.h"
 #include "table/table.h"
 #include "table/table_state.h"
@@ -161,6 +162,10 @@ Start StartOf(std::uint8_t settings) {
   }
 }
 
+std::size_t ClientIndex(bool small, Start start) {
+  return (small ? 3 : 0) + static_cast<std::size_t>(start);
+}
+
 // A client as the start leaves it at a running table, at the scale, that took in the frames of the
 // start as an input of them would bring them.
 std::unique_ptr<Scene> StartedClient(float scale, Start start) {
@@ -177,34 +182,38 @@ std::unique_ptr<Scene> StartedClient(float scale, Start start) {
   return s;
 }
 
-// The clients at the large scale, one for each start: built once, before the first input, and never
-// changed after. A client at the small scale is built for each input that starts at it.
-Scene* BuiltClient(std::uint8_t settings) {
-  static const std::array<Scene*, 3> built = [] {
+// The clients, one for each start at each scale: built once, before the first input, and never
+// changed after.
+Scene& BuiltClient(std::uint8_t settings) {
+  static const std::array<Scene*, 6> built = [] {
     EmptyProgramFolder();
-    const std::array<Scene*, 3> clients{StartedClient(1.0f, Start::Fresh).release(),
-                                        StartedClient(1.0f, Start::Seated).release(),
-                                        StartedClient(1.0f, Start::LateInHand).release()};
+    std::array<Scene*, 6> clients{};
+    for (const float scale : {1.0f, kSmallScale}) {
+      for (const Start start : {Start::Fresh, Start::Seated, Start::LateInHand}) {
+        clients[ClientIndex(scale != 1.0f, start)] = StartedClient(scale, start).release();
+      }
+    }
     // Nothing the building left waits for the first input.
     RunToItsEnd([] {});
     return clients;
   }();
-  if (settings & table_input::kSmallScaleBit) return nullptr;
-  return built[static_cast<std::size_t>(StartOf(settings))];
+  return *built[ClientIndex(settings & table_input::kSmallScaleBit, StartOf(settings))];
+}
+
+void RunInput(const std::uint8_t* data, std::size_t size) {
+  Reader in{data, size};
+  const std::uint8_t settings = in.Byte();
+  Scene& client = BuiltClient(settings);
+  RunToItsEnd([&] { RunFrames(client, settings, in); });
 }
 
 }  // namespace
 }  // namespace fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Reader in{data, size};
-  const std::uint8_t settings = in.Byte();
-  Scene* const built = fuzz::BuiltClient(settings);
+  // The clients are built before the worker starts from this process.
+  fuzz::BuiltClient(0);
   fuzz::EmptyProgramFolder();
-  fuzz::RunForked([&] {
-    std::unique_ptr<Scene> small;
-    if (built == nullptr) small = fuzz::StartedClient(fuzz::kSmallScale, fuzz::StartOf(settings));
-    fuzz::RunToItsEnd([&] { fuzz::RunFrames(built ? *built : *small, settings, in); });
-  });
+  fuzz::RunFromSnapshot(data, size, fuzz::RunInput);
   return 0;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+using InputRun = void (*)(const std::uint8_t* data, std::size_t size);
+
+// Runs the input with `run` in a worker process forked from this one at the first input, whose
+// memory is brought back to what it was at the fork after each input (memory_snapshot.h): every
+// input starts from this process as it was then, whatever the inputs before it did, at no fork per
+// input. The worker's coverage counters become this process's. A worker that crashes, aborts or
+// fails a sanitizer check aborts this process after its report, so libFuzzer keeps the input as
+// the crash. Where the kernel cannot track the worker's writes, each input runs in a child forked
+// for it (forked_run.h). The files the run writes stay: the caller clears them.
+void RunFromSnapshot(const std::uint8_t* data, std::size_t size, InputRun run);
+
+}  // namespace fuzz

@@ -51,7 +51,7 @@ void SendTypedLine(Client& c, forms::TextBox& box) {
 }  // namespace
 
 void Chat_KeyPress(Client& c, int& KeyAscii) {
-  if (!c.data.loggedIn) return;
+  if (!c.LoggedIn()) return;
   ClearLongHistory(c);
   ChatState& s = c.chat().state;
   forms::TextBox& box = c.mainForm().chat.Chat;
@@ -90,7 +90,7 @@ void TimerChat_Timer(Client& c) {
 }
 
 void Tou_Click(Client& c, int Index) {
-  if (!c.data.loggedIn || Index < 1 || Index >= table::kSeatCount) return;
+  if (!c.LoggedIn() || Index < 1 || Index >= table::kSeatCount) return;
   const QString nickname = platform::text::GbkText(c.table().state.Detail[Index].username);
   if (nickname.isEmpty()) return;
   ChatState& s = c.chat().state;

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "chat/chat.h"
 #include "chat/chat_line.h"
 #include "chat/emoticon_players.h"
@@ -203,7 +202,7 @@ void ucAni_DBQ_Click(Client& c, int Index) {
   const std::uint8_t target = isPrivate ? s.chatTargetSeat : 0;
   s.chatPrefix.clear();
   // One NUL character: not an empty line, which the sender would drop, yet an empty text.
-  c.data.chatText = QString(QChar(0));
+  c.SetChatText(QString(QChar(0)));
 
   const ui::WindowFlags& w = c.window;
   controls::ucAniGIF& own = *c.chat().emoticons().ucAni_BBQS[0];
@@ -211,8 +210,8 @@ void ucAni_DBQ_Click(Client& c, int Index) {
   PlayEmoticon(own, id);
   SeatEmoticonStarted(s);
 
-  app::SendCommandRecord(c, protocol::MakeEmoticonRecord(c.table().state.Seats[0].SeatBit, target,
-                                                         static_cast<std::int16_t>(id)));
+  c.SendCommandRecord(
+      protocol::MakeEmoticonRecord(c.table().state.Seats[0].SeatBit, target, static_cast<std::int16_t>(id)));
   Picker(c).Hide();
 }
 

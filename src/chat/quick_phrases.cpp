@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "chat/chat.h"
 #include "chat/chat_line.h"
 #include "chat/chat_send.h"
@@ -50,7 +49,7 @@ void Fill(forms::ListBox& list, const std::vector<QString>& phrases) {
 // The selected phrase of the list goes out as a chat line of its kind; false when nothing went.
 bool SendPhrase(Client& c, forms::ListBox& list, std::uint8_t kind) {
   const int index = list.ListIndex;
-  if (!c.data.loggedIn || index < 0 || index >= list.ListCount()) return false;
+  if (!c.LoggedIn() || index < 0 || index >= list.ListCount()) return false;
   forms::TextBox& box = c.mainForm().chat.Chat;
   const OutgoingLine line = ComposePhraseLine(OwnNickname(c), box.Text, c.chat().state.chatPrefix, list.List(index));
   protocol::CommandFrame frame = protocol::MakePhraseFrame(kind, c.table().state.Seats[0].SeatBit,

@@ -8,7 +8,6 @@
 #include "app/client.h"
 #include "chat/chat.h"
 #include "chat/emoticon_picker.h"
-#include "chat/notices.h"
 #include "mainwindow/rules_window.h"
 #include "platform/text/gbk_codec.h"
 #include "platform/text/number_text.h"
@@ -98,7 +97,7 @@ void HandleOwnGoldChange(Client& c, const protocol::GoldChange& change) {
   AddGold(c, 0, change.amount);
   QString notice = QString::fromStdString(platform::text::DecodeGbk(change.noticeGbk));
   notice.replace(QStringLiteral("%d"), WholeText(change.amount), Qt::CaseInsensitive);
-  chat::ShowSysMsg(c, notice);
+  c.systemLines().ShowSysMsg(notice);
 }
 
 void HandleOtherGoldChange(Client& c, const protocol::GoldChange& change) {

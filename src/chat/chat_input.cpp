@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/client.h"
-#include "app/table_window.h"
 #include "chat/chat.h"
 #include "chat/chat_line.h"
 #include "chat/chat_send.h"
@@ -81,7 +80,7 @@ void Chat_Change(Client& c) {
 }
 
 void Chat_KeyDown(Client& c, int KeyCode, int) {
-  if (KeyCode == ui::kBossKey) app::BossKey(c, ui::BossKeyVersion::ChatBox);
+  if (KeyCode == ui::kBossKey) c.BossKey(ui::BossKeyVersion::ChatBox);
 }
 
 void TimerChat_Timer(Client& c) {

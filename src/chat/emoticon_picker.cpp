@@ -226,14 +226,15 @@ void imgword1_Click(Client& c) {
     f.Hide();
     return;
   }
-  const mainwindow::MainForm& table = c.mainForm();
+  const forms::Form& table = c.tableWindow();
+  const forms::PictureBox& surface = c.tableSurface();
   const double L = table.Left;
   const double T = table.Top;
   if (c.window.ScaleX < 1) {
-    f.Top = table.Pic1.Top + T + 0.53 * table.Height;
-    f.Left = table.Pic1.Left + L + 0.27 * table.Width;
+    f.Top = surface.Top + T + 0.53 * table.Height;
+    f.Left = surface.Left + L + 0.27 * table.Width;
   } else {
-    f.Top = table.Pic1.Top + T + 0.573 * table.Pic1.Height;
+    f.Top = surface.Top + T + 0.573 * surface.Height;
     f.Left = L + 0.3 * table.Width;
   }
   f.Show();

@@ -141,9 +141,10 @@ void imgword2_Click(Client& c) {
     return;
   }
   f.MakeTopmost();
-  const mainwindow::MainForm& table = c.mainForm();
-  f.Top = table.Top + table.Pic1.Top + kTopShare * table.Pic1.Height;
-  f.Left = table.Left + table.Pic1.Left + (c.window.ScaleX < 1 ? kSmallLeftShare : kLeftShare) * table.Pic1.Width;
+  const forms::Form& table = c.tableWindow();
+  const forms::PictureBox& surface = c.tableSurface();
+  f.Top = table.Top + surface.Top + kTopShare * surface.Height;
+  f.Left = table.Left + surface.Left + (c.window.ScaleX < 1 ? kSmallLeftShare : kLeftShare) * surface.Width;
   f.List1.Visible = false;
   f.List2.Visible = true;
   f.Show();

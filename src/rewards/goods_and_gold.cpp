@@ -6,9 +6,6 @@
 #include <cstdio>
 
 #include "app/client.h"
-#include "chat/chat.h"
-#include "chat/emoticon_picker.h"
-#include "mainwindow/rules_window.h"
 #include "platform/text/gbk_codec.h"
 #include "platform/text/number_text.h"
 #include "protocol/goods_messages.h"
@@ -86,8 +83,9 @@ void HandleGoodsChange(Client& c, const protocol::OwnedGoodsEntry& change) {
   if (change.id == kEntryCertificate && old < now) {
     r.pic_qmzo_back.Visible = true;
     r.pic_qmzo_back.ZOrder(0);
-    c.chat().frmBiaoqing().HideIfLoaded();
-    c.rule().HideIfLoaded();
+    const ui::ProgramWindows windows = c.programWindows();
+    windows.frmBiaoqing->HideIfLoaded();
+    windows.rule->HideIfLoaded();
     c.table().Hero().HideIfLoaded();
     c.table().Score().HideIfLoaded();
   }

@@ -84,7 +84,7 @@ void Img_buy_bt_Click(Client& c) {
     return;
   }
   if (GetGoodsPrice(c, kCigarettes) == 0) return;
-  dialog.Move(form.Width.value() * 0.3 / 15, 350);
+  dialog.Move(c.tableWindow().Width.value() * 0.3 / 15, 350);
   dialog.Visible = true;
   ResetPurchaseDialog(c);
 }

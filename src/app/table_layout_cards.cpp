@@ -3,6 +3,7 @@
 
 #include "app/table_layout.h"
 #include "app/table_layout_steps.h"
+#include "chat/system_ticker.h"
 #include "table/display/turn_clock.h"
 #include "table/table_state.h"
 #include "ui/layout_scale.h"
@@ -210,7 +211,8 @@ void LayoutTableCards(const TableControls& f, float scale, resources::PictureSta
   PlaceAdverts(f.ads, s);
   PlaceMultiplier(f);
   SizeCalledCard(f.play.jiaopaoImage, s);
-  video::OpenLocalCamera(f.video, f.seats, f.rewards, f.chat, s.factor, video);
+  video::OpenLocalCamera(f.video, f.seats, f.rewards, s.factor, video);
+  if (!video.videoDevice) chat::AddTickerLine(f.chat, QString::fromUtf16(video::kNoCameraNotice));
   PlaceWealthDisplay(f.play, s);
   PlaceHintLabels(f.play, s);
   table.SeatWealth.fill(0);

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/client.h"
-#include "app/table_window.h"
 #include "chat/chat.h"
 #include "chat/chat_line.h"
 #include "chat/chat_send.h"
@@ -51,7 +50,7 @@ void SendTypedLine(Client& c, forms::TextBox& box) {
 }  // namespace
 
 void Chat_KeyPress(Client& c, int& KeyAscii) {
-  if (!c.data.loggedIn) return;
+  if (!c.LoggedIn()) return;
   ClearLongHistory(c);
   ChatState& s = c.chat().state;
   forms::TextBox& box = c.mainForm().chat.Chat;
@@ -81,7 +80,7 @@ void Chat_Change(Client& c) {
 }
 
 void Chat_KeyDown(Client& c, int KeyCode, int) {
-  if (KeyCode == ui::kBossKey) app::BossKey(c, ui::BossKeyVersion::ChatBox);
+  if (KeyCode == ui::kBossKey) c.BossKey(ui::BossKeyVersion::ChatBox);
 }
 
 void TimerChat_Timer(Client& c) {
@@ -90,7 +89,7 @@ void TimerChat_Timer(Client& c) {
 }
 
 void Tou_Click(Client& c, int Index) {
-  if (!c.data.loggedIn || Index < 1 || Index >= table::kSeatCount) return;
+  if (!c.LoggedIn() || Index < 1 || Index >= table::kSeatCount) return;
   const QString nickname = platform::text::GbkText(c.table().state.Detail[Index].username);
   if (nickname.isEmpty()) return;
   ChatState& s = c.chat().state;

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "chat/chat.h"
 #include "chat/chat_line.h"
 #include "platform/text/gbk_text.h"
@@ -18,8 +17,8 @@ std::uint8_t TargetOf(const ChatState& s, const OutgoingLine& line) {
 
 void SendChatLine(Client& c, protocol::CommandFrame& frame, const OutgoingLine& line) {
   c.chat().state.chatPrefix.clear();
-  c.data.chatText = line.text;
-  app::SendCommand(c, frame);
+  c.SetChatText(line.text);
+  c.SendCommand(frame);
 }
 
 QString OwnNickname(const Client& c) {
@@ -27,7 +26,7 @@ QString OwnNickname(const Client& c) {
 }
 
 void SendChatBox(Client& c) {
-  if (!c.data.loggedIn) return;
+  if (!c.LoggedIn()) return;
   forms::TextBox& box = c.mainForm().chat.Chat;
   const QString typed = box.Text;
   box.Text = QString();

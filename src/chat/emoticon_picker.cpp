@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "chat/chat.h"
 #include "chat/chat_line.h"
 #include "chat/emoticon_players.h"
@@ -203,7 +202,7 @@ void ucAni_DBQ_Click(Client& c, int Index) {
   const std::uint8_t target = isPrivate ? s.chatTargetSeat : 0;
   s.chatPrefix.clear();
   // One NUL character: not an empty line, which the sender would drop, yet an empty text.
-  c.data.chatText = QString(QChar(0));
+  c.SetChatText(QString(QChar(0)));
 
   const ui::WindowFlags& w = c.window;
   controls::ucAniGIF& own = *c.chat().emoticons().ucAni_BBQS[0];
@@ -211,8 +210,8 @@ void ucAni_DBQ_Click(Client& c, int Index) {
   PlayEmoticon(own, id);
   SeatEmoticonStarted(s);
 
-  app::SendCommandRecord(c, protocol::MakeEmoticonRecord(c.table().state.Seats[0].SeatBit, target,
-                                                         static_cast<std::int16_t>(id)));
+  c.SendCommandRecord(
+      protocol::MakeEmoticonRecord(c.table().state.Seats[0].SeatBit, target, static_cast<std::int16_t>(id)));
   Picker(c).Hide();
 }
 
@@ -227,14 +226,15 @@ void imgword1_Click(Client& c) {
     f.Hide();
     return;
   }
-  const mainwindow::MainForm& table = c.mainForm();
+  const forms::Form& table = c.tableWindow();
+  const forms::PictureBox& surface = c.tableSurface();
   const double L = table.Left;
   const double T = table.Top;
   if (c.window.ScaleX < 1) {
-    f.Top = table.Pic1.Top + T + 0.53 * table.Height;
-    f.Left = table.Pic1.Left + L + 0.27 * table.Width;
+    f.Top = surface.Top + T + 0.53 * table.Height;
+    f.Left = surface.Left + L + 0.27 * table.Width;
   } else {
-    f.Top = table.Pic1.Top + T + 0.573 * table.Pic1.Height;
+    f.Top = surface.Top + T + 0.573 * surface.Height;
     f.Left = L + 0.3 * table.Width;
   }
   f.Show();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "chat/chat.h"
 #include "chat/chat_line.h"
 #include "chat/chat_send.h"
@@ -50,7 +49,7 @@ void Fill(forms::ListBox& list, const std::vector<QString>& phrases) {
 // The selected phrase of the list goes out as a chat line of its kind; false when nothing went.
 bool SendPhrase(Client& c, forms::ListBox& list, std::uint8_t kind) {
   const int index = list.ListIndex;
-  if (!c.data.loggedIn || index < 0 || index >= list.ListCount()) return false;
+  if (!c.LoggedIn() || index < 0 || index >= list.ListCount()) return false;
   forms::TextBox& box = c.mainForm().chat.Chat;
   const OutgoingLine line = ComposePhraseLine(OwnNickname(c), box.Text, c.chat().state.chatPrefix, list.List(index));
   protocol::CommandFrame frame = protocol::MakePhraseFrame(kind, c.table().state.Seats[0].SeatBit,
@@ -142,9 +141,10 @@ void imgword2_Click(Client& c) {
     return;
   }
   f.MakeTopmost();
-  const mainwindow::MainForm& table = c.mainForm();
-  f.Top = table.Top + table.Pic1.Top + kTopShare * table.Pic1.Height;
-  f.Left = table.Left + table.Pic1.Left + (c.window.ScaleX < 1 ? kSmallLeftShare : kLeftShare) * table.Pic1.Width;
+  const forms::Form& table = c.tableWindow();
+  const forms::PictureBox& surface = c.tableSurface();
+  f.Top = table.Top + surface.Top + kTopShare * surface.Height;
+  f.Left = table.Left + surface.Left + (c.window.ScaleX < 1 ? kSmallLeftShare : kLeftShare) * surface.Width;
   f.List1.Visible = false;
   f.List2.Visible = true;
   f.Show();

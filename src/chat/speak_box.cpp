@@ -60,12 +60,13 @@ namespace frmSpeakBox {
 void showMe(Client& c, std::int16_t seat, const QString& text, std::int16_t maximum, std::int16_t fadeInStep,
             std::int16_t fadeOutStep, std::int16_t hold) {
   SpeakBoxForm& f = c.chat().frmSpeakBox().Get();
-  const mainwindow::MainForm& table = c.mainForm();
+  const forms::Form& table = c.tableWindow();
+  const forms::PictureBox& surface = c.tableSurface();
   const double L = table.Left;
   const double T = table.Top;
   const double sx = c.window.ScaleX;
   const double sy = c.window.ScaleY;
-  const double sideTop = table.Pic1.Top + T + 0.11 * table.Pic1.Height + 80 * sy;
+  const double sideTop = surface.Top + T + 0.11 * surface.Height + 80 * sy;
   switch (seat) {
     case 0:
       f.Move(L + 1500 * sx, T + 8550 * sy);

@@ -44,8 +44,9 @@ namespace Talk {
 
 void Form_Load(Client& c) {
   TalkForm& f = c.chat().Talk().Get();
-  const mainwindow::MainForm& table = c.mainForm();
-  f.Top = table.Top + table.Pic1.Top + kTopShare * table.Pic1.Height;
+  const forms::Form& table = c.tableWindow();
+  const forms::PictureBox& surface = c.tableSurface();
+  f.Top = table.Top + surface.Top + kTopShare * surface.Height;
   f.Left = kLeftShare * table.Width;
 }
 
@@ -57,8 +58,9 @@ void Lbchat_Click(Client& c) {
   }
   talk.Show();
   talk.MakeTopmost();
-  const mainwindow::MainForm& table = c.mainForm();
-  talk.Top = table.Top + table.Pic1.Top + kLbchatTopShare * table.Pic1.Height;
+  const forms::Form& table = c.tableWindow();
+  const forms::PictureBox& surface = c.tableSurface();
+  talk.Top = table.Top + surface.Top + kLbchatTopShare * surface.Height;
   talk.Left = table.Left + (c.window.ScaleY < 1 ? kSmallLbchatLeftShare : kLeftShare) * table.Width;
 }
 

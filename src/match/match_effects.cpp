@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "app/client.h"
-#include "chat/notices.h"
 #include "match/match.h"
 #include "match/match_list.h"
 #include "match/match_panel_events.h"
@@ -114,7 +113,7 @@ void ApplyDecodeEffects(Client& c, const DecodeEffects& fx) {
   if (fx.hideRankingPanel) controls.Pic_sortDetail.Visible = false;
   for (const std::string& notice : fx.notices) {
     QString text = QString::fromStdString(notice);
-    chat::ShowSysMsg(c, text);
+    c.systemLines().ShowSysMsg(text);
   }
   for (const std::string& line : fx.tickerLines) controls.moveWord1.Add(QString::fromStdString(line));
   ApplyToPanels(c, fx);

@@ -38,7 +38,7 @@ void refreshLeftTime(Client& c) {
   MatchState& state = c.match().state;
   const int page = static_cast<int>(platform::text::LeadingNumber(controls.Pic_matchDetail.Tag));
   const ClockView view{
-      .loggedIn = c.data.loggedIn,
+      .loggedIn = c.LoggedIn(),
       .matchButtonEnabled = controls.ImgShowMatch.Enabled,
       .listPanelShowsRows = controls.Pic_matchDetail.Visible && page >= 1 &&
                             static_cast<std::size_t>((page - 1) * 5) < state.CurMatchShow.size()};

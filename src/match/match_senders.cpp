@@ -1,14 +1,13 @@
 #include "match/match_senders.h"
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "match/match.h"
 #include "protocol/match_messages.h"
 
 namespace match {
 namespace {
 
-void Queue(Client& c, protocol::CommandFrame frame) { app::SendMatchCmd(c, frame); }
+void Queue(Client& c, protocol::CommandFrame frame) { c.SendMatchCmd(frame); }
 
 }  // namespace
 

@@ -24,9 +24,9 @@ void Rest(Client& c, forms::Image& image, int picture) {
 }
 
 std::pair<double, double> CentredPanel(Client& c) {
-  const mainwindow::MainForm& form = c.mainForm();
-  const double surfaceWidth = form.Pic1.Width.value() / forms::kTwipsPerPixel;
-  const double surfaceHeight = form.Pic1.Height.value() / forms::kTwipsPerPixel;
+  const forms::PictureBox& surface = c.tableSurface();
+  const double surfaceWidth = surface.Width.value() / forms::kTwipsPerPixel;
+  const double surfaceHeight = surface.Height.value() / forms::kTwipsPerPixel;
   return {(surfaceWidth - kPanelWidth) / 2, (surfaceHeight - kPanelHeight) / 2};
 }
 

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "platform/text/leading_number.h"
 #include "props/prop_notices.h"
 #include "props/props.h"
@@ -49,7 +48,7 @@ void CarryOut(Client& c) {
     case kFrame: {
       if (s.Prop_SendFrame.size() != protocol::kFrameSize) return;
       protocol::CommandFrame frame(std::span<const std::uint8_t, protocol::kFrameSize>(s.Prop_SendFrame));
-      app::SendCommand(c, frame);
+      c.SendCommand(frame);
       return;
     }
     default:

@@ -1,7 +1,6 @@
 #include "props/prop_notices.h"
 
 #include "app/client.h"
-#include "chat/notices.h"
 #include "platform/text/gbk_codec.h"
 #include "props/props.h"
 #include "protocol/gbk_bytes.h"
@@ -14,7 +13,7 @@ enum StyleAt : std::size_t { kIntervalAt, kLimitAt, kFontSizeAt, kColourAt, kAli
 }  // namespace
 
 void ShowPropSysMessage(Client& c, QString& text) {
-  chat::ShowNoticeLines(c, text);
+  c.systemLines().ShowNoticeLines(text);
 }
 
 void ShowPropLabel(Client& c, const QString& text, const std::vector<std::int32_t>& layout,

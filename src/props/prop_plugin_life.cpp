@@ -36,7 +36,7 @@ bool InitPropPlugin(Client& c) {
   ShowBankButton(c);
   s.Prop_ResultNames = {};
   if (!props.hasPlugin()) {
-    if (!c.data.loggedIn) return false;
+    if (!c.LoggedIn()) return false;
     auto opened = OpenHostedPropsPlugin(c.platform().plugins, std::filesystem::path(c.programFolder) / kPluginFile);
     if (!opened) {
       s.Prop_State = -1;
@@ -45,7 +45,7 @@ bool InitPropPlugin(Client& c) {
     props.setPlugin(std::move(opened));
   }
   s.Prop_State = -1;
-  if (!c.data.loggedIn) return false;
+  if (!c.LoggedIn()) return false;
   PropsPlugin& plugin = props.pluginEvenIfShutDown();
   const int mode = c.window.ScaleY == 1.0f ? kFullScale : kReducedScale;
   if (!plugin.Initdll(s.Prop_UserName, s.Prop_Password, mode, s.Prop_InitParam)) {

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "app/client.h"
-#include "chat/notices.h"
-#include "chat/system_ticker.h"
 #include "props/prop_notices.h"
 #include "props/props.h"
 #include "resources/text_columns.h"
@@ -85,14 +83,14 @@ void Finish(Client& c, PropState& s) {
   QStringList lines;
   const auto add = [&c, &lines](const QString& line) {
     lines << line;
-    chat::AddHistoryLines(c, line);
+    c.systemLines().AddHistoryLines(line);
   };
   for (int p = 0; p < kPluginPositions; ++p) {
     if (Amount(s, p) != 0) add(AmountLine(s, p, QString::number(Amount(s, p), 'g', 15)));
     for (const QString& item : Items(s, p)) add(item);
   }
   const QString text = lines.join(kNewLine);
-  chat::AddTickerLine(c.mainForm().chat, text);
+  c.systemLines().AddTickerLine(text);
   s.PropResultStep = {};
   s.PropResultShown = {};
   c.mainForm().rewards.LbProp.Caption = text;

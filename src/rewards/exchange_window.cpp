@@ -298,7 +298,7 @@ void ImgJadeExch_MouseUp(Client& c) {
     f.Hide();
     return;
   }
-  const forms::Form& table = c.mainForm();
+  const forms::Form& table = c.tableWindow();
   f.Left = table.Left + (table.Width - f.Width) / 2;
   f.Top = table.Top + (table.Height - f.Height) / 2;
   f.Show();

@@ -6,10 +6,6 @@
 #include <cstdio>
 
 #include "app/client.h"
-#include "chat/chat.h"
-#include "chat/emoticon_picker.h"
-#include "chat/notices.h"
-#include "mainwindow/rules_window.h"
 #include "platform/text/gbk_codec.h"
 #include "platform/text/number_text.h"
 #include "protocol/goods_messages.h"
@@ -87,8 +83,9 @@ void HandleGoodsChange(Client& c, const protocol::OwnedGoodsEntry& change) {
   if (change.id == kEntryCertificate && old < now) {
     r.pic_qmzo_back.Visible = true;
     r.pic_qmzo_back.ZOrder(0);
-    c.chat().frmBiaoqing().HideIfLoaded();
-    c.rule().HideIfLoaded();
+    const ui::ProgramWindows windows = c.programWindows();
+    windows.frmBiaoqing->HideIfLoaded();
+    windows.rule->HideIfLoaded();
     c.table().Hero().HideIfLoaded();
     c.table().Score().HideIfLoaded();
   }
@@ -98,7 +95,7 @@ void HandleOwnGoldChange(Client& c, const protocol::GoldChange& change) {
   AddGold(c, 0, change.amount);
   QString notice = QString::fromStdString(platform::text::DecodeGbk(change.noticeGbk));
   notice.replace(QStringLiteral("%d"), WholeText(change.amount), Qt::CaseInsensitive);
-  chat::ShowSysMsg(c, notice);
+  c.systemLines().ShowSysMsg(notice);
 }
 
 void HandleOtherGoldChange(Client& c, const protocol::GoldChange& change) {

@@ -1,7 +1,6 @@
 #include "rewards/goods_commands.h"
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "protocol/goods_messages.h"
 #include "rewards/rewards.h"
 
@@ -10,12 +9,12 @@ namespace rewards {
 void SendGoodsCommand(Client& c, std::uint8_t kind, std::int32_t goodsId, std::int32_t count) {
   protocol::CommandFrame frame =
       protocol::MakeGoodsCommand({.kind = kind, .goodsId = goodsId, .count = count});
-  app::SendMatchCmd(c, frame);
+  c.SendMatchCmd(frame);
 }
 
 void RequestPrizeChipInfo(Client& c) {
   protocol::CommandFrame frame = protocol::MakePrizeChipInfoRequest();
-  app::SendMatchCmd(c, frame);
+  c.SendMatchCmd(frame);
 }
 
 std::int16_t GetGoodsPrice(const Client& c, std::int32_t goodsId) {

@@ -324,7 +324,7 @@ void Bank_Click(Client& c) {
   ShowGoodsPage(c, page);
   // The first showing centres the window over the table; later it stays where it was dragged.
   if (!f.centred) {
-    const forms::Form& table = c.mainForm();
+    const forms::Form& table = c.tableWindow();
     f.Left = table.Left + (table.Width - f.Width) / 2;
     f.Top = table.Top + (table.Height - f.Height) / 2;
     f.centred = true;

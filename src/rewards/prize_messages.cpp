@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "app/client.h"
-#include "chat/notices.h"
 #include "protocol/goods_messages.h"
 #include "platform/text/gbk_text.h"
 #include "rewards/draw_result.h"
@@ -36,7 +35,7 @@ void ShowMarquee(Client& c, const protocol::PrizeChip& chip, QString& text) {
   } else {
     ticker.Add(text);
   }
-  chat::ShowSysMsg(c, text);
+  c.systemLines().ShowSysMsg(text);
 }
 
 void ShowWealthMultiple(Client& c, const QString& text) {
@@ -57,7 +56,7 @@ void ReceivePrizeChip(Client& c, const protocol::CommandFrame& frame) {
       return;
     case PrizeChipType::Notice:
       text.replace(QStringLiteral("XX游戏XX"), QStringLiteral("PelsaTolvek"));
-      chat::ShowSysMsg(c, text);
+      c.systemLines().ShowSysMsg(text);
       return;
     case PrizeChipType::Marquee:
       ShowMarquee(c, *chip, text);
@@ -69,7 +68,7 @@ void ReceivePrizeChip(Client& c, const protocol::CommandFrame& frame) {
       ShowWealthMultiple(c, text);
       return;
   }
-  chat::ShowSysMsg(c, text);
+  c.systemLines().ShowSysMsg(text);
 }
 
 }  // namespace rewards

@@ -7,7 +7,6 @@
 #include <span>
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "platform/forms/font_faces.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/goods_messages.h"
@@ -32,7 +31,7 @@ const QColor kTitle(255, 229, 0);
 
 void SendPrizeRankingRequest(Client& c, std::int32_t key) {
   protocol::CommandFrame frame = protocol::MakePrizeRankingRequest(static_cast<std::uint32_t>(std::max(key, 0)));
-  app::SendMatchCmd(c, frame);
+  c.SendMatchCmd(frame);
 }
 
 void DrawCentred(QPainter& painter, int centre, int y, const QString& text) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/client.h"
-#include "chat/notices.h"
 #include "match/match.h"
 #include "platform/text/number_text.h"
 #include "protocol/goods_messages.h"
@@ -85,7 +84,7 @@ void Img_buy_bt_Click(Client& c) {
     return;
   }
   if (GetGoodsPrice(c, kCigarettes) == 0) return;
-  dialog.Move(form.Width.value() * 0.3 / 15, 350);
+  dialog.Move(c.tableWindow().Width.value() * 0.3 / 15, 350);
   dialog.Visible = true;
   ResetPurchaseDialog(c);
 }
@@ -115,7 +114,7 @@ void Img_buy_buy_bt_Click(Client& c) {
   const double available = Available(c);
   if (available < price) {
     QString notice = QStringLiteral("您的可用金额不足！");
-    chat::ShowSysMsg(c, notice);
+    c.systemLines().ShowSysMsg(notice);
     return;
   }
   const PurchaseBounds bounds = Bounds(c);
@@ -130,7 +129,7 @@ void Img_buy_buy_bt_Click(Client& c) {
       s.buySmokePending = true;
       QString notice = QStringLiteral("您提交购买") + QString::number(total) +
                        QStringLiteral("根香烟的订单，游戏结束时交易生效！");
-      chat::ShowSysMsg(c, notice);
+      c.systemLines().ShowSysMsg(notice);
     }
     return;
   }

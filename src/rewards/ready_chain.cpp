@@ -1,7 +1,6 @@
 #include "rewards/ready_chain.h"
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "protocol/session_messages.h"
 #include "rewards/draw_display.h"
 #include "rewards/jade_display.h"
@@ -49,7 +48,7 @@ void ResultDisplayReadyTick(Client& c) {
   CloseJadeDisplay(c);
   CloseDrawDisplay(c);
   r.readyPending = false;
-  app::SendCommandRecord(c, protocol::MakeReadyRecord(c.table().state.Seats[0].SeatBit));
+  c.SendCommandRecord(protocol::MakeReadyRecord(c.table().state.Seats[0].SeatBit));
 }
 
 }  // namespace rewards

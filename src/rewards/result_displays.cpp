@@ -55,8 +55,7 @@ bool ShowPendingResult(Client& c) {
 
 void ShowResultOverTable(Client& c) {
   table::ScoreForm& score = c.table().Score().Get();
-  const mainwindow::MainForm& table = c.mainForm();
-  ui::CentreOverTableSurface(table, table.Pic1, score);
+  ui::CentreOverTableSurface(c.tableWindow(), c.tableSurface(), score);
   score.Show();
 }
 

@@ -3,7 +3,6 @@
 #include <QByteArray>
 
 #include "app/client.h"
-#include "chat/notices.h"
 #include "props/props.h"
 #include "rewards/reward_controls.h"
 #include "resources/md5.h"
@@ -41,7 +40,7 @@ bool IsBlank(std::string_view name) {
 bool OpenPage(Client& c, const QString& address) {
   if (c.platform().shell.OpenWebAddress(address)) return true;
   QString notice = kNoBrowser;
-  chat::ShowSysMsg(c, notice);
+  c.systemLines().ShowSysMsg(notice);
   return false;
 }
 
@@ -70,7 +69,7 @@ bool OpenMembershipPage(Client& c) {
   if (IsBlank(loginName)) return false;
   if (c.settings.host.empty() || c.settings.memberKey.empty()) {
     QString notice = kNotAvailable;
-    chat::ShowSysMsg(c, notice);
+    c.systemLines().ShowSysMsg(notice);
     return false;
   }
   return OpenPage(

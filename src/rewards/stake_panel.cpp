@@ -75,7 +75,7 @@ void InitStakeAndPrizePanels(Client& c) {
   const double y = c.window.ScaleY;
   // The two panels keep their size in the small layout; their tops follow the scale, so they stay
   // on the 600 pixel high surface.
-  r.Pic_buy.Move(form.Width.value() * 0.3 / 15, 350 * y, 351, 295);
+  r.Pic_buy.Move(c.tableWindow().Width.value() * 0.3 / 15, 350 * y, 351, 295);
   r.Pic_buy.Visible = false;
   r.Pic_prize.Move(106, 654 * y, 526, 33);
   r.Pic_prize.Visible = true;

@@ -2,7 +2,6 @@
 
 #include "app/client.h"
 #include "video/video.h"
-#include "chat/system_ticker.h"
 #include "props/props.h"
 #include "video/relay_video.h"
 
@@ -58,7 +57,7 @@ void TellPluginSeatVideo(Client& c, int position, bool hidden) {
 }
 
 void OpenLocalCamera(VideoControls& v, const table::SeatControls& seats, rewards::RewardControls& r,
-                     chat::ChatControls& chat, float scale, VideoState& state) {
+                     float scale, VideoState& state) {
   forms::CaptureView& camera = v.vcap1;
   camera.Visible = false;
   camera.OpenDevice();
@@ -74,7 +73,6 @@ void OpenLocalCamera(VideoControls& v, const table::SeatControls& seats, rewards
     v.PicLocal[0].ZOrder(0);
   } else {
     camera.Visible = false;
-    chat::AddTickerLine(chat, QString::fromUtf16(kNoCameraNotice));
   }
 }
 
@@ -109,7 +107,7 @@ void InitLocalVideo(Client& c) {
     // Shown by the hand start's ShowLocalVideo.
     if (state.videoDevice) v.PicLocal[0].Top = camera.Top.value() + camera.Height.value();
   }
-  if (!state.videoDevice) chat::AddTickerLine(form.chat, QString::fromUtf16(kNoCameraNotice));
+  if (!state.videoDevice) c.systemLines().AddTickerLine(QString::fromUtf16(kNoCameraNotice));
 }
 
 void vcap1_FrameCaptured(Client& c, const QByteArray& Data) {
@@ -122,7 +120,7 @@ void vcap1_CaptureFailed(Client& c) {
   if (!c.video().state.videoDevice) return;
   c.video().state.videoDevice = false;
   ShowHeadInFront(c);
-  chat::AddTickerLine(c.mainForm().chat, QString::fromUtf16(kNoCameraNotice));
+  c.systemLines().AddTickerLine(QString::fromUtf16(kNoCameraNotice));
 }
 
 }  // namespace video

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 
-#include "chat/chat_controls.h"
 #include "rewards/reward_controls.h"
 #include "table/seat_controls.h"
 #include "video/video_controls.h"
@@ -16,10 +15,10 @@ namespace video {
 inline constexpr char16_t kNoCameraNotice[] = u"您没有视频设备或您的视频源正在使用。";
 
 // Opens the own camera as a preview over the own seat head, with the props label around it.
-// Without a camera, with a busy one or on a capture error the preview stays hidden and the ticker
-// says so; start-up goes on.
+// Without a camera, with a busy one or on a capture error the preview stays hidden and
+// state.videoDevice is false, for the caller to tell the ticker; start-up goes on.
 void OpenLocalCamera(VideoControls& v, const table::SeatControls& seats, rewards::RewardControls& r,
-                     chat::ChatControls& chat, float scale, VideoState& state);
+                     float scale, VideoState& state);
 
 // Tells the props plug-in, while it runs, that the video of a screen position (0 the own seat) was
 // shown or hidden.

@@ -122,7 +122,7 @@ void LoginVideoServer(Client& c) {
   s.RelayLoggedIn = false;
   s.videoLoginSent = false;
   Relay& relay = c.video().relay;
-  relay.RelayHost = c.data.serverHost;
+  relay.RelayHost = c.ServerHost();
   relay.RelayPort = kRelayPort;
   relay.UserCount = kRelaySlots;
   relay.Login(SeatName(c, 0),

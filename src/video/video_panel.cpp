@@ -6,7 +6,6 @@
 #include "app/client.h"
 #include "table/table.h"
 #include "video/video.h"
-#include "chat/system_ticker.h"
 #include "platform/text/gbk_text.h"
 #include "props/props.h"
 #include "resources/sound_player.h"
@@ -63,11 +62,11 @@ void StartMusicBox(Client& c) {
 }  // namespace
 
 void TakeSnapshot(Client& c, const QByteArray& frame) {
-  chat::ChatControls& chat = c.mainForm().chat;
+  ui::SystemLines& lines = c.systemLines();
   if (SaveSnapshot(QString::fromStdString(c.programFolder), c.platform().clock.LocalDateTime(), frame)) {
-    AddSnapshotSavedNotice(chat);
+    AddSnapshotSavedNotice(lines);
   } else {
-    chat::AddTickerLine(chat, QStringLiteral("照相失败,照片没有保存。"));
+    lines.AddTickerLine(QStringLiteral("照相失败,照片没有保存。"));
   }
 }
 
@@ -91,8 +90,8 @@ void ImCmd_Click(Client& c, int Index) {
   }
 }
 
-void AddSnapshotSavedNotice(chat::ChatControls& chat) {
-  chat::AddTickerLine(chat, QStringLiteral("照相成功,照片保存在本机相册中。"));
+void AddSnapshotSavedNotice(ui::SystemLines& lines) {
+  lines.AddTickerLine(QStringLiteral("照相成功,照片保存在本机相册中。"));
 }
 
 }  // namespace video

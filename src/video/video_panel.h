@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "chat/chat_controls.h"
+#include "ui/system_lines.h"
 
 class Client;
 
@@ -16,6 +16,6 @@ void ImCmd_Click(Client& c, int Index);
 void TakeSnapshot(Client& c, const QByteArray& frame);
 
 // AddSnapshotSavedNotice: the ticker says the snapshot is in the album.
-void AddSnapshotSavedNotice(chat::ChatControls& chat);
+void AddSnapshotSavedNotice(ui::SystemLines& lines);
 
 }  // namespace video

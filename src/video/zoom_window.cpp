@@ -118,7 +118,7 @@ void ChangeStep(Client& c, ZoomForm& f, ZoomStep to) {
   f.Width = s.width * scale;
   f.Height = s.height * scale;
   f.step = to;
-  PlaceBesideTable(f, c.mainForm());
+  PlaceBesideTable(f, c.tableWindow());
   PlaceView(f, s, scale);
   SwitchRedrawOn(c, f.index);
   LayOutButtons(f, to, grows, scale);
@@ -190,9 +190,9 @@ void ToggleZoom(Client& c, int index) {
   f.Show();
   f.MakeTopmost();
   if (index == kLocalZoom) {
-    PlaceBesideTable(f, c.mainForm());
+    PlaceBesideTable(f, c.tableWindow());
   } else {
-    PlaceAboveTableForSeat(f, c.mainForm());
+    PlaceAboveTableForSeat(f, c.tableWindow());
   }
   SwitchRedrawOn(c, index);
 }

@@ -1,7 +1,13 @@
 #include "resources/picture_loader.h"
 
+#include <QImage>
 #include <QResource>
 #include <QString>
+#include <cstring>
+#include <span>
+#include <utility>
+
+#include "controls/gif/animation.h"
 
 namespace resources {
 
@@ -15,8 +21,35 @@ QByteArray LoadResData(int id, std::string_view resType) {
   return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
 }
 
+namespace {
+
+// A GIF's first frame by the program's own decoder, as Qt's reader gives it, or a null image where
+// they could differ (a first frame that leaves part of the canvas bare). Qt's reader costs several
+// times as much and is a plug-in to load.
+QImage FirstGifFrame(const QByteArray& bytes) {
+  if (!bytes.startsWith("GIF8")) return {};
+  const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+  gif::Animation gif;
+  if (!gif.Load(data, false)) return {};
+  gif.Show(1);
+  const gif::ShownPicture& shown = gif.Shown();
+  if (shown.left != 0 || shown.top != 0 || shown.width != gif.CanvasWidth() ||
+      shown.height != gif.CanvasHeight()) {
+    return {};
+  }
+  QImage image(shown.width, shown.height, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < shown.height; ++y) {
+    std::memcpy(image.scanLine(y), shown.argb.data() + std::size_t(y) * shown.width,
+                std::size_t(shown.width) * 4);
+  }
+  return image;
+}
+
+}  // namespace
+
 QPixmap DecodeResPicture(int id, std::string_view resType) {
   const QByteArray bytes = LoadResData(id, resType);
+  if (QImage frame = FirstGifFrame(bytes); !frame.isNull()) return QPixmap::fromImage(std::move(frame));
   QPixmap picture;
   if (bytes.isEmpty() || !picture.loadFromData(bytes)) return {};
   return picture;

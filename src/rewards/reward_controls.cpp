@@ -14,13 +14,6 @@ constexpr int kClosePicture = 1107;
 constexpr int kBankPicture = 450;
 constexpr int kGoodsPicturesMs = 50;
 
-// A picture resource the design gives a control, in place of a load at run time.
-QPixmap DesignPicture(int id) {
-  QPixmap picture;
-  picture.loadFromData(resources::LoadResData(id, "GIF"));
-  return picture;
-}
-
 // A dark panel with a gold frame and its title along the top.
 QPixmap PanelPicture(int width, int height, const QString& title) {
   QPixmap panel(width, height);
@@ -87,7 +80,7 @@ RewardControls::RewardControls(forms::Container& tableSurface)
   ImgJadeTask.Width = 65;
   ImgJadeTask.Height = 37;
   Bank.Stretch = true;
-  Bank.Picture = DesignPicture(kBankPicture);
+  Bank.Picture = resources::DecodeResPicture(kBankPicture, "GIF");
   Bank.Width = 56;
   Bank.Height = 28;
   Bank.ToolTipText = QStringLiteral("单击打开您的道具仓库");
@@ -140,7 +133,7 @@ void RewardControls::DesignPurchaseDialog() {
   Lb_buy_my.Move(40, 160, 270, 22);
   Img_buy_buy_bt.Move(140, 200);
   Img_buy_close_bt.Move(325, 8);
-  Img_buy_close_bt.Picture = DesignPicture(kClosePicture);
+  Img_buy_close_bt.Picture = resources::DecodeResPicture(kClosePicture, "GIF");
   img_chzhi[1].Move(40, 250);
   img_chzhi[2].Move(230, 250);
 }

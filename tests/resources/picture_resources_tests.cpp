@@ -122,6 +122,21 @@ TEST(PictureResources, EveryResourceDecodesWithItsFormatAndSize) {
   }
 }
 
+// The loader decodes GIF pictures itself; each comes out as Qt's reader gives it: the same pixels, the
+// same pixel format, the same transparency. A mismatch shows as a changed window.
+TEST(PictureResources, EveryResourceLoadsAsQtsReaderDecodesIt) {
+  for (const PictureEntry& e : PictureCatalog()) {
+    QPixmap byQt;
+    ASSERT_TRUE(byQt.loadFromData(resources::LoadResData(e.id, "GIF"))) << e.id;
+    const QPixmap loaded = resources::DecodeResPicture(e.id, "GIF");
+    EXPECT_EQ(loaded.hasAlphaChannel(), byQt.hasAlphaChannel()) << e.id;
+    const QImage image = loaded.toImage();
+    const QImage expected = byQt.toImage();
+    EXPECT_EQ(image.format(), expected.format()) << e.id;
+    EXPECT_TRUE(image == expected) << e.id;
+  }
+}
+
 // The ranking button prints a blank caption over its tabs, so they carry their own text: each differs
 // from the match button's tab of the same state, over which that button prints its caption.
 TEST(PictureResources, TheRankingButtonsTabsCarryTheirText) {

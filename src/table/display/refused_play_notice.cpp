@@ -27,10 +27,8 @@ ChuPaiForm::ChuPaiForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits)
   notice.Move(10, 22, kWidth - 20, 24);
   notice.Caption = QStringLiteral("出牌非法");
   notice.ForeColor = forms::RGB(255, 255, 255);
-  QPixmap close;
-  close.loadFromData(resources::LoadResData(kClosePicture, "GIF"));
   Image1.Stretch = true;
-  Image1.Picture = close;
+  Image1.Picture = resources::DecodeResPicture(kClosePicture, "GIF");
   Image1.Move(kWidth - kCloseSide - 4, 4, kCloseSide, kCloseSide);
 }
 

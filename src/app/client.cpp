@@ -57,6 +57,7 @@ Client::Client(platform::Platform& platform)
           }}),
       VosSet_([this] { return mainwindow::CreateSettingsForm(*settingsContext_); }) {
   app::FillCommandRoutes(commandRoutes_);
+  table_->Listen(tableListeners_);
 }
 
 Client::~Client() = default;

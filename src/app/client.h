@@ -9,6 +9,7 @@
 #include "app/client_session_events.h"
 #include "app/command_routes.h"
 #include "app/site_settings.h"
+#include "app/table_listeners.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/window.h"
 #include "platform/platform.h"
@@ -185,4 +186,5 @@ class Client {
   forms::Window<mainwindow::SettingsForm> VosSet_;
   app::CommandRoutes commandRoutes_;
   std::unique_ptr<ui::SystemLines> systemLines_;
+  app::TableListeners tableListeners_{*this};
 };

@@ -4,6 +4,7 @@
 #include "props/props.h"
 #include "props/treasure_boxes.h"
 #include "table/settlement/round_settlement.h"
+#include "table/settlement/score_sheet.h"
 
 namespace props {
 namespace {
@@ -63,6 +64,34 @@ bool RunDeferredSettlement(Client& c) {
   const bool pluginGone = s.Prop_State <= 0;
   SettleHeldHand(c);
   return !pluginGone;
+}
+
+void ParkForPlugin(Client& c, const protocol::CommandFrame& frame) {
+  PropState& s = c.props().state;
+  s.Prop_SettleState = 1;
+  s.Prop_SettlementHeld = true;
+  s.Prop_RoundEnd = true;
+  s.Prop_ScoreInfo2.clear();
+  s.Prop_ScoreLines.clear();
+  s.Prop_ScoreInfo3 = {};
+  c.props().plugin().InitShowEnd();
+  s.Prop_SettleFrame = frame;
+}
+
+void AddPropScoreLines(const PropState& s, table::ScoreSheetInput& in) {
+  for (int p = 0; p < table::kSeatCount; ++p) {
+    if (p < static_cast<int>(s.Prop_ScoreLines.size())) in.propLines[p] = s.Prop_ScoreLines[p];
+    if (p < static_cast<int>(s.Prop_ScoreInfo2.size())) in.propAmounts[p] = s.Prop_ScoreInfo2[p];
+  }
+}
+
+void UsePropScores(PropState& s, const table::ScoreSheet& sheet) {
+  for (int p = 0; p < table::kSeatCount; ++p) {
+    if (!sheet.propsUsed[p]) continue;
+    s.Prop_ScoreLines[p].clear();
+    if (p < static_cast<int>(s.Prop_ScoreInfo2.size())) s.Prop_ScoreInfo2[p] = 0;
+    s.Prop_ScoreInfo3 = {};
+  }
 }
 
 }  // namespace props

@@ -4,6 +4,14 @@
 
 class Client;
 
+namespace protocol {
+class CommandFrame;
+}
+namespace table {
+struct ScoreSheet;
+struct ScoreSheetInput;
+}  // namespace table
+
 namespace props {
 
 // How long the settlement waits for the plug-in's results of a hand before it runs without them.
@@ -18,5 +26,12 @@ bool RunDeferredSettlement(Client& c);
 void SettleHeldHand(Client& c);
 // The player left: the held settlement goes with the table.
 void DropHeldSettlement(PropState& s);
+
+// The plug-in settles the hand later: the part that completes it is parked for the main loop.
+void ParkForPlugin(Client& c, const protocol::CommandFrame& frame);
+// The plug-in's lines and amounts of the hand, per position, into the score sheet.
+void AddPropScoreLines(const PropState& s, table::ScoreSheetInput& in);
+// The plug-in's line and amount of a seat count once.
+void UsePropScores(PropState& s, const table::ScoreSheet& sheet);
 
 }  // namespace props

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/window.h"
+#include "table/table_events.h"
 #include "table/table_state.h"
 
 class Client;
@@ -37,6 +38,10 @@ class Table {
   // Puts the table's windows into the minimise, boss-key, caption-drag and shut-down lists.
   void AddProgramWindows(ui::ProgramWindows& w);
 
+  // Whom the table tells what happens; nobody until Listen.
+  TableEvents& events() { return *events_; }
+  void Listen(TableEvents& listener) { events_ = &listener; }
+
   TableState state;
 
  private:
@@ -44,6 +49,8 @@ class Table {
   forms::Window<HeroForm> Hero_;
   forms::Window<ChuPaiForm> ChuPai_;
   forms::Window<mainwindow::InformationForm> Information_;
+  TableEvents nobody_;
+  TableEvents* events_ = &nobody_;
 };
 
 }  // namespace table

@@ -3,10 +3,6 @@
 #include <cmath>
 
 #include "app/client.h"
-#include "chat/chat.h"
-#include "chat/talk_window.h"
-#include "props/props.h"
-#include "rewards/jade_display.h"
 #include "table/control_arrays.h"
 #include "table/player/countdown_clock.h"
 #include "table/handlers/seat_clearing.h"
@@ -62,7 +58,7 @@ void ResetSeatRecords(Client& c) {
   }
   c.table().state.seatEventCount = 0;
   c.table().state.inGame = false;
-  rewards::HideJadeTaskPanel(c);
+  c.table().events().SeatRecordsReset();
 }
 
 void ResetTableForNewRound(Client& c, OwnCardImages own) {
@@ -72,7 +68,6 @@ void ResetTableForNewRound(Client& c, OwnCardImages own) {
   SeatControls& seats = form.seats;
   const double scale = c.window.ScaleX;
   HideSpeechBubbles(seats);
-  c.chat().Talk().HideIfLoaded();
   for (int p = 0; p < kSeatCount; ++p) {
     t.Seats[p].anchorX = Stored(kPlayAnchors[p].x * scale);
     t.Seats[p].anchorY = Stored(kPlayAnchors[p].y * c.window.ScaleY);
@@ -100,8 +95,7 @@ void ResetTableForNewRound(Client& c, OwnCardImages own) {
   c.table().state.secondTicks = 0;
   for (int p = 1; p < kSeatCount; ++p) t.PlayLayoutN[p] = 0;
   t.speakBubbleSeat = 0;
-  c.data.reconnectTries = 0;
-  c.data.reconnectSecs = 0;
+  c.ResetReconnectCount();
   t.turnPromptCount = 0;
   for (SeatRecord& seat : t.Seats) {
     seat.count = 0;
@@ -119,10 +113,7 @@ void ResetTableForNewRound(Client& c, OwnCardImages own) {
     play.lbwealth.Visible = false;
     play.Imgwealth.Visible = false;
   }
-  c.props().state.Prop_ExitRequested = false;
-  c.props().state.Prop_SettleState = 0;
-  form.rewards.Bank.Visible = true;
-  form.rewards.Bank.ZOrder(0);
+  c.table().events().RoundReset();
 }
 
 }  // namespace table

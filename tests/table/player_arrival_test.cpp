@@ -194,6 +194,33 @@ TEST(PlayerArrivalTest, ThePluginStartsOrIsMarkedUnavailable) {
   }
 }
 
+// A seat taken by another player is first forgotten by the plug-in and only then told of the new
+// player, or the plug-in would drop what it just heard; the own seat is never forgotten.
+TEST(PlayerArrivalTest, ThePluginForgetsAnotherSeatBeforeItHearsOfItsNewPlayer) {
+  using ::testing::_;
+  struct Case {
+    std::uint8_t seat;
+    int position;
+  };
+  const Case kCases[] = {{8, 1}, {2, 4}, {4, 0}};
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.position);
+    FreshTable f;
+    auto plugin = std::make_unique<MockPropsPlugin>();
+    {
+      ::testing::InSequence order;
+      EXPECT_CALL(*plugin, ClearUser(k.position)).Times(k.position == 0 ? 0 : 1);
+      EXPECT_CALL(*plugin, SetUserinfo(_, _, _, k.position, _, _, _, _)).WillOnce(::testing::Return(true));
+    }
+    f.s.c.setPropsPlugin(std::move(plugin));
+    f.s.c.props().state.Prop_Enabled = 1;
+    f.s.c.props().state.Prop_State = 1;
+    protocol::PlayerArrival a = Arrival(4, k.seat);
+    a.propsAllowed = true;
+    table::HandlePlayerArrival(f.s.c, protocol::ReadPlayerArrival(protocol::MakePlayerArrivalFrame(a)));
+  }
+}
+
 // The scene's seating step goes through the arrival handler: what a chat or stakes test gives lands
 // in the seat's record and on the table.
 TEST(PlayerArrivalTest, TheScenesSeatingStepFillsTheSeatsRecord) {

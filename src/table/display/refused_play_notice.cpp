@@ -54,7 +54,7 @@ namespace ChuPai {
 void Form_Load(Client& c) {
   ChuPaiForm& f = c.table().ChuPai().Get();
   f.MakeTopmost();
-  ui::CentreOnTable(c.mainForm(), f);
+  ui::CentreOnTable(c.tableWindow(), f);
   f.Show();
 }
 

@@ -1,13 +1,12 @@
 #include "table/display/step_back.h"
 
 #include "app/client.h"
-#include "session/hall_link.h"
 
 namespace table {
 
 void StepBackToHall(Client& c) {
-  c.mainForm().WindowState = forms::WindowState::Minimized;
-  session::RestoreHallWindow(c.session);
+  c.MinimizeTableWindow();
+  c.RestoreHallWindow();
 }
 
 }  // namespace table

@@ -4,10 +4,7 @@
 
 #include "app/client.h"
 #include "platform/hall/hall_messages.h"
-#include "props/prop_plugin_life.h"
 #include "protocol/session_messages.h"
-#include "rewards/rewards.h"
-#include "session/hall_link.h"
 #include "table/display/deal_display.h"
 #include "table/player/play_sounds.h"
 #include "table/display/seat_position.h"
@@ -15,7 +12,6 @@
 #include "table/table.h"
 #include "table/display/table_markers.h"
 #include "table/table_reset.h"
-#include "video/hand_video_steps.h"
 
 namespace table {
 namespace {
@@ -80,7 +76,7 @@ void ReceiveExtraCards(Client& c, const protocol::HandStart& start) {
     t.inGame = true;
     t.prevTrickAllowed = true;
   }
-  BringMarkersToFront(form);
+  c.RaiseTableMarkers();
 }
 
 void StartHand(Client& c, const protocol::HandStart& start) {
@@ -92,8 +88,8 @@ void StartHand(Client& c, const protocol::HandStart& start) {
     ResetTableForNewRound(c, OwnCardImages::LeftToTheDeal);
     t.settlementParts.NewHand();
   }
-  session::PostToHall(c.session, platform::kHallHandStarted);
-  form.TimerKeepAlive.Enabled = false;
+  c.PostToHall(platform::kHallHandStarted);
+  c.SetKeepAlive(false);
   c.UnloadExitDialogIfShown();
   t.readyCountdownOn = false;
   t.playCountdownOn = false;
@@ -130,15 +126,13 @@ void StartHand(Client& c, const protocol::HandStart& start) {
 }  // namespace
 
 void HandleHandStart(Client& c, const protocol::HandStart& start) {
-  video::HandStartVideoSteps(c);
-  props::HidePropButtons(c);
+  c.table().events().HandStarting();
   BringTableForward(c);
   for (int k = 1; k < kSeatCount; ++k) c.table().state.SeatNames[k] = c.table().state.Seats[k].name;
   // Kept byte for byte for the reconnect frame.
-  c.data.SessionNumber = start.sessionNumber;
+  c.KeepSessionNumber(start.sessionNumber);
   c.table().state.handStartReceived = true;
   ShowWealthMultiple(c);
-  c.rewards().state.handRunningBuy = true;
   if (start.cardCount == kExtraCount) {
     ReceiveExtraCards(c, start);
   } else {

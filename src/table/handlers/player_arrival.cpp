@@ -5,8 +5,6 @@
 
 #include "app/client.h"
 #include "platform/text/gbk_text.h"
-#include "props/prop_plugin_life.h"
-#include "props/props.h"
 #include "protocol/seat_messages.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
@@ -16,7 +14,6 @@
 #include "table/table.h"
 #include "table/table_reset.h"
 #include "table/handlers/wealth_display.h"
-#include "video/local_camera.h"
 
 namespace table {
 namespace {
@@ -44,9 +41,9 @@ void ResetForComingHand(Client& c) {
   c.table().state.tableResetDone = true;
 }
 
-// The plug-in hears of the seat; its mark shows at a seat it was told of.
-void TellPlugin(Client& c, int p, const protocol::PlayerArrival& arrival, int avatar) {
-  if (!props::TellPluginOfSeat(c, p, arrival.propsAllowed, avatar)) return;
+// The seat is announced taken; its mark shows when a listener says so.
+void TellSeatTaken(Client& c, int p, const protocol::PlayerArrival& arrival, int avatar) {
+  if (!c.table().events().SeatTaken(p, arrival.propsAllowed, avatar)) return;
   if (c.mainForm().seats.Tou.Exists(p)) c.mainForm().seats.Tou[p].Visible = true;
 }
 
@@ -154,18 +151,16 @@ void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival) {
     c.BringTableWindowUp();
   }
   t.Seats[p].name = arrival.record.uid;
-  if (p != 0) c.propsPlugin().ClearUser(p);
   if (p != 0) t.Seats[p].SeatBit = arrival.arrivingSeatBit & 31;
   c.table().state.Detail[p] = arrival.record;
   const int goldTier = GoldTier(arrival.record.gold);
   const int avatar = AvatarIndex(arrival.record.code, goldTier);
-  TellPlugin(c, p, arrival, avatar);
+  TellSeatTaken(c, p, arrival, avatar);
   DrawSeat(c, p, avatar, goldTier, arrival.ready);
   FillResultSeat(c, p, avatar);
   if (t.playerCount == kFullTable && !t.tableResetDone) {
     ResetForComingHand(c);
-    form.chat.Sysmsg[0].Clear();
-    form.chat.Sysmsg[0].AddItem(QStringLiteral("游戏将在15秒内开始"));
+    c.systemLines().SetTickerRow(0, QStringLiteral("游戏将在15秒内开始"));
   }
   if (arrival.ownSeatBit != 0) ShowWealth(c, p, arrival.wealthMultiple);
   if (t.seatEventCount == kVoiceAssignmentArrival) {
@@ -175,7 +170,7 @@ void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival) {
     std::minstd_rand random(c.platform().clock.Ticks() | 1u);
     AssignSeatVoices(c.table().state.Detail, random);
   }
-  if (p == 0) video::InitLocalVideo(c);
+  c.table().events().SeatArrived(p);
 }
 
 }  // namespace table

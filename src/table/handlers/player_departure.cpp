@@ -3,14 +3,12 @@
 #include "app/client.h"
 #include "platform/program_title.h"
 #include "platform/text/gbk_text.h"
-#include "props/props.h"
 #include "protocol/departure_messages.h"
 #include "table/handlers/seat_change.h"
 #include "table/handlers/seat_clearing.h"
 #include "table/handlers/seat_positions.h"
 #include "table/handlers/wealth_display.h"
 #include "table/table.h"
-#include "video/relay_video.h"
 
 namespace table {
 namespace {
@@ -28,14 +26,14 @@ void ClearDepartedSeat(Client& c, int i) {
   t.tableResetDone = false;
   ClearSeatDisplay(c, i);
 
-  form.chat.Sysmsg[0].Clear();
-  form.chat.Sysmsg[0].AddItem(DepartureNotice(detail.username, c.platform().clock.SecondsSinceMidnight()));
-  form.chat.Sysmsg[1].Clear();
+  c.systemLines().SetTickerRow(0,
+                               DepartureNotice(detail.username, c.platform().clock.SecondsSinceMidnight()));
+  c.systemLines().ClearTickerRow(1);
 
   c.table().state.SeatNames[i].clear();
   t.Seats[i].name.clear();
   ClearArrivalFields(detail);
-  c.propsPlugin().ClearUser(i);
+  c.table().events().SeatEmptied(i);
   if (t.isWealthMutiple != 0) {
     t.SeatWealth[i] = 0;
     ShowWealthFigure(form.play, MinPositiveWealth(t.SeatWealth), c.window.ScaleX);
@@ -43,7 +41,7 @@ void ClearDepartedSeat(Client& c, int i) {
     HideWealthFigure(form.play);
   }
   if (i == kTopBarPosition) form.bars.img_RDinglan.Picture = form.bars.img_old_RDinglan.Picture.value();
-  c.propsPlugin().ClearUser(i);
+  c.table().events().SeatEmptied(i);
 }
 
 void StartReadyCountdown(TableState& t, PlayControls& play, int seconds) {
@@ -75,12 +73,12 @@ void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure
   TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   HideSeatChange(t, form.animations);
-  form.ads.WebBrowser2.Visible = false;
+  c.table().events().PlayerDeparting();
   // An empty name is nobody's, the own seat's included while it has no name yet.
   if (!departure.loginName.empty() && departure.loginName == t.Seats[0].name) c.platform().processEnd.End(0);
 
   for (int i : PositionsOf(t.Seats, departure.loginName, 1)) {
-    video::ResetDepartedSeatVideo(c, i, departure.loginName);
+    c.table().events().SeatLeaving(i, departure.loginName);
     ClearDepartedSeat(c, i);
   }
 
@@ -94,7 +92,7 @@ void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure
                           DepartureCountdownSeconds(departure.shortReadyCountdown, c.window.bossKeyActive));
     }
   }
-  if (!form.TimerKeepAlive.Enabled) form.TimerKeepAlive.Enabled = true;
+  if (!c.KeepAliveOn()) c.SetKeepAlive(true);
   if (c.window.watchMode) {
     c.platform().messageBox.Show(platform::kProgramTitle, QStringLiteral("有用户退出，旁观结束！"));
     c.platform().processEnd.End(0);

@@ -1,17 +1,10 @@
 #include "table/handlers/ready_removal.h"
 
 #include "app/client.h"
-#include "app/leave.h"
-#include "app/other_exit_form.h"
 #include "platform/program_title.h"
 #include "platform/text/gbk_text.h"
-#include "props/prop_plugin_life.h"
-#include "props/props.h"
 #include "protocol/seat_messages.h"
 #include "resources/waits.h"
-#include "rewards/rewards.h"
-#include "session/connect_wait.h"
-#include "session/net_steps.h"
 #include "table/display/table_animations.h"
 #include "table/display/turn_clock.h"
 #include "table/handlers/seat_change.h"
@@ -19,7 +12,6 @@
 #include "table/handlers/seat_positions.h"
 #include "table/handlers/wealth_display.h"
 #include "table/table.h"
-#include "video/relay_video.h"
 
 namespace table {
 namespace {
@@ -53,7 +45,7 @@ void PrepareTable(Client& c, const protocol::TableNotice& notice) {
   mainwindow::MainForm& form = c.mainForm();
   if (t.handStartReceived) {
     t.handStartReceived = false;
-    c.rewards().state.handRunningBuy = false;
+    c.table().events().HandStopped();
     if (!c.window.watchMode) {
       if (notice.seatChangeAnnounced) t.seatChangeAnnounced = true;
       PlaceReadyClock(form.play, form.animations, c.window.ScaleX, c.window.ScaleY);
@@ -77,7 +69,7 @@ void ForgetRemovedSeat(Client& c, int i) {
   detail.voiceVariant.clear();
   c.table().state.tableResetDone = false;
   ClearSeatLabels(form.seats, i);
-  form.chat.Sysmsg[0].Clear();
+  c.systemLines().ClearTickerRow(0);
   c.table().state.Seats[i].name.clear();
   c.table().state.SeatNames[i].clear();
   ClearArrivalFields(detail);
@@ -85,33 +77,29 @@ void ForgetRemovedSeat(Client& c, int i) {
   c.table().state.VipBadgeTicks[i] = 0;
   c.table().state.VipBadgeFrame[i] = 0;
   ClearResultSeat(c, i);
-  c.propsPlugin().ClearUser(i);
+  c.table().events().SeatEmptied(i);
 }
 
 void RemoveOwnSeat(Client& c, const protocol::TableNotice& notice) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
-  c.rewards().state.resultShowPending = true;
-  c.rewards().state.resultShowTick = c.platform().clock.Ticks();
+  c.table().events().ResultWindowsDue();
   const bool toOtherRoom = (notice.noticeSeatBits & t.Seats[0].SeatBit) != 0;
-  c.frmOtherExit().Get().Label1.Caption = toOtherRoom
-                                              ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
-                                              : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！");
-  if (form.WindowState != forms::WindowState::Minimized) app::ShowOtherExitOverTable(c);
+  c.SetOtherExitReason(toOtherRoom ? QStringLiteral("您的金币不够，请更换房间或充值后继续游戏！")
+                                   : QStringLiteral("您的金币不够，请领取低保或充值后继续游戏！"));
+  if (!c.TableWindowMinimized()) c.ShowOtherExitOverTable();
   for (int i = 1; i < kSeatCount; ++i) {
     if (t.Seats[i].name.empty()) continue;
-    video::ResetSeatVideo(c, i);
+    c.table().events().SeatRemoved(i);
     ForgetRemovedSeat(c, i);
   }
-  if (form.TimerKeepAlive.Enabled) form.TimerKeepAlive.Enabled = false;
+  if (c.KeepAliveOn()) c.SetKeepAlive(false);
   t.readyCountdownOn = false;
-  c.data.sessionUp = false;
-  c.data.watchdogTicks = 0;
+  c.MarkSessionDown();
   t.inGame = false;
   t.tableResetDone = false;
   CloseSessionAndShowLeaveDialog(c);
-  app::ResetSeatsAndLeave(c);
-  props::ExitPropPluginAfterHeldSettlement(c);
+  c.ResetSeatsAndLeave();
+  c.table().events().TableLeft();
 }
 
 void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
@@ -119,11 +107,11 @@ void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
   mainwindow::MainForm& form = c.mainForm();
   HideSeatChange(t, form.animations);
   t.inGame = false;
-  c.rewards().state.handRunningBuy = false;
+  c.table().events().HandStopped();
   for (int p : PositionsOfSeatBits(notice.removedSeatBits, t.Seats[0].SeatBit)) {
     const QString nickname = platform::text::GbkText(c.table().state.Detail[p].username);
-    form.chat.Sysmsg[0].Clear();
-    form.chat.Sysmsg[0].AddItem(QStringLiteral("玩家") + nickname + QStringLiteral("金币不够，退出游戏！"));
+    c.systemLines().SetTickerRow(0,
+                                 QStringLiteral("玩家") + nickname + QStringLiteral("金币不够，退出游戏！"));
     t.tableResetDone = false;
     t.inGame = false;
     if (p == 0) RemoveOwnSeat(c, notice);
@@ -154,14 +142,13 @@ void CloseSessionAndShowLeaveDialog(Client& c) {
   TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
   t.readyCountdownOn = false;
-  c.data.sessionUp = false;
-  c.data.watchdogTicks = 0;
+  c.MarkSessionDown();
   t.inGame = false;
   t.tableResetDone = false;
   for (int i = 1; i < kSeatCount; ++i) {
     form.seats.OK[i].Visible = false;
     form.seats.Tou[i].Picture = QPixmap();
-    form.chat.Sysmsg[0].Clear();
+    c.systemLines().ClearTickerRow(0);
     t.Seats[i].name.clear();
     c.table().state.SeatNames[i].clear();
     protocol::UserRecord& detail = c.table().state.Detail[i];
@@ -169,13 +156,13 @@ void CloseSessionAndShowLeaveDialog(Client& c) {
     ClearArrivalFields(detail);
     detail.vip = vip;
   }
-  session::CloseConnection(c.session);
+  c.CloseConnection();
   resources::SleepSeconds(c.platform().clock, kSessionCloseWaitSeconds);
   t.roundNum = 0;
   t.settlementParts.NewHand();
-  session::ResetNetRings(c.data);
+  c.ResetNetRings();
   t.playerCount = 0;
-  app::ShowOtherExitOverTable(c);
+  c.ShowOtherExitOverTable();
 }
 
 }  // namespace table

@@ -38,8 +38,7 @@ void ClearSeatLabels(SeatControls& seats, int i) {
 void ClearSeatDisplay(Client& c, int i) {
   mainwindow::MainForm& form = c.mainForm();
   ClearSeatLabels(form.seats, i);
-  form.match.lbl_score[i].Caption = QString();
-  form.match.lbl_sort[i].Caption = QString();
+  c.table().events().SeatCleared(i);
   form.rewards.img_vip[i].Visible = false;
   c.table().state.VipBadgeTicks[i] = 0;
   c.table().state.VipBadgeFrame[i] = 0;

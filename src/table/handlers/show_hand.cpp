@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/client.h"
-#include "video/video.h"
 #include "protocol/hand_messages.h"
 #include "table/display/card_faces.h"
 #include "table/display/open_hands.h"
@@ -11,7 +10,6 @@
 #include "table/display/step_back.h"
 #include "table/table.h"
 #include "table/display/turn_clock.h"
-#include "video/relay_video.h"
 
 namespace table {
 namespace {
@@ -107,7 +105,7 @@ void RelayAnswer(Client& c, const protocol::ShowHand& relay) {
 }  // namespace
 
 void HandleShowHand(Client& c, const protocol::ShowHand& showHand) {
-  video::ConnectSeatVideos(c);
+  c.table().events().ShowHandStarting();
   c.mainForm().play.btnJiaofen.Visible = false;
   if (showHand.step == protocol::kShowHandQuestion) {
     AskToShowHand(c);

@@ -1,10 +1,7 @@
 #include "table/handlers/table_notices.h"
 
 #include "app/client.h"
-#include "app/leave.h"
-#include "app/other_exit_form.h"
 #include "platform/text/gbk_text.h"
-#include "props/prop_plugin_life.h"
 #include "resources/waits.h"
 #include "table/settlement/hero_window.h"
 #include "table/handlers/seat_positions.h"
@@ -22,10 +19,10 @@ void HandleTableClosed(Client& c, const protocol::TableClosed& closed) {
   c.table().state.inGame = false;
   if (!c.window.bossKeyActive) c.table().Hero().Get().Show();
   resources::SleepSeconds(c.platform().clock, kClosedWaitSeconds);
-  props::ExitPropPluginAfterHeldSettlement(c);
-  c.frmOtherExit().Get().Label1.Caption = platform::text::GbkText(closed.noticeGbk);
-  app::ShowOtherExitOverTable(c);
-  app::ResetSeatsAndLeave(c);
+  c.table().events().TableLeft();
+  c.SetOtherExitReason(platform::text::GbkText(closed.noticeGbk));
+  c.ShowOtherExitOverTable();
+  c.ResetSeatsAndLeave();
 }
 
 void HandleReadyMark(Client& c, const protocol::ReadyMark& mark) {

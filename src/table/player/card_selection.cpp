@@ -1,7 +1,6 @@
 #include "table/player/card_selection.h"
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "table/display/refused_play_notice.h"
 #include "table/player/countdown_clock.h"
 #include "table/player/play_choice.h"
@@ -28,7 +27,7 @@ OwnHandCards OwnHandOf(Client& c) {
 
 void cardImage0_MouseDown(Client& c, int Index, int Button) {
   if (Button == kRightButton) {
-    if (!OwnTurnOpen(c.table().state) || !c.data.loggedIn) return;
+    if (!OwnTurnOpen(c.table().state) || !c.LoggedIn()) return;
     c.table().state.timeoutCount = 0;
     PlaySelectedCards(c);
     return;
@@ -45,7 +44,7 @@ void Pic1_MouseDown(Client& c, int Button) {
   for (forms::AnyWindow* window : {w.huifu, w.Talk, w.Score, w.Hero}) {
     if (window) window->HideIfLoaded();
   }
-  if (Button != kRightButton || !OwnTurnOpen(c.table().state) || !c.data.loggedIn) return;
+  if (Button != kRightButton || !OwnTurnOpen(c.table().state) || !c.LoggedIn()) return;
   c.table().state.timeoutCount = 0;
   PlaySelectedCards(c);
 }
@@ -82,7 +81,7 @@ void PlaySelectedCards(Client& c) {
   protocol::PlayOrPass answer = choice.play;
   answer.seatBit = t.Seats[0].SeatBit;
   protocol::CommandFrame frame = protocol::MakePlayOrPassFrame(answer);
-  app::SendCommand(c, frame);
+  c.SendCommand(frame);
   HideRefusedPlayNotice(c);
 }
 

@@ -1,20 +1,14 @@
 #include "table/player/countdown_actions.h"
 
 #include "app/client.h"
-#include "app/senders.h"
-#include "props/props.h"
 #include "protocol/session_messages.h"
 #include "resources/picture_loader.h"
-#include "rewards/rewards.h"
-#include "rewards/stake_panel.h"
 #include "table/display/table_animations.h"
 #include "table/player/card_selection.h"
 #include "table/player/countdown_clock.h"
-#include "table/player/table_keys.h"
 #include "table/player/turn_buttons.h"
 #include "table/table.h"
 #include "table/table_reset.h"
-#include "ui/program_windows.h"
 
 namespace table {
 namespace {
@@ -26,9 +20,7 @@ void CountTimedOutTurn(Client& c) {
   if (c.window.bossKeyFlag) return;
   ++t.timeoutCount;
   if (t.timeoutLimit <= 0 || t.timeoutCount < t.timeoutLimit) return;
-  // Too many expired turns: the boss key, as the table surface's F1 gives it.
-  Pic1_KeyDown(c, ui::kBossKey, 0);
-  c.propsPlugin().SetKeyDown(ui::kBossKey);
+  c.table().events().TurnsRanOut();
 }
 
 // Lowers every raised card and plays the last card of the hand alone, when it has a picture.
@@ -75,13 +67,9 @@ void ReadyTimedOut(Client& c) {
     ResetSeatRecords(c);
     t.tableResetDone = true;
   }
-  if (c.rewards().state.stakeSyncDone) {
-    c.rewards().state.stakeSyncDone = false;
-  } else {
-    rewards::SyncStakeBox(c, true);
-  }
+  c.table().events().ReadyCountdownRanOut();
   protocol::CommandFrame ready = protocol::MakeReadyFrame(t.Seats[0].SeatBit);
-  app::SendCommand(c, ready);
+  c.SendCommand(ready);
   if (t.seatChangePending && t.seatChangeAnnounced) {
     StartSeatChangeAnimation(form.animations, t);
     t.seatChangePending = false;

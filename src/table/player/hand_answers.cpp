@@ -1,7 +1,6 @@
 #include "table/player/hand_answers.h"
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "protocol/hand_messages.h"
 #include "resources/picture_loader.h"
 #include "table/player/called_card.h"
@@ -27,7 +26,7 @@ void CloseShowHand(Client& c) {
 
 void AnswerShowHand(Client& c, bool shown) {
   protocol::CommandFrame frame = protocol::MakeShowHandAnswerFrame({c.table().state.Seats[0].SeatBit, shown});
-  app::SendCommand(c, frame);
+  c.SendCommand(frame);
   CloseShowHand(c);
 }
 
@@ -58,7 +57,7 @@ void tanpai_Image_MouseMove(Client& c, int Index) {
 }
 
 void btnJiaofen_Click(Client& c) {
-  if (!c.data.loggedIn) return;
+  if (!c.LoggedIn()) return;
   OwnHandCards hand = OwnHandOf(c);
   const CalledCard card = GetCalledCard(hand.Cards());
   hand.LowerAll();
@@ -73,7 +72,7 @@ void btnJiaofen_Click(Client& c) {
   answer.copies = static_cast<std::uint8_t>(card.copies);
   answer.calledCard = static_cast<std::uint32_t>(card.value);
   protocol::CommandFrame frame = protocol::MakeCalledCardAnswerFrame(answer);
-  app::SendCommand(c, frame);
+  c.SendCommand(frame);
   CloseCall(c);
 }
 
@@ -96,7 +95,7 @@ void CloseHandQuestions(Client& c) {
 
 void CallCardTimedOut(Client& c) {
   protocol::CommandFrame frame = BuildPartnerCardCommand(c.table().state.Seats[0]);
-  app::SendCommand(c, frame);
+  c.SendCommand(frame);
   CloseCall(c);
 }
 

@@ -1,12 +1,6 @@
 #include "table/player/start_button.h"
 
 #include "app/client.h"
-#include "app/leave.h"
-#include "rewards/ready_chain.h"
-#include "rewards/rewards.h"
-#include "rewards/stake_panel.h"
-#include "session/hall_link.h"
-#include "session/session.h"
 #include "table/player/countdown_clock.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
@@ -21,22 +15,22 @@ namespace {
 constexpr int kStartButton = 2;
 
 bool ConnectionGone(Client& c) {
-  if (session::Connected(c.session)) return false;
+  if (c.Connected()) return false;
   // A hand whose session never came up keeps the table: the press runs as usual.
-  return c.data.sessionUp || !c.table().state.inGame;
+  return c.SessionUp() || !c.table().state.inGame;
 }
 
 void LeaveForHall(Client& c) {
   c.table().state.tableResetDone = false;
-  app::ResetTableOnLeave(c);
+  c.ResetTableOnLeave();
   ResetSeatRecords2(c);
   ResetTableForNewRound(c);
-  if (!session::FindHallWindow(c.session)) {
+  if (!c.FindHallWindow()) {
     c.platform().processEnd.End(0);
     return;
   }
-  c.mainForm().WindowState = forms::WindowState::Minimized;
-  session::RestoreHallWindow(c.session);
+  c.MinimizeTableWindow();
+  c.RestoreHallWindow();
 }
 
 void ShowOwnReadyMark(Client& c) {
@@ -50,14 +44,6 @@ void ResetTableOnce(Client& c) {
   ResetTableForNewRound(c);
   ResetSeatRecords(c);
   c.table().state.tableResetDone = true;
-}
-
-void SyncStakeUnlessDropped(Client& c) {
-  if (c.rewards().state.stakeSyncDone) {
-    c.rewards().state.stakeSyncDone = false;
-  } else {
-    rewards::SyncStakeBox(c, true);
-  }
 }
 
 }  // namespace
@@ -79,9 +65,8 @@ void PressStartButton(Client& c) {
   HideClock(play);
   play.AnNiuState[kStartButton] = -1;
   ResetTableOnce(c);
-  SyncStakeUnlessDropped(c);
   // The ready chain sends the ready command on a later tick; the press itself sends nothing.
-  rewards::CloseResultAnimations(c);
+  c.table().events().StartPressed();
   if (t.seatChangePending && t.seatChangeAnnounced) {
     StartSeatChangeAnimation(c.mainForm().animations, t);
     t.seatChangePending = false;

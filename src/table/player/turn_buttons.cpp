@@ -1,7 +1,6 @@
 #include "table/player/turn_buttons.h"
 
 #include "app/client.h"
-#include "app/senders.h"
 #include "cards/hand_queries.h"
 #include "protocol/turn_messages.h"
 #include "resources/picture_loader.h"
@@ -114,12 +113,12 @@ void SendPass(Client& c) {
   pass.seatBit = c.table().state.Seats[0].SeatBit;
   pass.answer = protocol::kPassAnswer;
   protocol::CommandFrame frame = protocol::MakePlayOrPassFrame(pass);
-  app::SendCommand(c, frame);
+  c.SendCommand(frame);
 }
 
 void Operation_Click(Client& c, int Index) {
   TableState& t = c.table().state;
-  if (!c.data.loggedIn) return;
+  if (!c.LoggedIn()) return;
   if (Index == kPass) {
     t.countdownSecs = c.window.defaultCountdown;
     t.playCountdownOn = false;

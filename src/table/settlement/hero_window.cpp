@@ -88,7 +88,7 @@ namespace Hero {
 void Form_Load(Client& c) {
   HeroForm& f = c.table().Hero().Get();
   f.WindowState = forms::WindowState::Normal;
-  ui::CentreOnTable(c.mainForm(), f);
+  ui::CentreOnTable(c.tableWindow(), f);
   for (int p = 0; p < kSeatCount; ++p) {
     if (f.Grade[p].ListCount() > 0) f.Grade[p].TopIndex = f.Grade[p].ListCount() - 1;
   }

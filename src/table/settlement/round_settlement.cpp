@@ -2,7 +2,6 @@
 
 #include "app/client.h"
 #include "platform/text/gbk_text.h"
-#include "props/props.h"
 #include "resources/seat_bits.h"
 #include "table/settlement/hero_window.h"
 #include "table/display/open_hands.h"
@@ -32,11 +31,8 @@ ScoreSheetInput SheetInput(Client& c, const std::vector<PlacedPart>& parts) {
   in.parts = parts;
   for (int p = 0; p < kSeatCount; ++p) {
     in.openingGold[p] = static_cast<double>(c.table().state.Detail[p].gold);
-    const auto& lines = c.props().state.Prop_ScoreLines;
-    const auto& amounts = c.props().state.Prop_ScoreInfo2;
-    if (p < static_cast<int>(lines.size())) in.propLines[p] = lines[p];
-    if (p < static_cast<int>(amounts.size())) in.propAmounts[p] = amounts[p];
   }
+  c.table().events().FillScoreSheet(in);
   in.isWealthMutiple = c.table().state.isWealthMutiple != 0;
   in.strWealthMutiple = QString::fromStdString(c.table().state.strWealthMutiple);
   in.settleText = c.table().state.settleText;
@@ -48,16 +44,6 @@ void ShowScoreSheet(ScoreForm& f, const ScoreSheet& sheet, const std::vector<Pla
     for (const QString& line : sheet.lists[i]) f.State[i].AddItem(line);
   }
   for (const PlacedPart& placed : parts) f.State[placed.position].ForeColor = sheet.colors[placed.position];
-}
-
-// The plug-in's line and amount of a seat count once.
-void UsePropScores(props::PropState& props, const ScoreSheet& sheet) {
-  for (int p = 0; p < kSeatCount; ++p) {
-    if (!sheet.propsUsed[p]) continue;
-    props.Prop_ScoreLines[p].clear();
-    if (p < static_cast<int>(props.Prop_ScoreInfo2.size())) props.Prop_ScoreInfo2[p] = 0;
-    props.Prop_ScoreInfo3 = {};
-  }
 }
 
 // The cards another seat still held, kept in its record and turned face up at the seat unless it
@@ -121,7 +107,7 @@ void Settle(Client& c) {
   for (int i = 0; i < kSeatCount; ++i) score.ID[i].ForeColor = kNameColor;
   const ScoreSheet sheet = BuildScoreSheet(SheetInput(c, parts));
   ShowScoreSheet(score, sheet, parts);
-  UsePropScores(c.props().state, sheet);
+  c.table().events().ScoreSheetShown(sheet);
 
   for (const PlacedPart& placed : parts) {
     if (placed.position != 0) RevealHeldCards(c, placed.position, placed.part);

@@ -49,8 +49,7 @@ namespace Score {
 
 void Form_Load(Client& c) {
   ScoreForm& f = c.table().Score().Get();
-  const mainwindow::MainForm& window = c.mainForm();
-  ui::PlaceAtHalfSum(window, window.Pic1, f);
+  ui::PlaceAtHalfSum(c.tableWindow(), c.tableSurface(), f);
   ShowNormalClose(c, f.Image1);
 }
 

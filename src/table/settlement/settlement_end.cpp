@@ -1,11 +1,7 @@
 #include "table/settlement/settlement_end.h"
 
 #include "app/client.h"
-#include "props/prop_plugin_life.h"
-#include "props/props.h"
 #include "resources/sound_paths.h"
-#include "rewards/jade_display.h"
-#include "rewards/rewards.h"
 #include "table/player/play_sounds.h"
 #include "table/settlement/round_record_file.h"
 #include "table/settlement/score_window.h"
@@ -17,7 +13,6 @@ namespace {
 
 constexpr int kReadySeconds = 15;
 constexpr int kReadySecondsUnderBossKey = 1;
-constexpr int kSettledPluginState = 2;
 constexpr double kLargeLayoutDropTwips = 450;
 constexpr forms::Color kBlack = 0;
 
@@ -25,15 +20,9 @@ constexpr forms::Color kBlack = 0;
 void PlaceScoreWindow(Client& c) {
   c.platform().clock.Wait(1);
   ScoreForm& score = c.table().Score().Get();
-  ui::CentreOnTable(c.mainForm(), score);
+  ui::CentreOnTable(c.tableWindow(), score);
   if (c.window.ScaleY >= 1.0f) score.Top = score.Top + kLargeLayoutDropTwips;
-  c.rewards().state.resultShowPending = true;
-  c.rewards().state.resultShowTick = c.platform().clock.Ticks();
-}
-
-void ShowStatus(forms::ListBox& list, const QString& text) {
-  list.Clear();
-  list.AddItem(text);
+  c.table().events().ResultWindowsDue();
 }
 
 void ArmReadyCountdown(Client& c) {
@@ -54,23 +43,18 @@ void ArmReadyCountdown(Client& c) {
 
 void EndSettledHand(Client& c, bool ownSeatWon) {
   if (!c.window.bossKeyActive) PlaceScoreWindow(c);
-  chat::ChatControls& chat = c.mainForm().chat;
-  ShowStatus(chat.Sysmsg[0], QStringLiteral("请点击【继续】按钮继续游戏！"));
+  c.systemLines().SetTickerRow(0, QStringLiteral("请点击【继续】按钮继续游戏！"));
   c.mainForm().play.AnNiuState[2] = 0;
   c.table().state.inGame = false;
   c.table().state.tableResetDone = false;
-  ShowStatus(chat.Sysmsg[1], QStringLiteral("游戏将在15秒内开始"));
-  rewards::HideJadeTaskPanel(c);
-  c.data.deferLeave = false;
+  c.systemLines().SetTickerRow(1, QStringLiteral("游戏将在15秒内开始"));
+  c.table().events().HandSettled();
+  c.EndDeferredLeave();
   if (!c.window.watchMode) ArmReadyCountdown(c);
   PlayTableSound(c.sound,
                  resources::SoundFileIn(c.sound.PkSoundDir, ownSeatWon ? "sys121.wav" : "sys150.wav"));
   SaveRoundRecord(c, c.table().state.roundNum);
-  if (c.props().state.Prop_ExitRequested) {
-    props::ExitPropPlugin(c, 0);
-  } else {
-    c.props().state.Prop_SettleState = kSettledPluginState;
-  }
+  c.table().events().HandRecorded();
 }
 
 }  // namespace table

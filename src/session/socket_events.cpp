@@ -12,6 +12,8 @@ namespace {
 
 template <class Ring>
 void Store(Session& s, Ring& ring, const std::vector<std::uint8_t>& bytes) {
+  if (ring.Append(bytes)) return;
+  // Bytes go in one by one up to the full ring; each one over ends the program.
   for (std::uint8_t b : bytes) {
     if (!ring.Push(b)) EndBackToHall(s);
   }

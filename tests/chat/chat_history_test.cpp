@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include "app/leave.h"
 #include "chat/chat.h"
 #include "chat/chat_routing.h"
@@ -49,6 +51,21 @@ TEST(ChatHistory, AFloodOfReceivedLinesKeepsOnlyTheNewestLinesAndAKeyInTheBoxSti
 
   s.PressKey('a');
   EXPECT_EQ(history.ListCount(), 0) << "more than 100 lines are still cleared by a key in the chat box";
+}
+
+TEST(ChatHistory, LinesReceivedWhileItIsHiddenAreItsRowsInOrderWhenItIsShown) {
+  ChatScene s;
+  TalkForm& talk = s.c.chat().Talk().Get();
+  const int flood = kHistoryLines + 5;
+  for (int line = 1; line <= flood; ++line) {
+    if (line == flood - 1) talk.Show();  // the last two come while it is shown
+    ReceiveLine(s, "p2说道： " + std::to_string(line));
+  }
+  ASSERT_EQ(talk.Text1.list()->count(), kHistoryLines);
+  for (const int row : {0, kHistoryLines - 3, kHistoryLines - 1}) {
+    EXPECT_EQ(talk.Text1.list()->item(row)->text(), QStringLiteral(" p2说道： %1").arg(flood - kHistoryLines + 1 + row));
+  }
+  EXPECT_EQ(talk.Text1.TopIndex, talk.Text1.list()->verticalScrollBar()->maximum()) << "scrolled to the newest";
 }
 
 TEST(ChatHistory, APressOnTheTableHidesIt) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollBar>
+#include <functional>
 #include <vector>
 
 #include "platform/forms/control_array.h"
@@ -486,6 +488,96 @@ TEST_F(FormsControlsTest, AListBoxScrolledWhileHiddenReadsItsTopAndScrollsThereW
   form.lines.AddItem("again");
   form.Show();
   EXPECT_EQ(form.lines.TopIndex, 0);
+}
+
+// Counts the timer events an object is sent.
+class TimerEvents : public QObject {
+ public:
+  explicit TimerEvents(QObject* watched) { watched->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Timer) ++count;
+    return false;
+  }
+};
+
+// What a hidden list is given shows, row for row, when it is shown: the same rows, drawn the same,
+// as a list given them while shown. Lines that come one by one to a hidden list cost no timer each.
+TEST_F(FormsControlsTest, LinesGivenToAHiddenListShowInTheirOrderWhenItIsShown) {
+  const auto numbers = [](int from, int to) {
+    std::vector<QString> lines;
+    for (int line = from; line < to; ++line) lines.push_back(QString::number(line));
+    return lines;
+  };
+  struct Case {
+    const char* name;
+    std::vector<QString> shownBefore;                  // given while shown, before the hiding
+    std::function<void(forms::ListBox&)> whileHidden;  // what the hidden list is given
+    std::vector<QString> rows;
+    int top;  // where the list given the rows while shown is scrolled to
+    int selected;
+  };
+  const Case kCases[] = {
+      {"added one by one", {}, [&](forms::ListBox& l) {
+         for (const QString& line : numbers(0, 8)) {
+           l.AddItem(line);
+           l.TopIndex = l.ListCount() - 1;
+           QCoreApplication::processEvents();
+         }
+       }, numbers(0, 8), 7, -1},
+      {"the oldest dropped as new lines come", numbers(0, 6), [&](forms::ListBox& l) {
+         for (const QString& line : numbers(6, 12)) {
+           l.AddItem(line);
+           l.RemoveItem(0);
+           l.TopIndex = l.ListCount() - 1;
+           QCoreApplication::processEvents();
+         }
+       }, numbers(6, 12), 5, -1},
+      {"a held line replaced, another removed", {"a", "b"}, [&](forms::ListBox& l) {
+         for (const QString& line : numbers(0, 4)) l.AddItem(line);
+         l.SetList(3, "x");
+         l.RemoveItem(4);
+         l.RemoveItem(0);
+         EXPECT_EQ(l.List(2), "x");
+       }, {"b", "0", "x", "3"}, 0, -1},
+      {"a held line selected", {"a"}, [&](forms::ListBox& l) {
+         for (const QString& line : numbers(0, 3)) l.AddItem(line);
+         l.ListIndex = 2;
+       }, {"a", "0", "1", "2"}, 0, 2},
+      {"cleared while hidden", {"a", "b"}, [&](forms::ListBox& l) {
+         l.AddItem("c");
+         l.Clear();
+         l.AddItem("d");
+       }, {"d"}, 0, -1},
+  };
+  forms::ListBox given{form.table};
+  form.table.Move(0, 0, 300, 200);
+  for (forms::ListBox* list : {&form.lines, &given}) list->Move(0, 0, 100, 4 * list->LineHeight());
+  given.Left = 150;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    form.Show();
+    for (forms::ListBox* list : {&form.lines, &given}) list->Clear();
+    for (const QString& line : c.shownBefore) form.lines.AddItem(line);
+    form.Visible = false;
+    QCoreApplication::processEvents();
+    TimerEvents timers(form.lines.list());
+    c.whileHidden(form.lines);
+    EXPECT_LE(timers.count, 1);
+    ASSERT_EQ(form.lines.ListCount(), static_cast<int>(c.rows.size()));
+    form.Show();
+    for (const QString& line : c.rows) given.AddItem(line);
+    given.TopIndex = c.top;
+    given.ListIndex = c.selected;
+    std::vector<QString> rows;
+    for (int row = 0; row < form.lines.list()->count(); ++row) rows.push_back(form.lines.list()->item(row)->text());
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(form.lines.TopIndex, given.TopIndex);
+    EXPECT_EQ(form.lines.ListIndex, c.selected);
+    EXPECT_EQ(form.lines.widget()->grab().toImage(), given.widget()->grab().toImage());
+  }
 }
 
 TEST_F(FormsControlsTest, TextBoxChangeFiresForTheProgramsTextAndForTyping) {

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net_event_wait.h"
@@ -71,6 +72,52 @@ TEST_F(TcpSocketTest, ConnectsAndCarriesBytesBothWays) {
   EXPECT_EQ(log, std::vector<std::string>{"data 6"});
   EXPECT_EQ(socket.GetData(), Bytes("server"));
   EXPECT_TRUE(socket.GetData().empty());
+}
+
+TEST_F(TcpSocketTest, BytesWrittenInPiecesArriveWholeAndInOrder) {
+  QTcpSocket* peer = ConnectToServer();
+  QByteArray sent;
+  for (int piece = 0; piece < 20; ++piece) {
+    const QByteArray bytes = QByteArray::number(piece) + ";";
+    peer->write(bytes);
+    if (piece % 3 == 0) peer->flush();
+    sent += bytes;
+  }
+  std::vector<uint8_t> received;
+  ASSERT_TRUE(WaitFor([&] {
+    const std::vector<uint8_t> bytes = socket.GetData();
+    received.insert(received.end(), bytes.begin(), bytes.end());
+    return received.size() >= static_cast<size_t>(sent.size());
+  }));
+  EXPECT_EQ(received, Bytes(sent.toStdString()));
+}
+
+TEST_F(TcpSocketTest, BytesSentAtOnceFollowTheConnectResult) {
+  socket.Connect();
+  ASSERT_TRUE(server.waitForNewConnection(5000));
+  QTcpSocket* peer = server.nextPendingConnection();
+  peer->write("first");
+  ASSERT_TRUE(peer->waitForBytesWritten(5000));
+  ASSERT_TRUE(WaitFor([&] { return log.size() == 2; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"connected", "data 5"}));
+}
+
+TEST_F(TcpSocketTest, BytesThatCameWhileAnArrivalsHandlerRanALoopFollowIt) {
+  QTcpSocket* peer = ConnectToServer();
+  bool looped = false;
+  socket.onDataArrival = [&](int bytesTotal) {
+    log.push_back("data " + std::to_string(bytesTotal));
+    const std::vector<uint8_t> bytes = socket.GetData();
+    log.push_back(std::string(bytes.begin(), bytes.end()));
+    if (std::exchange(looped, true)) return;
+    peer->write("second");
+    peer->flush();
+    // A box shown from the handler runs the event loop inside it.
+    WaitFor([] { return false; }, 300);
+  };
+  peer->write("first");
+  ASSERT_TRUE(WaitFor([&] { return log.size() == 4; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"data 5", "first", "data 6", "second"}));
 }
 
 TEST_F(TcpSocketTest, FailedConnectsEndInTheErrorState) {

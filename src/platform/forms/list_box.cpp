@@ -17,32 +17,71 @@ namespace {
 // text changed keeps its row (rows are one height for the font and as wide as the list), so it is
 // repainted, not laid out again with the rest. A list asked to scroll while hidden does so when it
 // is shown: a scroll lays out every line, which a hidden list that grows line by line would
-// otherwise redo at each line, for nobody to see.
+// otherwise redo at each line, for nobody to see. Lines added while it is hidden are held as text
+// behind its rows and become rows when it is shown (or when a row of theirs is to be selected):
+// Qt answers each row added to a hidden list with a timer of its own.
 class LinesWidget : public QListWidget {
  public:
   using QListWidget::QListWidget;
 
+  int Count() const { return count() + static_cast<int>(held_.size()); }
+  QString Text(int index) const {
+    if (index < count()) return index >= 0 ? item(index)->text() : QString();
+    return held_.value(index - count());
+  }
+  void SetText(int index, const QString& text) {
+    if (index < 0 || index >= Count()) return;
+    if (index < count()) {
+      item(index)->setText(text);
+    } else {
+      held_[index - count()] = text;
+    }
+  }
+  void Append(const QString& text) {
+    if (isVisible()) {
+      TakeInHeldLines();
+      addItem(text);
+    } else {
+      held_.append(text);
+    }
+  }
+  void Remove(int index) {
+    if (index < count()) {
+      delete takeItem(index);
+    } else if (index < Count()) {
+      held_.removeAt(index - count());
+    }
+  }
+  void Clear() {
+    pendingTop_.reset();
+    held_.clear();
+    clear();
+  }
+  void TakeInHeldLines() {
+    if (!held_.isEmpty()) addItems(std::exchange(held_, {}));
+  }
+
   void ScrollTo(int index) {
-    QListWidgetItem* line = item(index);
-    if (!line) return;
+    if (index < 0 || index >= Count()) return;
     if (!isVisible()) {
       pendingTop_ = index;
       return;
     }
     pendingTop_.reset();
-    scrollToItem(line, QAbstractItemView::PositionAtTop);
+    TakeInHeldLines();
+    scrollToItem(item(index), QAbstractItemView::PositionAtTop);
   }
   // The line at the top, or the one it is to be once shown. A hidden list keeps its scroll bar
   // as it was until it is laid out again, so an empty one reads 0 here.
   int Top() const {
-    if (count() == 0) return 0;
-    if (pendingTop_) return std::min(*pendingTop_, count() - 1);
+    if (Count() == 0) return 0;
+    if (pendingTop_) return std::min(*pendingTop_, Count() - 1);
     return std::max(0, verticalScrollBar()->value());
   }
-  void ForgetScroll() { pendingTop_.reset(); }
 
  protected:
   void showEvent(QShowEvent* event) override {
+    TakeInHeldLines();
     QListWidget::showEvent(event);
     if (pendingTop_) ScrollTo(*std::exchange(pendingTop_, std::nullopt));
   }
@@ -52,6 +91,7 @@ class LinesWidget : public QListWidget {
 
  private:
   std::optional<int> pendingTop_;
+  QStringList held_;
 };
 
 LinesWidget* Lines(QListWidget* list) {
@@ -77,6 +117,7 @@ int ListBox::GetListIndex() const {
   return list()->currentRow();
 }
 void ListBox::SetListIndex(const int& index) {
+  Lines(list())->TakeInHeldLines();
   list()->setCurrentRow(index);
 }
 
@@ -102,26 +143,24 @@ double ListBox::LineHeight() const {
 }
 
 void ListBox::AddItem(const QString& item) {
-  list()->addItem(item);
+  Lines(list())->Append(item);
 }
 void ListBox::RemoveItem(int index) {
-  delete list()->takeItem(index);
+  Lines(list())->Remove(index);
 }
 void ListBox::Clear() {
-  Lines(list())->ForgetScroll();
-  list()->clear();
+  Lines(list())->Clear();
 }
 int ListBox::ListCount() const {
-  return list()->count();
+  return Lines(list())->Count();
 }
 
 QString ListBox::List(int index) const {
-  const QListWidgetItem* item = list()->item(index);
-  return item ? item->text() : QString();
+  return Lines(list())->Text(index);
 }
 
 void ListBox::SetList(int index, const QString& item) {
-  if (QListWidgetItem* line = list()->item(index)) line->setText(item);
+  Lines(list())->SetText(index, item);
 }
 
 void ListBox::ShareRowDrawing(const ListBox& other) {

@@ -99,15 +99,7 @@ void TcpSocket::Wire(QTcpSocket* socket) {
     connected_ = true;
     PostConnectResult(ConnectResult::Connected);
   });
-  QObject::connect(socket, &QIODevice::readyRead, &context_, [this, socket] {
-    const QByteArray bytes = socket->readAll();
-    inbox_.insert(inbox_.end(), bytes.begin(), bytes.end());
-    Later([this] {
-      // An earlier event's handler may have taken these bytes already.
-      if (!inbox_.empty() && onDataArrival)
-        onDataArrival(static_cast<int>(std::min<size_t>(inbox_.size(), INT_MAX)));
-    });
-  });
+  QObject::connect(socket, &QIODevice::readyRead, &context_, [this, socket] { TakeArrivals(socket); });
   QObject::connect(
       socket, &QAbstractSocket::errorOccurred, &context_, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError) return;  // disconnected() follows
@@ -123,6 +115,22 @@ void TcpSocket::Wire(QTcpSocket* socket) {
       if (onClose) onClose();
     });
   });
+}
+
+// Bytes go to the session in the wake-up that brought them, without a posted event of their own.
+// Qt reads the connection only once it has been signalled connected, so they never overtake the
+// posted connect result.
+void TcpSocket::TakeArrivals(QTcpSocket* socket) {
+  const uint64_t generation = generation_;
+  do {
+    const QByteArray bytes = socket->readAll();
+    inbox_.insert(inbox_.end(), bytes.begin(), bytes.end());
+    // The handler may have taken these bytes already, or closed the connection.
+    if (!inbox_.empty() && onDataArrival)
+      onDataArrival(static_cast<int>(std::min<size_t>(inbox_.size(), INT_MAX)));
+    // Qt signals no arrival while its own signal's handler runs, so what came during a loop run
+    // inside the handler is taken here.
+  } while (generation == generation_ && socket->bytesAvailable() > 0);
 }
 
 void TcpSocket::PostConnectResult(ConnectResult result) {

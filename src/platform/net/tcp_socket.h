@@ -11,7 +11,7 @@ class QTcpSocket;
 
 namespace platform {
 
-// The session socket over QTcpSocket. Qt's signals only update the state and the inbox; the
+// The session socket over QTcpSocket. Arrived bytes are handed on from Qt's signal; the other
 // callbacks are posted to the event loop and dropped when a Connect() or Close() came in between.
 class TcpSocket final : public Socket {
  public:
@@ -29,6 +29,7 @@ class TcpSocket final : public Socket {
  private:
   void Detach();
   void Wire(QTcpSocket* socket);
+  void TakeArrivals(QTcpSocket* socket);
   void Later(std::function<void()> event);
   void PostConnectResult(ConnectResult result);
 

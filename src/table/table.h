@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/forms/window.h"
 #include "table/table_state.h"
 
@@ -10,13 +12,18 @@ class InformationForm;
 }  // namespace mainwindow
 namespace ui {
 struct ProgramWindows;
+struct TableSurface;
 }  // namespace ui
 
 namespace table {
 
+struct AnimationControls;
+struct CardControls;
 class ChuPaiForm;
 class HeroForm;
+struct PlayControls;
 class ScoreForm;
+struct SeatControls;
 
 // The table subsystem: its state and its windows, each window created on first use.
 class Table {
@@ -34,6 +41,16 @@ class Table {
   // The player card popup.
   forms::Window<mainwindow::InformationForm>& Information() { return Information_; }
 
+  // The table's control groups on the table surface, each created by its Attach in stacking order.
+  void AttachSeats(const ui::TableSurface& s);
+  void AttachCards(const ui::TableSurface& s);
+  void AttachPlay(const ui::TableSurface& s);
+  void AttachAnimations(const ui::TableSurface& s);
+  SeatControls& seats() { return *seats_; }
+  CardControls& cards() { return *cards_; }
+  PlayControls& play() { return *play_; }
+  AnimationControls& animations() { return *animations_; }
+
   // Puts the table's windows into the minimise, boss-key, caption-drag and shut-down lists.
   void AddProgramWindows(ui::ProgramWindows& w);
 
@@ -44,6 +61,10 @@ class Table {
   forms::Window<HeroForm> Hero_;
   forms::Window<ChuPaiForm> ChuPai_;
   forms::Window<mainwindow::InformationForm> Information_;
+  std::unique_ptr<SeatControls> seats_;
+  std::unique_ptr<CardControls> cards_;
+  std::unique_ptr<PlayControls> play_;
+  std::unique_ptr<AnimationControls> animations_;
 };
 
 }  // namespace table

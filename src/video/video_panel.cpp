@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "table/table.h"
 #include "video/video.h"
 #include "chat/system_ticker.h"
@@ -63,7 +65,7 @@ void StartMusicBox(Client& c) {
 }  // namespace
 
 void TakeSnapshot(Client& c, const QByteArray& frame) {
-  chat::ChatControls& chat = c.mainForm().chat;
+  chat::ChatControls& chat = c.chat().controls();
   if (SaveSnapshot(QString::fromStdString(c.programFolder), c.platform().clock.LocalDateTime(), frame)) {
     AddSnapshotSavedNotice(chat);
   } else {

@@ -1,14 +1,18 @@
 #include "table/handlers/player_departure.h"
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "platform/program_title.h"
 #include "platform/text/gbk_text.h"
 #include "props/props.h"
 #include "protocol/departure_messages.h"
+#include "table/animation_controls.h"
 #include "table/handlers/seat_change.h"
 #include "table/handlers/seat_clearing.h"
 #include "table/handlers/seat_positions.h"
 #include "table/handlers/wealth_display.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 #include "video/relay_video.h"
 
@@ -28,9 +32,9 @@ void ClearDepartedSeat(Client& c, int i) {
   t.tableResetDone = false;
   ClearSeatDisplay(c, i);
 
-  form.chat.Sysmsg[0].Clear();
-  form.chat.Sysmsg[0].AddItem(DepartureNotice(detail.username, c.platform().clock.SecondsSinceMidnight()));
-  form.chat.Sysmsg[1].Clear();
+  c.chat().controls().Sysmsg[0].Clear();
+  c.chat().controls().Sysmsg[0].AddItem(DepartureNotice(detail.username, c.platform().clock.SecondsSinceMidnight()));
+  c.chat().controls().Sysmsg[1].Clear();
 
   c.table().state.SeatNames[i].clear();
   t.Seats[i].name.clear();
@@ -38,9 +42,9 @@ void ClearDepartedSeat(Client& c, int i) {
   c.propsPlugin().ClearUser(i);
   if (t.isWealthMutiple != 0) {
     t.SeatWealth[i] = 0;
-    ShowWealthFigure(form.play, MinPositiveWealth(t.SeatWealth), c.window.ScaleX);
+    ShowWealthFigure(c.table().play(), MinPositiveWealth(t.SeatWealth), c.window.ScaleX);
   } else {
-    HideWealthFigure(form.play);
+    HideWealthFigure(c.table().play());
   }
   if (i == kTopBarPosition) form.bars.img_RDinglan.Picture = form.bars.img_old_RDinglan.Picture.value();
   c.propsPlugin().ClearUser(i);
@@ -74,7 +78,7 @@ int DepartureCountdownSeconds(bool shortReadyCountdown, bool bossKeyActive) {
 void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure) {
   TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
-  HideSeatChange(t, form.animations);
+  HideSeatChange(t, c.table().animations());
   form.ads.WebBrowser2.Visible = false;
   // An empty name is nobody's, the own seat's included while it has no name yet.
   if (!departure.loginName.empty() && departure.loginName == t.Seats[0].name) c.platform().processEnd.End(0);
@@ -86,11 +90,11 @@ void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure
 
   if (t.handStartReceived) {
     t.handStartReceived = false;
-    form.play.AnNiuState[2] = 0;
+    c.table().play().AnNiuState[2] = 0;
     t.inGame = false;
     t.tableResetDone = false;
     if (!c.window.watchMode) {
-      StartReadyCountdown(t, form.play,
+      StartReadyCountdown(t, c.table().play(),
                           DepartureCountdownSeconds(departure.shortReadyCountdown, c.window.bossKeyActive));
     }
   }

@@ -3,7 +3,10 @@
 #include <QPixmap>
 
 #include "app/client.h"
+#include "match/match.h"
+#include "match/match_controls.h"
 #include "table/control_arrays.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
@@ -37,10 +40,10 @@ void ClearSeatLabels(SeatControls& seats, int i) {
 
 void ClearSeatDisplay(Client& c, int i) {
   mainwindow::MainForm& form = c.mainForm();
-  ClearSeatLabels(form.seats, i);
-  form.match.lbl_score[i].Caption = QString();
-  form.match.lbl_sort[i].Caption = QString();
-  form.rewards.img_vip[i].Visible = false;
+  ClearSeatLabels(c.table().seats(), i);
+  c.match().controls().lbl_score[i].Caption = QString();
+  c.match().controls().lbl_sort[i].Caption = QString();
+  c.table().seats().img_vip[i].Visible = false;
   c.table().state.VipBadgeTicks[i] = 0;
   c.table().state.VipBadgeFrame[i] = 0;
   if (i == kLeftBarPosition) form.bars.name1.Caption = QString();

@@ -6,6 +6,7 @@
 #include "platform/text/gbk_text.h"
 #include "props/prop_plugin_life.h"
 #include "resources/waits.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/handlers/seat_positions.h"
 #include "table/table.h"
@@ -29,7 +30,7 @@ void HandleTableClosed(Client& c, const protocol::TableClosed& closed) {
 }
 
 void HandleReadyMark(Client& c, const protocol::ReadyMark& mark) {
-  SeatControls& seats = c.mainForm().seats;
+  SeatControls& seats = c.table().seats();
   ShowReadyMark(c.table().state, seats, mark);
   if (OthersAllMarked(seats) && !c.table().state.handDealt) {
     ResetTableForNewRound(c);

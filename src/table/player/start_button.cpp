@@ -7,7 +7,10 @@
 #include "rewards/stake_panel.h"
 #include "session/hall_link.h"
 #include "session/session.h"
+#include "table/animation_controls.h"
 #include "table/player/countdown_clock.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
@@ -40,7 +43,7 @@ void LeaveForHall(Client& c) {
 }
 
 void ShowOwnReadyMark(Client& c) {
-  forms::Image& mark = c.mainForm().seats.OK[0];
+  forms::Image& mark = c.table().seats().OK[0];
   mark.Visible = true;
   mark.ZOrder(0);
 }
@@ -70,7 +73,7 @@ void PressStartButton(Client& c) {
     return;
   }
   TableState& t = c.table().state;
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   t.firstStart = false;
   if (play.AnNiuState[kStartButton] != 0) return;
   LoadTableButtonPicture(c, kStartButton, false);
@@ -83,7 +86,7 @@ void PressStartButton(Client& c) {
   // The ready chain sends the ready command on a later tick; the press itself sends nothing.
   rewards::CloseResultAnimations(c);
   if (t.seatChangePending && t.seatChangeAnnounced) {
-    StartSeatChangeAnimation(c.mainForm().animations, t);
+    StartSeatChangeAnimation(c.table().animations(), t);
     t.seatChangePending = false;
   }
 }

@@ -1,11 +1,14 @@
 #include "table/settlement/settlement_end.h"
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
 #include "resources/sound_paths.h"
 #include "rewards/jade_display.h"
 #include "rewards/rewards.h"
+#include "table/player/play_controls.h"
 #include "table/player/play_sounds.h"
 #include "table/settlement/round_record_file.h"
 #include "table/settlement/score_window.h"
@@ -38,7 +41,7 @@ void ShowStatus(forms::ListBox& list, const QString& text) {
 
 void ArmReadyCountdown(Client& c) {
   TableState& t = c.table().state;
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   t.readyCountdownOn = true;
   t.countdownSecs = c.window.bossKeyActive ? kReadySecondsUnderBossKey : kReadySeconds;
   play.Number.Caption = QString::number(t.countdownSecs);
@@ -54,9 +57,9 @@ void ArmReadyCountdown(Client& c) {
 
 void EndSettledHand(Client& c, bool ownSeatWon) {
   if (!c.window.bossKeyActive) PlaceScoreWindow(c);
-  chat::ChatControls& chat = c.mainForm().chat;
+  chat::ChatControls& chat = c.chat().controls();
   ShowStatus(chat.Sysmsg[0], QStringLiteral("请点击【继续】按钮继续游戏！"));
-  c.mainForm().play.AnNiuState[2] = 0;
+  c.table().play().AnNiuState[2] = 0;
   c.table().state.inGame = false;
   c.table().state.tableResetDone = false;
   ShowStatus(chat.Sysmsg[1], QStringLiteral("游戏将在15秒内开始"));

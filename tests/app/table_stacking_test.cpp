@@ -34,6 +34,15 @@ namespace {
 TEST(TableStacking, TheSurfacesControlsLieInTheirCreationAndLayoutOrder) {
   Scene s;
   mainwindow::MainForm& f = s.c.mainForm();
+  match::MatchControls& match = s.c.match().controls();
+  table::SeatControls& seats = s.c.table().seats();
+  rewards::RewardControls& rewards = s.c.rewards().controls();
+  props::PropControls& props = s.c.props().controls();
+  video::VideoControls& video = s.c.video().controls();
+  table::CardControls& cards = s.c.table().cards();
+  table::PlayControls& play = s.c.table().play();
+  chat::ChatControls& chat = s.c.chat().controls();
+  table::AnimationControls& animations = s.c.table().animations();
   struct Entry {
     std::string name;
     const QWidget* widget;
@@ -43,44 +52,44 @@ TEST(TableStacking, TheSurfacesControlsLieInTheirCreationAndLayoutOrder) {
       {"bars.imgDinglan", f.bars.imgDinglan.widget()},
       {"bars.ImageML", f.bars.ImageML.widget()},
       {"bars.name1", f.bars.name1.widget()},
-      {"match.lbl_score(0)", s.c.match().controls().lbl_score[0].widget()},
-      {"match.ImgOpenMatchBtn", s.c.match().controls().ImgOpenMatchBtn.widget()},
-      {"seats.Nid(0)", s.c.table().seats().Nid[0].widget()},
-      {"seats.imgDizhu", s.c.table().seats().imgDizhu.widget()},
-      {"seats.img_vip(0)", s.c.table().seats().img_vip[0].widget()},
-      {"rewards.LbProp", s.c.rewards().controls().LbProp.widget()},
-      {"rewards.bt_prizesort", s.c.rewards().controls().bt_prizesort.widget()},
-      {"props.ImgProp(0)", s.c.props().controls().ImgProp[0].widget()},
-      {"video.ImgKuang(1)", s.c.video().controls().ImgKuang[1].widget()},
-      {"cards.cardImage0(0)", s.c.table().cards().cardImage0[0].widget()},
-      {"play.AnNiu(0)", s.c.table().play().AnNiu[0].widget()},
-      {"animations.ImgShuffle", s.c.table().animations().ImgShuffle.widget()},
-      {"seats.Tou(0)", s.c.table().seats().Tou[0].widget()},
-      {"animations.Picture_ani(0)", s.c.table().animations().Picture_ani[0].widget()},
-      {"seats.Nid(1)", s.c.table().seats().Nid[1].widget()},
-      {"seats.Cash(1)", s.c.table().seats().Cash[1].widget()},
-      {"seats.Level(1)", s.c.table().seats().Level[1].widget()},
-      {"match.lbl_score(1)", s.c.match().controls().lbl_score[1].widget()},
-      {"match.lbl_sort(1)", s.c.match().controls().lbl_sort[1].widget()},
-      {"seats.Nid(2)", s.c.table().seats().Nid[2].widget()},
-      {"seats.Cash(2)", s.c.table().seats().Cash[2].widget()},
-      {"match.lbl_sort(2)", s.c.match().controls().lbl_sort[2].widget()},
-      {"seats.Nid(4)", s.c.table().seats().Nid[4].widget()},
-      {"match.lbl_sort(4)", s.c.match().controls().lbl_sort[4].widget()},
-      {"rewards.Bank", s.c.rewards().controls().Bank.widget()},
-      {"chat.imgword1", s.c.chat().controls().imgword1.widget()},
-      {"chat.imgword2", s.c.chat().controls().imgword2.widget()},
-      {"play.Time_Img", s.c.table().play().Time_Img.widget()},
+      {"match.lbl_score(0)", match.lbl_score[0].widget()},
+      {"match.ImgOpenMatchBtn", match.ImgOpenMatchBtn.widget()},
+      {"seats.Nid(0)", seats.Nid[0].widget()},
+      {"seats.imgDizhu", seats.imgDizhu.widget()},
+      {"seats.img_vip(0)", seats.img_vip[0].widget()},
+      {"rewards.LbProp", rewards.LbProp.widget()},
+      {"rewards.bt_prizesort", rewards.bt_prizesort.widget()},
+      {"props.ImgProp(0)", props.ImgProp[0].widget()},
+      {"video.ImgKuang(1)", video.ImgKuang[1].widget()},
+      {"cards.cardImage0(0)", cards.cardImage0[0].widget()},
+      {"play.AnNiu(0)", play.AnNiu[0].widget()},
+      {"animations.ImgShuffle", animations.ImgShuffle.widget()},
+      {"seats.Tou(0)", seats.Tou[0].widget()},
+      {"animations.Picture_ani(0)", animations.Picture_ani[0].widget()},
+      {"seats.Nid(1)", seats.Nid[1].widget()},
+      {"seats.Cash(1)", seats.Cash[1].widget()},
+      {"seats.Level(1)", seats.Level[1].widget()},
+      {"match.lbl_score(1)", match.lbl_score[1].widget()},
+      {"match.lbl_sort(1)", match.lbl_sort[1].widget()},
+      {"seats.Nid(2)", seats.Nid[2].widget()},
+      {"seats.Cash(2)", seats.Cash[2].widget()},
+      {"match.lbl_sort(2)", match.lbl_sort[2].widget()},
+      {"seats.Nid(4)", seats.Nid[4].widget()},
+      {"match.lbl_sort(4)", match.lbl_sort[4].widget()},
+      {"rewards.Bank", rewards.Bank.widget()},
+      {"chat.imgword1", chat.imgword1.widget()},
+      {"chat.imgword2", chat.imgword2.widget()},
+      {"play.Time_Img", play.Time_Img.widget()},
       {"ads.Bird", f.ads.Bird.widget()},
-      {"rewards.Proponeself", s.c.rewards().controls().Proponeself.widget()},
-      {"play.lbwealth", s.c.table().play().lbwealth.widget()},
+      {"rewards.Proponeself", rewards.Proponeself.widget()},
+      {"play.lbwealth", play.lbwealth.widget()},
       {"ads.WebBrowser1", f.ads.WebBrowser1.widget()},
-      {"match.pic_matchinfo", s.c.match().controls().pic_matchinfo.widget()},
-      {"chat.Sysmsg(0)", s.c.chat().controls().Sysmsg[0].widget()},
-      {"chat.Chat", s.c.chat().controls().Chat.widget()},
+      {"match.pic_matchinfo", match.pic_matchinfo.widget()},
+      {"chat.Sysmsg(0)", chat.Sysmsg[0].widget()},
+      {"chat.Chat", chat.Chat.widget()},
       {"emoticons.ucAni_BBQS(1)", s.c.chat().emoticons().ucAni_BBQS[1]->widget()},
-      {"video.vcap1", s.c.video().controls().vcap1.widget()},
-      {"video.PicLocal(0)", s.c.video().controls().PicLocal[0].widget()},
+      {"video.vcap1", video.vcap1.widget()},
+      {"video.PicLocal(0)", video.PicLocal[0].widget()},
   };
   const QObjectList children = f.Pic1.widget()->children();
   std::vector<std::pair<qsizetype, std::string>> placed;

@@ -22,6 +22,7 @@ Table::Table(Client& c)
 Table::~Table() = default;
 
 void Table::AttachSeats(const ui::TableSurface& s) {
+  bars_ = &s.bars;
   seats_ = std::make_unique<SeatControls>(s.surface);
 }
 

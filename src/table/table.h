@@ -12,6 +12,7 @@ class InformationForm;
 }  // namespace mainwindow
 namespace ui {
 struct ProgramWindows;
+struct TableBars;
 struct TableSurface;
 }  // namespace ui
 
@@ -47,6 +48,8 @@ class Table {
   void AttachPlay(const ui::TableSurface& s);
   void AttachAnimations(const ui::TableSurface& s);
   SeatControls& seats() { return *seats_; }
+  // The bars over the surface the seats were attached on: the side seats' names and ornaments.
+  ui::TableBars& bars() { return *bars_; }
   CardControls& cards() { return *cards_; }
   PlayControls& play() { return *play_; }
   AnimationControls& animations() { return *animations_; }
@@ -61,6 +64,7 @@ class Table {
   forms::Window<HeroForm> Hero_;
   forms::Window<ChuPaiForm> ChuPai_;
   forms::Window<mainwindow::InformationForm> Information_;
+  ui::TableBars* bars_ = nullptr;
   std::unique_ptr<SeatControls> seats_;
   std::unique_ptr<CardControls> cards_;
   std::unique_ptr<PlayControls> play_;

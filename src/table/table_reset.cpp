@@ -16,6 +16,7 @@
 #include "table/player/play_controls.h"
 #include "table/seat_controls.h"
 #include "table/table.h"
+#include "ui/table_bars.h"
 
 namespace table {
 namespace {
@@ -71,7 +72,6 @@ void ResetSeatRecords(Client& c) {
 
 void ResetTableForNewRound(Client& c, OwnCardImages own) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
   PlayControls& play = c.table().play();
   SeatControls& seats = c.table().seats();
   const double scale = c.window.ScaleX;
@@ -111,7 +111,7 @@ void ResetTableForNewRound(Client& c, OwnCardImages own) {
     seat.count = 0;
     seat.known = 0;
   }
-  PlaceMultiplier(play, form.bars);
+  PlaceMultiplier(play, c.table().bars());
   for (int p = 1; p < kSeatCount; ++p) {
     t.SeatShowsCards[p] = false;
     t.SeatImageBase[p] = 0;

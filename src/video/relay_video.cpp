@@ -6,6 +6,7 @@
 #include "platform/video/frame_check.h"
 #include "table/seat_controls.h"
 #include "table/table.h"
+#include "ui/table_bars.h"
 #include "video/local_camera.h"
 #include "video/video_controls.h"
 #include "video/video_panel.h"
@@ -34,13 +35,13 @@ int SlotCount(const Relay& relay) { return std::min(relay.UserCount, kRelaySlots
 bool IsSeat(int k) { return k >= 1 && k <= kRelaySlots; }
 
 void ShowSeatBanner(Client& c) {
-  ui::TableBars& bars = c.mainForm().bars;
+  ui::TableBars& bars = c.video().bars();
   const forms::Image& source = c.window.ScaleX >= 1.0f ? bars.img_SP_RDinglan1024 : bars.img_SP_RDinglan800;
   bars.img_RDinglan.Picture = source.Picture.value();
 }
 
 void PutNormalBannerBack(Client& c) {
-  ui::TableBars& bars = c.mainForm().bars;
+  ui::TableBars& bars = c.video().bars();
   bars.img_RDinglan.Picture = bars.img_old_RDinglan.Picture.value();
 }
 

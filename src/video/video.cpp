@@ -17,6 +17,7 @@ Video::Video(Client& c) : zoomWindows_(c) {}
 Video::~Video() = default;
 
 void Video::Attach(const ui::TableSurface& s, platform::Camera& camera) {
+  bars_ = &s.bars;
   controls_ = std::make_unique<VideoControls>(s.surface, camera);
 }
 

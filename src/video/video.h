@@ -19,6 +19,7 @@ class Camera;
 }
 namespace ui {
 struct ProgramWindows;
+struct TableBars;
 struct TableSurface;
 }
 
@@ -39,6 +40,8 @@ class Video {
   // table surface.
   void Attach(const ui::TableSurface& s, platform::Camera& camera);
   VideoControls& controls() { return *controls_; }
+  // The bars over the surface it was attached on: the top bar that shows a seat's video.
+  ui::TableBars& bars() { return *bars_; }
 
   // The zoom windows: frm_Local, then frm_Remote1..4.
   ZoomWindows& zoomWindows() { return zoomWindows_; }
@@ -57,6 +60,7 @@ class Video {
  private:
   // First, so the seats' timers and the zoom windows go before the controls.
   std::unique_ptr<VideoControls> controls_;
+  ui::TableBars* bars_ = nullptr;
   ZoomWindows zoomWindows_;
   std::array<std::unique_ptr<forms::Timer>, 5> Timer_Vshow_;
 };

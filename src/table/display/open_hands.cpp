@@ -13,6 +13,7 @@
 #include "table/seat_controls.h"
 #include "table/table.h"
 #include "table/table_state.h"
+#include "ui/table_bars.h"
 
 namespace table {
 namespace {
@@ -117,7 +118,7 @@ bool ShowOpenHand(TableState& t, Client& c, resources::PictureState& pictures, i
   const bool drawn = ShowSeatMarkers(t, c.table().cards(), pictures, p, n);
   // The markers come before the laid-out cards, which are raised over them.
   BringMarkersToFront(c);
-  LayoutSeatCards(c.table().cards(), c.table().seats(), c.mainForm().bars, p, n, ScaleX, ScaleY);
+  LayoutSeatCards(c.table().cards(), c.table().seats(), c.table().bars(), p, n, ScaleX, ScaleY);
   return drawn;
 }
 

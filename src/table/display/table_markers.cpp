@@ -14,13 +14,14 @@
 #include "table/player/play_controls.h"
 #include "table/table.h"
 #include "table/table_state.h"
+#include "ui/table_bars.h"
 
 namespace table {
 namespace {
 
 // Bottom first.
 std::array<forms::Control*, 5> Markers(Client& c) {
-  return {&c.mainForm().bars.imgLocation, &c.table().play().Location, &c.chat().controls().imgword1, &c.chat().controls().imgword2,
+  return {&c.table().bars().imgLocation, &c.table().play().Location, &c.chat().controls().imgword1, &c.chat().controls().imgword2,
           &c.rewards().controls().Bank};
 }
 

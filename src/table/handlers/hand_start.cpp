@@ -18,6 +18,7 @@
 #include "table/table.h"
 #include "table/display/table_markers.h"
 #include "table/table_reset.h"
+#include "ui/table_bars.h"
 #include "video/hand_video_steps.h"
 
 namespace table {
@@ -44,11 +45,10 @@ void ShowWealthMultiple(Client& c) {
 }
 
 void PlaceLandlordMarker(Client& c) {
-  mainwindow::MainForm& form = c.mainForm();
   forms::Image& marker = c.table().seats().imgDizhu;
   const float sx = c.window.ScaleX;
   const float sy = c.window.ScaleY;
-  const double besideOrnament = form.bars.ImageML.Top + form.bars.ImageML.Height - marker.Height;
+  const double besideOrnament = c.table().bars().ImageML.Top + c.table().bars().ImageML.Height - marker.Height;
   switch (c.table().state.landlordPos) {
     case 0:
       marker.Move(960 * sx, c.table().play().imgBeishu.Top - 20);

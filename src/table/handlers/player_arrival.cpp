@@ -21,6 +21,7 @@
 #include "table/table.h"
 #include "table/table_reset.h"
 #include "table/handlers/wealth_display.h"
+#include "ui/table_bars.h"
 #include "video/local_camera.h"
 
 namespace table {
@@ -56,7 +57,6 @@ void TellPlugin(Client& c, int p, const protocol::PlayerArrival& arrival, int av
 }
 
 void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
-  mainwindow::MainForm& form = c.mainForm();
   table::SeatControls& seats = c.table().seats();
   const protocol::UserRecord& r = c.table().state.Detail[p];
   if (seats.OK.Exists(p)) {
@@ -72,8 +72,8 @@ void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
     resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.AvatarPics[avatar]), "GIF",
                               seats.Tou[p]);
   }
-  if (p == 1) form.bars.name1.Caption = platform::text::GbkText(r.username);
-  if (p == 4) form.bars.name2.Caption = platform::text::GbkText(r.username);
+  if (p == 1) c.table().bars().name1.Caption = platform::text::GbkText(r.username);
+  if (p == 4) c.table().bars().name2.Caption = platform::text::GbkText(r.username);
   if (seats.Nid.Exists(p)) {
     seats.Nid[p].Caption = QStringLiteral("[") + platform::text::GbkText(r.nameTag) + QStringLiteral("] ") +
                            platform::text::GbkText(r.username);

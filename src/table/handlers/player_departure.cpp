@@ -14,6 +14,7 @@
 #include "table/handlers/wealth_display.h"
 #include "table/player/play_controls.h"
 #include "table/table.h"
+#include "ui/table_bars.h"
 #include "video/relay_video.h"
 
 namespace table {
@@ -26,7 +27,6 @@ constexpr int kTopBarPosition = 3;  // the right top bar gets its saved picture 
 
 void ClearDepartedSeat(Client& c, int i) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
   protocol::UserRecord& detail = c.table().state.Detail[i];
   --t.playerCount;
   t.tableResetDone = false;
@@ -46,7 +46,7 @@ void ClearDepartedSeat(Client& c, int i) {
   } else {
     HideWealthFigure(c.table().play());
   }
-  if (i == kTopBarPosition) form.bars.img_RDinglan.Picture = form.bars.img_old_RDinglan.Picture.value();
+  if (i == kTopBarPosition) c.table().bars().img_RDinglan.Picture = c.table().bars().img_old_RDinglan.Picture.value();
   c.propsPlugin().ClearUser(i);
 }
 

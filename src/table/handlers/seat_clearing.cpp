@@ -10,6 +10,7 @@
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
+#include "ui/table_bars.h"
 
 namespace table {
 namespace {
@@ -39,15 +40,14 @@ void ClearSeatLabels(SeatControls& seats, int i) {
 }
 
 void ClearSeatDisplay(Client& c, int i) {
-  mainwindow::MainForm& form = c.mainForm();
   ClearSeatLabels(c.table().seats(), i);
   c.match().controls().lbl_score[i].Caption = QString();
   c.match().controls().lbl_sort[i].Caption = QString();
   c.table().seats().img_vip[i].Visible = false;
   c.table().state.VipBadgeTicks[i] = 0;
   c.table().state.VipBadgeFrame[i] = 0;
-  if (i == kLeftBarPosition) form.bars.name1.Caption = QString();
-  if (i == kRightBarPosition) form.bars.name2.Caption = QString();
+  if (i == kLeftBarPosition) c.table().bars().name1.Caption = QString();
+  if (i == kRightBarPosition) c.table().bars().name2.Caption = QString();
 }
 
 void HideSpeechBubbles(SeatControls& seats) {

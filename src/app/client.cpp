@@ -23,7 +23,7 @@ Client::Client(platform::Platform& platform)
       sound(platform.waveOutput),
       platform_(platform),
       mainForm_([this] {
-        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http, platform_.camera);
+        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http);
         app::AttachControls(*this, *form);
         mainwindow::WireMainForm(*this, *form);
         return form;

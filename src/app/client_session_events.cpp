@@ -3,6 +3,8 @@
 #include "app/client.h"
 #include "app/leave.h"
 #include "app/reconnect_form.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "mainwindow/advert_frames.h"
 #include "platform/text/gbk_text.h"
 #include "props/prop_plugin_life.h"
@@ -18,11 +20,11 @@ constexpr int kBossKeyCountdown = 2;
 }  // namespace
 
 void ClientSessionEvents::ClearSystemLines(int list) {
-  c_.mainForm().chat.Sysmsg[list].Clear();
+  c_.chat().controls().Sysmsg[list].Clear();
 }
 
 void ClientSessionEvents::SystemLine(int list, const QString& line) {
-  c_.mainForm().chat.Sysmsg[list].AddItem(line);
+  c_.chat().controls().Sysmsg[list].AddItem(line);
 }
 
 void ClientSessionEvents::Dispatch(const protocol::CommandFrame& frame) {

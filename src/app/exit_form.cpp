@@ -6,6 +6,7 @@
 #include "props/props.h"
 #include "resources/waits.h"
 #include "rewards/exchange_window.h"
+#include "table/animation_controls.h"
 #include "table/display/table_animations.h"
 #include "table/table.h"
 #include "ui/window_backgrounds.h"
@@ -98,7 +99,7 @@ void pbCloseMe_Click(Client& c) {
   // The server hears of the leave while the socket is still open, with the own seat still known.
   ResetSeatsAndLeave(c);
   LeaveTableForHall(c);
-  if (c.table().state.lotteryAnimOn) table::StopLotteryAnimation(c.mainForm().animations, c.table().state);
+  if (c.table().state.lotteryAnimOn) table::StopLotteryAnimation(c.table().animations(), c.table().state);
 }
 
 void pbCancel_Click(Client& c) {

@@ -10,6 +10,7 @@
 #include "session/login.h"
 #include "session/proxy.h"
 #include "session/session.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 #include "table/table_reset.h"
 
@@ -71,11 +72,10 @@ void Connect(Client& c) {
     EndSessionWatch(c.data);
     session::ConnectViaProxy(c.session);
   }
-  mainwindow::MainForm& form = c.mainForm();
-  form.play.AnNiuState[2] = 0;
+  c.table().play().AnNiuState[2] = 0;
   ShowStartButton(c);
-  form.play.Time_Img.Visible = false;
-  form.play.Number.Visible = false;
+  c.table().play().Time_Img.Visible = false;
+  c.table().play().Number.Visible = false;
 }
 
 // The window's own handling of the hall's restore and minimise, done before the answer.

@@ -3,6 +3,10 @@
 #include <QString>
 
 #include "app/client.h"
+#include "chat/chat_controls.h"
+#include "table/animation_controls.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "video/video.h"
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
@@ -80,7 +84,7 @@ void ClearScores(Client& c) {
 
 void ShowStartButton(Client& c) {
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[4]), "GIF",
-                            c.mainForm().play.AnNiu[2]);
+                            c.table().play().AnNiu[2]);
 }
 
 protocol::CommandFrame BuildLeaveFrame(const Client& c) {
@@ -90,7 +94,7 @@ protocol::CommandFrame BuildLeaveFrame(const Client& c) {
 void ResetTableOnLeave(Client& c) {
   mainwindow::MainForm& form = c.mainForm();
   c.table().state.inGame = false;
-  form.play.AnNiuState[2] = -1;  // the hall's 0x16 unlocks the start button
+  c.table().play().AnNiuState[2] = -1;  // the hall's 0x16 unlocks the start button
   StopSession(c);
   chat::ChatState& chat = c.chat().state;
   chat.DBQS_flag = false;
@@ -98,8 +102,8 @@ void ResetTableOnLeave(Client& c) {
   chat.DBQ_click_time = 0;
   form.TimerKeepAlive.Interval = 5000;
   c.data.deferLeave = false;
-  form.chat.Sysmsg[0].Clear();
-  form.chat.Sysmsg[1].Clear();
+  c.chat().controls().Sysmsg[0].Clear();
+  c.chat().controls().Sysmsg[1].Clear();
 
   // The socket stand-in reports closed as soon as Close returns, so nothing is left to wait for.
   session::CloseConnection(c.session);
@@ -109,7 +113,7 @@ void ResetTableOnLeave(Client& c) {
 
   ClearSeats(c);
   ClearScores(c);
-  table::HideSpeechBubbles(form.seats);
+  table::HideSpeechBubbles(c.table().seats());
   if (chat::TalkForm* talk = c.chat().Talk().IfLoaded()) talk->Text1.Clear();
 
   c.table().state.playerCount = 0;
@@ -131,8 +135,8 @@ void ResetTableOnLeave(Client& c) {
   rewards::InitStakeAndPrizePanels(c);
   rewards::InitJadeTask(c);
   table::CloseHandQuestions(c);
-  form.play.lbwealth.Caption = QStringLiteral("0");
-  table::HideWealthFigure(form.play);
+  c.table().play().lbwealth.Caption = QStringLiteral("0");
+  table::HideWealthFigure(c.table().play());
   c.table().state.SeatWealth.fill(0);
   props::DropHeldSettlement(c.props().state);
   props::ExitPropPlugin(c, 0);
@@ -147,7 +151,7 @@ void ResetSeatsAndLeave(Client& c) {
                          c.data.longLeaveWait ? kLongLeaveWaitSeconds : kLeaveWaitSeconds);
   c.data.reconnectAllowed = false;
   EndReconnectFlow(c);
-  table::EndSeatChange(c.table().state, c.mainForm().animations);
+  table::EndSeatChange(c.table().state, c.table().animations());
   video::ClearVideoOnLeave(c);
   c.mainForm().ads.WebBrowser2.Visible = false;
 }

@@ -163,7 +163,7 @@ bool Client::KeepAliveOn() {
 }
 
 void Client::RaiseTableMarkers() {
-  table::BringMarkersToFront(mainForm());
+  table::BringMarkersToFront(*this);
 }
 
 void Client::BossKey(ui::BossKeyVersion version) {

@@ -7,6 +7,7 @@
 #include "props/props.h"
 #include "ui/program_windows.h"
 #include "video/video.h"
+#include "video/video_controls.h"
 
 namespace app {
 
@@ -14,7 +15,7 @@ void MainForm_Unload(Client& c) {
   c.platform().hallLink.StopListening();
   props::ExitPropPlugin(c, 1);
   c.setPropsPlugin(std::make_unique<props::NoPropsPlugin>());
-  video::VideoControls& video = c.mainForm().video;
+  video::VideoControls& video = c.video().controls();
   video.P2PSocket1.LogOut();
   c.video().relay.Logout();
   if (c.video().state.videoDevice) {

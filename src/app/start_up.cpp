@@ -10,6 +10,8 @@
 #include "app/hall_window_proc.h"
 #include "app/site_settings.h"
 #include "app/table_layout.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "launch/launch_arguments.h"
 #include "mainwindow/window_fit.h"
 #include "match/match.h"
@@ -28,8 +30,10 @@
 #include "session/login_frame.h"
 #include "session/net_steps.h"
 #include "session/proxy.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 #include "video/video.h"
+#include "video/video_controls.h"
 
 namespace app {
 namespace {
@@ -107,12 +111,13 @@ void Form_Load(Client& c, std::string_view commandLine) {
   mainwindow::MainForm& form = c.mainForm();
   form.ads.WebBrowser1.Visible = false;
   form.ads.WebBrowser2.Visible = false;
-  mainwindow::FitTableWindow(form, c.window, c.platform().screen.Size());
+  mainwindow::FitTableWindow(form, {c.table().play(), c.chat().controls(), c.video().controls()}, c.window,
+                             c.platform().screen.Size());
   video::InitVideoState(c.video().state);
 
   resources::StartSound(c.sound, c.programFolder);
   resources::InitPictureTables(c.pictures, c.window.ScaleX);
-  LayoutTable(TableControlsOf(form), c.window.ScaleX, c.pictures, c.table().state, c.props().state);
+  LayoutTable(TableControlsOf(c), c.window.ScaleX, c.pictures, c.table().state, c.props().state);
   match::initMatchData(c.match().state);
   rewards::InitStakeAndPrizePanels(c);
 
@@ -133,7 +138,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   match::ShowMainFormByMatchType(c);
   if (!LoadGoodsCatalog(c)) return;
   c.settings = ReadSiteSettings(c.programFolder);
-  mainwindow::ShowTableTitle(form, c.window, QString::fromStdString(a.tableTitle));
+  mainwindow::ShowTableTitle(c.table().play().Location, c.window, QString::fromStdString(a.tableTitle));
   if (a.watchMode) {
     const std::optional<std::int64_t> watchValue = WatchRecordValue(a.watchNumber);
     if (!watchValue) {
@@ -143,8 +148,8 @@ void Form_Load(Client& c, std::string_view commandLine) {
     c.table().state.Detail[0].seatValue = *watchValue;
   }
 
-  form.chat.Sysmsg[0].Clear();
-  form.chat.Sysmsg[0].AddItem(QStringLiteral("正在连接服务器..."));
+  c.chat().controls().Sysmsg[0].Clear();
+  c.chat().controls().Sysmsg[0].AddItem(QStringLiteral("正在连接服务器..."));
   form.TimerBong.Enabled = false;
   c.data.proxyStageDone = true;
   std::string password = platform::text::EncodeGbk(a.launchPassword);
@@ -163,7 +168,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   }
   session::RestoreHallWindow(c.session);
   form.Show();
-  LayoutTableCards(TableControlsOf(form), c.window.ScaleX, c.pictures, c.table().state, c.video().state);
+  LayoutTableCards(TableControlsOf(c), c.window.ScaleX, c.pictures, c.table().state, c.video().state);
   rewards::InitJadeTask(c);
 
   c.table().state.Seats[0].SeatBit = 0;

@@ -1,21 +1,36 @@
 #include "app/table_controls.h"
 
+#include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "mainwindow/main_form.h"
+#include "match/match.h"
+#include "match/match_controls.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
+#include "table/animation_controls.h"
+#include "table/card_controls.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
+#include "table/table.h"
+#include "video/video.h"
+#include "video/video_controls.h"
 
 namespace app {
 
-TableControls TableControlsOf(mainwindow::MainForm& f) {
+TableControls TableControlsOf(Client& c) {
+  mainwindow::MainForm& f = c.mainForm();
   return {.Pic1 = f.Pic1,
           .bars = f.bars,
           .ads = f.ads,
-          .match = f.match,
-          .seats = f.seats,
-          .rewards = f.rewards,
-          .video = f.video,
-          .cards = f.cards,
-          .play = f.play,
-          .chat = f.chat,
-          .animations = f.animations};
+          .match = c.match().controls(),
+          .seats = c.table().seats(),
+          .rewards = c.rewards().controls(),
+          .video = c.video().controls(),
+          .cards = c.table().cards(),
+          .play = c.table().play(),
+          .chat = c.chat().controls(),
+          .animations = c.table().animations()};
 }
 
 }  // namespace app

@@ -12,9 +12,7 @@
 #include "ui/table_bars.h"
 #include "video/video_controls.h"
 
-namespace mainwindow {
-class MainForm;
-}
+class Client;
 
 namespace app {
 
@@ -34,7 +32,7 @@ struct TableControls {
   table::AnimationControls& animations;
 };
 
-// The controls of the table window's surface.
-TableControls TableControlsOf(mainwindow::MainForm& f);
+// The controls of the table window's surface, from the window and the subsystems holding them.
+TableControls TableControlsOf(Client& c);
 
 }  // namespace app

@@ -57,7 +57,7 @@ void PlaceLotteryPictures(const TableControls& f, ui::LayoutScale s, table::Tabl
 void PlaceVipBadges(const TableControls& f, table::TableState& table) {
   for (int i = 0; i < kSeats; ++i) {
     const Image& head = f.seats.Tou[i];
-    Image& badge = f.rewards.img_vip[i];
+    Image& badge = f.seats.img_vip[i];
     badge.Top = ui::TopOf(head) + ui::HeightOf(head) - 17;
     badge.Left = ui::LeftOf(head) + ui::WidthOf(head) - (i >= 3 ? 27 : 19);
     badge.Visible = false;

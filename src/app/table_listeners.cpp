@@ -3,6 +3,8 @@
 #include "app/client.h"
 #include "chat/chat.h"
 #include "chat/talk_window.h"
+#include "match/match.h"
+#include "match/match_controls.h"
 #include "props/deferred_settlement.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
@@ -10,6 +12,7 @@
 #include "rewards/goods_commands.h"
 #include "rewards/jade_display.h"
 #include "rewards/ready_chain.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/stake_panel.h"
 #include "table/player/table_keys.h"
@@ -71,8 +74,8 @@ void TableListeners::SeatEmptied(int p) {
 }
 
 void TableListeners::SeatCleared(int p) {
-  c_.mainForm().match.lbl_score[p].Caption = QString();
-  c_.mainForm().match.lbl_sort[p].Caption = QString();
+  c_.match().controls().lbl_score[p].Caption = QString();
+  c_.match().controls().lbl_sort[p].Caption = QString();
 }
 
 void TableListeners::SeatRemoved(int p) {
@@ -128,7 +131,7 @@ void TableListeners::RoundReset() {
   c_.chat().Talk().HideIfLoaded();
   c_.props().state.Prop_ExitRequested = false;
   c_.props().state.Prop_SettleState = 0;
-  forms::Image& store = c_.mainForm().rewards.Bank;
+  forms::Image& store = c_.rewards().controls().Bank;
   store.Visible = true;
   store.ZOrder(0);
 }

@@ -1,5 +1,6 @@
 #include "chat/chat.h"
 
+#include "chat/chat_controls.h"
 #include "chat/emoticon_picker.h"
 #include "chat/emoticon_players.h"
 #include "chat/quick_phrases.h"
@@ -17,6 +18,10 @@ Chat::Chat(Client& c)
       frmSpeakBox_([&c] { return CreateSpeakBoxForm(c); }) {}
 
 Chat::~Chat() = default;
+
+void Chat::Attach(const ui::TableSurface& s) {
+  controls_ = std::make_unique<ChatControls>(s.surface);
+}
 
 void Chat::AttachEmoticons(const ui::TableSurface& s, platform::HttpClient& http) {
   emoticons_ = std::make_unique<EmoticonPlayers>(s.surface, http);

@@ -18,6 +18,7 @@ struct TableSurface;
 namespace chat {
 
 class BiaoqingForm;
+struct ChatControls;
 struct EmoticonPlayers;
 class HuifuForm;
 class SpeakBoxForm;
@@ -37,6 +38,10 @@ class Chat {
   forms::Window<BiaoqingForm>& frmBiaoqing() { return frmBiaoqing_; }
   forms::Window<SpeakBoxForm>& frmSpeakBox() { return frmSpeakBox_; }
 
+  // Creates the ticker, the chat box and the chat icons on the table surface.
+  void Attach(const ui::TableSurface& s);
+  ChatControls& controls() { return *controls_; }
+
   // Creates the animated emoticons beside the seats on the table surface, the last controls on it.
   void AttachEmoticons(const ui::TableSurface& s, platform::HttpClient& http);
   EmoticonPlayers& emoticons() { return *emoticons_; }
@@ -51,6 +56,7 @@ class Chat {
   forms::Window<HuifuForm> huifu_;
   forms::Window<BiaoqingForm> frmBiaoqing_;
   forms::Window<SpeakBoxForm> frmSpeakBox_;
+  std::unique_ptr<ChatControls> controls_;
   std::unique_ptr<EmoticonPlayers> emoticons_;
 };
 

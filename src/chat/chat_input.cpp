@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/chat_line.h"
 #include "chat/chat_send.h"
 #include "chat/emoticon_picker.h"
@@ -11,6 +12,7 @@
 #include "chat/talk_window.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace chat {
@@ -38,7 +40,7 @@ void RefuseTooFast(Client& c, forms::TextBox& box) {
 void SendTypedLine(Client& c, forms::TextBox& box) {
   ChatState& s = c.chat().state;
   s.chatMaySend = false;
-  c.mainForm().chat.TimerChat.Enabled = true;
+  c.chat().controls().TimerChat.Enabled = true;
   const std::optional<OutgoingLine> line = ComposeChatLine(OwnNickname(c), box.Text, s.chatPrefix);
   if (!line) return;
   protocol::CommandFrame frame =
@@ -53,7 +55,7 @@ void Chat_KeyPress(Client& c, int& KeyAscii) {
   if (!c.LoggedIn()) return;
   ClearLongHistory(c);
   ChatState& s = c.chat().state;
-  forms::TextBox& box = c.mainForm().chat.Chat;
+  forms::TextBox& box = c.chat().controls().Chat;
   if (KeyAscii == kEnterKey && !c.window.watchMode) {
     if (s.chatMaySend) {
       SendTypedLine(c, box);
@@ -70,7 +72,7 @@ void Chat_Change(Client& c) {
   ChatState& s = c.chat().state;
   if (!s.chatBackspaceArmed) return;
   s.chatBackspaceArmed = false;
-  forms::TextBox& box = c.mainForm().chat.Chat;
+  forms::TextBox& box = c.chat().controls().Chat;
   const QString rest = s.chatBackspaceText.mid(s.chatPrefix.size());
   s.chatPrefix.clear();
   s.chatPrefixSaved.clear();
@@ -84,7 +86,7 @@ void Chat_KeyDown(Client& c, int KeyCode, int) {
 }
 
 void TimerChat_Timer(Client& c) {
-  c.mainForm().chat.TimerChat.Enabled = false;
+  c.chat().controls().TimerChat.Enabled = false;
   c.chat().state.chatMaySend = true;
 }
 
@@ -93,7 +95,7 @@ void Tou_Click(Client& c, int Index) {
   const QString nickname = platform::text::GbkText(c.table().state.Detail[Index].username);
   if (nickname.isEmpty()) return;
   ChatState& s = c.chat().state;
-  forms::TextBox& box = c.mainForm().chat.Chat;
+  forms::TextBox& box = c.chat().controls().Chat;
   const QString typed = box.Text;
   s.chatPrefixSaved = typed;
   s.chatTargetSeat = c.table().state.Seats[Index].SeatBit;
@@ -106,13 +108,13 @@ void Tou_Click(Client& c, int Index) {
   box.SetFocus();
 }
 
-void WireChatInput(Client& c, mainwindow::MainForm& form) {
-  ChatControls& chat = form.chat;
+void WireChatInput(Client& c) {
+  ChatControls& chat = c.chat().controls();
   chat.Chat.KeyPress = [&c](int& KeyAscii) { Chat_KeyPress(c, KeyAscii); };
   chat.Chat.Change = [&c] { Chat_Change(c); };
   chat.Chat.KeyDown = [&c](int KeyCode, int Shift) { Chat_KeyDown(c, KeyCode, Shift); };
   chat.TimerChat.OnTimer = [&c] { TimerChat_Timer(c); };
-  form.seats.Tou.Click = [&c](int Index) { Tou_Click(c, Index); };
+  c.table().seats().Tou.Click = [&c](int Index) { Tou_Click(c, Index); };
   chat.Lbchat.Click = [&c] { Talk::Lbchat_Click(c); };
   chat.imgword1.Click = [&c] { imgword1_Click(c); };
   chat.imgword1.MouseMove = [&c](int, int, double, double) { imgword1_MouseMove(c); };

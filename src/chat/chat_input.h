@@ -2,10 +2,6 @@
 
 class Client;
 
-namespace mainwindow {
-class MainForm;
-}
-
 namespace chat {
 
 // MainForm.Chat_KeyPress, while logged in: a history of more than 100 lines is cleared first;
@@ -24,6 +20,6 @@ void Tou_Click(Client& c, int Index);
 
 // The chat controls of the table window: the box and its timer, the heads, the history label and
 // the emoticon and phrase buttons.
-void WireChatInput(Client& c, mainwindow::MainForm& form);
+void WireChatInput(Client& c);
 
 }  // namespace chat

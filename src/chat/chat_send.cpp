@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/chat_line.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
@@ -27,7 +28,7 @@ QString OwnNickname(const Client& c) {
 
 void SendChatBox(Client& c) {
   if (!c.LoggedIn()) return;
-  forms::TextBox& box = c.mainForm().chat.Chat;
+  forms::TextBox& box = c.chat().controls().Chat;
   const QString typed = box.Text;
   box.Text = QString();
   const std::optional<OutgoingLine> line = ComposeChatLine(OwnNickname(c), typed, c.chat().state.chatPrefix);

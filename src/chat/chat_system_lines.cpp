@@ -1,6 +1,8 @@
 #include "chat/chat_system_lines.h"
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/notices.h"
 #include "chat/system_ticker.h"
 
@@ -19,17 +21,17 @@ void ChatSystemLines::AddHistoryLines(const QString& text) {
 }
 
 void ChatSystemLines::AddTickerLine(const QString& line) {
-  chat::AddTickerLine(c_.mainForm().chat, line);
+  chat::AddTickerLine(c_.chat().controls(), line);
 }
 
 void ChatSystemLines::SetTickerRow(int row, const QString& line) {
-  forms::ListBox& list = c_.mainForm().chat.Sysmsg[row];
+  forms::ListBox& list = c_.chat().controls().Sysmsg[row];
   list.Clear();
   list.AddItem(line);
 }
 
 void ChatSystemLines::ClearTickerRow(int row) {
-  c_.mainForm().chat.Sysmsg[row].Clear();
+  c_.chat().controls().Sysmsg[row].Clear();
 }
 
 }  // namespace chat

@@ -4,6 +4,8 @@
 #include "chat/chat.h"
 #include "chat/emoticon_players.h"
 #include "resources/picture_loader.h"
+#include "table/player/play_controls.h"
+#include "table/table.h"
 
 namespace chat {
 namespace {
@@ -41,7 +43,7 @@ void ChatBlinkStep(Client& c) {
   if (!s.chatBlinkOn) c.chat().state.blinkTicks = 0;
   const int picture = lit ? kChatButtonLitPicture : kChatButtonPicture;
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[picture]), "GIF",
-                            c.mainForm().play.AnNiu[1]);
+                            c.table().play().AnNiu[1]);
 }
 
 void EmoticonStep(Client& c) {

@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/chat_line.h"
 #include "chat/emoticon_players.h"
 #include "chat/emoticons.h"
@@ -198,7 +199,7 @@ void ucAni_DBQ_Click(Client& c, int Index) {
   const int id = (s.EmoticonPage - 1) * kCells + Index + 1;
   if (!IsEmoticonId(id)) return;
 
-  const bool isPrivate = PrefixStandsIn(c.mainForm().chat.Chat.Text, s.chatPrefix);
+  const bool isPrivate = PrefixStandsIn(c.chat().controls().Chat.Text, s.chatPrefix);
   const std::uint8_t target = isPrivate ? s.chatTargetSeat : 0;
   s.chatPrefix.clear();
   // One NUL character: not an empty line, which the sender would drop, yet an empty text.
@@ -243,7 +244,7 @@ void imgword1_Click(Client& c) {
 }
 
 void imgword1_MouseMove(Client& c) {
-  forms::Image& button = c.mainForm().chat.imgword1;
+  forms::Image& button = c.chat().controls().imgword1;
   if (platform::text::LeadingNumber(button.Tag) != 0) return;
   resources::LoadResPicture(c.pictures, kEmoticonButtonHover, "GIF", button);
   button.Tag = QStringLiteral("1");

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/system_ticker.h"
 #include "chat/talk_window.h"
 #include "platform/text/gbk_codec.h"
@@ -23,7 +24,7 @@ void ShowSysMsg(Client& c, QString& text) {
 void ShowNoticeLines(Client& c, QString& text) {
   AddHistoryLines(c, text);
   text = text.left(kTickerCharacters);
-  AddTickerLine(c.mainForm().chat, text);
+  AddTickerLine(c.chat().controls(), text);
 }
 
 void AddHistoryLines(Client& c, const QString& text) {

@@ -5,6 +5,7 @@
 
 #include "app/client.h"
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/chat_line.h"
 #include "chat/chat_send.h"
 #include "chat/talk_window.h"
@@ -50,7 +51,7 @@ void Fill(forms::ListBox& list, const std::vector<QString>& phrases) {
 bool SendPhrase(Client& c, forms::ListBox& list, std::uint8_t kind) {
   const int index = list.ListIndex;
   if (!c.LoggedIn() || index < 0 || index >= list.ListCount()) return false;
-  forms::TextBox& box = c.mainForm().chat.Chat;
+  forms::TextBox& box = c.chat().controls().Chat;
   const OutgoingLine line = ComposePhraseLine(OwnNickname(c), box.Text, c.chat().state.chatPrefix, list.List(index));
   protocol::CommandFrame frame = protocol::MakePhraseFrame(kind, c.table().state.Seats[0].SeatBit,
                                                            TargetOf(c.chat().state, line),
@@ -62,7 +63,7 @@ bool SendPhrase(Client& c, forms::ListBox& list, std::uint8_t kind) {
 
 void CloseAndFocusBox(Client& c) {
   c.chat().huifu().Get().Hide();
-  c.mainForm().chat.Chat.SetFocus();
+  c.chat().controls().Chat.SetFocus();
 }
 
 }  // namespace
@@ -151,7 +152,7 @@ void imgword2_Click(Client& c) {
 }
 
 void imgword2_MouseMove(Client& c) {
-  forms::Image& button = c.mainForm().chat.imgword2;
+  forms::Image& button = c.chat().controls().imgword2;
   if (!button.Enabled || platform::text::LeadingNumber(button.Tag) != 0) return;
   resources::LoadResPicture(c.pictures, kPhraseButtonHover, "GIF", button);
   button.Tag = QStringLiteral("1");

@@ -6,6 +6,7 @@
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/talk_window.h"
 #include "mainwindow/player_card.h"
 #include "mainwindow/rules_window.h"
@@ -15,7 +16,9 @@
 #include "props/seat_video_preview.h"
 #include "resources/picture_loader.h"
 #include "rewards/exchange_window.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
+#include "table/player/play_controls.h"
 #include "table/player/table_button_pictures.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
@@ -71,7 +74,7 @@ void HidePopups(Client& c) {
 }
 
 void HideMembershipOffer(Client& c) {
-  rewards::RewardControls& rewards = c.mainForm().rewards;
+  rewards::RewardControls& rewards = c.rewards().controls();
   rewards.img_vipshow.Visible = false;
   rewards.img_buyvip.Visible = false;
   rewards.img_vipclose.Visible = false;
@@ -84,7 +87,7 @@ void ResetTableButtons(Client& c) {
 }
 
 void ResetPlayButtons(Client& c) {
-  forms::ControlArray<forms::Image>& buttons = c.mainForm().play.Operation;
+  forms::ControlArray<forms::Image>& buttons = c.table().play().Operation;
   ResetHoverFlags(c.table().state.OperationHover, [&c, &buttons](int i) {
     const int element = i < kTurnButtons ? 3 * i : 2 * i + 3;
     if (!buttons.Exists(i)) return;
@@ -96,7 +99,7 @@ void ResetPlayButtons(Client& c) {
 void ResetGoodsButton(Client& c) {
   if (!c.rewards().state.bankHover) return;
   c.rewards().state.bankHover = false;
-  resources::LoadResPicture(c.pictures, kBankPicture, "GIF", c.mainForm().rewards.Bank);
+  resources::LoadResPicture(c.pictures, kBankPicture, "GIF", c.rewards().controls().Bank);
 }
 
 void CloseSeatPreview(Client& c) {
@@ -121,7 +124,7 @@ void img_LDinglan_MouseMove(Client& c) {
 
 void imgLocation_MouseMove(Client& c) {
   ResetGoodsButton(c);
-  chat::ChatControls& chat = c.mainForm().chat;
+  chat::ChatControls& chat = c.chat().controls();
   ResetChatIcon(c, chat.imgword1, kEmoticonPicture);
   ResetChatIcon(c, chat.imgword2, kPhrasePicture);
 }
@@ -130,7 +133,7 @@ void Pic1_Click(Client& c) {
   HidePopups(c);
   rewards::HideExchangeWindow(c);
   HideMembershipOffer(c);
-  rewards::RewardControls& rewards = c.mainForm().rewards;
+  rewards::RewardControls& rewards = c.rewards().controls();
   if (rewards.Pic_prizesort.Visible) rewards.Pic_prizesort.Visible = false;
   if (rewards.Pic_chipinfo.Visible) rewards.Pic_chipinfo.Visible = false;
 }

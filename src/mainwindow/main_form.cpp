@@ -25,22 +25,6 @@ void GiveDesignPictures(MainForm& f) {
   bars.ImageML.Picture = ui::SeatOrnament(85, 86);
   bars.ImageMR.Picture = ui::SeatOrnament(85, 86);
   giveBar(bars.imgLocation, {394, 39});
-  // The number stands 40 design pixels right of the clock, 31.25 on the small layout: the clock is
-  // narrower than that, so the number never lies over it.
-  f.play.Time_Img.Picture = ui::ClockFace(30, 36);
-  f.play.Time_Img.Move(0, 0, 30, 36);
-  f.play.Number.Move(0, 0, 60, 44);
-  // The lottery pictures, the ready mark, the seats' video frames and the title buttons' states
-  // start hidden: each is painted when it is first shown or copied onto a shown button.
-  const QString lottery[] = {QStringLiteral("好运"), QStringLiteral("连连"), QStringLiteral("中奖")};
-  for (int i = 0; i <= 2; ++i) {
-    f.animations.Picture_ani[i].SetPictureWhenNeeded(
-        {111, 133}, [caption = lottery[i]] { return ui::CaptionCard(111, 133, caption); });
-  }
-  f.seats.OK[0].SetPictureWhenNeeded({70, 29},
-                                     [] { return ui::CaptionCard(70, 29, QStringLiteral("准备")); });
-  for (int k = 1; k <= 4; ++k)
-    f.video.ImgKuang[k].SetPictureWhenNeeded({126, 105}, [] { return ui::VideoFrame(126, 105); });
   f.Icon = ui::WindowIcon(32);
   // The title bar's buttons keep their three pictures in the hidden elements 1..3.
   const int side = static_cast<int>(f.title.ImgClose[0].Width.value() / forms::kTwipsPerPixel);
@@ -57,8 +41,7 @@ void GiveDesignPictures(MainForm& f) {
 
 }  // namespace
 
-MainForm::MainForm(platform::Clock& clock, platform::HttpClient& http, platform::Camera& camera)
-    : Form(clock), ads(Pic1, http), video(Pic1, camera) {
+MainForm::MainForm(platform::Clock& clock, platform::HttpClient& http) : Form(clock), ads(Pic1, http) {
   Caption = QStringLiteral("Pelsa逮Tolvek");
   // Designed at the table's own size; start-up fits it to the screen.
   Width = 15360;
@@ -67,8 +50,6 @@ MainForm::MainForm(platform::Clock& clock, platform::HttpClient& http, platform:
   TimerBong.Interval = 50;
   TimerKeepAlive.Enabled = false;
   TimerKeepAlive.Interval = 5000;
-  TimerMusic.Enabled = false;
-  TimerMusic.Interval = 500;
   Pic2.Visible = false;
   GiveDesignPictures(*this);
   pic3.Visible = false;

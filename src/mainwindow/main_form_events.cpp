@@ -10,6 +10,7 @@
 #include "props/prop_events.h"
 #include "rewards/reward_events.h"
 #include "session/keep_alive.h"
+#include "table/animation_controls.h"
 #include "table/display/table_animations.h"
 #include "table/player/play_events.h"
 #include "table/player/table_buttons.h"
@@ -26,20 +27,20 @@ void WireMainForm(Client& c, MainForm& form) {
   form.Unload = [&c] { app::MainForm_Unload(c); };
   form.MouseMove = [&form](int, int, double, double) { RestoreTitleButtons(form.title); };
   WireTitleBar(c, form.title);
-  form.animations.Timer_ani.OnTimer = [&c, &form] {
-    table::Timer_ani_Timer(form.animations, c.table().state);
+  c.table().animations().Timer_ani.OnTimer = [&c] {
+    table::Timer_ani_Timer(c.table().animations(), c.table().state);
   };
-  form.animations.TimerShuffle.OnTimer = [&c, &form] {
-    table::TimerShuffle_Timer(form.animations, c.table().state);
+  c.table().animations().TimerShuffle.OnTimer = [&c] {
+    table::TimerShuffle_Timer(c.table().animations(), c.table().state);
   };
   table::WirePlayControls(c, form);
   WirePointerEvents(c, form);
-  table::WireTableButtons(c, form);
+  table::WireTableButtons(c);
   table::WireTableKeys(c, form);
   video::WireVideoEvents(c, form);
-  chat::WireChatInput(c, form);
-  props::WirePropControls(c, form);
-  rewards::WireRewardControls(c, form);
+  chat::WireChatInput(c);
+  props::WirePropControls(c);
+  rewards::WireRewardControls(c);
 }
 
 }  // namespace mainwindow

@@ -8,6 +8,8 @@
 #include "props/seat_video_preview.h"
 #include "table/table.h"
 #include "ui/window_backgrounds.h"
+#include "video/video.h"
+#include "video/video_controls.h"
 
 namespace mainwindow {
 namespace {
@@ -132,7 +134,7 @@ void vshow1_MouseMove(Client& c, int Index, double X, double Y) {
                                            ? QString::number(record.gold) + QStringLiteral("金币")
                                            : QString::number(record.level);
   card->Visible = true;
-  forms::ControlArray<forms::VideoView>& views = c.mainForm().video.vshow1;
+  forms::ControlArray<forms::VideoView>& views = c.video().controls().vshow1;
   if (!views.Exists(Index)) return;
   const forms::VideoView& view = views[Index];
   if (X > 0 && Y > 0 && X < view.Width && Y < view.Height) {

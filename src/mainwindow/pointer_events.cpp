@@ -7,8 +7,14 @@
 #include "rewards/goods_button.h"
 #include "rewards/goods_window.h"
 #include "rewards/prize_ranking_popup.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "rewards/site_pages.h"
 #include "table/player/table_pointer.h"
+#include "table/seat_controls.h"
+#include "table/table.h"
+#include "video/video.h"
+#include "video/video_controls.h"
 
 namespace mainwindow {
 namespace {
@@ -29,21 +35,21 @@ void WirePointerEvents(Client& c, MainForm& form) {
   bars.img_RDinglan.MouseMove = [&c](int, int, double, double) { img_LDinglan_MouseMove(c); };
   bars.imgLocation.MouseMove = [&c](int, int, double, double) { imgLocation_MouseMove(c); };
   const auto openCard = [&c](int Index, int, int, double, double) { Tou_MouseMove(c, Index); };
-  form.seats.Tou.MouseMove = openCard;
-  form.seats.Cash.MouseMove = openCard;
-  form.seats.Level.MouseMove = openCard;
-  form.seats.Nid.MouseMove = openCard;
+  c.table().seats().Tou.MouseMove = openCard;
+  c.table().seats().Cash.MouseMove = openCard;
+  c.table().seats().Level.MouseMove = openCard;
+  c.table().seats().Nid.MouseMove = openCard;
   bars.name1.MouseMove = [&c](int, int, double, double) { Tou_MouseMove(c, kName1Position); };
   bars.name2.MouseMove = [&c](int, int, double, double) { Tou_MouseMove(c, kName2Position); };
-  form.video.vshow1.MouseMove = [&c](int Index, int, int, double X, double Y) {
+  c.video().controls().vshow1.MouseMove = [&c](int Index, int, int, double X, double Y) {
     vshow1_MouseMove(c, Index, X, Y);
   };
-  rewards::RewardControls& r = form.rewards;
+  rewards::RewardControls& r = c.rewards().controls();
   r.Bank.MouseMove = [&c](int, int, double, double) { rewards::Bank_MouseMove(c); };
   r.Bank.Click = [&c] { rewards::Bank_Click(c); };
   r.ImgJadeExch.MouseMove = [&c](int, int, double, double) { rewards::ImgJadeExch_MouseMove(c); };
   r.ImgJadeExch.MouseUp = [&c](int, int, double, double) { rewards::ImgJadeExch_MouseUp(c); };
-  r.img_vip.Click = [&c](int Index) { rewards::img_vip_Click(c, Index); };
+  c.table().seats().img_vip.Click = [&c](int Index) { rewards::img_vip_Click(c, Index); };
   r.img_vipshow.MouseMove = [&c](int, int, double, double) { rewards::img_vipshow_MouseMove(c); };
   r.img_buyvip.MouseMove = [&c](int, int, double, double) { rewards::img_buyvip_MouseMove(c); };
   r.img_buyvip.Click = [&c] { rewards::img_buyvip_Click(c); };

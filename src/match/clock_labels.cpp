@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_list.h"
 #include "match/match_panel_events.h"
 #include "match/match_panels.h"

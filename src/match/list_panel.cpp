@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_panel_events.h"
 #include "match/match_panels.h"
 #include "match/match_senders.h"
@@ -11,12 +12,12 @@
 namespace match {
 
 void ImgOpenMatchBtn_MouseMove(Client& c) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   Hover(c, m.ImgOpenMatchBtn, m.ImgShowMatch.Visible ? 953 : 951);
 }
 
 void ImgOpenMatchBtn_MouseUp(Client& c) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   if (m.ImgShowMatch.Visible) {
     Rest(c, m.ImgOpenMatchBtn, 950);
     m.ImgShowMatch.Visible = false;
@@ -33,7 +34,7 @@ void ImgShowMatch_MouseDown(Client& c) {
   MatchState& state = c.match().state;
   if (state.ShowMatchGuard != 0 || !c.match().panels) return;
   state.ShowMatchGuard = std::max<std::uint32_t>(c.platform().clock.Ticks(), 1);
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   if (m.Pic_matchDetail.Visible) {
     m.Pic_matchDetail.Visible = false;
   } else {
@@ -72,7 +73,7 @@ void PageMatchList(Client& c, int step) {
 }
 
 void ListPageButton_MouseMove(Client& c, bool next) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   if (next) {
     Hover(c, m.ImgDownpage[0], 938);
   } else {
@@ -103,7 +104,7 @@ void Pic_matchDetail_MouseDown(Client& c, int Button, double X, double Y) {
 
 // Every pointer move over the panel puts its buttons back to rest, then drags it while held.
 void Pic_matchDetail_MouseMove(Client& c, int Button, double X, double Y) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   MatchPanels& p = *c.match().panels;
   p.ImgMatchListName.MouseOut();
   for (int i = 0; i < p.ImgMatch.Count(); ++i) {
@@ -118,11 +119,11 @@ void Pic_matchDetail_MouseMove(Client& c, int Button, double X, double Y) {
 }
 
 void Pic_matchDetail_MouseUp(Client& c, int Button, double X, double Y) {
-  DragRelease(c.match().state, c.mainForm().match.Pic_matchDetail, c.match().panels->ImgShowSign, Button, X, Y);
+  DragRelease(c.match().state, c.match().controls().Pic_matchDetail, c.match().panels->ImgShowSign, Button, X, Y);
 }
 
 void Pic_matchDetail_KeyDown(Client& c, int KeyCode) {
-  forms::PictureBox& panel = c.mainForm().match.Pic_matchDetail;
+  forms::PictureBox& panel = c.match().controls().Pic_matchDetail;
   if (KeyCode == kEscapeKey && panel.Visible) panel.Visible = false;
 }
 

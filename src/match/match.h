@@ -5,8 +5,16 @@
 #include "match/match_records.h"
 #include "platform/http/http_client.h"
 
+namespace forms {
+class Image;
+}
+namespace ui {
+struct TableSurface;
+}
+
 namespace match {
 
+struct MatchControls;
 struct MatchPanels;
 
 // The tournaments: their state, the download of the configuration file and the contents of the two
@@ -19,6 +27,13 @@ class Match {
   Match(const Match&) = delete;
   Match& operator=(const Match&) = delete;
 
+  // Creates the tournament controls on the table surface.
+  void Attach(const ui::TableSurface& s);
+  MatchControls& controls() { return *controls_; }
+  // The control the match buttons stand right above.
+  void PlaceAgainst(const forms::Image& anchor) { anchor_ = &anchor; }
+  const forms::Image& anchor() const { return *anchor_; }
+
   MatchState state;
 
   // The configuration file's download in flight (Inet1), 0 for none.
@@ -26,6 +41,12 @@ class Match {
   void CancelDownload();
   platform::HttpClient& http() { return http_; }
 
+ private:
+  // Before the panels, which are built over them and go first.
+  std::unique_ptr<MatchControls> controls_;
+  const forms::Image* anchor_ = nullptr;
+
+ public:
   // The panels' contents, built by the first layout; null before it.
   std::unique_ptr<MatchPanels> panels;
 

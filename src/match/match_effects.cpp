@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_list.h"
 #include "match/match_panel_events.h"
 #include "match/match_panels.h"
@@ -64,14 +65,14 @@ void ApplyToPanels(Client& c, const DecodeEffects& fx) {
 }  // namespace
 
 void ShowRefreshReady(Client& c) {
-  forms::Image& refresh = c.mainForm().match.ImgRefresh;
+  forms::Image& refresh = c.match().controls().ImgRefresh;
   refresh.Tag = QStringLiteral("0");
   resources::LoadResPicture(c.pictures, kRefreshPicture, "GIF", refresh);
   refresh.Enabled = true;
 }
 
 void HideMatchButtons(Client& c) {
-  MatchControls& controls = c.mainForm().match;
+  MatchControls& controls = c.match().controls();
   Hide(controls.ImgShowMatch);
   Hide(controls.ImgShowSort);
   Hide(controls.ImgOpenMatchBtn);
@@ -79,7 +80,7 @@ void HideMatchButtons(Client& c) {
 
 void ResetMatchOnLeave(Client& c) {
   HideMatchButtons(c);
-  MatchControls& controls = c.mainForm().match;
+  MatchControls& controls = c.match().controls();
   controls.Pic_matchDetail.Visible = false;
   controls.Pic_sortDetail.Visible = false;
   controls.lbl_matchtime.Caption = QString();
@@ -87,14 +88,14 @@ void ResetMatchOnLeave(Client& c) {
 }
 
 PanelView ReadPanelView(Client& c) {
-  MatchControls& controls = c.mainForm().match;
+  MatchControls& controls = c.match().controls();
   return {.listPanelShown = controls.Pic_matchDetail.Visible,
           .rankingPanelShown = controls.Pic_sortDetail.Visible,
           .rankingButtonShown = controls.ImgShowSort.Visible};
 }
 
 void ApplyDecodeEffects(Client& c, const DecodeEffects& fx) {
-  MatchControls& controls = c.mainForm().match;
+  MatchControls& controls = c.match().controls();
   if (fx.switchOff) HideMatchButtons(c);
   if (fx.showMatchButton) {
     ShowInFront(controls.ImgShowMatch);

@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_panel_events.h"
 #include "match/match_panels.h"
 #include "resources/picture_loader.h"
@@ -46,15 +47,15 @@ void CaptionButton(controls::inode_pic& button) {
 
 // The match button right above the prize-ranking button, the fold button beside it.
 void PlaceMatchButtons(Client& c) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   m.ImgShowMatch.Left = 3 * c.window.ScaleX;
-  m.ImgShowMatch.Top = c.mainForm().rewards.bt_prizesort.Top - m.ImgShowMatch.Height - c.window.ScaleY;
+  m.ImgShowMatch.Top = c.match().anchor().Top - m.ImgShowMatch.Height - c.window.ScaleY;
   m.ImgOpenMatchBtn.Left = m.ImgShowMatch.Left + 94;
   m.ImgOpenMatchBtn.Top = m.ImgShowMatch.Top;
 }
 
 void LayOutButtons(Client& c) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   InitButton(c, m.ImgShowMatch, 914, 915, QStringLiteral("PelsaTolvek"));
   CaptionButton(m.ImgShowMatch);
   InitButton(c, m.ImgShowSort, 916, 917, QStringLiteral(" "));
@@ -224,7 +225,7 @@ QPixmap PanelBackground(int width, int height) {
 }
 
 void LayOut(Client& c, MatchPanels& p) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   m.Pic_matchDetail.Visible = false;
   m.Pic_sortDetail.Visible = false;
   m.Pic_matchDetail.Picture = PanelBackground(kPanelWidth, kPanelHeight);
@@ -269,7 +270,7 @@ void ResetPaging(Client& c, MatchControls& m, MatchPanels& p) {
 }
 
 void Reset(Client& c, MatchPanels& p) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   PlaceMatchButtons(c);
   m.ImgOpenMatchBtn.Visible = false;
   m.ImgOpenMatchBtn.Enabled = false;
@@ -322,7 +323,7 @@ void Reset(Client& c, MatchPanels& p) {
 void initMatchUI(Client& c) {
   Match& match = c.match();
   if (!match.panels) {
-    match.panels = std::make_unique<MatchPanels>(c.mainForm().match);
+    match.panels = std::make_unique<MatchPanels>(c.match().controls());
     LayOut(c, *match.panels);
     WireMatchPanels(c, *match.panels);
   }

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_decoder.h"
 #include "match/match_clock.h"
 #include "match/match_effects.h"
@@ -28,13 +29,13 @@ void MsgDecode_47(Client& c, const protocol::CommandFrame& frame) {
     state.MatchSeat[k] = {seat.usernameGbk, static_cast<std::int32_t>(seat.score),
                           static_cast<std::int32_t>(seat.place)};
   }
-  c.mainForm().match.lbl_matchinfo[2].Caption = QString::number(scores->matchValue);
+  c.match().controls().lbl_matchinfo[2].Caption = QString::number(scores->matchValue);
   c.table().state.seatEventCount = 0;
   for (int position = 0; position <= 3; ++position) c.table().state.Seats[position].SeatBit = 0;
 }
 
 void refreshLeftTime(Client& c) {
-  MatchControls& controls = c.mainForm().match;
+  MatchControls& controls = c.match().controls();
   MatchState& state = c.match().state;
   const int page = static_cast<int>(platform::text::LeadingNumber(controls.Pic_matchDetail.Tag));
   const ClockView view{

@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "match/list_panel.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_panels.h"
 #include "match/panel_buttons.h"
 #include "match/ranking_panel.h"
@@ -57,11 +58,11 @@ void WirePanels(Client& c, MatchControls& m) {
 }  // namespace
 
 PanelContext PanelsOf(Client& c) {
-  return {c.match().state, c.mainForm().match, *c.match().panels, c.pictures};
+  return {c.match().state, c.match().controls(), *c.match().panels, c.pictures};
 }
 
 void WireMatchPanels(Client& c, MatchPanels& p) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   WireRows(c, p);
   WireButtons(c, m);
   WirePanels(c, m);
@@ -76,10 +77,10 @@ void ImgDownpage_Click(Client& c, int Index) {
 }
 
 void ImgCloseList_Click(Client& c, int Index) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   (Index == kListClose ? m.Pic_matchDetail : m.Pic_sortDetail).Visible = false;
 }
 
-void ImgCloseList_MouseMove(Client& c, int Index) { Hover(c, c.mainForm().match.ImgCloseList[Index], 919); }
+void ImgCloseList_MouseMove(Client& c, int Index) { Hover(c, c.match().controls().ImgCloseList[Index], 919); }
 
 }  // namespace match

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_panels.h"
 #include "match/match_senders.h"
 #include "match/panel_motion.h"
@@ -27,7 +28,7 @@ void AskRanking(Client& c, std::int32_t id) {
 }
 
 void DisableRefresh(Client& c) {
-  forms::Image& refresh = c.mainForm().match.ImgRefresh;
+  forms::Image& refresh = c.match().controls().ImgRefresh;
   refresh.Tag = QStringLiteral("2");
   ShowGif(c, kRefreshWaitPicture, refresh);
   refresh.Enabled = false;
@@ -36,7 +37,7 @@ void DisableRefresh(Client& c) {
 void FillRankingLabels(Client& c, CurMatchRec& rec) {
   MatchState& state = c.match().state;
   MatchPanels& p = *c.match().panels;
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   const bool gap = rec.SortCount() > 0 && rec.Place != 1;
   p.LblSortInfo[2].Caption = gap ? QString::number(rec.SortList[1].SScore - rec.CScore) : QStringLiteral("0");
   const MatchDef* def = state.Definition(rec.AllIndex);
@@ -63,7 +64,7 @@ void FillRankingLabels(Client& c, CurMatchRec& rec) {
 void ShowSortPage(Client& c, int first) {
   CurMatchRec* rec = RankedMatch(c);
   if (rec == nullptr) return;
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   MatchPanels& p = *c.match().panels;
   SortPageTexts texts{p.LblSortInfo[0].Tag.value(), p.LblshowPage[1].Tag.value(), p.LblshowPage[1].Caption.value()};
   const bool paged = DrawSortList(m.Pic_sortDetail, p.sortBackground, rec->SortList, texts, first);
@@ -92,7 +93,7 @@ void ImgShowSort_MouseDown(Client& c) {
   MatchState& state = c.match().state;
   if (state.ShowSortGuard != 0 || !c.match().panels) return;
   state.ShowSortGuard = std::max<std::uint32_t>(c.platform().clock.Ticks(), 1);
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   if (m.Pic_sortDetail.Visible) {
     m.Pic_sortDetail.Visible = false;
   } else if (CurMatchRec* rec = RankedMatch(c)) {
@@ -114,7 +115,7 @@ void ImgRefresh_Click(Client& c) {
 }
 
 void ImgRefresh_MouseMove(Client& c) {
-  forms::Image& refresh = c.mainForm().match.ImgRefresh;
+  forms::Image& refresh = c.match().controls().ImgRefresh;
   if (refresh.Tag.value() == u"2") return;
   Hover(c, refresh, 946);
 }
@@ -129,7 +130,7 @@ void PageRanking(Client& c, int step) {
 }
 
 void RankingPageButton_MouseMove(Client& c, bool next) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   if (next) {
     Hover(c, m.ImgDownpage[1], 932);
   } else {
@@ -138,11 +139,11 @@ void RankingPageButton_MouseMove(Client& c, bool next) {
 }
 
 void Pic_sortDetail_MouseDown(Client& c, int Button, double X, double Y) {
-  DragPress(c.match().state, c.mainForm().match.Pic_sortDetail, Button, X, Y);
+  DragPress(c.match().state, c.match().controls().Pic_sortDetail, Button, X, Y);
 }
 
 void Pic_sortDetail_MouseMove(Client& c, int Button, double X, double Y) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   if (!DragMove(c.match().state, m.Pic_sortDetail, m.Pic_sortDetail, Button, X, Y)) return;
   if (m.ImgCloseList[0].Tag.value() != u"0") Rest(c, m.ImgCloseList[0], 918);
   for (auto [button, picture] : {std::pair{&m.ImgUppage[1], 928}, {&m.ImgDownpage[1], 931}}) {
@@ -152,12 +153,12 @@ void Pic_sortDetail_MouseMove(Client& c, int Button, double X, double Y) {
 }
 
 void Pic_sortDetail_MouseUp(Client& c, int Button, double X, double Y) {
-  MatchControls& m = c.mainForm().match;
+  MatchControls& m = c.match().controls();
   DragRelease(c.match().state, m.Pic_sortDetail, m.Pic_sortDetail, Button, X, Y);
 }
 
 void Pic_sortDetail_KeyDown(Client& c, int KeyCode) {
-  forms::PictureBox& panel = c.mainForm().match.Pic_sortDetail;
+  forms::PictureBox& panel = c.match().controls().Pic_sortDetail;
   if (KeyCode == kEscapeKey && panel.Visible) panel.Visible = false;
 }
 

@@ -1,12 +1,15 @@
 #include "match/table_view.h"
 
 #include "app/client.h"
+#include "match/match.h"
+#include "match/match_controls.h"
+#include "table/seat_controls.h"
+#include "table/table.h"
 
 namespace match {
 
 void ShowMainFormByMatchType(Client& c) {
-  mainwindow::MainForm& form = c.mainForm();
-  MatchControls& m = form.match;
+  MatchControls& m = c.match().controls();
   m.pic_matchinfo.Visible = false;
   for (int i = 0; i <= 3; ++i) {
     m.lbl_score[i].Visible = false;
@@ -15,8 +18,8 @@ void ShowMainFormByMatchType(Client& c) {
   // The side seats show their gold and level in their name boxes.
   for (int i = 0; i <= 4; ++i) {
     const bool ownLabels = i != 1 && i != 4;
-    form.seats.Cash[i].Visible = ownLabels;
-    form.seats.Level[i].Visible = ownLabels;
+    c.table().seats().Cash[i].Visible = ownLabels;
+    c.table().seats().Level[i].Visible = ownLabels;
   }
   m.lbl_matchtime.Caption = QString();
   m.lbl_matchtime.Visible = false;

@@ -8,6 +8,8 @@
 #include "platform/text/leading_number.h"
 #include "props/prop_notices.h"
 #include "props/props.h"
+#include "table/seat_controls.h"
+#include "table/table.h"
 
 namespace props {
 namespace {
@@ -56,7 +58,7 @@ void CarryOut(Client& c) {
   }
   const std::optional<std::int16_t> v = RequestNumber(s.Prop_SendText);
   if (!v) return;
-  const auto& heads = form.seats.Tou;
+  const auto& heads = c.table().seats().Tou;
   if (s.Prop_SendKind == kSeatHeadClick && IsPosition(*v, 1) && heads.Click) heads.Click(*v);
   if (s.Prop_SendKind == kKeyPress && form.Pic1.KeyDown) form.Pic1.KeyDown(*v, 0);
   if (s.Prop_SendKind == kSeatHeadHover && IsPosition(*v, 0) && heads.MouseMove)

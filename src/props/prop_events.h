@@ -1,15 +1,12 @@
 #pragma once
 
 class Client;
-namespace mainwindow {
-class MainForm;
-}
 
 namespace props {
 
 // The props plug-in's controls on the table window: the boxes' clicks, TimerProp and the hover over
 // the own seat's video.
-void WirePropControls(Client& c, mainwindow::MainForm& form);
+void WirePropControls(Client& c);
 // The pointer over the own seat's video view asks the plug-in for its preview, once per hover.
 void Proponeself_MouseMove(Client& c, int Button, int Shift, double X, double Y);
 

@@ -1,6 +1,7 @@
 #include "props/prop_flight.h"
 
 #include "app/client.h"
+#include "props/prop_controls.h"
 #include "props/prop_notices.h"
 #include "props/props.h"
 #include "props/treasure_box_view.h"
@@ -17,16 +18,16 @@ bool MoveInSteps(Client& c, double x0, double y0, double x1, double y1, int box)
   const double dx = (x1 - x0) / kSteps;
   const double dy = (y1 - y0) / kSteps;
   for (int i = 1; i <= kSteps; ++i) {
-    forms::Image* moving = Box(c.mainForm().props, box);
+    forms::Image* moving = Box(c.props().controls(), box);
     if (moving == nullptr || c.props().state.Prop_State <= 0) return false;
     moving->Move(x0 + i * dx, y0 + i * dy);
     WaitMs(c, kStepMs);
   }
-  return Box(c.mainForm().props, box) != nullptr && c.props().state.Prop_State > 0;
+  return Box(c.props().controls(), box) != nullptr && c.props().state.Prop_State > 0;
 }
 
 bool AnimatePropFlight(Client& c, int box, Flight flight, int position) {
-  PropControls& controls = c.mainForm().props;
+  PropControls& controls = c.props().controls();
   forms::Image* b = Box(controls, box);
   if (b == nullptr || position < 0 || position >= kPluginPositions) return false;
   const TreasureBoxLayout& layout = c.props().state.Prop_Boxes;

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "platform/text/gbk_codec.h"
+#include "props/prop_controls.h"
 #include "props/props.h"
 #include "protocol/gbk_bytes.h"
 
@@ -18,7 +19,7 @@ void ShowPropSysMessage(Client& c, QString& text) {
 
 void ShowPropLabel(Client& c, const QString& text, const std::vector<std::int32_t>& layout,
                    const std::vector<std::int32_t>& style) {
-  forms::Label& label = c.mainForm().rewards.LbProp;
+  forms::Label& label = c.props().controls().LbProp;
   label.Visible = false;
   label.Move(layout[2], layout[3], layout[0], layout[1]);
   if (style.size() > kColourAt) {
@@ -30,7 +31,7 @@ void ShowPropLabel(Client& c, const QString& text, const std::vector<std::int32_
   label.Visible = true;
 
   PropState& s = c.props().state;
-  forms::Timer& timer = c.mainForm().props.TimerProp;
+  forms::Timer& timer = c.props().controls().TimerProp;
   const bool timed = style.size() > kLimitAt && style[kIntervalAt] >= 1 && style[kLimitAt] >= 1;
   // The opening effect of the treasure boxes keeps the timer.
   if (s.Prop_EffectOn) return;
@@ -44,7 +45,7 @@ void ShowPropLabel(Client& c, const QString& text, const std::vector<std::int32_
 }
 
 void HidePropLabel(Client& c) {
-  forms::Label& label = c.mainForm().rewards.LbProp;
+  forms::Label& label = c.props().controls().LbProp;
   label.Caption = QString();
   label.Visible = false;
 }

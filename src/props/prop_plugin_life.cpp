@@ -5,6 +5,7 @@
 #include "app/client.h"
 #include "props/deferred_settlement.h"
 #include "props/hosted_props_plugin.h"
+#include "props/prop_controls.h"
 #include "props/prop_notices.h"
 #include "props/props.h"
 #include "props/treasure_box_view.h"
@@ -23,7 +24,7 @@ bool UsableBoxes(const TreasureBoxLayout& layout) {
 }
 
 void ShowBankButton(Client& c) {
-  forms::Image& bank = c.mainForm().rewards.Bank;
+  forms::Image& bank = c.props().controls().Bank;
   bank.Visible = true;
   bank.ZOrder(0);
 }
@@ -62,7 +63,7 @@ bool InitPropPlugin(Client& c) {
   const bool withBoxes = *boxes && UsableBoxes(layout);
   s.Prop_Boxes = withBoxes ? layout : TreasureBoxLayout{};
   s.Prop_State = withBoxes ? 2 : 1;
-  LoadBoxes(c.mainForm().props, withBoxes ? kBoxCount - 1 : 0);
+  LoadBoxes(c.props().controls(), withBoxes ? kBoxCount - 1 : 0);
   s.Prop_Ready = true;
   return true;
 }
@@ -76,7 +77,7 @@ void ExitPropPlugin(Client& c, int flag) {
   s.Prop_BoxCountdownOn = false;
   s.Prop_EffectOn = false;
   s.Prop_LabelTimed = false;
-  PropControls& controls = c.mainForm().props;
+  PropControls& controls = c.props().controls();
   controls.TimerProp.Enabled = false;
   UnloadBoxes(controls);
   HidePropLabel(c);
@@ -127,8 +128,8 @@ bool TellPluginOfSeat(Client& c, int p, bool propsAllowed, int avatar) {
 void HidePropButtons(Client& c) {
   PropState& s = c.props().state;
   if (s.Prop_State <= 0) return;
-  HideBoxes(c.mainForm().props);
-  forms::Label& label = c.mainForm().rewards.LbProp;
+  HideBoxes(c.props().controls());
+  forms::Label& label = c.props().controls().LbProp;
   if (label.Visible) HidePropLabel(c);
   c.propsPlugin().initshownext(true);
   s.Prop_ScoreLines.clear();

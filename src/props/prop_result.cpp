@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/client.h"
+#include "chat/chat_controls.h"
+#include "props/prop_controls.h"
 #include "props/prop_notices.h"
 #include "props/props.h"
 #include "resources/text_columns.h"
@@ -60,7 +62,7 @@ void Prepare(Client& c, PropState& s) {
   const int columns = s.PropNameWidth + s.PropAmountWidth > widestItem ? s.PropNameWidth + s.PropAmountWidth
                                                                        : widestItem;
   const int width = (columns + kSpareColumns) * kColumnWidth;
-  forms::Label& label = c.mainForm().rewards.LbProp;
+  forms::Label& label = c.props().controls().LbProp;
   label.Caption = QString();
   label.Alignment = forms::Label::kCenter;
   const Point& centre = s.Prop_Boxes.labelCentre;
@@ -76,7 +78,7 @@ void CountUp(Client& c, PropState& s) {
     lines << AmountLine(s, p, QString::number(std::nearbyint(s.PropResultShown[p]), 'f', 0));
     s.PropResultShown[p] += s.PropResultStep[p];
   }
-  c.mainForm().rewards.LbProp.Caption = lines.join(kNewLine);
+  c.props().controls().LbProp.Caption = lines.join(kNewLine);
 }
 
 void Finish(Client& c, PropState& s) {
@@ -93,7 +95,7 @@ void Finish(Client& c, PropState& s) {
   c.systemLines().AddTickerLine(text);
   s.PropResultStep = {};
   s.PropResultShown = {};
-  c.mainForm().rewards.LbProp.Caption = text;
+  c.props().controls().LbProp.Caption = text;
 }
 
 }  // namespace

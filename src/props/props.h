@@ -5,11 +5,28 @@
 #include "props/prop_state.h"
 #include "props/props_plugin.h"
 
+namespace ui {
+struct TableSurface;
+}
+
 namespace props {
+
+struct LentControls;
+struct PropControls;
 
 // The props subsystem: its state and the plug-in (Prop_Obj). Only src/props writes Prop_State.
 class Props {
  public:
+  Props();
+  ~Props();
+  Props(const Props&) = delete;
+  Props& operator=(const Props&) = delete;
+
+  // Creates the treasure boxes on the table surface and the plug-in's timer on the window, and
+  // takes the controls rewards lends.
+  void Attach(const ui::TableSurface& s, const LentControls& lent);
+  PropControls& controls() { return *controls_; }
+
   // The plug-in while it runs, else a null object that does nothing, so no caller guards a call.
   PropsPlugin& plugin() { return running() ? pluginEvenIfShutDown() : none_; }
   void setPlugin(std::unique_ptr<PropsPlugin> plugin) { plugin_ = std::move(plugin); }
@@ -25,6 +42,8 @@ class Props {
   PropState state;
 
  private:
+  // First, so the plug-in goes before the controls it may still touch.
+  std::unique_ptr<PropControls> controls_;
   std::unique_ptr<PropsPlugin> plugin_;
   NoPropsPlugin none_;
 };

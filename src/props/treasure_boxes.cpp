@@ -5,6 +5,7 @@
 
 #include "app/client.h"
 #include "props/deferred_settlement.h"
+#include "props/prop_controls.h"
 #include "props/prop_flight.h"
 #include "props/prop_notices.h"
 #include "props/prop_result.h"
@@ -36,7 +37,7 @@ bool OwnSeatHasResult(const PropState& s) {
 }
 
 void ShowCountdown(Client& c, const QString& text) {
-  forms::Label& label = c.mainForm().rewards.LbProp;
+  forms::Label& label = c.props().controls().LbProp;
   label.Caption = QString::number(c.props().state.Prop_BoxSecs) + QStringLiteral("\r\n") + text;
   label.Visible = true;
 }
@@ -52,7 +53,7 @@ void ShowGroup(Client& c, int group, bool enabled) {
   const TreasureBoxLayout& layout = c.props().state.Prop_Boxes;
   const QPixmap closed = PluginPicture(layout.closedPic);
   for (int j = group * kBoxesPerGroup; j < (group + 1) * kBoxesPerGroup; ++j) {
-    forms::Image* box = Box(c.mainForm().props, j);
+    forms::Image* box = Box(c.props().controls(), j);
     if (box == nullptr) continue;
     box->Move(layout.boxPos[j][0], layout.boxPos[j][1], layout.closedSize[0], layout.closedSize[1]);
     box->Picture = closed;
@@ -64,7 +65,7 @@ void ShowGroup(Client& c, int group, bool enabled) {
 
 void ShowStageLabel(Client& c, const QString& text) {
   const Point& centre = c.props().state.Prop_Boxes.labelCentre;
-  forms::Label& label = c.mainForm().rewards.LbProp;
+  forms::Label& label = c.props().controls().LbProp;
   label.Alignment = forms::Label::kCenter;
   const int width = TextDisplayWidth(text) * kLabelColumnWidth;
   label.Move(centre[0] - width / 2.0, centre[1], width, kCountdownHeight);
@@ -81,7 +82,7 @@ bool StillLoaded(Client& c) {
 
 void ShowTreasureBoxes(Client& c) {
   PropState& s = c.props().state;
-  c.mainForm().rewards.LbProp.Caption = QString();
+  c.props().controls().LbProp.Caption = QString();
   s.Prop_BoxChoice.fill(-1);
   int first = 0;
   while (first < kPluginPositions && !HasResult(s, first)) ++first;
@@ -111,7 +112,7 @@ void ShowTreasureBoxes(Client& c) {
 
 void OpenTreasureBox(Client& c, int index) {
   PropState& s = c.props().state;
-  PropControls& controls = c.mainForm().props;
+  PropControls& controls = c.props().controls();
   // One opening at a time: a click during the countdown's own opening changes nothing.
   s.Prop_Busy = true;
   std::vector<int> chosen;
@@ -147,7 +148,7 @@ void OpenTreasureBox(Client& c, int index) {
 void ImgProp_Click(Client& c, int index) {
   PropState& s = c.props().state;
   if (s.Prop_State != 2) {
-    UnloadBoxes(c.mainForm().props);
+    UnloadBoxes(c.props().controls());
     return;
   }
   // Only the own group's boxes take clicks.
@@ -179,7 +180,7 @@ void TreasureBoxCountdownStep(Client& c) {
 
 void TimerProp_Timer(Client& c) {
   PropState& s = c.props().state;
-  forms::Timer& timer = c.mainForm().props.TimerProp;
+  forms::Timer& timer = c.props().controls().TimerProp;
   timer.Enabled = false;
   if (s.Prop_LabelTimed && !s.Prop_EffectOn) {
     if (++s.Prop_LabelTicks >= s.Prop_LabelLimit) {

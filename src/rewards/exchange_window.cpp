@@ -305,7 +305,7 @@ void ImgJadeExch_MouseUp(Client& c) {
 }
 
 void ImgJadeExch_MouseMove(Client& c) {
-  ShowHovered(c, c.mainForm().rewards.ImgJadeExch, kJadeButtonHover);
+  ShowHovered(c, c.rewards().controls().ImgJadeExch, kJadeButtonHover);
 }
 
 void HideExchangeWindow(Client& c) {

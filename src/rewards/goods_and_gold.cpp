@@ -13,8 +13,11 @@
 #include "rewards/goods_commands.h"
 #include "rewards/goods_window.h"
 #include "rewards/owned_goods.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/stake_panel.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
@@ -36,7 +39,7 @@ QString WholeText(double amount) {
 }
 
 void ShowOwnedCigarettes(Client& c) {
-  c.mainForm().rewards.Lb_mysmoke.Caption = QString::number(GetOwnedGoodsCount(c, kCigarettes));
+  c.rewards().controls().Lb_mysmoke.Caption = QString::number(GetOwnedGoodsCount(c, kCigarettes));
 }
 
 // Gold never drops below 0 and stays within its field.
@@ -45,7 +48,7 @@ void AddGold(Client& c, int position, double amount) {
   constexpr double kLargest = 9223372036854774784.0;  // the largest double below 2^63
   const double gold = std::clamp(static_cast<double>(user.gold) + amount, 0.0, kLargest);
   user.gold = static_cast<std::int64_t>(gold);
-  forms::ControlArray<forms::Label>& cash = c.mainForm().seats.Cash;
+  forms::ControlArray<forms::Label>& cash = c.table().seats().Cash;
   if (cash.Exists(position)) cash[position].Caption = WholeText(static_cast<double>(user.gold)) + kGoldUnit;
 }
 
@@ -55,7 +58,7 @@ void HandleOwnGoodsList(Client& c, const protocol::OwnGoodsList& list) {
   GoodsState& goods = c.rewards().state.goods;
   goods.MyGoods = OwnedGoodsOf(list, goods.Goods);
   ShowOwnedGoods(c, goods.MyGoods);
-  forms::Image& bank = c.mainForm().rewards.Bank;
+  forms::Image& bank = c.rewards().controls().Bank;
   if (!bank.Visible || !bank.Enabled) {
     bank.Enabled = true;
     bank.Visible = true;
@@ -72,7 +75,7 @@ void HandleGoodsChange(Client& c, const protocol::OwnedGoodsEntry& change) {
   ApplyGoodsChange(goods.MyGoods, change, goods.Goods);
   ShowOwnedGoods(c, goods.MyGoods);
   const std::int32_t now = GetOwnedGoodsCount(c, change.id);
-  RewardControls& r = c.mainForm().rewards;
+  RewardControls& r = c.rewards().controls();
   if (change.id == kCigarettes) {
     const std::int16_t defaultStake = ReadDefaultStake(c.programFolder, c.table().state.Seats[0].name);
     const double stake = platform::text::ReadLeadingNumber(r.Txt_chip.Text.value().toStdString());
@@ -108,7 +111,7 @@ void HandleOtherGoldChange(Client& c, const protocol::GoldChange& change) {
 
 void WealthTip_MouseMove(Client& c) {
   if (c.table().state.isWealthMutiple == 0) return;
-  table::PlayControls& play = c.mainForm().play;
+  table::PlayControls& play = c.table().play();
   const QString tip = QStringLiteral("财富加倍 ×") + play.lbwealth.Caption.value();
   play.Imgwealth.ToolTipText = tip;
   play.lbwealth.ToolTipText = tip;

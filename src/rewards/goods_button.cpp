@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "resources/picture_loader.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 
 namespace rewards {
@@ -14,7 +15,7 @@ constexpr int kBankHoverPicture = 451;
 void Bank_MouseMove(Client& c) {
   if (c.rewards().state.bankHover) return;
   c.rewards().state.bankHover = true;
-  resources::LoadResPicture(c.pictures, kBankHoverPicture, "GIF", c.mainForm().rewards.Bank);
+  resources::LoadResPicture(c.pictures, kBankHoverPicture, "GIF", c.rewards().controls().Bank);
 }
 
 }  // namespace rewards

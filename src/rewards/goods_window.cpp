@@ -8,6 +8,7 @@
 #include "platform/text/leading_number.h"
 #include "rewards/button_pictures.h"
 #include "rewards/goods_pages.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/site_pages.h"
 #include "ui/window_backgrounds.h"
@@ -37,7 +38,7 @@ GoodsForm& Goods(Client& c) {
 }
 
 forms::Timer& PictureTimer(Client& c) {
-  return c.mainForm().rewards.TimerGoodsPictures;
+  return c.rewards().controls().TimerGoodsPictures;
 }
 
 // The catalogue entry of a 1-based index, or null.

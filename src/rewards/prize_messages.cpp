@@ -3,12 +3,15 @@
 #include <QString>
 
 #include "app/client.h"
+#include "match/match.h"
+#include "match/match_controls.h"
 #include "protocol/goods_messages.h"
 #include "platform/text/gbk_text.h"
 #include "rewards/draw_result.h"
 #include "rewards/jade_display.h"
 #include "rewards/prize_pool_display.h"
 #include "rewards/rewards.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace rewards {
@@ -29,7 +32,7 @@ void TakeDrawResult(Client& c, const protocol::PrizeChip& chip) {
 }
 
 void ShowMarquee(Client& c, const protocol::PrizeChip& chip, QString& text) {
-  controls::moveWord& ticker = c.mainForm().match.moveWord1;
+  controls::moveWord& ticker = c.match().controls().moveWord1;
   if (chip.colour > 0) {
     ticker.Add(text, chip.colour);
   } else {
@@ -39,7 +42,7 @@ void ShowMarquee(Client& c, const protocol::PrizeChip& chip, QString& text) {
 }
 
 void ShowWealthMultiple(Client& c, const QString& text) {
-  forms::Label& label = c.mainForm().play.lbwealth;
+  forms::Label& label = c.table().play().lbwealth;
   label.Caption = text;
   c.table().state.strWealthMutiple = label.Caption.value().toStdString();
 }

@@ -5,6 +5,7 @@
 #include "app/client.h"
 #include "rewards/pool_roll.h"
 #include "rewards/prize_displays.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 
 namespace rewards {
@@ -12,7 +13,7 @@ namespace {
 
 void ShowPoolLabels(Client& c) {
   const PoolLabels& shown = c.rewards().state.poolLabels;
-  forms::ControlArray<forms::Label>& labels = c.mainForm().rewards.Lb_prize;
+  forms::ControlArray<forms::Label>& labels = c.rewards().controls().Lb_prize;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     forms::Label& label = labels[static_cast<int>(i)];
     label.Caption = QString::fromStdString(shown[i].caption);

@@ -12,6 +12,7 @@
 #include "protocol/goods_messages.h"
 #include "resources/picture_loader.h"
 #include "rewards/prize_ranking.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 
 namespace rewards {
@@ -70,7 +71,7 @@ void DrawRow(QPainter& painter, std::size_t r, const protocol::PrizeRankRecord& 
 }  // namespace
 
 void bt_prizesort_Click(Client& c) {
-  forms::PictureBox& popup = c.mainForm().rewards.Pic_prizesort;
+  forms::PictureBox& popup = c.rewards().controls().Pic_prizesort;
   if (popup.Visible) {
     popup.Visible = false;
     return;
@@ -90,14 +91,14 @@ void bt_prizesort_Click(Client& c) {
 }
 
 void bt_prizesort_MouseMove(Client& c) {
-  forms::Image& button = c.mainForm().rewards.bt_prizesort;
+  forms::Image& button = c.rewards().controls().bt_prizesort;
   if (button.Tag == QStringLiteral("1")) return;
   button.Tag = QStringLiteral("1");
   resources::LoadResPicture2(c.pictures, kHoverPicture, "GIF", button);
 }
 
 void Pic_prizesort_KeyDown(Client& c, int KeyCode) {
-  forms::PictureBox& popup = c.mainForm().rewards.Pic_prizesort;
+  forms::PictureBox& popup = c.rewards().controls().Pic_prizesort;
   if (KeyCode == kEscape && popup.Visible) popup.Visible = false;
 }
 
@@ -107,11 +108,11 @@ void ParsePrizeRanking(Client& c, const protocol::CommandFrame& frame) {
   RewardFlags& r = c.rewards().state;
   if (message->more) r.prizeRankMore = true;
   for (const protocol::PrizeRankRecord& record : message->records) AddPrizeRankingRecord(r.ranking, record);
-  if (c.mainForm().rewards.Pic_prizesort.Visible) DrawPrizeRanking(c);
+  if (c.rewards().controls().Pic_prizesort.Visible) DrawPrizeRanking(c);
 }
 
 void DrawPrizeRanking(Client& c) {
-  forms::PictureBox& popup = c.mainForm().rewards.Pic_prizesort;
+  forms::PictureBox& popup = c.rewards().controls().Pic_prizesort;
   const QSize size(std::max(1, static_cast<int>(popup.Width)), std::max(1, static_cast<int>(popup.Height)));
   QImage picture(size, QImage::Format_RGB32);
   QPainter painter(&picture);

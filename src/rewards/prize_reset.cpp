@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "resources/picture_loader.h"
 #include "rewards/prize_displays.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 
 namespace rewards {
@@ -33,7 +34,7 @@ void LayOutDrawDisplay(PrizeDisplays& d, double x, double y) {
 
 void ResetPrizeDisplays(Client& c) {
   PrizeDisplays& d = Displays(c);
-  rewards::RewardControls& form = c.mainForm().rewards;
+  rewards::RewardControls& form = c.rewards().controls();
   const double x = c.window.ScaleX;
   const double y = c.window.ScaleY;
   LayOutDrawDisplay(d, x, y);

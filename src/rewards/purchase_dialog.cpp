@@ -10,6 +10,7 @@
 #include "rewards/goods_commands.h"
 #include "rewards/hover_buttons.h"
 #include "rewards/purchase_rules.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/site_pages.h"
 #include "table/table.h"
@@ -30,7 +31,7 @@ constexpr HoverButton kDialogButtons[] = {
 // The recharge links' normal pictures; their hover belongs to the recharge pages.
 constexpr int kRechargePictures[] = {0, 1018, 1021};
 
-RewardControls& Controls(Client& c) { return c.mainForm().rewards; }
+RewardControls& Controls(Client& c) { return c.rewards().controls(); }
 
 // An amount in its shortest decimal form: 9800, 12.5.
 QString AmountText(double amount) {
@@ -77,8 +78,7 @@ void ResetPurchaseDialog(Client& c) {
 }
 
 void Img_buy_bt_Click(Client& c) {
-  mainwindow::MainForm& form = c.mainForm();
-  forms::PictureBox& dialog = form.rewards.Pic_buy;
+  forms::PictureBox& dialog = c.rewards().controls().Pic_buy;
   if (dialog.Visible) {
     dialog.Visible = false;
     return;
@@ -150,8 +150,8 @@ void Pic_buy_MouseMove(Client& c) {
   for (int i = 1; i <= 2; ++i) ShowRestPicture(c.pictures, r.img_chzhi[i], kRechargePictures[i]);
 }
 
-void WirePurchaseDialog(Client& c, mainwindow::MainForm& form) {
-  RewardControls& r = form.rewards;
+void WirePurchaseDialog(Client& c) {
+  RewardControls& r = c.rewards().controls();
   r.Img_buy_bt.Click = [&c] { Img_buy_bt_Click(c); };
   r.Img_buy_close_bt.Click = [&r] { r.Pic_buy.Visible = false; };
   r.Img_buy_add_bt.Click = [&c] { Img_buy_add_bt_Click(c); };

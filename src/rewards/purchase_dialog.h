@@ -1,10 +1,6 @@
 #pragma once
 
 class Client;
-namespace mainwindow {
-class MainForm;
-}
-
 // The cigarette purchase dialog: an order is sent at once, or during a hand queued until its
 // settlement.
 namespace rewards {
@@ -20,6 +16,6 @@ void Img_buy_buy_bt_Click(Client& c);
 void Pic_buy_KeyDown(Client& c, int KeyCode);
 void Pic_buy_MouseMove(Client& c);
 
-void WirePurchaseDialog(Client& c, mainwindow::MainForm& form);
+void WirePurchaseDialog(Client& c);
 
 }  // namespace rewards

@@ -35,8 +35,7 @@ QPixmap PanelPicture(int width, int height, const QString& title) {
 }  // namespace
 
 RewardControls::RewardControls(forms::Container& tableSurface)
-    : img_vip{tableSurface, 0, 4},
-      img_vipshow{tableSurface},
+    : img_vipshow{tableSurface},
       img_buyvip{tableSurface},
       img_vipclose{tableSurface},
       ImgJadeExch{tableSurface},

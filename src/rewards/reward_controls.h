@@ -17,7 +17,6 @@ inline constexpr int kEscapeKey = 27;
 struct RewardControls {
   explicit RewardControls(forms::Container& tableSurface);
 
-  forms::ControlArray<forms::Image> img_vip;  // the VIP badges per screen position
   forms::Image img_vipshow;                   // the membership panel
   forms::Image img_buyvip;
   forms::Image img_vipclose;

@@ -1,14 +1,10 @@
 #pragma once
 
 class Client;
-namespace mainwindow {
-class MainForm;
-}
-
 namespace rewards {
 
 // Hooks the stake panel, the purchase dialog, the wealth tooltips and the goods picture timer to
 // their handlers.
-void WireRewardControls(Client& c, mainwindow::MainForm& form);
+void WireRewardControls(Client& c);
 
 }  // namespace rewards

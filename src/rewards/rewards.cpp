@@ -3,7 +3,9 @@
 #include "app/client.h"
 #include "rewards/exchange_window.h"
 #include "rewards/goods_window.h"
+#include "rewards/reward_controls.h"
 #include "ui/program_windows.h"
+#include "ui/table_surface.h"
 
 namespace rewards {
 
@@ -15,6 +17,10 @@ Rewards::Rewards(Client& c)
 }
 
 Rewards::~Rewards() = default;
+
+void Rewards::Attach(const ui::TableSurface& s) {
+  controls_ = std::make_unique<RewardControls>(s.surface);
+}
 
 void Rewards::AddProgramWindows(ui::ProgramWindows& w) {
   w.FrmGoods = &FrmGoods_;

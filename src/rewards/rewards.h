@@ -13,12 +13,14 @@ class Client;
 
 namespace ui {
 struct ProgramWindows;
+struct TableSurface;
 }
 
 namespace rewards {
 
 class ExchangeForm;
 class GoodsForm;
+struct RewardControls;
 
 // The stakes, prizes, goods and jade tasks: their state, the result displays, the goods pictures,
 // and the goods and jade exchange windows, each created on first use.
@@ -29,7 +31,17 @@ class Rewards {
   Rewards(const Rewards&) = delete;
   Rewards& operator=(const Rewards&) = delete;
 
+  // Creates the stake, prize, goods and membership controls on the table surface.
+  void Attach(const ui::TableSurface& s);
+  RewardControls& controls() { return *controls_; }
+
   RewardFlags state;
+
+ private:
+  // Before the result displays, which are built over them and go first.
+  std::unique_ptr<RewardControls> controls_;
+
+ public:
   // The result displays, built by the first layout of the panels; null before it.
   std::unique_ptr<PrizeDisplays> displays;
   // The goods window's cells: the owned goods split as it shows them.

@@ -80,7 +80,7 @@ void img_vip_Click(Client& c, int Index) {
   if (Index < 0 || Index >= static_cast<int>(c.table().state.Detail.size())) return;
   const int level = c.table().state.Detail[Index].vip;
   if (level < 1 || level > 6) return;
-  rewards::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.rewards().controls();
   LoadGif(c, r.img_vipshow, kVipShowPicture + level);
   LoadGif(c, r.img_buyvip, kBuyVipPicture);
   LoadGif(c, r.img_vipclose, kVipClosePicture);
@@ -91,7 +91,7 @@ void img_vip_Click(Client& c, int Index) {
 }
 
 void img_vipshow_MouseMove(Client& c) {
-  rewards::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.rewards().controls();
   LoadGif(c, r.img_buyvip, kBuyVipPicture);
   LoadGif(c, r.img_vipclose, kVipClosePicture);
   r.img_buyvip.Visible = true;
@@ -99,28 +99,28 @@ void img_vipshow_MouseMove(Client& c) {
 }
 
 void img_buyvip_MouseMove(Client& c) {
-  rewards::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.rewards().controls();
   if (r.img_buyvip.Visible) LoadGif(c, r.img_buyvip, kBuyVipHoverPicture);
 }
 
 void img_vipclose_MouseMove(Client& c) {
-  rewards::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.rewards().controls();
   if (r.img_vipclose.Visible) LoadGif(c, r.img_vipclose, kVipCloseHoverPicture);
 }
 
 void img_vipclose_Click(Client& c) {
-  rewards::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.rewards().controls();
   r.img_vipshow.Visible = false;
   r.img_buyvip.Visible = false;
   r.img_vipclose.Visible = false;
 }
 
 void img_buyvip_Click(Client& c) {
-  if (OpenMembershipPage(c)) LoadGif(c, c.mainForm().rewards.img_buyvip, kBuyVipHoverPicture);
+  if (OpenMembershipPage(c)) LoadGif(c, c.rewards().controls().img_buyvip, kBuyVipHoverPicture);
 }
 
 void img_buyvip_MouseUp(Client& c) {
-  LoadGif(c, c.mainForm().rewards.img_buyvip, kBuyVipPicture);
+  LoadGif(c, c.rewards().controls().img_buyvip, kBuyVipPicture);
 }
 
 void img_chzhi_Click(Client& c, forms::Image& button, int Index) {

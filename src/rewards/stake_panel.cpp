@@ -45,7 +45,7 @@ constexpr HoverButton kStakeButtons[] = {
     {&RewardControls::Img_yan, 963, 962},
 };
 
-RewardControls& Controls(Client& c) { return c.mainForm().rewards; }
+RewardControls& Controls(Client& c) { return c.rewards().controls(); }
 
 double BoxValue(const forms::TextBox& box) {
   return platform::text::ReadLeadingNumber(box.Text.value().toStdString());
@@ -68,8 +68,7 @@ void ShowRules(RewardControls& r) {
 }  // namespace
 
 void InitStakeAndPrizePanels(Client& c) {
-  mainwindow::MainForm& form = c.mainForm();
-  RewardControls& r = form.rewards;
+  RewardControls& r = c.rewards().controls();
   RewardFlags& s = c.rewards().state;
   const double x = c.window.ScaleX;
   const double y = c.window.ScaleY;
@@ -208,8 +207,8 @@ void Pic_chipinfo_KeyDown(Client& c, int KeyCode) {
   if (KeyCode == kEscapeKey && rules.Visible) rules.Visible = false;
 }
 
-void WireStakePanel(Client& c, mainwindow::MainForm& form) {
-  RewardControls& r = form.rewards;
+void WireStakePanel(Client& c) {
+  RewardControls& r = c.rewards().controls();
   r.Txt_chip.Change = [&c] { Txt_chip_Change(c); };
   r.Img_add_bt.Click = [&c] { Img_add_bt_Click(c); };
   r.Img_reduce_bt.Click = [&c] { Img_reduce_bt_Click(c); };

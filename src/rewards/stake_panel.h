@@ -3,10 +3,6 @@
 #include <cstdint>
 
 class Client;
-namespace mainwindow {
-class MainForm;
-}
-
 // The stake panel: the stake per hand in cigarettes, its limit by room class, the rules popup and
 // the panels' set-up.
 namespace rewards {
@@ -29,6 +25,6 @@ void Lb_prize_MouseMove(Client& c);
 void Pic_prize_MouseMove(Client& c, double X, double Y);
 void Pic_chipinfo_KeyDown(Client& c, int KeyCode);
 
-void WireStakePanel(Client& c, mainwindow::MainForm& form);
+void WireStakePanel(Client& c);
 
 }  // namespace rewards

@@ -11,19 +11,7 @@ namespace table {
 // The table's two small animations: the three pictures of command 13 shown one after another, and
 // the seat-change notice whose dots grow while the server shuffles the seats.
 struct AnimationControls {
-  explicit AnimationControls(forms::Container& tableSurface)
-      : Picture_ani{tableSurface, 0, 2},
-        Timer_ani{tableSurface},
-        ImgShuffle{tableSurface},
-        LblShuffle{tableSurface},
-        TimerShuffle{tableSurface} {
-    // Enabled with interval 0: it fires only once a start gives it an interval.
-    Timer_ani.Interval = 0;
-    TimerShuffle.Enabled = false;
-    TimerShuffle.Interval = 1000;
-    ImgShuffle.Visible = false;
-    LblShuffle.Visible = false;
-  }
+  explicit AnimationControls(forms::Container& tableSurface);
 
   forms::ControlArray<forms::Image> Picture_ani;
   forms::Timer Timer_ani;  // its Tag holds the index of the picture on show

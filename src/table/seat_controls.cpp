@@ -2,6 +2,7 @@
 
 #include "platform/forms/color.h"
 #include "ui/table_bars.h"
+#include "ui/table_design_pictures.h"
 
 namespace table {
 
@@ -15,7 +16,8 @@ SeatControls::SeatControls(forms::Container& tableSurface)
       Speak{tableSurface, 1, 4},
       shanImage{tableSurface, 1, 4},
       imgDizhu{tableSurface},
-      words{tableSurface} {
+      words{tableSurface},
+      img_vip{tableSurface, 0, 4} {
   Tou[0].Stretch = true;
   ui::DesignSeatLabel(Nid[0], 161, 25);
   ui::DesignSeatLabel(Cash[0], 161, 17);
@@ -35,6 +37,8 @@ SeatControls::SeatControls(forms::Container& tableSurface)
   }
   imgDizhu.Visible = false;
   words.Visible = false;
+  // The ready mark is painted when first shown.
+  OK[0].SetPictureWhenNeeded({70, 29}, [] { return ui::CaptionCard(70, 29, QStringLiteral("准备")); });
 }
 
 }  // namespace table

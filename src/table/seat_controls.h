@@ -23,6 +23,7 @@ struct SeatControls {
   forms::ControlArray<forms::Image> shanImage;  // the effect pictures of positions 1..4
   forms::Image imgDizhu;                        // the landlord marker ("Dizhu": landlord)
   forms::Image words;                           // the picture shown with a speech bubble
+  forms::ControlArray<forms::Image> img_vip;    // the VIP badges per screen position
 };
 
 }  // namespace table

@@ -1,10 +1,15 @@
 #include "table/table.h"
 
 #include "mainwindow/player_card.h"
+#include "table/animation_controls.h"
+#include "table/card_controls.h"
 #include "table/display/refused_play_notice.h"
+#include "table/player/play_controls.h"
 #include "table/settlement/hero_window.h"
+#include "table/seat_controls.h"
 #include "table/settlement/score_window.h"
 #include "ui/program_windows.h"
+#include "ui/table_surface.h"
 
 namespace table {
 
@@ -15,6 +20,23 @@ Table::Table(Client& c)
       Information_([&c] { return mainwindow::CreateInformationForm(c); }) {}
 
 Table::~Table() = default;
+
+void Table::AttachSeats(const ui::TableSurface& s) {
+  bars_ = &s.bars;
+  seats_ = std::make_unique<SeatControls>(s.surface);
+}
+
+void Table::AttachCards(const ui::TableSurface& s) {
+  cards_ = std::make_unique<CardControls>(s.surface);
+}
+
+void Table::AttachPlay(const ui::TableSurface& s) {
+  play_ = std::make_unique<PlayControls>(s.surface);
+}
+
+void Table::AttachAnimations(const ui::TableSurface& s) {
+  animations_ = std::make_unique<AnimationControls>(s.surface);
+}
 
 void Table::AddProgramWindows(ui::ProgramWindows& w) {
   w.ChuPai = &ChuPai_;

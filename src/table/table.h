@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/forms/window.h"
 #include "table/table_events.h"
 #include "table/table_state.h"
@@ -11,13 +13,19 @@ class InformationForm;
 }  // namespace mainwindow
 namespace ui {
 struct ProgramWindows;
+struct TableBars;
+struct TableSurface;
 }  // namespace ui
 
 namespace table {
 
+struct AnimationControls;
+struct CardControls;
 class ChuPaiForm;
 class HeroForm;
+struct PlayControls;
 class ScoreForm;
+struct SeatControls;
 
 // The table subsystem: its state and its windows, each window created on first use.
 class Table {
@@ -35,6 +43,18 @@ class Table {
   // The player card popup.
   forms::Window<mainwindow::InformationForm>& Information() { return Information_; }
 
+  // The table's control groups on the table surface, each created by its Attach in stacking order.
+  void AttachSeats(const ui::TableSurface& s);
+  void AttachCards(const ui::TableSurface& s);
+  void AttachPlay(const ui::TableSurface& s);
+  void AttachAnimations(const ui::TableSurface& s);
+  SeatControls& seats() { return *seats_; }
+  // The bars over the surface the seats were attached on: the side seats' names and ornaments.
+  ui::TableBars& bars() { return *bars_; }
+  CardControls& cards() { return *cards_; }
+  PlayControls& play() { return *play_; }
+  AnimationControls& animations() { return *animations_; }
+
   // Puts the table's windows into the minimise, boss-key, caption-drag and shut-down lists.
   void AddProgramWindows(ui::ProgramWindows& w);
 
@@ -51,6 +71,11 @@ class Table {
   forms::Window<mainwindow::InformationForm> Information_;
   TableEvents nobody_;
   TableEvents* events_ = &nobody_;
+  ui::TableBars* bars_ = nullptr;
+  std::unique_ptr<SeatControls> seats_;
+  std::unique_ptr<CardControls> cards_;
+  std::unique_ptr<PlayControls> play_;
+  std::unique_ptr<AnimationControls> animations_;
 };
 
 }  // namespace table

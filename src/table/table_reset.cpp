@@ -3,10 +3,15 @@
 #include <cmath>
 
 #include "app/client.h"
+#include "rewards/reward_controls.h"
+#include "table/card_controls.h"
 #include "table/control_arrays.h"
 #include "table/player/countdown_clock.h"
 #include "table/handlers/seat_clearing.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
+#include "ui/table_bars.h"
 
 namespace table {
 namespace {
@@ -38,9 +43,8 @@ void Hide(forms::Control& control) {
   control.Visible = false;
 }
 
-void PlaceMultiplier(mainwindow::MainForm& form) {
-  PlayControls& play = form.play;
-  play.imgBeishu.Top = form.bars.imgDilan.Top - kMultiplierAboveBar;
+void PlaceMultiplier(PlayControls& play, const ui::TableBars& bars) {
+  play.imgBeishu.Top = bars.imgDilan.Top - kMultiplierAboveBar;
   play.imgBeishu.Left = kMultiplierLeft;
   play.lblBeishu.Top = play.imgBeishu.Top + kFigureDown;
   play.lblBeishu.Left = play.imgBeishu.Left + kFigureRight;
@@ -63,9 +67,8 @@ void ResetSeatRecords(Client& c) {
 
 void ResetTableForNewRound(Client& c, OwnCardImages own) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
-  PlayControls& play = form.play;
-  SeatControls& seats = form.seats;
+  PlayControls& play = c.table().play();
+  SeatControls& seats = c.table().seats();
   const double scale = c.window.ScaleX;
   HideSpeechBubbles(seats);
   for (int p = 0; p < kSeatCount; ++p) {
@@ -74,13 +77,13 @@ void ResetTableForNewRound(Client& c, OwnCardImages own) {
   }
   t.cardBaseTop = Stored(kCardBaseTop * c.window.ScaleY);
   ForEachElement(seats.tishi, 1, 4, Hide);
-  ForEachElement(form.cards.cardImage0, 0, kMaxHandCards - 1, [&c, own](forms::Image& card) {
+  ForEachElement(c.table().cards().cardImage0, 0, kMaxHandCards - 1, [&c, own](forms::Image& card) {
     if (own == OwnCardImages::Hidden) card.Visible = false;
     card.Enabled = true;
     card.Width = static_cast<float>(kOwnCardWidth * c.window.ScaleX);
     card.Height = static_cast<float>(kOwnCardHeight * c.window.ScaleY);
   });
-  for (int p = 1; p < kSeatCount; ++p) ForEachElement(form.cards.cardImage(p), 0, kMaxHandCards - 1, Hide);
+  for (int p = 1; p < kSeatCount; ++p) ForEachElement(c.table().cards().cardImage(p), 0, kMaxHandCards - 1, Hide);
   ForEachElement(seats.shanImage, 1, 4, Hide);
   ForEachElement(play.Operation, 0, 5, Hide);
   seats.imgDizhu.Stretch = true;
@@ -101,7 +104,7 @@ void ResetTableForNewRound(Client& c, OwnCardImages own) {
     seat.count = 0;
     seat.known = 0;
   }
-  PlaceMultiplier(form);
+  PlaceMultiplier(play, c.table().bars());
   for (int p = 1; p < kSeatCount; ++p) {
     t.SeatShowsCards[p] = false;
     t.SeatImageBase[p] = 0;

@@ -1,9 +1,16 @@
 #include "video/local_camera.h"
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
+#include "table/seat_controls.h"
+#include "table/table.h"
 #include "video/video.h"
 #include "props/props.h"
 #include "video/relay_video.h"
+#include "video/video_controls.h"
 
 namespace video {
 
@@ -41,8 +48,8 @@ void LayPropsLabelAround(rewards::RewardControls& r, const forms::CaptureView& c
 }
 
 void ShowHeadInFront(Client& c) {
-  VideoControls& v = c.mainForm().video;
-  forms::Image& head = c.mainForm().seats.Tou[0];
+  VideoControls& v = c.video().controls();
+  forms::Image& head = c.table().seats().Tou[0];
   head.Visible = true;
   head.ZOrder(0);
   v.vcap1.Visible = false;
@@ -81,8 +88,8 @@ void ShowLocalVideo(Client& c, bool running, bool hidden) {
     ShowHeadInFront(c);
     TellPluginSeatVideo(c, kOwnPosition, true);
   } else if (running) {
-    VideoControls& v = c.mainForm().video;
-    c.mainForm().seats.Tou[0].Visible = true;
+    VideoControls& v = c.video().controls();
+    c.table().seats().Tou[0].Visible = true;
     TellPluginSeatVideo(c, kOwnPosition, false);
     v.vcap1.Visible = true;
     v.PicLocal[0].Visible = true;
@@ -93,15 +100,14 @@ void ShowLocalVideo(Client& c, bool running, bool hidden) {
 void InitLocalVideo(Client& c) {
   VideoState& state = c.video().state;
   if (!state.videoOn || !BeginPhase(state, Phase::CameraStart)) return;
-  mainwindow::MainForm& form = c.mainForm();
-  VideoControls& v = form.video;
+  VideoControls& v = c.video().controls();
   v.PicLocal[0].Visible = false;
   v.vcap1.Visible = false;
   if (!state.videoDevice) {
     forms::CaptureView& camera = v.vcap1;
     camera.OpenDevice();
-    PlaceOverHead(camera, form.seats, c.window.ScaleX);
-    LayPropsLabelAround(form.rewards, camera);
+    PlaceOverHead(camera, c.table().seats(), c.window.ScaleX);
+    LayPropsLabelAround(c.rewards().controls(), camera);
     camera.Visible = false;
     state.videoDevice = camera.StartCapture() == 0;
     // Shown by the hand start's ShowLocalVideo.

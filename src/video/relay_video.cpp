@@ -4,8 +4,11 @@
 
 #include "app/client.h"
 #include "platform/video/frame_check.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
+#include "ui/table_bars.h"
 #include "video/local_camera.h"
+#include "video/video_controls.h"
 #include "video/video_panel.h"
 #include "video/zoom_window.h"
 #include "video/video.h"
@@ -32,13 +35,13 @@ int SlotCount(const Relay& relay) { return std::min(relay.UserCount, kRelaySlots
 bool IsSeat(int k) { return k >= 1 && k <= kRelaySlots; }
 
 void ShowSeatBanner(Client& c) {
-  ui::TableBars& bars = c.mainForm().bars;
+  ui::TableBars& bars = c.video().bars();
   const forms::Image& source = c.window.ScaleX >= 1.0f ? bars.img_SP_RDinglan1024 : bars.img_SP_RDinglan800;
   bars.img_RDinglan.Picture = source.Picture.value();
 }
 
 void PutNormalBannerBack(Client& c) {
-  ui::TableBars& bars = c.mainForm().bars;
+  ui::TableBars& bars = c.video().bars();
   bars.img_RDinglan.Picture = bars.img_old_RDinglan.Picture.value();
 }
 
@@ -53,7 +56,7 @@ void HideSeatWindow(VideoControls& v, int k) {
 void ClearSeat(Client& c, int k) {
   VideoState& s = c.video().state;
   const auto i = static_cast<std::size_t>(k);
-  HideSeatWindow(c.mainForm().video, k);
+  HideSeatWindow(c.video().controls(), k);
   s.VideoFirstFrame[i] = false;
   s.VideoClosedByUser[i] = false;
   s.PeerSendCounter[i] = 0;
@@ -99,7 +102,7 @@ int PositionOfPeer(Client& c, const std::string& peer) {
 
 void CloseSeatByUser(Client& c, int k) {
   VideoState& s = c.video().state;
-  VideoControls& v = c.mainForm().video;
+  VideoControls& v = c.video().controls();
   bool& closed = s.VideoClosedByUser[static_cast<std::size_t>(k)];
   if (closed) return;
   closed = true;
@@ -144,11 +147,10 @@ void ConnectSeatVideos(Client& c) {
 void CloseTableVideo(Client& c) {
   VideoState& s = c.video().state;
   if (!BeginPhase(s, Phase::Close) || !s.videoOn) return;
-  mainwindow::MainForm& form = c.mainForm();
-  VideoControls& v = form.video;
+  VideoControls& v = c.video().controls();
   for (int k = 1; k <= kRelaySlots; ++k) {
-    form.seats.Tou[k].Visible = true;
-    form.seats.Tou[k].ZOrder(0);
+    c.table().seats().Tou[k].Visible = true;
+    c.table().seats().Tou[k].ZOrder(0);
     if (!SeatName(c, k).empty()) TellPluginSeatVideo(c, k, true);
     CloseSlotsOf(c.video().relay, SeatName(c, k));
     ClearSeat(c, k);
@@ -224,7 +226,7 @@ void P2PSocket1_PeerRequest(Client& c, int Index, int Kind) {
   if (Kind != kWantsParamsAndFrame && Kind != kWantsEveryFrame) return;
   Relay& relay = c.video().relay;
   relay.SendParamA(Index, kStreamParamA);
-  relay.SendParamB(Index, c.mainForm().video.vcap1.PropertyValue(forms::CaptureView::kStreamParamB));
+  relay.SendParamB(Index, c.video().controls().vcap1.PropertyValue(forms::CaptureView::kStreamParamB));
   relay.SendFrame(Index, c.video().state.VideoFrameLocal);
 }
 
@@ -232,7 +234,7 @@ void P2PSocket1_FrameReceived(Client& c, int Index, const QByteArray& Data) {
   // A frame that is not one whole picture is nobody's.
   if (!platform::IsWholeBmpFrame(Data)) return;
   VideoState& s = c.video().state;
-  VideoControls& v = c.mainForm().video;
+  VideoControls& v = c.video().controls();
   const int k = PositionOfPeer(c, c.video().relay.UserName(Index));
   if (k == 0) return;
   const auto i = static_cast<std::size_t>(k);
@@ -260,7 +262,7 @@ void P2PSocket1_FrameReceived(Client& c, int Index, const QByteArray& Data) {
 }
 
 void Timer_Vshow_Timer(Client& c, int k) {
-  VideoControls& v = c.mainForm().video;
+  VideoControls& v = c.video().controls();
   c.video().Timer_Vshow(k).Enabled = false;
   if (!v.PicLocal[k].Visible) return;
   const QByteArray& frame = c.video().state.VideoFrame[static_cast<std::size_t>(k)];
@@ -288,7 +290,7 @@ void SeatButton_Click(Client& c, int Index) {
 
 void ImgShow_Click(Client& c, int k) {
   if (!IsSeat(k)) return;
-  VideoControls& v = c.mainForm().video;
+  VideoControls& v = c.video().controls();
   c.video().state.VideoClosedByUser[static_cast<std::size_t>(k)] = false;
   TellPluginSeatVideo(c, k, false);
   v.ImgKuang[k].Visible = true;

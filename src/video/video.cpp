@@ -1,6 +1,8 @@
 #include "video/video.h"
 
 #include "ui/program_windows.h"
+#include "ui/table_surface.h"
+#include "video/video_controls.h"
 
 namespace video {
 
@@ -11,6 +13,13 @@ constexpr int kSeatRedrawMs = 30;
 }  // namespace
 
 Video::Video(Client& c) : zoomWindows_(c) {}
+
+Video::~Video() = default;
+
+void Video::Attach(const ui::TableSurface& s, platform::Camera& camera) {
+  bars_ = &s.bars;
+  controls_ = std::make_unique<VideoControls>(s.surface, camera);
+}
 
 void Video::MakeSeatTimers(forms::Container& tableWindow) {
   for (int k = 1; k <= 4; ++k) {

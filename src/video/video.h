@@ -14,19 +14,34 @@ class Client;
 namespace forms {
 class Container;
 }
+namespace platform {
+class Camera;
+}
 namespace ui {
 struct ProgramWindows;
+struct TableBars;
+struct TableSurface;
 }
 
 namespace video {
+
+struct VideoControls;
 
 // The video subsystem: its state, the relay connection, the seats' redraw timers and the zoom
 // windows, each window created on first use.
 class Video {
  public:
   explicit Video(Client& c);
+  ~Video();
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
+
+  // Creates the seats' video frames, views and command strips and the own camera's preview on the
+  // table surface.
+  void Attach(const ui::TableSurface& s, platform::Camera& camera);
+  VideoControls& controls() { return *controls_; }
+  // The bars over the surface it was attached on: the top bar that shows a seat's video.
+  ui::TableBars& bars() { return *bars_; }
 
   // The zoom windows: frm_Local, then frm_Remote1..4.
   ZoomWindows& zoomWindows() { return zoomWindows_; }
@@ -43,6 +58,9 @@ class Video {
   Relay relay;
 
  private:
+  // First, so the seats' timers and the zoom windows go before the controls.
+  std::unique_ptr<VideoControls> controls_;
+  ui::TableBars* bars_ = nullptr;
   ZoomWindows zoomWindows_;
   std::array<std::unique_ptr<forms::Timer>, 5> Timer_Vshow_;
 };

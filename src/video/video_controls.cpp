@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/table_design_pictures.h"
+
 namespace video {
 
 namespace {
@@ -32,6 +34,9 @@ VideoControls::VideoControls(forms::Container& tableSurface, platform::Camera& c
   Tiplbl.Visible = false;
   Timer_Zoom.Enabled = false;
   Timer_Zoom.Interval = 100;
+  // The seats' video frames are painted when first shown.
+  for (int k = 1; k <= 4; ++k)
+    ImgKuang[k].SetPictureWhenNeeded({126, 105}, [] { return ui::VideoFrame(126, 105); });
 }
 
 }  // namespace video

@@ -5,13 +5,14 @@
 #include "video/relay_video.h"
 #include "video/strip_buttons.h"
 #include "video/video.h"
+#include "video/video_controls.h"
 #include "video/video_panel.h"
 #include "video/zoom_window.h"
 
 namespace video {
 
 void WireVideoEvents(Client& c, mainwindow::MainForm& form) {
-  VideoControls& v = form.video;
+  VideoControls& v = c.video().controls();
   v.vcap1.FrameCaptured = [&c](const QByteArray& frame) { vcap1_FrameCaptured(c, frame); };
   v.vcap1.CaptureFailed = [&c] { vcap1_CaptureFailed(c); };
   v.ImCmd.Click = [&c](int Index) { ImCmd_Click(c, Index); };

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "table/table.h"
 #include "video/video.h"
 #include "platform/text/gbk_text.h"

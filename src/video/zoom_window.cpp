@@ -5,6 +5,7 @@
 #include "app/client.h"
 #include "video/video.h"
 #include "platform/forms/caption_drag.h"
+#include "video/video_controls.h"
 
 namespace video {
 
@@ -107,7 +108,7 @@ void LayOutButtons(ZoomForm& f, ZoomStep to, bool grows, float scale) {
 
 void SwitchRedrawOn(Client& c, int window) {
   c.video().state.ZoomWindowIndex = window;
-  c.mainForm().video.Timer_Zoom.Enabled = true;
+  c.video().controls().Timer_Zoom.Enabled = true;
 }
 
 void ChangeStep(Client& c, ZoomForm& f, ZoomStep to) {
@@ -207,7 +208,7 @@ void DrawIntoZoomWindow(Client& c, int index, const QByteArray& frame) {
 }
 
 void Timer_Zoom_Timer(Client& c) {
-  c.mainForm().video.Timer_Zoom.Enabled = false;
+  c.video().controls().Timer_Zoom.Enabled = false;
   const int window = c.video().state.ZoomWindowIndex;
   if (window < 0 || window >= kZoomWindows) return;
   // A window closed meanwhile stays closed.

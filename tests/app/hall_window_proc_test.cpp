@@ -9,6 +9,7 @@
 #include "platform/hall/hall_messages.h"
 #include "session/hall_link.h"
 #include "support/hall_fixture.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace session {
@@ -134,21 +135,21 @@ class HallConnect : public HallTest {
     Deliver(platform::kHallLeave);
     c.data.RecvRing.Append(std::vector<std::uint8_t>(100, 7));  // bytes of the old session
     c.table().state.Seats[1].count = 31;
-    c.mainForm().play.Time_Img.Visible = true;
-    c.mainForm().play.Number.Visible = true;
+    c.table().play().Time_Img.Visible = true;
+    c.table().play().Number.Visible = true;
   }
 
   // The start button unlocked with its normal picture, and no clock showing.
   void ExpectStartButtonBack() {
-    EXPECT_EQ(c.mainForm().play.AnNiuState[2], 0);
-    EXPECT_TRUE(ShowsPicture(c.mainForm().play.AnNiu[2], TablePicture(4)));
-    EXPECT_FALSE(c.mainForm().play.Time_Img.Visible);
-    EXPECT_FALSE(c.mainForm().play.Number.Visible);
+    EXPECT_EQ(c.table().play().AnNiuState[2], 0);
+    EXPECT_TRUE(ShowsPicture(c.table().play().AnNiu[2], TablePicture(4)));
+    EXPECT_FALSE(c.table().play().Time_Img.Visible);
+    EXPECT_FALSE(c.table().play().Number.Visible);
   }
 };
 
 TEST_F(HallConnect, ADirectConnectionStartsFromFreshRingsAndResetsTheTableOnce) {
-  ASSERT_EQ(c.mainForm().play.AnNiuState[2], -1);  // locked by the leave
+  ASSERT_EQ(c.table().play().AnNiuState[2], -1);  // locked by the leave
   c.table().state.tableResetDone = false;
 
   EXPECT_EQ(Deliver(platform::kHallConnect), 0);

@@ -10,6 +10,7 @@
 #include "support/event_helpers.h"
 #include "support/hall_fixture.h"
 #include "support/mock_props_plugin.h"
+#include "table/animation_controls.h"
 #include "table/table.h"
 #include "table/display/table_animations.h"
 
@@ -105,7 +106,7 @@ TEST_F(LeaveDialog, StayingClosesTheExitDialogOnly) {
 }
 
 TEST_F(LeaveDialog, LeavingTellsTheServerBeforeTheSocketClosesAndReturnsToTheHall) {
-  table::AnimationControls& animations = c.mainForm().animations;
+  table::AnimationControls& animations = c.table().animations();
   table::StartLotteryAnimation(animations, c.table().state);
   app::ExitForm& dialog = c.frmExit().Get();
   ClickAt(dialog.pbCloseMe.widget());

@@ -12,7 +12,10 @@
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/talk_window.h"
+#include "match/match.h"
+#include "match/match_controls.h"
 #include "platform/hall/hall_messages.h"
 #include "props/props.h"
 #include "protocol/hand_messages.h"
@@ -21,9 +24,12 @@
 #include "session/hall_link.h"
 #include "support/hall_fixture.h"
 #include "support/mock_props_plugin.h"
+#include "table/animation_controls.h"
 #include "table/handlers/call_card.h"
 #include "table/handlers/player_arrival.h"
 #include "table/handlers/show_hand.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 #include "table/display/table_animations.h"
 
@@ -50,7 +56,7 @@ TEST_F(Leave, TellsTheServerDirectlyAndWaitsWithEventsFlowing) {
   c.data.loginPending = true;
   c.data.reconnectAllowed = true;
   c.table().state.playCountdownOn = true;
-  table::StartSeatChangeAnimation(c.mainForm().animations, c.table().state);
+  table::StartSeatChangeAnimation(c.table().animations(), c.table().state);
   WatchEvents();
 
   app::ResetSeatsAndLeave(c);
@@ -66,7 +72,7 @@ TEST_F(Leave, TellsTheServerDirectlyAndWaitsWithEventsFlowing) {
   EXPECT_FALSE(c.table().state.playCountdownOn);
   EXPECT_FALSE(c.table().state.shuffleShown);
   // The seat-change notice does not run on in the hall.
-  const table::AnimationControls& animations = c.mainForm().animations;
+  const table::AnimationControls& animations = c.table().animations();
   EXPECT_FALSE(animations.LblShuffle.Visible || animations.ImgShuffle.Visible);
   EXPECT_FALSE(animations.TimerShuffle.Enabled);
   EXPECT_EQ(p.socket.State(), platform::kSocketConnected);  // closing is app::ResetTableOnLeave's
@@ -116,10 +122,10 @@ class TableReset : public Leave {
     mainwindow::MainForm& form = c.mainForm();
     form.TimerKeepAlive.Enabled = true;
     form.TimerKeepAlive.Interval = 100;
-    form.chat.Sysmsg[0].AddItem("连接服务器成功！");
-    form.chat.Sysmsg[1].AddItem("欢迎");
+    c.chat().controls().Sysmsg[0].AddItem("连接服务器成功！");
+    c.chat().controls().Sysmsg[1].AddItem("欢迎");
     c.chat().Talk().Get().Text1.AddItem(" p1说：你好");
-    form.play.AnNiuState[2] = 0;
+    c.table().play().AnNiuState[2] = 0;
     for (int i = 0; i < 5; ++i) {
       c.table().state.Seats[i].name = "p" + std::to_string(i);
       c.table().state.SeatWealth[i] = 100;
@@ -169,7 +175,7 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
   EXPECT_FALSE(c.data.loginSent);
   EXPECT_FALSE(c.data.deferLeave);
   EXPECT_FALSE(c.chat().state.DBQS_flag);
-  EXPECT_EQ(form.chat.Sysmsg[0].ListCount() + form.chat.Sysmsg[1].ListCount(), 0);
+  EXPECT_EQ(c.chat().controls().Sysmsg[0].ListCount() + c.chat().controls().Sysmsg[1].ListCount(), 0);
   EXPECT_EQ(c.chat().Talk().Get().Text1.ListCount(), 0);
   EXPECT_FALSE(c.table().state.inGame);
   EXPECT_EQ(c.table().state.roundNum, 0);
@@ -209,10 +215,10 @@ TEST_F(TableReset, ClosesTheSessionAndClearsEveryRecordOfTheTable) {
 
 TEST_F(TableReset, LocksTheStartButtonUntilTheHallAsksForAConnection) {
   app::ResetTableOnLeave(c);  // no record file: no error
-  EXPECT_EQ(c.mainForm().play.AnNiuState[2], -1);
-  EXPECT_TRUE(ShowsPicture(c.mainForm().play.AnNiu[2], TablePicture(4)));
+  EXPECT_EQ(c.table().play().AnNiuState[2], -1);
+  EXPECT_TRUE(ShowsPicture(c.table().play().AnNiu[2], TablePicture(4)));
   Deliver(platform::kHallConnect);
-  EXPECT_EQ(c.mainForm().play.AnNiuState[2], 0);
+  EXPECT_EQ(c.table().play().AnNiuState[2], 0);
 }
 
 TEST_F(TableReset, ShutsALoadedPropsPlugInDown) {
@@ -242,15 +248,15 @@ protocol::CommandFrame Arrival(std::uint8_t seatBit, bool ready) {
 
 // Whether screen position i shows nobody: no head picture, no name, gold, level, score or rank, no
 // badge and no ready mark.
-void ExpectSeatEmpty(mainwindow::MainForm& form, int i) {
+void ExpectSeatEmpty(Client& c, int i) {
   SCOPED_TRACE(i);
-  EXPECT_TRUE(form.seats.Tou[i].Picture.value().isNull());
-  for (forms::Label* label : {&form.seats.Nid[i], &form.seats.Cash[i], &form.seats.Level[i],
-                              &form.match.lbl_score[i], &form.match.lbl_sort[i]}) {
+  EXPECT_TRUE(c.table().seats().Tou[i].Picture.value().isNull());
+  for (forms::Label* label : {&c.table().seats().Nid[i], &c.table().seats().Cash[i], &c.table().seats().Level[i],
+                              &c.match().controls().lbl_score[i], &c.match().controls().lbl_sort[i]}) {
     EXPECT_EQ(label->Caption.value(), "");
   }
-  EXPECT_FALSE(form.rewards.img_vip[i].Visible);
-  EXPECT_FALSE(form.seats.OK[i].Visible);
+  EXPECT_FALSE(c.table().seats().img_vip[i].Visible);
+  EXPECT_FALSE(c.table().seats().OK[i].Visible);
 }
 
 // Every way out of a table clears what its seats showed, and the next table shows only the players
@@ -273,32 +279,32 @@ TEST(LeaveSeats, NoSeatOfTheTableLeftShowsAtTheNextTable) {
     for (const std::uint8_t seatBit : {4, 8, 16, 1, 2})
       table::HandlePlayerArrival(s.c, protocol::ReadPlayerArrival(Arrival(seatBit, true)));
     for (int i = 0; i < 5; ++i) {
-      form.match.lbl_score[i].Caption = QStringLiteral("12");
-      form.match.lbl_sort[i].Caption = QStringLiteral("3");
+      s.c.match().controls().lbl_score[i].Caption = QStringLiteral("12");
+      s.c.match().controls().lbl_sort[i].Caption = QStringLiteral("3");
     }
-    for (int i = 1; i <= 4; ++i) form.seats.Speak[i].Visible = true;
-    table::StartSeatChangeAnimation(form.animations, s.c.table().state);
-    ASSERT_TRUE(form.seats.OK[2].Visible && form.rewards.img_vip[2].Visible && form.play.lbwealth.Visible);
+    for (int i = 1; i <= 4; ++i) s.c.table().seats().Speak[i].Visible = true;
+    table::StartSeatChangeAnimation(s.c.table().animations(), s.c.table().state);
+    ASSERT_TRUE(s.c.table().seats().OK[2].Visible && s.c.table().seats().img_vip[2].Visible && s.c.table().play().lbwealth.Visible);
 
     k.leave(s);
-    for (int i = 0; i < 5; ++i) ExpectSeatEmpty(form, i);
+    for (int i = 0; i < 5; ++i) ExpectSeatEmpty(s.c, i);
     EXPECT_EQ(form.bars.name1.Caption.value(), "");
     EXPECT_EQ(form.bars.name2.Caption.value(), "");
-    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(form.seats.Speak[i].Visible) << i;
-    EXPECT_EQ(form.play.lbwealth.Caption.value(), "0");
-    EXPECT_FALSE(form.play.lbwealth.Visible);
-    EXPECT_FALSE(form.play.Imgwealth.Visible);
-    EXPECT_FALSE(form.animations.LblShuffle.Visible);
-    EXPECT_FALSE(form.animations.ImgShuffle.Visible);
-    EXPECT_FALSE(form.animations.TimerShuffle.Enabled);
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(s.c.table().seats().Speak[i].Visible) << i;
+    EXPECT_EQ(s.c.table().play().lbwealth.Caption.value(), "0");
+    EXPECT_FALSE(s.c.table().play().lbwealth.Visible);
+    EXPECT_FALSE(s.c.table().play().Imgwealth.Visible);
+    EXPECT_FALSE(s.c.table().animations().LblShuffle.Visible);
+    EXPECT_FALSE(s.c.table().animations().ImgShuffle.Visible);
+    EXPECT_FALSE(s.c.table().animations().TimerShuffle.Enabled);
 
     // The next table: the own seat and one other player, neither ready yet.
     s.Deliver(platform::kHallConnect);
     table::HandlePlayerArrival(s.c, protocol::ReadPlayerArrival(Arrival(4, false)));
     table::HandlePlayerArrival(s.c, protocol::ReadPlayerArrival(Arrival(16, false)));
-    EXPECT_FALSE(form.seats.OK[0].Visible);
-    EXPECT_FALSE(form.seats.OK[2].Visible);
-    for (int i : {1, 3, 4}) ExpectSeatEmpty(form, i);
+    EXPECT_FALSE(s.c.table().seats().OK[0].Visible);
+    EXPECT_FALSE(s.c.table().seats().OK[2].Visible);
+    for (int i : {1, 3, 4}) ExpectSeatEmpty(s.c, i);
     EXPECT_EQ(form.bars.name1.Caption.value(), "");
     EXPECT_EQ(form.bars.name2.Caption.value(), "");
   }
@@ -333,7 +339,7 @@ TEST(LeaveQuestions, AQuestionOpenAtTheLeaveIsNotAnsweredAtTheNextTable) {
     s.StartLoop();
     k.ask(s.c);
     s.Deliver(platform::kHallLeave);
-    table::PlayControls& play = s.c.mainForm().play;
+    table::PlayControls& play = s.c.table().play();
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(play.tanpai_Image[i].Visible || play.tanpai_Image[i].Enabled);
     EXPECT_FALSE(play.btnJiaofen.Visible || play.btnJiaofen.Enabled);
     EXPECT_FALSE(play.Time_Img.Visible);

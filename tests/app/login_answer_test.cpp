@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "support/login_fixture.h"
 #include "platform/hall/hall_messages.h"
 #include "support/fake_process_end.h"
@@ -101,7 +103,7 @@ TEST_F(LoginAnswer, RefusedGoesBackToTheHallAndEnds) {
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.byte15);
     ConnectionScene s;
-    s.c.mainForm().chat.Sysmsg[0].AddItem("正在连接服务器...");
+    s.c.chat().controls().Sysmsg[0].AddItem("正在连接服务器...");
     EXPECT_THROW(HandleLoginAnswer(s.c.session, ServerFrame(18, k.byte15)), ProcessEnded);
     EXPECT_THAT(s.PostedToHall(), ElementsAre(platform::kHallConnect));
     EXPECT_THAT(s.Sysmsg(0), ElementsAre(k.line));

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "launch/launch_arguments.h"
 #include "platform/text/gbk_codec.h"
 #include "props/props.h"
@@ -19,6 +21,7 @@
 #include "session/login_frame.h"
 #include "support/goods_catalog_folder.h"
 #include "support/fake_platform.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace {
@@ -81,8 +84,8 @@ TEST(StartUpTest, ADirectLineLogsInAtTheServerAndHooksTheHall) {
   EXPECT_THAT(s.CommandsTo(launch::kDefaultHallTitle), ElementsAre(platform::kScRestore, platform::kScMinimize));
   EXPECT_TRUE(s.c.mainForm().Visible);
   EXPECT_EQ(s.p.hallLink.ListeningTitle(), std::optional<std::string>(launch::kDefaultTableCaption));
-  ASSERT_EQ(s.c.mainForm().chat.Sysmsg[0].ListCount(), 1);
-  EXPECT_EQ(s.c.mainForm().chat.Sysmsg[0].List(0), QStringLiteral("正在连接服务器..."));
+  ASSERT_EQ(s.c.chat().controls().Sysmsg[0].ListCount(), 1);
+  EXPECT_EQ(s.c.chat().controls().Sysmsg[0].List(0), QStringLiteral("正在连接服务器..."));
   EXPECT_THAT(s.p.waveOutput.started, ElementsAre(s.c.sound.SoundFiles[1]));
   EXPECT_TRUE(s.p.waveOutput.looping);
 }
@@ -126,7 +129,7 @@ TEST(StartUpTest, TheWindowFitsThePlatformsScreenAndShowsTheTableTitle) {
   c.Start(*launch::BuildLaunchLine(DirectLine()));
   EXPECT_EQ(c.window.ScaleX, 0.78125f);
   EXPECT_DOUBLE_EQ(c.mainForm().Width.value(), 800 * 15);
-  EXPECT_EQ(c.mainForm().play.Location.Caption.value(), QStringLiteral("1号桌"));
+  EXPECT_EQ(c.table().play().Location.Caption.value(), QStringLiteral("1号桌"));
   EXPECT_FALSE(c.mainForm().ads.WebBrowser1.Visible);
 }
 

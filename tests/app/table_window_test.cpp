@@ -33,6 +33,7 @@
 #include "table/settlement/score_window.h"
 #include "table/table.h"
 #include "video/video.h"
+#include "video/video_controls.h"
 
 namespace app {
 namespace {
@@ -197,7 +198,7 @@ TEST_F(WindowState, ShutDownLetsEverythingGoInOrderAndEnds) {
     auto plugin = std::make_unique<ReleasedPlugin>(released);
     EXPECT_CALL(*plugin, InitExit(1)).Times(propState > 0 ? 1 : 0);
     s.c.setPropsPlugin(std::move(plugin));
-    StartPreview(s.p.camera, s.c.mainForm().video);
+    StartPreview(s.p.camera, s.c.video().controls());
     s.c.props().state.Prop_State = propState;
     s.c.video().state.videoDevice = true;
     s.p.hallLink.Listen("Pelsa逮Tolvek", [](const platform::WindowMessage&) { return 0; });
@@ -233,7 +234,7 @@ TEST_F(WindowState, ShutDownUnloadsTheSpeechBoxBeforeEveryOtherWindow) {
 }
 
 TEST_F(WindowState, ShutDownLeavesAClosedCameraAlone) {
-  StartPreview(p.camera, c.mainForm().video);
+  StartPreview(p.camera, c.video().controls());
   c.video().state.videoDevice = false;
   EXPECT_THROW(c.mainFormWindow().Unload(), ProcessEnded);
   EXPECT_TRUE(p.camera.running);

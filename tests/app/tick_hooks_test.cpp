@@ -9,8 +9,11 @@
 #include "props/plugin_pump.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace app {
@@ -33,8 +36,8 @@ class TickHooks : public ::testing::Test, public Scene {
     c.data.loggedIn = true;
     Connect();
     StartLoop();
-    c.mainForm().seats.Tou.Click = [this](int index) { clickedHeads.push_back(index); };
-    c.mainForm().seats.Tou.MouseMove = [this](int index, int, int, double, double) {
+    c.table().seats().Tou.Click = [this](int index) { clickedHeads.push_back(index); };
+    c.table().seats().Tou.MouseMove = [this](int index, int, int, double, double) {
       hoveredHeads.push_back(index);
     };
     c.mainForm().Pic1.KeyDown = [this](int key, int) { keys.push_back(key); };
@@ -152,7 +155,7 @@ TEST_F(TickHooks, WithTreasureBoxesTheOwnResultChoosesABoxAndTheOthersWait) {
               return 1;
             });
     s.Tick();
-    forms::Label& label = s.c.mainForm().rewards.LbProp;
+    forms::Label& label = s.c.rewards().controls().LbProp;
     EXPECT_TRUE(label.Caption.value().endsWith(k.ownAmount > 0 ? QStringLiteral("请选择一个宝箱打开")
                                                                : QStringLiteral("请等待其他玩家打开宝箱")));
     std::vector<QString> shown;
@@ -178,11 +181,11 @@ TEST_F(TickHooks, AnEmoticonStaysSixtyTicksAndVipBadgesAlternateTwoFrames) {
   c.table().state.vipBadgeAnimOn = true;
   c.table().state.Detail[2].vip = 3;
   c.table().state.VipBadgeFrame[2] = 1;
-  c.mainForm().rewards.img_vip[2].Visible = true;
+  c.table().seats().img_vip[2].Visible = true;
   Tick(10);
-  EXPECT_TRUE(ShowsPicture(c.mainForm().rewards.img_vip[2], 1047));
+  EXPECT_TRUE(ShowsPicture(c.table().seats().img_vip[2], 1047));
   Tick(10);
-  EXPECT_TRUE(ShowsPicture(c.mainForm().rewards.img_vip[2], 1045));
+  EXPECT_TRUE(ShowsPicture(c.table().seats().img_vip[2], 1045));
 }
 
 }  // namespace

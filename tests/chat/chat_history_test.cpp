@@ -5,6 +5,7 @@
 
 #include "app/leave.h"
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/chat_routing.h"
 #include "chat/notices.h"
 #include "chat/talk_window.h"
@@ -108,8 +109,8 @@ TEST(Notices, TheTickerLinesTheyReplaceAreNoLongerSelected) {
   QString notices[] = {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四")};
   ShowSysMsg(s.c, notices[0]);
   ShowSysMsg(s.c, notices[1]);
-  forms::ListBox& upper = s.c.mainForm().chat.Sysmsg[0];
-  forms::ListBox& lower = s.c.mainForm().chat.Sysmsg[1];
+  forms::ListBox& upper = s.c.chat().controls().Sysmsg[0];
+  forms::ListBox& lower = s.c.chat().controls().Sysmsg[1];
   lower.ListIndex = 0;
   ShowSysMsg(s.c, notices[2]);
   EXPECT_EQ(lower.ListIndex.value(), -1);
@@ -124,12 +125,12 @@ TEST(ChatHistory, TheLabelByTheChatBoxOpensAndClosesItOverTheChatBox) {
   for (const float scale : {1.0f, 0.78125f}) {
     Scene s(scale);
     mainwindow::MainForm& table = s.c.mainForm();
-    s.c.mainForm().chat.Lbchat.Click();
+    s.c.chat().controls().Lbchat.Click();
     TalkForm& talk = s.c.chat().Talk().Get();
     EXPECT_TRUE(talk.Visible);
     EXPECT_NEAR(talk.Top, table.Top + table.Pic1.Top + 0.632 * table.Pic1.Height, 1) << scale;
     EXPECT_NEAR(talk.Left, table.Left + (scale < 1 ? 0.22 : 0.3) * table.Width, 1) << scale;
-    s.c.mainForm().chat.Lbchat.Click();
+    s.c.chat().controls().Lbchat.Click();
     EXPECT_FALSE(talk.Visible);
   }
 }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/talk_window.h"
 #include "platform/text/gbk_codec.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
 #include "support/chat_scene.h"
+#include "table/seat_controls.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
 
@@ -38,7 +40,7 @@ TEST_F(ChatInput, EnterSendsPublicAndPrivateLinesThroughTheFloodGate) {
 
   // 800 ms after the accepted Enter it opens again; a head click makes the next line private.
   p.clock.Advance(300);
-  c.mainForm().seats.Tou.Click(2);
+  c.table().seats().Tou.Click(2);
   EXPECT_EQ(Box(), "你对" + Nickname(2) + "说 ：");
   Type(Box() + "走");
   PressKey(13);
@@ -50,7 +52,7 @@ TEST_F(ChatInput, EnterSendsPublicAndPrivateLinesThroughTheFloodGate) {
 }
 
 TEST_F(ChatInput, NothingToSendStillClosesTheGateAndWatchersAndLoggedOutSendNothing) {
-  c.mainForm().seats.Tou.Click(1);
+  c.table().seats().Tou.Click(1);
   Type(" " + Box() + " ");
   PressKey(13);
   EXPECT_THAT(SentLines(), IsEmpty());
@@ -84,14 +86,14 @@ TEST_F(ChatInput, NothingToSendStillClosesTheGateAndWatchersAndLoggedOutSendNoth
 }
 
 TEST_F(ChatInput, ASecondHeadClickReplacesThePrefixAndKeepsTheTypedText) {
-  const auto heads = c.mainForm().seats.Tou.Click;
+  const auto heads = c.table().seats().Tou.Click;
   heads(1);
   Type(Box() + "等等");
   heads(3);
   EXPECT_EQ(Box(), "你对" + Nickname(3) + "说 ：等等");
   EXPECT_EQ(c.chat().state.chatTargetSeat, c.table().state.Seats[3].SeatBit);
   EXPECT_EQ(c.chat().state.chatPrefixSaved, "等等");
-  EXPECT_EQ(c.mainForm().chat.Chat.SelStart, Box().size());
+  EXPECT_EQ(c.chat().controls().Chat.SelStart, Box().size());
 
   // The own head, an empty seat and a click while logged out change nothing.
   c.table().state.Detail[4].username.clear();
@@ -102,10 +104,10 @@ TEST_F(ChatInput, ASecondHeadClickReplacesThePrefixAndKeepsTheTypedText) {
 }
 
 TEST_F(ChatInput, BackspaceIntoThePrefixTakesItWholeAndTheLineGoesPublic) {
-  c.mainForm().seats.Tou.Click(1);
+  c.table().seats().Tou.Click(1);
   const QString prefix = c.chat().state.chatPrefix;
   Type(prefix + "ab");
-  forms::TextBox& box = c.mainForm().chat.Chat;
+  forms::TextBox& box = c.chat().controls().Chat;
 
   // Behind the prefix's text, Backspace is an ordinary key.
   box.SelStart = prefix.size() + 2;
@@ -139,7 +141,7 @@ TEST_F(ChatInput, AKeyInTheBoxClearsAHistoryOfMoreThanHundredLines) {
 TEST_F(ChatInput, F1InTheBoxHidesEveryPopupAndUnloadsNone) {
   c.chat().Talk().Get().Show();
   c.table().Score().Get().Show();
-  c.mainForm().chat.Chat.KeyDown(112, 0);
+  c.chat().controls().Chat.KeyDown(112, 0);
   EXPECT_TRUE(c.chat().Talk().Loaded());
   EXPECT_FALSE(c.chat().Talk().Shown());
   EXPECT_TRUE(c.table().Score().Loaded());

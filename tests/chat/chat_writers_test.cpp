@@ -7,10 +7,13 @@
 #include <map>
 
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/emoticon_picker.h"
 #include "chat/quick_phrases.h"
 #include "platform/text/gbk_codec.h"
 #include "support/chat_scene.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace chat {
@@ -24,7 +27,7 @@ TEST(ChatWriters, EveryWriterFillsItsKindTargetLetterNumberAndName) {
     std::size_t nameAt;                // where "me" stands, 0 for nowhere
   };
   const auto enter = [](ChatScene& s) { s.PressKey(13); };
-  const auto sendButton = [](ChatScene& s) { s.c.mainForm().play.AnNiu.Click(0); };
+  const auto sendButton = [](ChatScene& s) { s.c.table().play().AnNiu.Click(0); };
   const auto plain = [](ChatScene& s) {
     HuifuForm& f = s.c.chat().huifu().Get();
     f.List2.ListIndex = 1;
@@ -57,8 +60,8 @@ TEST(ChatWriters, EveryWriterFillsItsKindTargetLetterNumberAndName) {
       ini.write("[Phrase1]\nnum=2\n1=a\n2=b\n[Phrase2]\nnum=2\n1=c\n2=d\n");
       ini.close();
       s.c.table().state.Detail[0].gold = 5000;
-      if (isPrivate) s.c.mainForm().seats.Tou.Click(1);
-      s.c.mainForm().chat.Chat.Text = s.Box() + "x";
+      if (isPrivate) s.c.table().seats().Tou.Click(1);
+      s.c.chat().controls().Chat.Text = s.Box() + "x";
       k.write(s);
       const std::vector<protocol::CommandFrame> frames = s.QueuedFrames();
       ASSERT_EQ(frames.size(), 1u);

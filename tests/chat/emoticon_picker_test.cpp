@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/emoticon_players.h"
 #include "chat/quick_phrases.h"
 #include "chat/talk_window.h"
@@ -13,6 +14,7 @@
 #include "resources/picture_loader.h"
 #include "support/chat_scene.h"
 #include "support/font_check.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace chat {
@@ -63,7 +65,7 @@ TEST_F(EmoticonPicker, GoldAtOrBelowAThousandIsRefusedWithANotice) {
       EXPECT_TRUE(Picker().Visible) << "the picker stays open";
       EXPECT_EQ(c.chat().state.DBQ_click_time, 0u) << "no stamp";
       EXPECT_THAT(Sysmsg(0), ElementsAre(QStringLiteral("您的金币低于1000，不能发送表情!")));
-      c.mainForm().chat.Sysmsg[0].Clear();
+      c.chat().controls().Sysmsg[0].Clear();
     }
   }
 }
@@ -128,7 +130,7 @@ TEST_F(EmoticonPicker, PagesNumberTheEmoticonsAndABlankCellSendsNothingButTakesT
 }
 
 TEST_F(EmoticonPicker, APendingPrefixMakesOneEmoticonPrivate) {
-  c.mainForm().seats.Tou.Click(3);
+  c.table().seats().Tou.Click(3);
   const int target = c.table().state.Seats[3].SeatBit;
   ClickCell(4);
   EXPECT_THAT(SentLines(), ElementsAre(Emoticon(5, target)));

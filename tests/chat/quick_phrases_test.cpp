@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/talk_window.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/chat_messages.h"
 #include "resources/sound_player.h"
 #include "support/chat_scene.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace chat {
@@ -87,7 +89,7 @@ TEST_F(QuickPhrases, APlainPhraseGoesOutPublicOrPrivateAndTheWindowCloses) {
   EXPECT_FALSE(Window().Visible);
 
   // The prefix of seat 2 with typed text behind it: the phrase goes to seat 2 alone, the text goes.
-  c.mainForm().seats.Tou.Click(2);
+  c.table().seats().Tou.Click(2);
   Type(Box() + "打字");
   DoubleClick(Window().List2, 0);
   EXPECT_THAT(SentLines(), ElementsAre(SentLine{"老王对" + Nickname(2) + "说 ：一", c.table().state.Seats[2].SeatBit,
@@ -129,8 +131,8 @@ TEST_F(QuickPhrases, TheButtonOpensThePlainListOverTheChatBoxAndClosesIt) {
   EXPECT_FALSE(f.Visible);
 
   // The hover picture: once while the Tag reads 0.
-  forms::Image& button = c.mainForm().chat.imgword2;
-  c.mainForm().chat.imgword2.MouseMove(0, 0, 0, 0);
+  forms::Image& button = c.chat().controls().imgword2;
+  c.chat().controls().imgword2.MouseMove(0, 0, 0, 0);
   EXPECT_EQ(button.Tag.value(), "1");
   EXPECT_TRUE(ShowsPicture(button, 997));
 }

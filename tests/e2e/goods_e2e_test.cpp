@@ -12,6 +12,7 @@
 #include "loopback_table.h"
 #include "program_lines.h"
 #include "rewards/goods_window.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "support/event_helpers.h"
 #include "support/screenshot.h"
@@ -47,7 +48,7 @@ TEST(GoodsOnLoopback, TheStartFetchesTheMissingPicturesAndTheGoodsButtonShowsThe
 
   // The server's cigarettes, the goods every seat starts with.
   ASSERT_TRUE(table.WaitFor([&] { return !c.rewards().MyGoodsShow.empty(); }, "the owned goods"));
-  forms::Image& bank = c.mainForm().rewards.Bank;
+  forms::Image& bank = c.rewards().controls().Bank;
   ASSERT_TRUE(bank.Visible);
   ClickAt(bank.widget(), QPoint(3, 3));
   rewards::GoodsForm& goods = c.rewards().FrmGoods().Get();

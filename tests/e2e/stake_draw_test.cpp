@@ -11,6 +11,7 @@
 #include "hand_moves.h"
 #include "loopback_table.h"
 #include "rewards/prize_displays.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "support/event_helpers.h"
 #include "table/table.h"
@@ -54,7 +55,7 @@ TEST(StakesOnLoopback, AStakedHandDrawsAQueuedPurchaseFollowsTheSettlementAndThe
   EXPECT_THAT(table.server().StartingWith("stake set"), AllOf(Not(IsEmpty()), Each(EndsWith(" count 1"))));
 
   // A purchase during the hand waits for its end.
-  rewards::RewardControls& controls = c.mainForm().rewards;
+  rewards::RewardControls& controls = c.rewards().controls();
   ClickAt(controls.Img_buy_bt.widget());
   ASSERT_TRUE(controls.Pic_buy.Visible) << "the purchase dialog opens";
   controls.Txt_buy_num.Text = QStringLiteral("2");

@@ -6,6 +6,7 @@
 #include "server/play_rules.h"
 #include "support/event_helpers.h"
 #include "table/player/card_selection.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace {
@@ -21,11 +22,11 @@ constexpr QPoint kInside{3, 3};
 }  // namespace
 
 bool TablePlayer::ShowHandAsked() const {
-  return c_.table().state.showHandAsked && c_.mainForm().play.tanpai_Image[kNotShownAnswer].Visible;
+  return c_.table().state.showHandAsked && c_.table().play().tanpai_Image[kNotShownAnswer].Visible;
 }
 
 bool TablePlayer::CallAsked() const {
-  return c_.table().state.callCardCountdownOn && c_.mainForm().play.btnJiaofen.Visible;
+  return c_.table().state.callCardCountdownOn && c_.table().play().btnJiaofen.Visible;
 }
 
 bool TablePlayer::OwnTurn() const {
@@ -37,7 +38,7 @@ bool TablePlayer::Following() const {
 }
 
 void TablePlayer::AnswerShowHand(bool show) {
-  Click(c_.mainForm().play.tanpai_Image[show ? 0 : kNotShownAnswer]);
+  Click(c_.table().play().tanpai_Image[show ? 0 : kNotShownAnswer]);
 }
 
 void TablePlayer::CallCard() {
@@ -50,7 +51,7 @@ void TablePlayer::CallCard() {
     break;
   }
   ASSERT_EQ(RaisedCount(), 1) << "the hand holds a card that may be called";
-  Click(c_.mainForm().play.btnJiaofen);
+  Click(c_.table().play().btnJiaofen);
 }
 
 void TablePlayer::LeadLastCard() {
@@ -61,19 +62,19 @@ void TablePlayer::LeadLastCard() {
 }
 
 void TablePlayer::PlayHint() {
-  Click(c_.mainForm().play.Operation[kHintButton]);
+  Click(c_.table().play().Operation[kHintButton]);
   // Without a hint the hint button has passed already.
-  if (OwnTurn() && RaisedCount() > 0) Click(c_.mainForm().play.Operation[kPlayButton]);
+  if (OwnTurn() && RaisedCount() > 0) Click(c_.table().play().Operation[kPlayButton]);
 }
 
 void TablePlayer::Pass() {
-  Click(c_.mainForm().play.Operation[kPassButton]);
+  Click(c_.table().play().Operation[kPassButton]);
 }
 
 bool TablePlayer::PressStart() {
   const bool queuedBefore = c_.data.sendPending;
-  Click(c_.mainForm().play.AnNiu[kStartButton]);
-  return c_.mainForm().play.AnNiuState[kStartButton] != 0 || (!queuedBefore && c_.data.sendPending);
+  Click(c_.table().play().AnNiu[kStartButton]);
+  return c_.table().play().AnNiuState[kStartButton] != 0 || (!queuedBefore && c_.data.sendPending);
 }
 
 int TablePlayer::RaisedCount() const {

@@ -18,6 +18,7 @@
 #include "mainwindow/main_form.h"
 #include "match/list_panel.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_panels.h"
 #include "match/ranking_panel.h"
 #include "support/screenshot.h"
@@ -57,7 +58,7 @@ TEST(TournamentOnLoopback, OneStartFromItsAnnouncementToItsChampion) {
   ASSERT_TRUE(table.Start({"--seed", "1", "--tournament-start-seconds", "10", "--tournament-length-seconds", "8",
                            "--think-ms", "20"}));
   Client& c = table.client();
-  match::MatchControls& m = c.mainForm().match;
+  match::MatchControls& m = c.match().controls();
   const match::MatchState& state = c.match().state;
   const QString screenshots = QStringLiteral(TOLVEK_TEST_OUTPUT_DIR);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/emoticon_picker.h"
 #include "chat/talk_window.h"
 #include "loopback_table.h"
@@ -18,6 +19,7 @@
 #include "second_table.h"
 #include "support/event_helpers.h"
 #include "support/goods_catalog_folder.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace {
@@ -81,7 +83,7 @@ TEST(ChatBetweenTwoTables, APublicLineAPrivateLineAndAnEmoticonReachBothSeats) {
   const int ownSeat = std::countr_zero(c.table().state.Seats[0].SeatBit);
   const int secondSeat = std::countr_zero(secondBit);
 
-  chat::ChatControls& controls = c.mainForm().chat;
+  chat::ChatControls& controls = c.chat().controls();
   const auto relayedCount = [&](std::size_t n) {
     return table.WaitFor([&] { return RelayedLines(table.server()).size() >= n; }, "the server's relay");
   };
@@ -91,7 +93,7 @@ TEST(ChatBetweenTwoTables, APublicLineAPrivateLineAndAnEmoticonReachBothSeats) {
   ASSERT_TRUE(relayedCount(1));
 
   ASSERT_TRUE(gateOpen());
-  ClickAt(c.mainForm().seats.Tou[position].widget(), {3, 3});
+  ClickAt(c.table().seats().Tou[position].widget(), {3, 3});
   ASSERT_TRUE(c.chat().state.chatPrefix.contains("second")) << "the head click puts the private prefix";
   TypeLineAndEnter(controls.Chat.widget(), "just you");
   ASSERT_TRUE(relayedCount(2));

@@ -9,8 +9,10 @@
 #include "loopback_table.h"
 #include "platform/hall/local_hall_link.h"
 #include "support/event_helpers.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 #include "video/video.h"
+#include "video/video_controls.h"
 #include "video/video_panel.h"
 
 namespace {
@@ -22,11 +24,10 @@ TEST(VideoOnLoopback, WithoutACameraTheHandLeavesTheOwnSeatAndTheMusicBoxIsOnlyW
   Client& c = table.client();
   ASSERT_TRUE(table.WaitFor([&] { return c.table().state.Seats[0].count >= 31; }, "the deal"));
 
-  mainwindow::MainForm& f = c.mainForm();
   EXPECT_FALSE(c.video().state.videoDevice);
-  EXPECT_FALSE(f.video.vcap1.Visible);
-  EXPECT_FALSE(f.video.PicLocal[0].Visible);
-  EXPECT_TRUE(f.seats.Tou[0].Visible);
+  EXPECT_FALSE(c.video().controls().vcap1.Visible);
+  EXPECT_FALSE(c.video().controls().PicLocal[0].Visible);
+  EXPECT_TRUE(c.table().seats().Tou[0].Visible);
   EXPECT_FALSE(table.platform().processEnd.endCode);
 
   // A music box window of this user: the click posts to it and returns before it is handled.

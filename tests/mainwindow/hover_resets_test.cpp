@@ -8,14 +8,20 @@
 
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "mainwindow/player_card.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
+#include "match/match.h"
+#include "match/match_controls.h"
 #include "props/props.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "support/event_helpers.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/player/play_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
@@ -43,13 +49,13 @@ class HoverResetTest : public ::testing::Test, public Scene {
 
   // Every control a reset can give a picture, each marked.
   std::vector<forms::PictureTarget*> ResettableControls() {
-    match::MatchControls& m = form.match;
-    table::PlayControls& play = form.play;
+    match::MatchControls& m = c.match().controls();
+    table::PlayControls& play = c.table().play();
     std::vector<forms::PictureTarget*> all = {
-        &m.ImgOpenMatchBtn, &form.rewards.ImgJadeExch,  &m.ImgCloseList[0],    &m.ImgCloseList[1],
+        &m.ImgOpenMatchBtn, &c.rewards().controls().ImgJadeExch,  &m.ImgCloseList[0],    &m.ImgCloseList[1],
         &m.ImgUppage[0],    &m.ImgDownpage[0],          &m.ImgUppage[1],       &m.ImgDownpage[1],
-        &m.ImgRefresh,      &form.rewards.bt_prizesort, &play.tanpai_Image[0], &play.tanpai_Image[1],
-        &play.btnJiaofen,   &form.rewards.Bank,         &form.chat.imgword1,   &form.chat.imgword2};
+        &m.ImgRefresh,      &c.rewards().controls().bt_prizesort, &play.tanpai_Image[0], &play.tanpai_Image[1],
+        &play.btnJiaofen,   &c.rewards().controls().Bank,         &c.chat().controls().imgword1,   &c.chat().controls().imgword2};
     for (int i = 0; i <= 8; ++i) all.push_back(&play.AnNiu[i]);
     for (int i = 0; i <= 5; ++i) all.push_back(&play.Operation[i]);
     return all;
@@ -70,9 +76,9 @@ class HoverResetTest : public ::testing::Test, public Scene {
 };
 
 TEST_F(HoverResetTest, UntouchedTableLoadsNothingAndCallsNoPlugin) {
-  form.match.Pic_matchDetail.Visible = true;
-  form.match.Pic_sortDetail.Visible = true;
-  form.match.ImgRefresh.Visible = true;
+  c.match().controls().Pic_matchDetail.Visible = true;
+  c.match().controls().Pic_sortDetail.Visible = true;
+  c.match().controls().ImgRefresh.Visible = true;
   EXPECT_CALL(plugin, ShowMvVideo(_, _, _)).Times(0);
   const std::vector<std::pair<const char*, std::function<void()>>> handlers = {
       {"table surface", [&] { table::Pic1_MouseMove(c); }},
@@ -88,20 +94,20 @@ TEST_F(HoverResetTest, UntouchedTableLoadsNothingAndCallsNoPlugin) {
 }
 
 TEST_F(HoverResetTest, SurfaceMoveSendsTheThreeStateButtonsOutOfTheirHover) {
-  for (controls::inode_pic* button : {&form.match.ImgShowMatch, &form.match.ImgShowSort}) {
+  for (controls::inode_pic* button : {&c.match().controls().ImgShowMatch, &c.match().controls().ImgShowSort}) {
     button->MouseOriPic = QPixmap::fromImage(Marker());
     button->iState = 1;
   }
   table::Pic1_MouseMove(c);
-  EXPECT_EQ(form.match.ImgShowMatch.iState.value(), 0);
-  EXPECT_EQ(form.match.ImgShowSort.iState.value(), 0);
+  EXPECT_EQ(c.match().controls().ImgShowMatch.iState.value(), 0);
+  EXPECT_EQ(c.match().controls().ImgShowSort.iState.value(), 0);
 }
 
 TEST_F(HoverResetTest, FirstSurfaceMoveGivesTheCallButtonItsNormalPictureOnce) {
   c.table().state.hoverCallButton = false;
   table::Pic1_MouseMove(c);
   EXPECT_TRUE(c.table().state.hoverCallButton);
-  EXPECT_TRUE(Shows(form.play.btnJiaofen, 212));
+  EXPECT_TRUE(Shows(c.table().play().btnJiaofen, 212));
   MarkAll();
   table::Pic1_MouseMove(c);
   EXPECT_EQ(LoadedCount(), 0);
@@ -117,16 +123,16 @@ TEST_F(HoverResetTest, SurfaceTagResets) {
     bool reset;
     int picture;
   };
-  match::MatchControls& m = form.match;
+  match::MatchControls& m = c.match().controls();
   const auto show = [](forms::Control& control) { control.Visible = true; };
   const Case cases[] = {
       {"list button, tournament button hidden", [&]() -> forms::Image& { return m.ImgOpenMatchBtn; }, [] {},
        "1", true, 950},
       {"list button, tournament button shown", [&]() -> forms::Image& { return m.ImgOpenMatchBtn; },
        [&] { show(m.ImgShowMatch); }, "1", true, 952},
-      {"jade exchange", [&]() -> forms::Image& { return form.rewards.ImgJadeExch; }, [] {}, "1", true, 948},
+      {"jade exchange", [&]() -> forms::Image& { return c.rewards().controls().ImgJadeExch; }, [] {}, "1", true, 948},
       {"ranking close", [&]() -> forms::Image& { return m.ImgCloseList[1]; }, [] {}, "1", true, 918},
-      {"prize ranking", [&]() -> forms::Image& { return form.rewards.bt_prizesort; }, [] {}, "1", true, 964},
+      {"prize ranking", [&]() -> forms::Image& { return c.rewards().controls().bt_prizesort; }, [] {}, "1", true, 964},
       {"list page up, list shown", [&]() -> forms::Image& { return m.ImgUppage[0]; },
        [&] { show(m.Pic_matchDetail); }, "1", true, 934},
       {"list page down, list shown", [&]() -> forms::Image& { return m.ImgDownpage[0]; },
@@ -202,7 +208,7 @@ TEST_F(HoverResetTest, FlagResets) {
     bool bottomBar;  // the bottom bar puts it back too
   };
   table::TableState& t = c.table().state;
-  table::PlayControls& play = form.play;
+  table::PlayControls& play = c.table().play();
   const auto tablePicture = [this](int element) { return [this, element] { return TablePicture(element); }; };
   const auto playPicture = [this](int element) {
     return [this, element] { return resources::PictureId(c.pictures.PlayButtonPics[element]); };
@@ -242,7 +248,7 @@ TEST_F(HoverResetTest, FlagResets) {
       {"do not show the hand", [&] { t.TanpaiHover[1] = 1; },
        [&]() -> forms::PictureTarget& { return play.tanpai_Image[1]; }, [] { return 184; }, false},
       {"goods button", [&] { c.rewards().state.bankHover = true; },
-       [&]() -> forms::PictureTarget& { return form.rewards.Bank; }, [] { return 450; }, true},
+       [&]() -> forms::PictureTarget& { return c.rewards().controls().Bank; }, [] { return 450; }, true},
   };
   const std::pair<const char*, std::function<void()>> handlers[] = {
       {"table surface", [&] { table::Pic1_MouseMove(c); }}, {"bottom bar", [&] { imgDilan_MouseMove(c); }}};
@@ -274,7 +280,7 @@ TEST_F(HoverResetTest, ChatStripPutsBackIconsWhoseTagReadsAsOne) {
   };
   const Case cases[] = {{"1", true}, {"1.0", true}, {" 1", true}, {"2", false}, {"", false}, {"x1", false}};
   for (const Case& k : cases) {
-    for (const auto& [icon, picture] : {std::pair{&form.chat.imgword1, 992}, {&form.chat.imgword2, 996}}) {
+    for (const auto& [icon, picture] : {std::pair{&c.chat().controls().imgword1, 992}, {&c.chat().controls().imgword2, 996}}) {
       icon->Tag = QString::fromUtf8(k.tag);
       icon->Picture = QPixmap::fromImage(Marker());
       imgLocation_MouseMove(c);
@@ -355,15 +361,15 @@ TEST_F(HoverResetTest, FirstSurfaceMoveCreatesTheHiddenCard) {
 // Only moves over the bare surface reach its handler; a control on it takes its own moves.
 TEST_F(HoverResetTest, SurfaceHandlerRunsForMovesOverTheBareSurfaceOnly) {
   c.table().state.AnNiuHover[3] = true;
-  SendMouse(form.play.AnNiu[3].widget(), QEvent::MouseMove, {2, 2});
+  SendMouse(c.table().play().AnNiu[3].widget(), QEvent::MouseMove, {2, 2});
   EXPECT_TRUE(c.table().state.AnNiuHover[3]);
   SendMouse(form.Pic1.widget(), QEvent::MouseMove, {500, 300});
   EXPECT_FALSE(c.table().state.AnNiuHover[3]);
-  EXPECT_TRUE(Shows(form.play.AnNiu[3], TablePicture(8)));
+  EXPECT_TRUE(Shows(c.table().play().AnNiu[3], TablePicture(8)));
 }
 
 TEST_F(HoverResetTest, ClickOnTheSurfaceClosesEveryPopupAndPanel) {
-  rewards::RewardControls& rewards = form.rewards;
+  rewards::RewardControls& rewards = c.rewards().controls();
   for (forms::Control* shown : std::initializer_list<forms::Control*>{
            &rewards.img_vipshow, &rewards.img_buyvip, &rewards.img_vipclose, &rewards.Pic_prizesort,
            &rewards.Pic_chipinfo}) {
@@ -390,7 +396,7 @@ TEST_F(HoverResetTest, ClickOnTheSurfaceClosesEveryPopupAndPanel) {
 }
 
 TEST_F(HoverResetTest, ClickOnTheSmallBackgroundLeavesThePrizeAndStakePanelsOpen) {
-  rewards::RewardControls& rewards = form.rewards;
+  rewards::RewardControls& rewards = c.rewards().controls();
   rewards.Pic_prizesort.Visible = true;
   rewards.Pic_chipinfo.Visible = true;
   rewards.img_vipshow.Visible = true;

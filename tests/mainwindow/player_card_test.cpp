@@ -9,7 +9,10 @@
 #include "support/mock_props_plugin.h"
 #include "support/qt_messages.h"
 #include "support/scene.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
+#include "video/video.h"
+#include "video/video_controls.h"
 
 namespace mainwindow {
 namespace {
@@ -122,7 +125,7 @@ TEST_F(PlayerCardTest, SeatLabelsAndSideNamesOpenTheirSeatsCard) {
   form.bars.name2.MouseMove(0, 0, 1, 1);
   EXPECT_EQ(Line(0), QStringLiteral("右边"));
   Card().Visible = false;
-  form.seats.Cash.MouseMove(2, 0, 0, 1, 1);
+  c.table().seats().Cash.MouseMove(2, 0, 0, 1, 1);
   EXPECT_EQ(Line(0), QStringLiteral("<b>二</b>"));
 }
 
@@ -195,7 +198,7 @@ TEST_F(PlayerCardTest, VideoViewShowsGoldOrLevelOnTheFourthLine) {
 
 TEST_F(PlayerCardTest, VideoViewAsksThePluginForOnePreviewPerHover) {
   MockPropsPlugin& plugin = LoadMockPropsPlugin(c);
-  forms::VideoView& view = c.mainForm().video.vshow1[3];
+  forms::VideoView& view = c.video().controls().vshow1[3];
   view.Width = 120;
   view.Height = 90;
   EXPECT_CALL(plugin, ShowMvVideo(Eq(3), true, 0)).WillOnce(Return(true));
@@ -213,7 +216,7 @@ TEST_F(PlayerCardTest, VideoViewAsksThePluginForOnePreviewPerHover) {
 
 TEST_F(PlayerCardTest, VideoPreviewNeedsThePointerInsideTheViewAndALoadedPlugin) {
   MockPropsPlugin& plugin = LoadMockPropsPlugin(c);
-  forms::VideoView& view = c.mainForm().video.vshow1[1];
+  forms::VideoView& view = c.video().controls().vshow1[1];
   view.Width = 120;
   view.Height = 90;
   struct Case {
@@ -238,8 +241,8 @@ TEST_F(PlayerCardTest, VideoPreviewNeedsThePointerInsideTheViewAndALoadedPlugin)
 
 TEST_F(PlayerCardTest, PluginRefusingThePreviewLeavesNoPreviewRecorded) {
   MockPropsPlugin& plugin = LoadMockPropsPlugin(c);
-  c.mainForm().video.vshow1[2].Width = 120;
-  c.mainForm().video.vshow1[2].Height = 90;
+  c.video().controls().vshow1[2].Width = 120;
+  c.video().controls().vshow1[2].Height = 90;
   EXPECT_CALL(plugin, ShowMvVideo(Eq(2), true, 0)).WillOnce(Return(false));
   vshow1_MouseMove(c, 2, 5, 5);
   EXPECT_TRUE(c.props().state.Prop_VideoHoverDone);

@@ -7,6 +7,7 @@
 
 #include "protocol/table_messages.h"
 #include "support/scene.h"
+#include "table/animation_controls.h"
 #include "table/handlers/settlement.h"
 #include "table/table.h"
 
@@ -24,7 +25,7 @@ int ShownPicture(AnimationControls& a) {
 
 TEST(LotteryAnimation, ShowsEachPictureForOneAndAHalfSecondsThenEnds) {
   Scene s;
-  AnimationControls& a = s.c.mainForm().animations;
+  AnimationControls& a = s.c.table().animations();
   StartLotteryAnimation(a, s.c.table().state);
   struct Step {
     int atMs;
@@ -50,7 +51,7 @@ TEST(LotteryAnimation, TheServersCommandStartsItOnlyForItsSelector) {
     HandleTableAnimation(
         s.c, protocol::ReadTableAnimation(protocol::MakeTableAnimationFrame({.selector = selector})));
     const bool starts = selector == protocol::kLotteryAnimation;
-    EXPECT_EQ(ShownPicture(s.c.mainForm().animations), starts ? 0 : -1) << int(selector);
+    EXPECT_EQ(ShownPicture(s.c.table().animations()), starts ? 0 : -1) << int(selector);
     EXPECT_EQ(s.c.table().state.lotteryAnimOn, starts) << int(selector);
   }
 }
@@ -58,7 +59,7 @@ TEST(LotteryAnimation, TheServersCommandStartsItOnlyForItsSelector) {
 // A second start goes back to the first picture; the one on show goes at the next tick.
 TEST(LotteryAnimation, AStartWhileRunningBeginsAgain) {
   Scene s;
-  AnimationControls& a = s.c.mainForm().animations;
+  AnimationControls& a = s.c.table().animations();
   StartLotteryAnimation(a, s.c.table().state);
   s.p.clock.Advance(1500);
   StartLotteryAnimation(a, s.c.table().state);
@@ -72,7 +73,7 @@ TEST(LotteryAnimation, AStartWhileRunningBeginsAgain) {
 
 TEST(LotteryAnimation, AStopEndsItAtOnce) {
   Scene s;
-  AnimationControls& a = s.c.mainForm().animations;
+  AnimationControls& a = s.c.table().animations();
   StartLotteryAnimation(a, s.c.table().state);
   s.p.clock.Advance(1500);
   StopLotteryAnimation(a, s.c.table().state);
@@ -85,7 +86,7 @@ TEST(LotteryAnimation, AStopEndsItAtOnce) {
 
 TEST(SeatChangeAnimation, CyclesTheTextsEveryThreeHundredMilliseconds) {
   Scene s;
-  AnimationControls& a = s.c.mainForm().animations;
+  AnimationControls& a = s.c.table().animations();
   s.c.table().state.shuffleStep = 2;
   StartSeatChangeAnimation(a, s.c.table().state);
   EXPECT_TRUE(a.ImgShuffle.Visible);
@@ -101,7 +102,7 @@ TEST(SeatChangeAnimation, CyclesTheTextsEveryThreeHundredMilliseconds) {
 TEST(SeatChangeAnimation, AStopFreezesTheTextAndMayHideTheNotice) {
   for (bool hide : {false, true}) {
     Scene s;
-    AnimationControls& a = s.c.mainForm().animations;
+    AnimationControls& a = s.c.table().animations();
     StartSeatChangeAnimation(a, s.c.table().state);
     s.p.clock.Advance(600);
     StopSeatChangeAnimation(a, hide);

@@ -63,11 +63,11 @@ TEST(TableLayout, SeatsAndTheirLabelsAtBothScales) {
        {946, 313},
        {739.0625, 244.53125}},
       {"img_vip(0)",
-       [](const app::TableControls& f) -> forms::Control& { return f.rewards.img_vip[0]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.img_vip[0]; },
        {76, 741},
        {55.21875, 575.1875}},
       {"img_vip(3)",
-       [](const app::TableControls& f) -> forms::Control& { return f.rewards.img_vip[3]; },
+       [](const app::TableControls& f) -> forms::Control& { return f.seats.img_vip[3]; },
        {989, 60},
        {766.75, 43.15625}},
       {"Nid(3)",
@@ -310,7 +310,7 @@ TEST(TableLayout, CreatesTheSeatElementsAndHidesWhatTheGameShowsLater) {
   for (int i = 0; i <= 4; ++i) {
     EXPECT_TRUE(f.seats.Tou[i].Visible) << i;
     EXPECT_FALSE(f.seats.OK[i].Visible) << i;
-    EXPECT_FALSE(f.rewards.img_vip[i].Visible) << i;
+    EXPECT_FALSE(f.seats.img_vip[i].Visible) << i;
     EXPECT_TRUE(f.match.lbl_score[i].Visible) << i;
     EXPECT_TRUE(f.match.lbl_score[i].Caption.value().isEmpty()) << i;
     const bool sideSeat = i == 1 || i == 4;

@@ -8,13 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "chat/chat_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/settings_window.h"
 #include "mainwindow/skin_frame.h"
 #include "support/event_helpers.h"
 #include "support/fake_platform.h"
+#include "table/player/play_controls.h"
 #include "ui/table_design_pictures.h"
 #include "ui/window_flags.h"
+#include "video/video_controls.h"
 
 namespace {
 
@@ -37,7 +40,11 @@ void ExpectRect(const forms::Control& control, const Rect& r, const char* name) 
 struct Window {
   Window() { form.frame.Skin.Picture = mainwindow::SkinPicture(); }
   FakePlatform p;
-  MainForm form{p.clock, p.http, p.camera};
+  MainForm form{p.clock, p.http};
+  video::VideoControls video{form.Pic1, p.camera};
+  table::PlayControls play{form.Pic1};
+  chat::ChatControls chat{form.Pic1};
+  mainwindow::FittedGroups groups{play, chat, video};
   ui::WindowFlags flags;
 };
 
@@ -63,7 +70,7 @@ TEST(WindowFitTest, TheWindowFitsTheScreenAndFramesWhatIsLeftOver) {
     SCOPED_TRACE(testing::Message() << k.screen.width << " x " << k.screen.height);
     Window w;
     const double designCloseLeft = w.form.title.ImgClose[0].Left.value();
-    mainwindow::FitTableWindow(w.form, w.flags, k.screen);
+    mainwindow::FitTableWindow(w.form, w.groups, w.flags, k.screen);
     ExpectRect(w.form, k.window, "window");
     ExpectRect(w.form.Pic1, k.pic1, "Pic1");
     EXPECT_EQ(w.flags.ScaleX, k.scale);
@@ -101,13 +108,16 @@ TEST(WindowFitTest, DesignPicturesArePaintedWhenFirstShown) {
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << k.screen.width << " x " << k.screen.height);
     FakePlatform p;
-    MainForm form{p.clock, p.http, p.camera};
+    MainForm form{p.clock, p.http};
     const forms::PictureBox* felts[] = {&form.Pic1, &form.Pic2, &form.pic3, &form.pic4};
     for (const forms::PictureBox* box : felts) EXPECT_TRUE(box->Picture.value().isNull());
     EXPECT_TRUE(form.frame.Skin.Picture.value().isNull());
 
+    video::VideoControls video{form.Pic1, p.camera};
+    table::PlayControls play{form.Pic1};
+    chat::ChatControls chat{form.Pic1};
     ui::WindowFlags flags;
-    mainwindow::FitTableWindow(form, flags, k.screen);
+    mainwindow::FitTableWindow(form, {play, chat, video}, flags, k.screen);
     EXPECT_EQ(form.Pic1.Picture.value().toImage(), k.felt);
     EXPECT_EQ(form.frame.Skin.Picture.value().isNull(), !k.framed);
     if (k.framed) {
@@ -148,7 +158,7 @@ TEST(WindowFitTest, AWoodBarRepeatsItsFirstColumnAcrossItsWholeWidth) {
 
 TEST(WindowFitTest, TheFullFrameMatchesTheDesignedTitleBarAndSkin) {
   Window w;
-  mainwindow::FitTableWindow(w.form, w.flags, {1280, 1024});
+  mainwindow::FitTableWindow(w.form, w.groups, w.flags, {1280, 1024});
   EXPECT_DOUBLE_EQ(w.form.title.ImgClose[0].Left.value(), 15290);
   EXPECT_DOUBLE_EQ(w.form.title.ImgMin[0].Left.value(), 15020);
   ExpectRect(w.form.title.LbMove, {290, 0, 14730, 290}, "LbMove");
@@ -168,7 +178,7 @@ TEST(WindowFitTest, TheFullFrameMatchesTheDesignedTitleBarAndSkin) {
 // buttons, each whole inside the strip; the pointer reaches the buttons and their tooltips.
 TEST(WindowFitTest, TheTitleStripShowsItsControlsOnALargeScreen) {
   Window w;
-  mainwindow::FitTableWindow(w.form, w.flags, {1280, 1024});
+  mainwindow::FitTableWindow(w.form, w.groups, w.flags, {1280, 1024});
   w.form.Visible = true;
   RunEventsFor(10);
   QWidget* window = w.form.widget();
@@ -211,7 +221,7 @@ TEST(WindowFitTest, WhereTheTableCoversTheTitleBarItLiesUnderTheTable) {
        {platform::ScreenSize{1024, 768}, platform::ScreenSize{800, 600}, platform::ScreenSize{1280, 720}}) {
     SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
     Window w;
-    mainwindow::FitTableWindow(w.form, w.flags, screen);
+    mainwindow::FitTableWindow(w.form, w.groups, w.flags, screen);
     w.form.Visible = true;
     RunEventsFor(10);
     QWidget* surface = w.form.Pic1.widget();
@@ -249,7 +259,7 @@ TEST(WindowFitTest, TheSurfaceFrameIsPlacedAtBothScales) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.screen.width);
     Window w;
-    mainwindow::FitTableWindow(w.form, w.flags, k.screen);
+    mainwindow::FitTableWindow(w.form, w.groups, w.flags, k.screen);
     const float scale = w.flags.ScaleX;
     ui::TableBars& bars = w.form.bars;
     ExpectRect(bars.img_RDinglan, k.rightBar, "img_RDinglan");
@@ -260,16 +270,16 @@ TEST(WindowFitTest, TheSurfaceFrameIsPlacedAtBothScales) {
                      w.form.Pic1.Height.value() / 15);
     EXPECT_DOUBLE_EQ(bars.name2.Left.value(), k.name2Left);
     EXPECT_DOUBLE_EQ(bars.name1.Top.value() + bars.name1.Height.value(), 300 * scale - 2 * scale);
-    EXPECT_DOUBLE_EQ(w.form.play.jiaopaoImage.Top.value(), k.calledCardTop);
-    EXPECT_DOUBLE_EQ(w.form.play.jiaopaoImage.Left.value(), k.calledCardLeft);
-    EXPECT_TRUE(w.form.play.imgBaopai.Visible);
+    EXPECT_DOUBLE_EQ(w.play.jiaopaoImage.Top.value(), k.calledCardTop);
+    EXPECT_DOUBLE_EQ(w.play.jiaopaoImage.Left.value(), k.calledCardLeft);
+    EXPECT_TRUE(w.play.imgBaopai.Visible);
     EXPECT_FALSE(bars.img_old_RDinglan.Visible);
   }
   Window small;
-  mainwindow::FitTableWindow(small.form, small.flags, {800, 600});
+  mainwindow::FitTableWindow(small.form, small.groups, small.flags, {800, 600});
   EXPECT_DOUBLE_EQ(small.form.bars.imgDilan.Width.value(), 800);
   EXPECT_DOUBLE_EQ(small.form.bars.imgDinglan.Width.value(), 800);
-  EXPECT_EQ(small.form.chat.Sysmsg[0].FontSize.value(), 9);
+  EXPECT_EQ(small.chat.Sysmsg[0].FontSize.value(), 9);
   EXPECT_EQ(small.form.bars.name2.FontSize.value(), 9);
 }
 
@@ -279,7 +289,7 @@ TEST(WindowFitTest, ALongTableTitleTakesASmallerFont) {
     QString title;
     double fontSize;
   };
-  const double design = Window().form.play.Location.FontSize.value();
+  const double design = Window().play.Location.FontSize.value();
   const std::vector<Case> cases = {
       {{1024, 768}, QStringLiteral("十个字的桌子名字一二"), design},
       {{1024, 768}, QStringLiteral("十一个字的桌子名字一二"), design - 2},
@@ -289,10 +299,10 @@ TEST(WindowFitTest, ALongTableTitleTakesASmallerFont) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.title.toStdString());
     Window w;
-    mainwindow::FitTableWindow(w.form, w.flags, k.screen);
-    mainwindow::ShowTableTitle(w.form, w.flags, k.title);
-    EXPECT_EQ(w.form.play.Location.Caption.value(), k.title);
-    EXPECT_EQ(w.form.play.Location.FontSize.value(), k.fontSize);
+    mainwindow::FitTableWindow(w.form, w.groups, w.flags, k.screen);
+    mainwindow::ShowTableTitle(w.play.Location, w.flags, k.title);
+    EXPECT_EQ(w.play.Location.Caption.value(), k.title);
+    EXPECT_EQ(w.play.Location.FontSize.value(), k.fontSize);
   }
 }
 

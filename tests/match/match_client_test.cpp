@@ -17,6 +17,7 @@
 #include "launch/launch_arguments.h"
 #include "match/list_panel.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_messages.h"
 #include "match/match_panels.h"
 #include "platform/hall/hall_messages.h"
@@ -28,6 +29,7 @@
 #include "support/event_helpers.h"
 #include "support/goods_catalog_folder.h"
 #include "support/hall_fixture.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace match {
@@ -86,7 +88,7 @@ class MatchClient : public ::testing::Test {
     return lines;
   }
   MatchState& state() { return s.c.match().state; }
-  MatchControls& controls() { return s.c.mainForm().match; }
+  MatchControls& controls() { return s.c.match().controls(); }
 
   QTemporaryDir folder;
   HallScene s;
@@ -413,7 +415,7 @@ TEST_F(MatchClient, LeavingPutsTheTournamentControlsAwayAndTheDialogMarksTheClos
     HallScene h;
     h.Connect();
     h.StartLoop();
-    MatchControls& m = h.c.mainForm().match;
+    MatchControls& m = h.c.match().controls();
     for (forms::Control* shown : std::initializer_list<forms::Control*>{
              &m.ImgShowMatch, &m.ImgShowSort, &m.ImgOpenMatchBtn, &m.Pic_matchDetail, &m.Pic_sortDetail,
              &m.lbl_matchtime}) {
@@ -453,17 +455,16 @@ TEST(MatchStart, TheStartChoosesTheNormalTableView) {
   c.Start(*launch::BuildLaunchLine(a));
   ASSERT_FALSE(p.processEnd.endCode);
   EXPECT_EQ(c.match().state.G_MatchType, 1);
-  mainwindow::MainForm& f = c.mainForm();
-  EXPECT_FALSE(f.match.pic_matchinfo.Visible);
-  EXPECT_FALSE(f.match.lbl_matchtime.Visible);
+  EXPECT_FALSE(c.match().controls().pic_matchinfo.Visible);
+  EXPECT_FALSE(c.match().controls().lbl_matchtime.Visible);
   for (int i = 0; i <= 4; ++i) {
     SCOPED_TRACE(i);
     if (i <= 3) {
-      EXPECT_FALSE(f.match.lbl_score[i].Visible || f.match.lbl_sort[i].Visible);
+      EXPECT_FALSE(c.match().controls().lbl_score[i].Visible || c.match().controls().lbl_sort[i].Visible);
     }
     const bool own = i == 0 || i == 2 || i == 3;
-    EXPECT_EQ(f.seats.Cash[i].Visible, own);
-    EXPECT_EQ(f.seats.Level[i].Visible, own);
+    EXPECT_EQ(c.table().seats().Cash[i].Visible, own);
+    EXPECT_EQ(c.table().seats().Level[i].Visible, own);
   }
 }
 

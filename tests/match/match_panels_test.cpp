@@ -12,12 +12,15 @@
 
 #include "match/list_panel.h"
 #include "match/match.h"
+#include "match/match_controls.h"
 #include "match/match_layout.h"
 #include "match/match_panel_events.h"
 #include "match/ranking_panel.h"
 #include "match/sort_list.h"
 #include "platform/forms/form.h"
 #include "protocol/match_messages.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "support/event_helpers.h"
 #include "support/fake_clock.h"
 #include "support/font_check.h"
@@ -97,7 +100,7 @@ class MatchPanelsTest : public ::testing::Test {
     }
   }
   MatchState& state() { return s.c.match().state; }
-  MatchControls& m() { return s.c.mainForm().match; }
+  MatchControls& m() { return s.c.match().controls(); }
   MatchPanels& p() { return *s.c.match().panels; }
 
   QTemporaryDir folder;
@@ -110,7 +113,7 @@ TEST_F(MatchPanelsTest, TheFirstLayoutBuildsFiveRowsAndEveryLayoutPutsTheContent
   for (int r = 0; r < 5; ++r) EXPECT_DOUBLE_EQ(p().ImgMatch[r].Top.value(), 55 + 65 * r) << r;
   EXPECT_EQ(p().LblInfoLMatch.Count(), 7);
   EXPECT_EQ(p().LblShowTip[3].Caption, "报名费用：");
-  const forms::Image& prizeRanking = s.c.mainForm().rewards.bt_prizesort;
+  const forms::Image& prizeRanking = s.c.rewards().controls().bt_prizesort;
   // Each picture button takes the size of its picture.
   for (const auto& [button, width, height] : {std::tuple{&m().ImgShowMatch, 95, 36}, std::tuple{&m().ImgShowSort, 95, 36},
                                               std::tuple{&p().ImgMatchListName, 85, 32}}) {

@@ -7,11 +7,15 @@
 #include "chat/chat.h"
 #include "chat/talk_window.h"
 #include "platform/text/gbk_codec.h"
+#include "props/prop_controls.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
 #include "props/treasure_boxes.h"
 #include "props_plugin_table.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "table/handlers/player_arrival.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace props {
@@ -51,7 +55,7 @@ TEST(HostedPlugin, TheFileAndItsAnswersDecideWhetherThePluginRuns) {
     const PropState& s = t.c.props().state;
     EXPECT_EQ(s.Prop_State, k.state);
     EXPECT_EQ(s.Prop_Ready, k.ready);
-    EXPECT_EQ(t.c.mainForm().props.ImgProp.UBound(), k.state == 2 ? 24 : 0);
+    EXPECT_EQ(t.c.props().controls().ImgProp.UBound(), k.state == 2 ? 24 : 0);
     // The game goes on: the table takes the next player whatever became of the plug-in.
     t.Tick(2);
     EXPECT_EQ(t.c.table().state.Seats[1].SeatBit, 8);
@@ -87,8 +91,8 @@ TEST(HostedPlugin, ThePumpCarriesOutTheRequestsOfEveryKind) {
   std::vector<int> hovered;
   std::vector<int> keys;
   mainwindow::MainForm& form = t.c.mainForm();
-  form.seats.Tou.Click = [&clicked](int i) { clicked.push_back(i); };
-  form.seats.Tou.MouseMove = [&hovered](int i, int, int, double, double) { hovered.push_back(i); };
+  t.c.table().seats().Tou.Click = [&clicked](int i) { clicked.push_back(i); };
+  t.c.table().seats().Tou.MouseMove = [&hovered](int i, int, int, double, double) { hovered.push_back(i); };
   form.Pic1.KeyDown = [&keys](int key, int) { keys.push_back(key); };
   t.Arrive();
   t.Tick();
@@ -96,7 +100,7 @@ TEST(HostedPlugin, ThePumpCarriesOutTheRequestsOfEveryKind) {
   EXPECT_THAT(hovered, ElementsAre(0));
   EXPECT_THAT(keys, ElementsAre(113));
   EXPECT_THAT(t.Sysmsg(0), ::testing::Contains(QStringLiteral("道具系统消息")));
-  const forms::Label& label = form.rewards.LbProp;
+  const forms::Label& label = t.c.rewards().controls().LbProp;
   EXPECT_TRUE(label.Visible);
   EXPECT_EQ(label.Caption.value(), QStringLiteral("道具"));
   EXPECT_EQ(label.ForeColor.value(), 255u);
@@ -114,7 +118,7 @@ TEST(HostedPlugin, ATimedLabelGoesAtItsLimitAndOneWithoutALimitStays) {
     t.Install(std::string("label 限时 100 30 400 200 ") + k.style + " 12 255 0");
     t.Arrive();
     t.Tick();
-    const forms::Label& label = t.c.mainForm().rewards.LbProp;
+    const forms::Label& label = t.c.rewards().controls().LbProp;
     ASSERT_TRUE(label.Visible);
     const int shown = k.ticksShown < 0 ? 50 : k.ticksShown;
     t.p.clock.Advance(100 * shown - 1);

@@ -3,6 +3,8 @@
 
 #include "app/leave.h"
 #include "props/props.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "support/hand_frames.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
@@ -67,7 +69,7 @@ TEST(PluginLife, ANewHandClearsWhatThePluginShowed) {
   PropState& st = s.c.props().state;
   st.Prop_ScoreLines = {"a", "b"};
   st.Prop_ScoreInfo2 = {3, 4};
-  forms::Label& label = s.c.mainForm().rewards.LbProp;
+  forms::Label& label = s.c.rewards().controls().LbProp;
   label.Caption = QStringLiteral("还在");
   label.Visible = true;
   table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(Scene::kOwnSeatBit, 1)));

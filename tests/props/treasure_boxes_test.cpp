@@ -8,10 +8,13 @@
 
 #include "chat/chat.h"
 #include "chat/talk_window.h"
+#include "props/prop_controls.h"
 #include "props/prop_plugin_life.h"
 #include "props/prop_result.h"
 #include "props/props.h"
 #include "props_plugin_table.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "support/screenshot.h"
 
 namespace props {
@@ -47,37 +50,37 @@ TEST(TreasureBoxes, TheOwnClickOpensABoxCountsUpAndSettlesTheHand) {
   PropsPluginTable t;
   OpenStage(t, "result 0 30 我 宝石|钥匙\nresult 2 -5 他");
   for (int j = 0; j < 5; ++j) {
-    EXPECT_TRUE(t.c.mainForm().props.ImgProp[j].Visible) << j;
-    EXPECT_TRUE(t.c.mainForm().props.ImgProp[j].Enabled) << j;
-    EXPECT_EQ(t.c.mainForm().props.ImgProp[j].Left, 200 + 60 * j);
+    EXPECT_TRUE(t.c.props().controls().ImgProp[j].Visible) << j;
+    EXPECT_TRUE(t.c.props().controls().ImgProp[j].Enabled) << j;
+    EXPECT_EQ(t.c.props().controls().ImgProp[j].Left, 200 + 60 * j);
   }
-  EXPECT_FALSE(t.c.mainForm().props.ImgProp[5].Visible);
-  EXPECT_EQ(t.c.mainForm().rewards.LbProp.Caption.value(), QStringLiteral("5\r\n请选择一个宝箱打开"));
-  EXPECT_EQ(t.c.mainForm().rewards.LbProp.ForeColor.value(), 255u);
+  EXPECT_FALSE(t.c.props().controls().ImgProp[5].Visible);
+  EXPECT_EQ(t.c.rewards().controls().LbProp.Caption.value(), QStringLiteral("5\r\n请选择一个宝箱打开"));
+  EXPECT_EQ(t.c.rewards().controls().LbProp.ForeColor.value(), 255u);
   SaveTableScreenshot(t.c.mainForm(), 1.0f, TOLVEK_TEST_OUTPUT_DIR, "treasure_boxes_choice");
 
   // A click during the flight of the chosen box changes nothing.
   Once(t, 40, [&t] { ImgProp_Click(t.c, 3); });
   ImgProp_Click(t.c, 2);
   EXPECT_EQ(t.c.props().state.Prop_BoxChoice[0], 2);
-  for (int j = 0; j < 5; ++j) EXPECT_FALSE(t.c.mainForm().props.ImgProp[j].Visible) << j;
-  EXPECT_EQ(t.c.mainForm().rewards.LbProp.Height, 120);  // two lines for the amount, one for each item
+  for (int j = 0; j < 5; ++j) EXPECT_FALSE(t.c.props().controls().ImgProp[j].Visible) << j;
+  EXPECT_EQ(t.c.rewards().controls().LbProp.Height, 120);  // two lines for the amount, one for each item
   EXPECT_THAT(t.Calls("ShowGif"), ElementsAre("1"));
 
   std::vector<QString> counted;
   for (int tick = 1; tick < 4; ++tick) {
     t.p.clock.Advance(50);
-    counted.push_back(t.c.mainForm().rewards.LbProp.Caption);
+    counted.push_back(t.c.rewards().controls().LbProp.Caption);
   }
   EXPECT_THAT(counted, ElementsAre(QStringLiteral("我 0金币\r\n他 0金币"), QStringLiteral("我 8金币\r\n他 0金币"),
                                    QStringLiteral("我15金币\r\n他 0金币")));
   EXPECT_EQ(t.Settled(), 0);
   t.p.clock.Advance(50);
-  EXPECT_EQ(t.c.mainForm().rewards.LbProp.Caption.value(), QStringLiteral("我30金币\r\n宝石\r\n钥匙\r\n他-5金币"));
-  EXPECT_EQ(t.c.mainForm().rewards.LbProp.ForeColor.value(), 0xFFFFu);
-  EXPECT_TRUE(t.c.mainForm().props.ImgProp[2].Visible);
-  EXPECT_EQ(t.c.mainForm().props.ImgProp[2].Left, kTargetLeft0);
-  EXPECT_EQ(t.c.mainForm().props.ImgProp[2].Top, kTargetTop);
+  EXPECT_EQ(t.c.rewards().controls().LbProp.Caption.value(), QStringLiteral("我30金币\r\n宝石\r\n钥匙\r\n他-5金币"));
+  EXPECT_EQ(t.c.rewards().controls().LbProp.ForeColor.value(), 0xFFFFu);
+  EXPECT_TRUE(t.c.props().controls().ImgProp[2].Visible);
+  EXPECT_EQ(t.c.props().controls().ImgProp[2].Left, kTargetLeft0);
+  EXPECT_EQ(t.c.props().controls().ImgProp[2].Top, kTargetTop);
   EXPECT_EQ(t.Settled(), 1);
   EXPECT_THAT(t.Calls("ShowGif"), ElementsAre("1", "1"));
   const forms::ListBox& history = t.c.chat().Talk().Get().Text1;
@@ -104,7 +107,7 @@ TEST(TreasureBoxes, WithoutAClickTheOwnBoxOpensAtFiveSecondsTheOthersAtThree) {
     PropsPluginTable fresh;
     OpenStage(fresh, k.results);
     const bool own = k.openedAt.front() == 0;
-    EXPECT_TRUE(fresh.c.mainForm().rewards.LbProp.Caption.value().endsWith(
+    EXPECT_TRUE(fresh.c.rewards().controls().LbProp.Caption.value().endsWith(
         own ? QStringLiteral("请选择一个宝箱打开") : QStringLiteral("请等待其他玩家打开宝箱")));
     std::vector<QString> shown;
     int seconds = 0;
@@ -112,7 +115,7 @@ TEST(TreasureBoxes, WithoutAClickTheOwnBoxOpensAtFiveSecondsTheOthersAtThree) {
       fresh.Tick(20);
       ++seconds;
       if (!fresh.c.props().state.Prop_BoxCountdownOn) break;
-      shown.push_back(fresh.c.mainForm().rewards.LbProp.Caption.value().section(QStringLiteral("\r\n"), 0, 0));
+      shown.push_back(fresh.c.rewards().controls().LbProp.Caption.value().section(QStringLiteral("\r\n"), 0, 0));
     }
     EXPECT_EQ(shown, k.shown);
     EXPECT_EQ(seconds, k.openedAfter);
@@ -124,7 +127,7 @@ TEST(TreasureBoxes, WithoutAClickTheOwnBoxOpensAtFiveSecondsTheOthersAtThree) {
       const int group = own ? 0 : (position == 1 ? 0 : 1);
       EXPECT_GE(box, 5 * group);
       EXPECT_LT(box, 5 * group + 5);
-      EXPECT_EQ(fresh.c.mainForm().props.ImgProp[box].Left, kTargetLeft0 + 120 * position);
+      EXPECT_EQ(fresh.c.props().controls().ImgProp[box].Left, kTargetLeft0 + 120 * position);
     }
   }
 }
@@ -134,9 +137,9 @@ TEST(TreasureBoxes, AShutdownDuringAFlightStopsItAndSettlesOnce) {
   OpenStage(t, "result 0 30 我");
   Once(t, 40, [&t] { ExitPropPlugin(t.c, 0); });
   ImgProp_Click(t.c, 1);
-  EXPECT_EQ(t.c.mainForm().props.ImgProp.UBound(), 0);
-  EXPECT_FALSE(t.c.mainForm().props.TimerProp.Enabled);
-  EXPECT_FALSE(t.c.mainForm().rewards.LbProp.Visible);
+  EXPECT_EQ(t.c.props().controls().ImgProp.UBound(), 0);
+  EXPECT_FALSE(t.c.props().controls().TimerProp.Enabled);
+  EXPECT_FALSE(t.c.rewards().controls().LbProp.Visible);
   EXPECT_EQ(t.Settled(), 1);
   EXPECT_TRUE(t.Calls("ShowGif").empty());
   t.Tick(20 * 10);
@@ -154,7 +157,7 @@ TEST(TreasureBoxes, TheResultLabelIsFiftyHighUpToTwoLinesAndThirtyALineAbove) {
     OpenStage(fresh, k.results);
     fresh.c.props().state.Prop_EffectLimit = 4;
     ShowPropResult(fresh.c, kPrepareResult);
-    EXPECT_EQ(fresh.c.mainForm().rewards.LbProp.Height, k.height);
+    EXPECT_EQ(fresh.c.rewards().controls().LbProp.Height, k.height);
   }
 }
 

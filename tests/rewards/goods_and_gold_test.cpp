@@ -9,9 +9,12 @@
 #include "chat/chat.h"
 #include "platform/text/gbk_codec.h"
 #include "rewards/default_stake.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "stake_scene.h"
 #include "support/qt_printers.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
 
@@ -33,7 +36,7 @@ struct Goods : StakeScene {
     for (const protocol::CommandFrame& frame : QueuedFrames()) codes.push_back(frame.commandCode());
     return codes;
   }
-  rewards::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.rewards().controls();
   std::vector<OwnedGoods>& owned = c.rewards().state.goods.MyGoods;
 };
 
@@ -91,29 +94,29 @@ TEST(GoodsMessages, ANewEntryCertificateShowsItsNotice) {
 // Gold moves by the signed amount, never below 0, and the notice names the amount in place of %d.
 TEST(GoodsMessages, GoldChangesMoveTheSeatsGold) {
   Goods s;
-  if (!s.c.mainForm().seats.Cash.Exists(2)) s.c.mainForm().seats.Cash.Load(2);
+  if (!s.c.table().seats().Cash.Exists(2)) s.c.table().seats().Cash.Load(2);
   s.c.table().state.Detail[0].gold = 1000;
   s.c.table().state.Detail[2] = {.gold = 40, .uid = "p8"};
   s.Decode(protocol::MakeGoldChangeFrame(CommandCode::OwnGoldChange,
                                          {.amount = -500, .noticeGbk = platform::text::EncodeGbk("您输了%D金币，剩%d")}));
   EXPECT_EQ(s.c.table().state.Detail[0].gold, 500);
-  EXPECT_EQ(s.c.mainForm().seats.Cash[0].Caption.value(), QStringLiteral("500金币"));
+  EXPECT_EQ(s.c.table().seats().Cash[0].Caption.value(), QStringLiteral("500金币"));
   EXPECT_EQ(s.LatestNotice(), QStringLiteral("您输了-500金币，剩-500"));
 
   s.Decode(protocol::MakeGoldChangeFrame(CommandCode::OtherGoldChange, {.amount = -100, .userIdGbk = "p8"}));
   EXPECT_EQ(s.c.table().state.Detail[2].gold, 0);
-  EXPECT_EQ(s.c.mainForm().seats.Cash[2].Caption.value(), QStringLiteral("0金币"));
+  EXPECT_EQ(s.c.table().seats().Cash[2].Caption.value(), QStringLiteral("0金币"));
   s.Decode(protocol::MakeGoldChangeFrame(CommandCode::OtherGoldChange, {.amount = 100, .userIdGbk = "p9"}));
   EXPECT_EQ(s.c.table().state.Detail[2].gold, 0) << "no such seat";
 
   s.Decode(protocol::MakeGoldChangeFrame(CommandCode::OwnGoldChange, {.amount = 1.8e19}));
   EXPECT_EQ(s.c.table().state.Detail[0].gold, 9223372036854774784) << "held to its field";
-  EXPECT_EQ(s.c.mainForm().seats.Cash[0].Caption.value(), QStringLiteral("9223372036854774784金币"));
+  EXPECT_EQ(s.c.table().seats().Cash[0].Caption.value(), QStringLiteral("9223372036854774784金币"));
 }
 
 TEST(GoodsMessages, TheWealthTooltipNeedsAWealthMultiple) {
   Goods s;
-  table::PlayControls& play = s.c.mainForm().play;
+  table::PlayControls& play = s.c.table().play();
   play.lbwealth.Caption = QStringLiteral("3");
   play.lbwealth.MouseMove(0, 0, 0, 0);
   EXPECT_EQ(play.Imgwealth.ToolTipText.value(), QString());

@@ -8,6 +8,7 @@
 #include "match/match.h"
 #include "platform/hall/hall_messages.h"
 #include "rewards/goods_window.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "png_picture.h"
 #include "support/hall_fixture.h"
@@ -136,7 +137,7 @@ TEST_F(GoodsWindowTest, ThePictureDownloadRunsOnTheWindowsTimerAndStopsWhenThePl
   app::frmExit::pbCloseMe_Click(s.c);
   s.Tick();
   EXPECT_EQ(s.p.http.PendingCount(), 0);
-  EXPECT_FALSE(s.c.mainForm().rewards.TimerGoodsPictures.Enabled);
+  EXPECT_FALSE(s.c.rewards().controls().TimerGoodsPictures.Enabled);
   EXPECT_FALSE(QDir(folder.path()).exists("4.gif"));
 
   // The next table fetches what is still missing.

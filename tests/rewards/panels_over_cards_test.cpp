@@ -4,7 +4,10 @@
 #include <string>
 
 #include "app/client.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "stake_scene.h"
+#include "table/card_controls.h"
 #include "table/table.h"
 
 namespace {
@@ -18,9 +21,9 @@ bool TakesThePointerAtItsMiddle(mainwindow::MainForm& form, const forms::Control
   return found == widget || (found && widget->isAncestorOf(found));
 }
 
-bool CoversACard(mainwindow::MainForm& form, const forms::Control& panel) {
+bool CoversACard(table::CardControls& cards, const forms::Control& panel) {
   for (int i = 0; i < 38; ++i) {
-    if (panel.widget()->geometry().intersects(form.cards.cardImage0[i].widget()->geometry())) return true;
+    if (panel.widget()->geometry().intersects(cards.cardImage0[i].widget()->geometry())) return true;
   }
   return false;
 }
@@ -33,7 +36,7 @@ TEST(PanelsOverCards, TheStakePanelAndThePurchaseDialogLieAboveTheOwnHand) {
     s.DealLandlordHand();
     ASSERT_EQ(s.c.table().state.Seats[0].count, 38);
     mainwindow::MainForm& form = s.c.mainForm();
-    rewards::RewardControls& r = form.rewards;
+    rewards::RewardControls& r = s.c.rewards().controls();
     r.Img_buy_bt.Click();
     ASSERT_TRUE(r.Pic_buy.Visible);
     const struct {
@@ -48,7 +51,7 @@ TEST(PanelsOverCards, TheStakePanelAndThePurchaseDialogLieAboveTheOwnHand) {
       EXPECT_TRUE(TakesThePointerAtItsMiddle(form, button.control)) << button.name << " at scale " << scale;
     }
     for (const forms::PictureBox* panel : {&r.Pic_prize, &r.Pic_buy}) {
-      EXPECT_TRUE(CoversACard(form, *panel)) << "the case needs cards under the panel, at scale " << scale;
+      EXPECT_TRUE(CoversACard(s.c.table().cards(), *panel)) << "the case needs cards under the panel, at scale " << scale;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rewards/reward_controls.h"
 #include "rewards/stake_panel.h"
 #include "protocol/goods_messages.h"
 #include "rewards/jade_display.h"
@@ -42,7 +43,7 @@ struct PrizeScene : Scene {
   // The pool labels shown, left to right.
   std::vector<std::string> PoolShown() {
     std::vector<std::string> shown;
-    const forms::ControlArray<forms::Label>& digits = c.mainForm().rewards.Lb_prize;
+    const forms::ControlArray<forms::Label>& digits = c.rewards().controls().Lb_prize;
     for (int i = 0; i <= digits.UBound(); ++i) {
       if (digits[i].Visible) shown.push_back(digits[i].Caption.value().toStdString());
     }
@@ -71,7 +72,7 @@ TEST(PrizePool, APoolStandsRightAlignedAndAChangedOneRollsToIt) {
   PrizeScene s;
   s.Receive(protocol::MakePrizeChipFrame(kPool, "5230"));
   EXPECT_THAT(s.PoolShown(), ElementsAre("5", "2", "3", "0"));
-  EXPECT_TRUE(s.c.mainForm().rewards.Lb_prize[8].Visible);
+  EXPECT_TRUE(s.c.rewards().controls().Lb_prize[8].Visible);
 
   s.Receive(protocol::MakePrizeChipFrame(kPool, "7100"));
   EXPECT_TRUE(s.c.rewards().state.pool.prizePoolAnimOn);
@@ -129,7 +130,7 @@ TEST(PrizeMessages, MalformedFramesChangeAndShowNothing) {
 
 TEST(PrizeRanking, ThePopupAsksForRecordsOnlyWhenItMayLackSome) {
   PrizeScene s;
-  forms::PictureBox& popup = s.c.mainForm().rewards.Pic_prizesort;
+  forms::PictureBox& popup = s.c.rewards().controls().Pic_prizesort;
   bt_prizesort_Click(s.c);
   EXPECT_TRUE(popup.Visible);
   EXPECT_THAT(s.RankingRequests(), ElementsAre(0u)) << "the first opening, though no row is filled";
@@ -164,7 +165,7 @@ TEST(PrizeRanking, TheGoodsColumnShowsTheCataloguesGoods) {
     message.records.push_back({.key = 50, .nicknameGbk = "p", .gold = 100, .items = {{3, 5}}, .kind = 1});
     s.Receive(protocol::MakePrizeRankingFrame(message));
     bt_prizesort_Click(s.c);
-    const QImage popup = s.c.mainForm().rewards.Pic_prizesort.Picture.value().toImage();
+    const QImage popup = s.c.rewards().controls().Pic_prizesort.Picture.value().toImage();
     // Row 1 of the goods column, centred at 555 between the gold and cigarette columns, below the
     // headings.
     const QImage cell = popup.copy(QRect(490, 96, 130, 20));

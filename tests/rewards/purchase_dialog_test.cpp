@@ -9,6 +9,7 @@
 #include "chat/talk_window.h"
 #include "match/match.h"
 #include "rewards/purchase_dialog.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "stake_scene.h"
 #include "support/qt_printers.h"
@@ -31,7 +32,7 @@ struct Dialog : StakeScene {
   }
   void Type(const QString& count) { r.Txt_buy_num.Text = count; }
   QString Count() { return r.Txt_buy_num.Text; }
-  rewards::RewardControls& r = c.mainForm().rewards;
+  rewards::RewardControls& r = c.rewards().controls();
 };
 
 // The most one order may hold is the available money over the price, rounded halves to even,

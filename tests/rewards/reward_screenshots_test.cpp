@@ -2,6 +2,8 @@
 
 #include "app/client.h"
 #include "match/match.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "stake_scene.h"
 #include "support/screenshot.h"
 #include "table/table.h"
@@ -14,7 +16,7 @@ TEST(RewardScreenshots, StakePanelAndPurchaseDialog) {
   for (const float scale : {1.0f, 0.78125f}) {
     StakeScene s(scale);
     s.DealLandlordHand();
-    rewards::RewardControls& r = s.c.mainForm().rewards;
+    rewards::RewardControls& r = s.c.rewards().controls();
     s.Own(20);
     s.c.table().state.Detail[0].gold = 10200;
     s.c.match().state.roomReserve = 200;

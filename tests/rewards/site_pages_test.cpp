@@ -7,6 +7,7 @@
 #include "props/props.h"
 #include "rewards/exchange_window.h"
 #include "rewards/goods_window.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/site_pages.h"
 #include "support/hall_fixture.h"
@@ -40,7 +41,7 @@ TEST(SitePages, TheMembershipPageCarriesTheEscapedNameAndPasswordAndTheirSignatu
     SitePagesScene s(k.loginName, k.password, k.key);
     img_buyvip_Click(s.c);
     EXPECT_EQ(s.Opened(), std::vector<QString>{k.address}) << k.name;
-    EXPECT_TRUE(s.ShowsPicture(s.c.mainForm().rewards.img_buyvip, 913)) << k.name;
+    EXPECT_TRUE(s.ShowsPicture(s.c.rewards().controls().img_buyvip, 913)) << k.name;
 
     // The exchange window's button opens the same page.
     exchangeFrm::img_buyvip_MouseDown(s.c);
@@ -52,10 +53,10 @@ TEST(SitePages, TheMembershipPageCarriesTheEscapedNameAndPasswordAndTheirSignatu
 TEST(SitePages, ABlankNameOpensNothingAndWithoutAKeyTheChatSaysSo) {
   {
     SitePagesScene s("   ", "secret", "qwertyui");
-    s.c.mainForm().rewards.img_buyvip.Picture = QPixmap();
+    s.c.rewards().controls().img_buyvip.Picture = QPixmap();
     img_buyvip_Click(s.c);
     EXPECT_TRUE(s.Opened().empty());
-    EXPECT_TRUE(s.c.mainForm().rewards.img_buyvip.Picture.value().isNull());
+    EXPECT_TRUE(s.c.rewards().controls().img_buyvip.Picture.value().isNull());
     EXPECT_TRUE(s.Sysmsg(1).empty() || s.Sysmsg(1).back().isEmpty());
   }
   {
@@ -99,8 +100,8 @@ TEST(SitePages, WithoutABrowserEveryPageButtonSaysSo) {
   } kCases[] = {
       {"membership", img_buyvip_Click},
       {"membership from the exchange window", exchangeFrm::img_buyvip_MouseDown},
-      {"recharge", [](Client& c) { img_chzhi_Click(c, c.mainForm().rewards.img_chzhi[1], 1); }},
-      {"second recharge", [](Client& c) { img_chzhi_Click(c, c.mainForm().rewards.img_chzhi[2], 2); }},
+      {"recharge", [](Client& c) { img_chzhi_Click(c, c.rewards().controls().img_chzhi[1], 1); }},
+      {"second recharge", [](Client& c) { img_chzhi_Click(c, c.rewards().controls().img_chzhi[2], 2); }},
       {"exchange", exchangeFrm::exchange_MouseDown},
       {"goods exchange", FrmGoods::ImageExchange_Click},
   };
@@ -121,7 +122,7 @@ TEST(SitePages, TheVipBadgeOpensThePopupForLevelsOneToSixOnly) {
     SitePagesScene s("\xc0\xcf\xcd\xf5", "secret", "qwertyui");
     s.c.table().state.Detail[2].vip = level;
     img_vip_Click(s.c, 2);
-    const rewards::RewardControls& r = s.c.mainForm().rewards;
+    const rewards::RewardControls& r = s.c.rewards().controls();
     const bool opens = level >= 1 && level <= 6;
     EXPECT_EQ(r.img_vipshow.Visible, opens) << level;
     EXPECT_EQ(r.img_buyvip.Visible && r.img_vipclose.Visible, opens) << level;

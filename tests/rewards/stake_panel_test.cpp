@@ -7,6 +7,7 @@
 #include "app/client.h"
 #include "match/match.h"
 #include "rewards/default_stake.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/stake_panel.h"
 #include "stake_scene.h"
@@ -43,12 +44,12 @@ TEST(StakePanel, TheBoxKeepsAWholeStakeWithinTheLimitAndTheCigarettesOwned) {
     s.Own(k.owned);
     s.TypeStake(k.typed);
     EXPECT_EQ(s.Stake(), QString::fromLatin1(k.shown));
-    const forms::PictureBox& dialog = s.c.mainForm().rewards.Pic_buy;
+    const forms::PictureBox& dialog = s.c.rewards().controls().Pic_buy;
     EXPECT_EQ(dialog.Visible.value(), k.offersPurchase);
     if (k.offersPurchase) {
       EXPECT_EQ(dialog.Left.value(), 320);
       EXPECT_EQ(dialog.Top.value(), 350);
-      EXPECT_EQ(s.c.mainForm().rewards.Txt_buy_num.Text.value(), QStringLiteral("1")) << "the dialog was reset";
+      EXPECT_EQ(s.c.rewards().controls().Txt_buy_num.Text.value(), QStringLiteral("1")) << "the dialog was reset";
     }
     EXPECT_THAT(s.Orders(), IsEmpty()) << "typing sends nothing";
   }
@@ -93,7 +94,7 @@ TEST(StakePanel, TheLimitComesFromTheRoomClassRow) {
 TEST(StakePanel, PlusAndMinusStayWithinOneAndTheLimit) {
   StakeScene s;
   s.Own(500);
-  rewards::RewardControls& r = s.c.mainForm().rewards;
+  rewards::RewardControls& r = s.c.rewards().controls();
   s.TypeStake("");
   r.Img_add_bt.Click();
   EXPECT_EQ(s.Stake(), QStringLiteral("1"));
@@ -110,7 +111,7 @@ TEST(StakePanel, PlusAndMinusStayWithinOneAndTheLimit) {
 TEST(StakePanel, ACommitSendsTheStakeAndRemembersIt) {
   StakeScene s;
   s.Own(5);
-  rewards::RewardControls& r = s.c.mainForm().rewards;
+  rewards::RewardControls& r = s.c.rewards().controls();
   s.TypeStake("0");
   r.Img_chip_bt.Click();
   EXPECT_THAT(s.Orders(), IsEmpty()) << "no stake of 0";
@@ -165,7 +166,7 @@ TEST(StakePanel, SyncingSetsTheRememberedStakeAndSendsIt) {
 // without cigarettes, but leaves the dialog closed.
 TEST(StakePanel, TheResetClosesThePurchaseDialogItsRulesOpened) {
   StakeScene s;
-  rewards::RewardControls& r = s.c.mainForm().rewards;
+  rewards::RewardControls& r = s.c.rewards().controls();
   s.c.rewards().state.stakeSyncDone = true;
   s.c.rewards().state.stakeLimit = 40;
   r.Pic_chipinfo.Visible = true;
@@ -192,7 +193,7 @@ TEST(StakePanel, TheResetClosesThePurchaseDialogItsRulesOpened) {
 // hover opened, and Escape closes them too.
 TEST(StakePanel, TheRulesPopupFollowsThePointerAndTheCigarette) {
   StakeScene s;
-  rewards::RewardControls& r = s.c.mainForm().rewards;
+  rewards::RewardControls& r = s.c.rewards().controls();
   r.Img_yan.Click();
   EXPECT_TRUE(r.Pic_chipinfo.Visible);
   r.Pic_prize.MouseMove(0, 0, 5000, 200);
@@ -213,7 +214,7 @@ TEST(StakePanel, TheRulesPopupFollowsThePointerAndTheCigarette) {
 
 TEST(StakePanel, ButtonsShowTheirHoverPictureUntilThePanelIsHovered) {
   StakeScene s;
-  rewards::RewardControls& r = s.c.mainForm().rewards;
+  rewards::RewardControls& r = s.c.rewards().controls();
   const std::vector<std::tuple<forms::Image*, int, int>> buttons = {
       {&r.Img_add_bt, 980, 981}, {&r.Img_reduce_bt, 982, 983}, {&r.Img_chip_bt, 984, 985},
       {&r.Img_buy_bt, 976, 977}, {&r.Img_yan, 963, 962}};

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "cards/card_value.h"
+#include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/stake_panel.h"
 #include "support/hand_frames.h"
@@ -30,9 +31,9 @@ void StakeScene::DealLandlordHand() {
   table::HandleHandStart(c, protocol::ReadHandStart(ExtraCardsFrame(kOwnSeatBit, extra)));
 }
 
-void StakeScene::TypeStake(const QString& text) { c.mainForm().rewards.Txt_chip.Text = text; }
+void StakeScene::TypeStake(const QString& text) { c.rewards().controls().Txt_chip.Text = text; }
 
-QString StakeScene::Stake() { return c.mainForm().rewards.Txt_chip.Text; }
+QString StakeScene::Stake() { return c.rewards().controls().Txt_chip.Text; }
 
 QString StakeScene::LatestNotice() {
   for (const int line : {1, 0}) {

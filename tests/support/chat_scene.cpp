@@ -1,5 +1,7 @@
 #include "support/chat_scene.h"
 
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "platform/text/gbk_codec.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/chat_messages.h"
@@ -32,13 +34,13 @@ QString ChatScene::Nickname(int position) const {
 }
 
 QString ChatScene::Box() {
-  return c.mainForm().chat.Chat.Text;
+  return c.chat().controls().Chat.Text;
 }
 
 void ChatScene::Type(const QString& text) {
-  c.mainForm().chat.Chat.Text = text;
+  c.chat().controls().Chat.Text = text;
 }
 
 void ChatScene::PressKey(int KeyAscii) {
-  c.mainForm().chat.Chat.KeyPress(KeyAscii);
+  c.chat().controls().Chat.KeyPress(KeyAscii);
 }

@@ -5,6 +5,8 @@
 
 #include "app/hall_window_proc.h"
 #include "app/table_layout.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "platform/text/gbk_codec.h"
 #include "props/props.h"
 #include "protocol/text_fields.h"
@@ -16,17 +18,19 @@
 #include "support/table_anchors.h"
 #include "table/display/seat_position.h"
 #include "table/handlers/player_arrival.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 #include "video/video.h"
+#include "video/video_controls.h"
 
 void Scene::LayOut(Client& c, FakeCamera& camera, float scale, bool withCamera) {
   mainwindow::MainForm& f = c.mainForm();
   c.window.ScaleX = scale;
   c.window.ScaleY = scale;
   resources::InitPictureTables(c.pictures, scale);
-  PlaceTableAnchors(f, scale);
+  PlaceTableAnchors(f, {c.table().play(), c.chat().controls(), c.video().controls()}, scale);
   camera.present = withCamera;
-  const app::TableControls controls = app::TableControlsOf(f);
+  const app::TableControls controls = app::TableControlsOf(c);
   app::LayoutTable(controls, scale, c.pictures, c.table().state, c.props().state);
   app::LayoutTableCards(controls, scale, c.pictures, c.table().state, c.video().state);
 }
@@ -106,7 +110,7 @@ std::vector<std::uint32_t> Scene::CommandsToHall() const {
 }
 
 std::vector<QString> Scene::Sysmsg(Client& c, int index) {
-  forms::ListBox& list = c.mainForm().chat.Sysmsg[index];
+  forms::ListBox& list = c.chat().controls().Sysmsg[index];
   std::vector<QString> lines;
   for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
   return lines;

@@ -2,6 +2,8 @@
 
 #include "resources/sound_player.h"
 #include "support/scene.h"
+#include "table/card_controls.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 #include "table/table_reset.h"
 
@@ -27,7 +29,7 @@ void Scene::DealOwnHand(std::initializer_list<cards::CardValue> hand) {
   for (const cards::CardValue value : hand) {
     const int i = own.count++;
     own.Cards[i] = {value, i};
-    forms::Image& image = c.mainForm().cards.cardImage0[i];
+    forms::Image& image = c.table().cards().cardImage0[i];
     image.Move(kDealLeft + i * kDealStep, c.table().state.cardBaseTop);
     image.Visible = true;
   }
@@ -48,25 +50,25 @@ void Scene::OpenOwnTurnAfter(cards::PlayType type, std::initializer_list<cards::
   t.mustPlay = type == cards::PlayType::Invalid;
   t.hints = {};
   for (int i = 0; i < 3; ++i) {
-    forms::Image& button = c.mainForm().play.Operation[i];
+    forms::Image& button = c.table().play().Operation[i];
     button.Visible = !(t.mustPlay && i == 2);
     button.Enabled = button.Visible;
   }
   t.turnActive = t.canPlay = t.turnTimeoutArmed = true;
   t.countdownSecs = seconds;
   t.playCountdownOn = true;
-  c.mainForm().play.Time_Img.Visible = true;
-  c.mainForm().play.Number.Visible = true;
+  c.table().play().Time_Img.Visible = true;
+  c.table().play().Number.Visible = true;
 }
 
 void Scene::Raise(int entry) {
   const int ind = c.table().state.Seats[0].Cards[entry].ind;
-  if (!IsRaised(entry)) c.mainForm().cards.cardImage0.MouseDown(ind, 1, 0, 0, 0);
+  if (!IsRaised(entry)) c.table().cards().cardImage0.MouseDown(ind, 1, 0, 0, 0);
 }
 
 bool Scene::IsRaised(int entry) {
   const int ind = c.table().state.Seats[0].Cards[entry].ind;
-  return c.mainForm().cards.cardImage0[ind].Top < c.table().state.cardBaseTop;
+  return c.table().cards().cardImage0[ind].Top < c.table().state.cardBaseTop;
 }
 
 std::vector<protocol::CommandFrame> Scene::SentOnceWritten() {

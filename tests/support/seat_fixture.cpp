@@ -1,7 +1,10 @@
 #include "support/seat_fixture.h"
 
+#include "match/match.h"
+#include "match/match_controls.h"
 #include "protocol/seat_messages.h"
 #include "resources/seat_bits.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace {
@@ -17,14 +20,14 @@ void LoadSeatElements(Array& array) {
 
 SeatedTable::SeatedTable() {
   mainwindow::MainForm& form = c.mainForm();
-  LoadSeatElements(form.seats.Tou);
-  LoadSeatElements(form.seats.Nid);
-  LoadSeatElements(form.seats.Cash);
-  LoadSeatElements(form.seats.Level);
-  LoadSeatElements(form.seats.OK);
-  LoadSeatElements(form.rewards.img_vip);
-  LoadSeatElements(form.match.lbl_score);
-  LoadSeatElements(form.match.lbl_sort);
+  LoadSeatElements(c.table().seats().Tou);
+  LoadSeatElements(c.table().seats().Nid);
+  LoadSeatElements(c.table().seats().Cash);
+  LoadSeatElements(c.table().seats().Level);
+  LoadSeatElements(c.table().seats().OK);
+  LoadSeatElements(c.table().seats().img_vip);
+  LoadSeatElements(c.match().controls().lbl_score);
+  LoadSeatElements(c.match().controls().lbl_sort);
   for (int p = 0; p < table::kSeatCount; ++p) {
     const std::string n = std::to_string(p);
     c.table().state.Seats[p].name = "p" + n;
@@ -34,10 +37,10 @@ SeatedTable::SeatedTable() {
     c.table().state.Detail[p].username = "nick" + n;
     c.table().state.Detail[p].gold = 1000;
     c.table().state.Detail[p].vip = 2;
-    form.seats.Nid[p].Caption = QString::fromStdString("[tag] nick" + n);
-    form.seats.Cash[p].Caption = QStringLiteral("1000金币");
-    form.seats.Level[p].Caption = QStringLiteral("title");
-    form.rewards.img_vip[p].Visible = true;
+    c.table().seats().Nid[p].Caption = QString::fromStdString("[tag] nick" + n);
+    c.table().seats().Cash[p].Caption = QStringLiteral("1000金币");
+    c.table().seats().Level[p].Caption = QStringLiteral("title");
+    c.table().seats().img_vip[p].Visible = true;
     c.table().state.VipBadgeFrame[p] = 1;
   }
   form.bars.name1.Caption = QStringLiteral("nick1");

@@ -1,13 +1,12 @@
 #include "support/table_anchors.h"
 
-#include "mainwindow/window_fit.h"
 #include "platform/forms/units.h"
 
-void PlaceTableAnchors(mainwindow::MainForm& f, float scale) {
+void PlaceTableAnchors(mainwindow::MainForm& f, const mainwindow::FittedGroups& groups, float scale) {
   const double surfaceWidth = scale < 1.0f ? 800 : 1024;
   const double surfaceHeight = scale < 1.0f ? 600 : 768;
   f.Pic1.Move(0, 0, surfaceWidth * forms::kTwipsPerPixel, surfaceHeight * forms::kTwipsPerPixel);
   f.ads.WebBrowser1.Visible = false;
   f.ads.WebBrowser2.Visible = false;
-  mainwindow::FitTableSurface(f, scale);
+  mainwindow::FitTableSurface(f, groups, scale);
 }

@@ -3,6 +3,7 @@
 #include "app/table_controls.h"
 #include "app/table_layout.h"
 #include "mainwindow/main_form.h"
+#include "props/prop_controls.h"
 #include "props/prop_state.h"
 #include "resources/picture_tables.h"
 #include "support/fake_camera.h"
@@ -22,7 +23,7 @@ struct LaidOutTable {
   explicit LaidOutTable(float scale, bool withCamera = false) {
     camera.present = withCamera;
     resources::InitPictureTables(pictures, scale);
-    PlaceTableAnchors(form, scale);
+    PlaceTableAnchors(form, {play, chat, videoControls}, scale);
     app::LayoutTable(f, scale, pictures, table, props);
   }
   void LayOutCards(float scale) { app::LayoutTableCards(f, scale, pictures, table, video); }
@@ -30,9 +31,29 @@ struct LaidOutTable {
   FakeClock clock;
   FakeHttpClient http;
   FakeCamera camera;
-  MainForm form{clock, http, camera};
+  MainForm form{clock, http};
+  // The subsystems' groups on the surface, created in the order the client attaches them.
+  match::MatchControls match{form.Pic1};
+  table::SeatControls seats{form.Pic1};
+  rewards::RewardControls rewards{form.Pic1};
+  props::PropControls propControls{form, form.Pic1, {rewards.Bank, rewards.LbProp, rewards.Proponeself}};
+  video::VideoControls videoControls{form.Pic1, camera};
+  table::CardControls cards{form.Pic1};
+  table::PlayControls play{form.Pic1};
+  chat::ChatControls chat{form.Pic1};
+  table::AnimationControls animations{form.Pic1};
   // The controls the layout places.
-  app::TableControls f = app::TableControlsOf(form);
+  app::TableControls f{.Pic1 = form.Pic1,
+                       .bars = form.bars,
+                       .ads = form.ads,
+                       .match = match,
+                       .seats = seats,
+                       .rewards = rewards,
+                       .video = videoControls,
+                       .cards = cards,
+                       .play = play,
+                       .chat = chat,
+                       .animations = animations};
   resources::PictureState pictures;
   table::TableState table;
   props::PropState props;

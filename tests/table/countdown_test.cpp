@@ -11,6 +11,8 @@
 #include "protocol/session_messages.h"
 #include "protocol/turn_messages.h"
 #include "support/scene.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -31,7 +33,7 @@ class Countdown : public ::testing::Test, public Scene {
     std::vector<std::string> shown;
     for (int s = 0; s < seconds; ++s) {
       Tick(20);
-      const forms::Label& number = c.mainForm().play.Number;
+      const forms::Label& number = c.table().play().Number;
       shown.push_back(QString(number.Caption).toStdString() + (number.ForeColor == kRed ? "r" : "g"));
     }
     return shown;
@@ -42,18 +44,18 @@ class Countdown : public ::testing::Test, public Scene {
     c.table().state.showHandAsked = true;
     c.table().state.countdownSecs = seconds;
     for (int i = 0; i < 2; ++i) {
-      c.mainForm().play.tanpai_Image[i].Visible = true;
-      c.mainForm().play.tanpai_Image[i].Enabled = true;
+      c.table().play().tanpai_Image[i].Visible = true;
+      c.table().play().tanpai_Image[i].Enabled = true;
     }
     ShowClock();
   }
 
   void ShowClock() {
-    c.mainForm().play.Time_Img.Visible = true;
-    c.mainForm().play.Number.Visible = true;
+    c.table().play().Time_Img.Visible = true;
+    c.table().play().Number.Visible = true;
   }
 
-  bool ClockShown() { return c.mainForm().play.Time_Img.Visible || c.mainForm().play.Number.Visible; }
+  bool ClockShown() { return c.table().play().Time_Img.Visible || c.table().play().Number.Visible; }
 
   int CountdownSounds() {
     int n = 0;
@@ -71,8 +73,8 @@ TEST_F(Countdown, TheShowHandQuestionCountsDownAndAnswersNotShown) {
   EXPECT_FALSE(c.table().state.showHandAsked);
   EXPECT_FALSE(ClockShown());
   for (int i = 0; i < 2; ++i) {
-    EXPECT_FALSE(c.mainForm().play.tanpai_Image[i].Visible);
-    EXPECT_FALSE(c.mainForm().play.tanpai_Image[i].Enabled);
+    EXPECT_FALSE(c.table().play().tanpai_Image[i].Visible);
+    EXPECT_FALSE(c.table().play().tanpai_Image[i].Enabled);
   }
   const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
@@ -97,13 +99,13 @@ TEST_F(Countdown, TheCallCardCountdownCallsTheDefaultCard) {
   c.table().state.secondTicks = 0;
   c.table().state.callCardCountdownOn = true;
   c.table().state.countdownSecs = 1;
-  c.mainForm().play.btnJiaofen.Visible = true;
-  c.mainForm().play.btnJiaofen.Enabled = true;
+  c.table().play().btnJiaofen.Visible = true;
+  c.table().play().btnJiaofen.Enabled = true;
   ShowClock();
   Tick(40);
   EXPECT_FALSE(c.table().state.callCardCountdownOn);
-  EXPECT_FALSE(c.mainForm().play.btnJiaofen.Visible);
-  EXPECT_FALSE(c.mainForm().play.btnJiaofen.Enabled);
+  EXPECT_FALSE(c.table().play().btnJiaofen.Visible);
+  EXPECT_FALSE(c.table().play().btnJiaofen.Enabled);
   EXPECT_FALSE(ClockShown());
   const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
@@ -134,7 +136,7 @@ TEST_F(Countdown, AnExpiredFollowingTurnPassesWithTheTurnsCheckByte) {
   EXPECT_FALSE(c.table().state.canPlay);
   EXPECT_EQ(c.table().state.countdownSecs, c.window.defaultCountdown);
   EXPECT_FALSE(ClockShown());
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(c.mainForm().play.Operation[i].Visible);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(c.table().play().Operation[i].Visible);
   const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);
   const protocol::PlayOrPass pass = protocol::ReadPlayOrPass(sent[0]);
@@ -210,13 +212,13 @@ TEST_F(Countdown, TheReadyCountdownResetsTheTableOnceAndDeclaresReady) {
     s.c.table().state.tableResetDone = resetDone;
     s.c.table().state.readyCountdownOn = true;
     s.c.table().state.countdownSecs = 0;
-    s.c.mainForm().play.AnNiuState[2] = 0;
+    s.c.table().play().AnNiuState[2] = 0;
     s.Tick(20);
     EXPECT_FALSE(s.c.table().state.readyCountdownOn);
     EXPECT_TRUE(s.c.table().state.tableResetDone);
     EXPECT_EQ(s.c.table().state.Seats[0].count, resetDone ? 2 : 0);
-    EXPECT_EQ(s.c.mainForm().play.AnNiuState[2], resetDone ? 0 : -1);
-    EXPECT_EQ(s.ShowsPicture(s.c.mainForm().play.AnNiu[2], s.TablePicture(6)), !resetDone);
+    EXPECT_EQ(s.c.table().play().AnNiuState[2], resetDone ? 0 : -1);
+    EXPECT_EQ(s.ShowsPicture(s.c.table().play().AnNiu[2], s.TablePicture(6)), !resetDone);
     const std::vector<protocol::CommandFrame> sent = s.SentOnceWritten();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(protocol::IsReadyFrame(sent[0]));
@@ -231,17 +233,17 @@ TEST_F(Countdown, TheChatButtonBlinksFourTimesAndEndsOnItsNormalPicture) {
   std::string shown;
   for (int step = 0; step < 9; ++step) {
     Tick(8);
-    shown += ShowsPicture(c.mainForm().play.AnNiu[1], TablePicture(3)) ? "L" : "n";
+    shown += ShowsPicture(c.table().play().AnNiu[1], TablePicture(3)) ? "L" : "n";
   }
   EXPECT_EQ(shown, "LnLnLnLnn");
   EXPECT_FALSE(c.chat().state.chatBlinkOn);
-  EXPECT_TRUE(ShowsPicture(c.mainForm().play.AnNiu[1], TablePicture(2)));
+  EXPECT_TRUE(ShowsPicture(c.table().play().AnNiu[1], TablePicture(2)));
 }
 
 TEST_F(Countdown, TheSpeechBubbleHidesAtTheNextWholeSecond) {
-  forms::Image& bubble = c.mainForm().seats.Speak[2];
+  forms::Image& bubble = c.table().seats().Speak[2];
   bubble.Visible = true;
-  c.mainForm().seats.words.Visible = true;
+  c.table().seats().words.Visible = true;
   c.table().state.speakBubbleOn = true;
   c.table().state.speakBubbleSeat = 2;
   c.table().state.bubbleTicks = 0;
@@ -249,7 +251,7 @@ TEST_F(Countdown, TheSpeechBubbleHidesAtTheNextWholeSecond) {
   EXPECT_TRUE(bubble.Visible);
   Tick();
   EXPECT_FALSE(bubble.Visible);
-  EXPECT_FALSE(c.mainForm().seats.words.Visible);
+  EXPECT_FALSE(c.table().seats().words.Visible);
   EXPECT_TRUE(c.table().state.speakBubbleOn);
 }
 

@@ -6,6 +6,9 @@
 
 #include "support/hand_frames.h"
 #include "support/scene.h"
+#include "table/card_controls.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace {
@@ -40,7 +43,7 @@ TEST(HandStartTest, TheDealSortsTheOwnHandAndCountsHiddenCards) {
       ASSERT_EQ(t.Seats[0].count, 31);
       EXPECT_EQ(cards::Rank(t.Seats[0].Cards[0].value), 17);
       EXPECT_EQ(cards::Rank(t.Seats[0].Cards[30].value), 3);
-      auto& images = s.c.mainForm().cards.cardImage0;
+      auto& images = s.c.table().cards().cardImage0;
       for (int k = 0; k < 31; ++k) {
         EXPECT_EQ(t.Seats[0].Cards[k].ind, k);
         EXPECT_TRUE(images[k].Visible);
@@ -82,7 +85,7 @@ TEST(HandStartTest, ADealOverTheLastHandShowsExactlyTheNewHand) {
               MakeCard(64, 6, 2), MakeCard(65, 7, 2), MakeCard(66, 10, 2)});
   table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, kOwn)));
   table::HandleHandStart(s.c, protocol::ReadHandStart(ExtraCardsFrame(kOwn, extra)));
-  auto& images = s.c.mainForm().cards.cardImage0;
+  auto& images = s.c.table().cards().cardImage0;
   const double handWidth = images[5].Width;
   images[5].Move(400, 300, 46, 61);
   images[5].ZOrder(0);
@@ -111,17 +114,17 @@ TEST(HandStartTest, TheLandlordMarkerStandsByTheLandlordsPosition) {
   Scene s(scale);
   s.SeatFiveAtLaidOutTable();
   mainwindow::MainForm& form = s.c.mainForm();
-  const double beside = form.bars.ImageML.Top + form.bars.ImageML.Height - form.seats.imgDizhu.Height;
-  const Case kCases[] = {{kOwn, 960 * scale, form.play.imgBeishu.Top - 20},
+  const double beside = form.bars.ImageML.Top + form.bars.ImageML.Height - s.c.table().seats().imgDizhu.Height;
+  const Case kCases[] = {{kOwn, 960 * scale, s.c.table().play().imgBeishu.Top - 20},
                          {8, 88 * scale, beside},
                          {16, 304 * scale, 105 * scale},
                          {1, 616 * scale, 105 * scale},
                          {2, 880 * scale, beside}};
   for (const Case& k : kCases) {
     table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, k.landlord)));
-    EXPECT_NEAR(form.seats.imgDizhu.Left, k.left, 0.01) << int(k.landlord);
-    EXPECT_NEAR(form.seats.imgDizhu.Top, k.top, 0.01) << int(k.landlord);
-    EXPECT_TRUE(form.seats.imgDizhu.Visible);
+    EXPECT_NEAR(s.c.table().seats().imgDizhu.Left, k.left, 0.01) << int(k.landlord);
+    EXPECT_NEAR(s.c.table().seats().imgDizhu.Top, k.top, 0.01) << int(k.landlord);
+    EXPECT_TRUE(s.c.table().seats().imgDizhu.Visible);
   }
 }
 
@@ -139,7 +142,7 @@ TEST(HandStartTest, ExtraCardsCompleteTheOwnHandOrOnlyCloseTheTurnOfAnother) {
   for (int k = 0; k + 1 < 38; ++k) {
     EXPECT_GE(cards::Rank(t.Seats[0].Cards[k].value), cards::Rank(t.Seats[0].Cards[k + 1].value)) << k;
   }
-  auto& images = s.c.mainForm().cards.cardImage0;
+  auto& images = s.c.table().cards().cardImage0;
   EXPECT_NEAR(images[37].Left, 130 + 37 * 19.8, 0.01);
   // The special card wears its own face wherever the sort put it.
   int special = 0;

@@ -8,6 +8,7 @@
 #include "support/scene.h"
 #include "table/handlers/hand_start.h"
 #include "table/handlers/turn.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -52,7 +53,7 @@ TEST_F(PlaySounds, ABombGivesTheSeatsVoiceAndAnEffectHalfASecondLater) {
   ASSERT_EQ(p.waveOutput.started.size(), 2u);
   EXPECT_TRUE(p.waveOutput.started[1] == c.sound.PkSoundDir + "sys050.wav" ||
               p.waveOutput.started[1] == c.sound.PkSoundDir + "sys060.wav");
-  EXPECT_FALSE(c.mainForm().TimerMusic.Enabled);
+  EXPECT_FALSE(c.table().play().TimerMusic.Enabled);
   p.clock.Advance(2000);
   EXPECT_EQ(p.waveOutput.started.size(), 2u);
 }
@@ -60,7 +61,7 @@ TEST_F(PlaySounds, ABombGivesTheSeatsVoiceAndAnEffectHalfASecondLater) {
 TEST_F(PlaySounds, ASingleCardPlaysTheCardSoundAlone) {
   PlayCardsSound(c, 3, cards::Code(cards::PlayType::Single));
   EXPECT_THAT(p.waveOutput.started, ElementsAre(c.sound.PkSoundDir + "sys070.wav"));
-  EXPECT_FALSE(c.mainForm().TimerMusic.Enabled);
+  EXPECT_FALSE(c.table().play().TimerMusic.Enabled);
 }
 
 TEST_F(PlaySounds, SilentWithoutGameSoundsOrWithAnUnsafeVoiceName) {
@@ -70,7 +71,7 @@ TEST_F(PlaySounds, SilentWithoutGameSoundsOrWithAnUnsafeVoiceName) {
   c.table().state.Detail[3].voiceSet = "../../../etc/x";
   PlayCardsSound(c, 3, cards::Code(cards::PlayType::SixJokers));
   EXPECT_THAT(p.waveOutput.started, ElementsAre());
-  EXPECT_FALSE(c.mainForm().TimerMusic.Enabled);
+  EXPECT_FALSE(c.table().play().TimerMusic.Enabled);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "protocol/hand_messages.h"
 #include "protocol/turn_messages.h"
 #include "support/scene.h"
+#include "table/card_controls.h"
 #include "table/player/card_selection.h"
 #include "table/display/refused_play_notice.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -24,10 +26,10 @@ class PlayerActions : public ::testing::Test, public Scene {
  protected:
   PlayerActions() { SitAtRunningTable(); }
 
-  forms::ControlArray<forms::Image>& Operation() { return c.mainForm().play.Operation; }
+  forms::ControlArray<forms::Image>& Operation() { return c.table().play().Operation; }
   void Click(int button) { Operation().Click(button); }
   void PressCard(int entry, int button) {
-    c.mainForm().cards.cardImage0.MouseDown(c.table().state.Seats[0].Cards[entry].ind, button, 0, 0, 0);
+    c.table().cards().cardImage0.MouseDown(c.table().state.Seats[0].Cards[entry].ind, button, 0, 0, 0);
   }
   std::vector<int> RaisedEntries() {
     std::vector<int> raised;
@@ -48,7 +50,7 @@ class PlayerActions : public ::testing::Test, public Scene {
 TEST_F(PlayerActions, ALeftPressRaisesAndLowersACardOfTheHandWithItsSound) {
   DealOwnHand({MakeCard(1, 9, 1), MakeCard(2, 8, 1)});
   const double base = c.table().state.cardBaseTop;
-  const forms::Image& card = c.mainForm().cards.cardImage0[1];
+  const forms::Image& card = c.table().cards().cardImage0[1];
   PressCard(1, kLeft);
   EXPECT_DOUBLE_EQ(card.Top, base - card.Height / 5.0);
   PressCard(1, kLeft);
@@ -57,8 +59,8 @@ TEST_F(PlayerActions, ALeftPressRaisesAndLowersACardOfTheHandWithItsSound) {
               ElementsAre(c.sound.PkSoundDir + "sys020.wav", c.sound.PkSoundDir + "sys030.wav"));
 
   // A picture that no hand entry uses (a card already played) neither moves nor sounds.
-  c.mainForm().cards.cardImage0.MouseDown(5, kLeft, 0, 0, 0);
-  EXPECT_DOUBLE_EQ(c.mainForm().cards.cardImage0[5].Top, 0);
+  c.table().cards().cardImage0.MouseDown(5, kLeft, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(c.table().cards().cardImage0[5].Top, 0);
   c.sound.SystemSoundOn = false;
   PressCard(0, kLeft);
   EXPECT_TRUE(IsRaised(0));
@@ -108,7 +110,7 @@ TEST_F(PlayerActions, ARefusedPlayShowsTheNoticeAndSendsNothing) {
     s.DealOwnHand({MakeCard(1, 9, 1), MakeCard(2, 8, 1), MakeCard(3, 4, 1)});
     s.OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 5, 1)});
     for (int entry : k.raise) s.Raise(entry);
-    s.c.mainForm().play.Operation.Click(0);
+    s.c.table().play().Operation.Click(0);
     EXPECT_TRUE(s.c.table().ChuPai().Get().Visible);
     EXPECT_TRUE(s.c.table().state.canPlay);
     EXPECT_TRUE(s.c.table().state.playCountdownOn);
@@ -207,7 +209,7 @@ TEST_F(PlayerActions, ThePassButtonStopsTheClockAndPassesOnlyDuringTheTurn) {
   c.table().state.canPlay = false;
   Click(2);
   EXPECT_FALSE(c.table().state.playCountdownOn);
-  EXPECT_FALSE(c.mainForm().play.Time_Img.Visible);
+  EXPECT_FALSE(c.table().play().Time_Img.Visible);
   EXPECT_THAT(SentOnceWritten(), ElementsAre());
 
   OpenOwnTurnAfter(cards::PlayType::Single, {MakeCard(9, 7, 1)});
@@ -242,7 +244,7 @@ TEST_F(PlayerActions, ThePreviousTrickShowsForThreeSecondsOnce) {
   c.table().state.prevTrickAllowed = true;
   c.table().state.PlayShown[3] = {{30, 29}, 2};
   c.table().state.PlayPrev[3] = {{28}, 1};
-  forms::ControlArray<forms::Image>& seat3 = c.mainForm().cards.cardImage3;
+  forms::ControlArray<forms::Image>& seat3 = c.table().cards().cardImage3;
   seat3[30].Visible = seat3[29].Visible = true;
   Click(4);
   EXPECT_FALSE(seat3[30].Visible);
@@ -255,7 +257,7 @@ TEST_F(PlayerActions, ThePreviousTrickShowsForThreeSecondsOnce) {
   EXPECT_FALSE(seat3[28].Visible);
   EXPECT_TRUE(seat3[30].Visible);
   EXPECT_TRUE(c.table().state.prevTrickAllowed);
-  EXPECT_FALSE(c.mainForm().play.Timerformer.Enabled);
+  EXPECT_FALSE(c.table().play().Timerformer.Enabled);
 }
 
 TEST_F(PlayerActions, TheShowHandButtonsAnswerOnce) {
@@ -264,11 +266,11 @@ TEST_F(PlayerActions, TheShowHandButtonsAnswerOnce) {
     Scene s;
     s.SitAtRunningTable();
     s.c.table().state.showHandAsked = true;
-    s.c.mainForm().play.tanpai_Image.Click(button);
-    s.c.mainForm().play.tanpai_Image.Click(button);
+    s.c.table().play().tanpai_Image.Click(button);
+    s.c.table().play().tanpai_Image.Click(button);
     EXPECT_FALSE(s.c.table().state.showHandAsked);
-    EXPECT_FALSE(s.c.mainForm().play.tanpai_Image[0].Visible);
-    EXPECT_FALSE(s.c.mainForm().play.tanpai_Image[1].Enabled);
+    EXPECT_FALSE(s.c.table().play().tanpai_Image[0].Visible);
+    EXPECT_FALSE(s.c.table().play().tanpai_Image[1].Enabled);
     const std::vector<protocol::CommandFrame> sent = s.SentOnceWritten();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].u8(3), 3);
@@ -282,19 +284,19 @@ TEST_F(PlayerActions, TheCallButtonSendsTheOneRaisedCardOrShowsTheNotice) {
   DealOwnHand(
       {MakeCard(5, 13, 2), MakeCard(6, 13, 2), MakeCard(7, 13, 2), MakeCard(8, 17, 1), MakeCard(9, 17, 1)});
   c.table().state.callCardCountdownOn = true;
-  c.mainForm().play.btnJiaofen.Visible = true;
+  c.table().play().btnJiaofen.Visible = true;
   Raise(3);
-  c.mainForm().play.btnJiaofen.Click();
+  c.table().play().btnJiaofen.Click();
   EXPECT_TRUE(NoticeShown());
   EXPECT_TRUE(c.table().state.callCardCountdownOn);
   EXPECT_THAT(RaisedEntries(), ElementsAre());
   EXPECT_THAT(SentOnceWritten(), ElementsAre());
 
   Raise(1);
-  c.mainForm().play.btnJiaofen.Click();
+  c.table().play().btnJiaofen.Click();
   EXPECT_FALSE(NoticeShown());
   EXPECT_FALSE(c.table().state.callCardCountdownOn);
-  EXPECT_FALSE(c.mainForm().play.btnJiaofen.Visible);
+  EXPECT_FALSE(c.table().play().btnJiaofen.Visible);
   EXPECT_THAT(RaisedEntries(), ElementsAre());
   const std::vector<protocol::CommandFrame> sent = SentOnceWritten();
   ASSERT_EQ(sent.size(), 1u);

@@ -9,6 +9,8 @@
 #include "support/hand_frames.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
@@ -23,7 +25,7 @@ struct FreshTable {
   }
   Scene s;
   table::TableState& t = s.c.table().state;
-  table::SeatControls& seats = s.c.mainForm().seats;
+  table::SeatControls& seats = s.c.table().seats();
 };
 
 protocol::PlayerArrival Arrival(std::uint8_t own, std::uint8_t seat) {
@@ -73,7 +75,7 @@ TEST(PlayerArrivalTest, TheSeatShowsNameTagGoldLevelAvatarAndBadge) {
   EXPECT_EQ(f.s.c.mainForm().bars.name1.Caption.value(), QStringLiteral("玩家"));
   EXPECT_TRUE(f.s.ShowsPicture(f.seats.Tou[1], 242));
   EXPECT_TRUE(f.s.ShowsPicture(f.seats.OK[1], 281));
-  EXPECT_TRUE(f.s.ShowsPicture(f.s.c.mainForm().rewards.img_vip[1], 1040));
+  EXPECT_TRUE(f.s.ShowsPicture(f.s.c.table().seats().img_vip[1], 1040));
   EXPECT_TRUE(f.t.vipBadgeAnimOn);
 }
 
@@ -87,7 +89,7 @@ TEST(PlayerArrivalTest, ServerTextsStayPlainAndOddCodesGiveTheDefaultAvatar) {
   EXPECT_EQ(f.seats.Nid[1].label()->textFormat(), Qt::PlainText);
   EXPECT_EQ(f.seats.Nid[1].Caption.value(), QStringLiteral("[新手] <b>x</b>"));
   EXPECT_TRUE(f.s.ShowsPicture(f.seats.Tou[1], 240));
-  EXPECT_FALSE(f.s.c.mainForm().rewards.img_vip[1].Visible);
+  EXPECT_FALSE(f.s.c.table().seats().img_vip[1].Visible);
 }
 
 TEST(PlayerArrivalTest, TheFifthPlayerAnnouncesTheHandAndTheWealthShowsTheLeastMultiple) {
@@ -102,7 +104,7 @@ TEST(PlayerArrivalTest, TheFifthPlayerAnnouncesTheHandAndTheWealthShowsTheLeastM
   EXPECT_EQ(f.t.playerCount, 5);
   EXPECT_TRUE(f.t.tableResetDone);
   EXPECT_EQ(f.s.Sysmsg(0), std::vector<QString>{QStringLiteral("游戏将在15秒内开始")});
-  table::PlayControls& play = f.s.c.mainForm().play;
+  table::PlayControls& play = f.s.c.table().play();
   EXPECT_EQ(play.lbwealth.Caption.value(), "100");
   EXPECT_TRUE(play.lbwealth.Visible);
   EXPECT_EQ(play.lbwealth.FontSize.value(), 13);
@@ -243,7 +245,7 @@ TEST(PlayerArrivalTest, TheScenesSeatingStepFillsTheSeatsRecord) {
     EXPECT_EQ(r.sex, k.player.sex);
     EXPECT_EQ(r.voiceNo, k.player.voiceNo);
     EXPECT_EQ(s.c.table().state.Seats[k.position].name, "p" + std::to_string(k.seat));
-    EXPECT_EQ(s.c.mainForm().seats.Cash[k.position].Caption.value(),
+    EXPECT_EQ(s.c.table().seats().Cash[k.position].Caption.value(),
               QString::number(k.player.gold) + QStringLiteral("金币"));
   }
 }

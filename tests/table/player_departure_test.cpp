@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "protocol/departure_messages.h"
 #include "support/qt_printers.h"
 #include "support/seat_fixture.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -25,16 +29,16 @@ TEST(PlayerDeparture, ClearsTheSeatOfTheLeavingPlayerOnly) {
     SCOPED_TRACE(k.position);
     SeatedTable s;
     mainwindow::MainForm& form = s.c.mainForm();
-    form.seats.OK[k.position].Visible = true;
+    s.c.table().seats().OK[k.position].Visible = true;
     s.c.table().state.Detail[k.position].voiceSet = "27";
     HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p" + std::to_string(k.position))));
 
     const int p = k.position;
     EXPECT_EQ(s.c.table().state.playerCount, 4);
-    EXPECT_FALSE(form.seats.OK[p].Visible);
-    EXPECT_TRUE(form.seats.Nid[p].Caption.value().isEmpty());
-    EXPECT_TRUE(form.seats.Cash[p].Caption.value().isEmpty());
-    EXPECT_FALSE(form.rewards.img_vip[p].Visible);
+    EXPECT_FALSE(s.c.table().seats().OK[p].Visible);
+    EXPECT_TRUE(s.c.table().seats().Nid[p].Caption.value().isEmpty());
+    EXPECT_TRUE(s.c.table().seats().Cash[p].Caption.value().isEmpty());
+    EXPECT_FALSE(s.c.table().seats().img_vip[p].Visible);
     EXPECT_EQ(s.c.table().state.VipBadgeFrame[p], 0);
     EXPECT_EQ(s.c.table().state.Seats[p].name, "");
     EXPECT_EQ(s.c.table().state.SeatNames[p], "");
@@ -56,7 +60,7 @@ TEST(PlayerDeparture, ClearsTheSeatOfTheLeavingPlayerOnly) {
 TEST(PlayerDeparture, WritesTheNoticeWithTheTimeWithoutLeadingZeros) {
   EXPECT_EQ(DepartureNotice("nick2", 9 * 3600 + 5 * 60 + 7), QStringLiteral("nick2退出了游戏 9:5:7"));
   SeatedTable s;
-  s.c.mainForm().chat.Sysmsg[1].AddItem("old line");
+  s.c.chat().controls().Sysmsg[1].AddItem("old line");
   HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p2")));
   const std::vector<QString> notice = s.Sysmsg(0);
   ASSERT_EQ(notice.size(), 1u);
@@ -77,13 +81,13 @@ TEST(PlayerDeparture, TheFirstDepartureAfterAHandStartStartsTheReadyCountdownOnc
     s.c.table().state.handStartReceived = true;
     s.c.table().state.inGame = true;
     s.c.window.bossKeyActive = k.bossKey;
-    s.c.mainForm().play.AnNiuState[2] = -1;
+    s.c.table().play().AnNiuState[2] = -1;
     HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p1", k.shortCountdown)));
     EXPECT_TRUE(s.c.table().state.readyCountdownOn) << k.name;
     EXPECT_EQ(s.c.table().state.countdownSecs, k.seconds) << k.name;
-    EXPECT_EQ(s.c.mainForm().play.Number.Caption.value(), QString::number(k.seconds)) << k.name;
-    EXPECT_TRUE(s.c.mainForm().play.Time_Img.Visible) << k.name;
-    EXPECT_EQ(s.c.mainForm().play.AnNiuState[2], 0) << k.name << ": the start button can be used again";
+    EXPECT_EQ(s.c.table().play().Number.Caption.value(), QString::number(k.seconds)) << k.name;
+    EXPECT_TRUE(s.c.table().play().Time_Img.Visible) << k.name;
+    EXPECT_EQ(s.c.table().play().AnNiuState[2], 0) << k.name << ": the start button can be used again";
     EXPECT_FALSE(s.c.table().state.inGame) << k.name;
 
     s.c.table().state.countdownSecs = 3;
@@ -121,19 +125,18 @@ TEST(PlayerDeparture, WatchingEndsAfterAnyDepartureWithItsMessage) {
 
 TEST(PlayerDeparture, TheWealthFigureFollowsTheSeatsThatStay) {
   SeatedTable s;
-  mainwindow::MainForm& form = s.c.mainForm();
   s.c.table().state.isWealthMutiple = 3;
   s.c.table().state.SeatWealth = {0, 5, 3, 200, 7};
   HandlePlayerDeparture(s.c, protocol::ReadPlayerDeparture(Departure("p2")));
-  EXPECT_EQ(form.play.lbwealth.Caption.value(), "5");
-  EXPECT_EQ(form.play.lbwealth.FontSize.value(), 18);
-  EXPECT_TRUE(form.play.Imgwealth.Visible);
+  EXPECT_EQ(s.c.table().play().lbwealth.Caption.value(), "5");
+  EXPECT_EQ(s.c.table().play().lbwealth.FontSize.value(), 18);
+  EXPECT_TRUE(s.c.table().play().Imgwealth.Visible);
 
   SeatedTable without;
-  without.c.mainForm().play.lbwealth.Visible = true;
+  without.c.table().play().lbwealth.Visible = true;
   HandlePlayerDeparture(without.c, protocol::ReadPlayerDeparture(Departure("p2")));
-  EXPECT_FALSE(without.c.mainForm().play.lbwealth.Visible);
-  EXPECT_FALSE(without.c.mainForm().play.Imgwealth.Visible);
+  EXPECT_FALSE(without.c.table().play().lbwealth.Visible);
+  EXPECT_FALSE(without.c.table().play().Imgwealth.Visible);
 }
 
 }  // namespace

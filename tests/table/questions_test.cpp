@@ -4,10 +4,13 @@
 #include "support/hand_frames.h"
 #include "support/picture_check.h"
 #include "support/scene.h"
+#include "table/card_controls.h"
 #include "table/handlers/call_card.h"
 #include "table/handlers/hand_start.h"
 #include "table/display/card_faces.h"
 #include "table/handlers/show_hand.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace {
@@ -45,7 +48,7 @@ TEST(CallCardTest, TheRequestRunsTheOwnCountdownOrAnotherSeatsClock) {
     s.c.table().state.readyCountdownOn = true;
     table::HandleCallCard(s.c, protocol::ReadCallCard(CallFrame(protocol::CallCardForm::Request, k.seat)));
     const table::TableState& t = s.c.table().state;
-    table::PlayControls& play = s.c.mainForm().play;
+    table::PlayControls& play = s.c.table().play();
     SCOPED_TRACE(k.name);
     EXPECT_EQ(t.countdownSecs, k.seconds);
     EXPECT_EQ(play.Number.Caption.value(), QString::number(k.seconds));
@@ -65,7 +68,7 @@ TEST(CallCardTest, TheRequestRunsTheOwnCountdownOrAnotherSeatsClock) {
 TEST(CallCardTest, AnnouncementsShowTheCalledCard) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
-  table::PlayControls& play = s.c.mainForm().play;
+  table::PlayControls& play = s.c.table().play();
   table::HandleCallCard(s.c, protocol::ReadCallCard(CallFrame(protocol::CallCardForm::Request, kOwn)));
   table::HandleCallCard(s.c, protocol::ReadCallCard(CallFrame(protocol::CallCardForm::CardCovered, 0)));
   EXPECT_TRUE(s.ShowsPicture(play.jiaopaoImage, resources::PictureId(s.c.pictures.SpecialCardPic)));
@@ -91,7 +94,7 @@ TEST(CallCardTest, AnnouncementsShowTheCalledCard) {
 TEST(CallCardTest, CalledFacesShowWithoutGrowingThePictureCache) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
-  table::PlayControls& play = s.c.mainForm().play;
+  table::PlayControls& play = s.c.table().play();
   resources::PictureState reference;
   const std::size_t held = s.c.pictures.cache.Count();
   for (const int suit : {1, 2, 4, 8}) {
@@ -123,7 +126,7 @@ TEST(ShowHandTest, TheQuestionShowsBothAnswersAndAFixedClock) {
     s.c.window.bossKeyActive = bossKey;
     s.c.table().state.playCountdownOn = true;
     table::HandleShowHand(s.c, protocol::ReadShowHand(ShowFrame(protocol::kShowHandQuestion, 0, 0)));
-    table::PlayControls& play = s.c.mainForm().play;
+    table::PlayControls& play = s.c.table().play();
     EXPECT_EQ(s.c.table().state.countdownSecs, bossKey ? 2 : 8);
     EXPECT_TRUE(s.c.table().state.showHandAsked);
     EXPECT_FALSE(s.c.table().state.playCountdownOn);
@@ -148,7 +151,7 @@ TEST(ShowHandTest, AShownHandLiesFaceUpAndARefusalBringsABubble) {
   table::HandleShowHand(
       s.c, protocol::ReadShowHand(ShowFrame(protocol::kShowHandRelay, 16, protocol::kHandShown, shown)));
   const table::TableState& t = s.c.table().state;
-  auto& images = s.c.mainForm().cards.cardImage2;
+  auto& images = s.c.table().cards().cardImage2;
   EXPECT_TRUE(t.SeatShowsCards[2]);
   EXPECT_EQ(t.Seats[2].count, 31);
   EXPECT_EQ(cards::Rank(t.Seats[2].Cards[0].value), 17);
@@ -163,12 +166,12 @@ TEST(ShowHandTest, AShownHandLiesFaceUpAndARefusalBringsABubble) {
   EXPECT_NEAR(images[0].Left, 10, 0.01);
   EXPECT_NEAR(images[0].Top, 115, 0.01);
   EXPECT_NEAR(images[0].Width, 46, 0.01);
-  EXPECT_FALSE(s.c.mainForm().seats.shanImage[2].Visible);
+  EXPECT_FALSE(s.c.table().seats().shanImage[2].Visible);
 
   table::HandleShowHand(
       s.c, protocol::ReadShowHand(ShowFrame(protocol::kShowHandRelay, 2, protocol::kHandNotShown)));
-  EXPECT_TRUE(s.c.mainForm().seats.Speak[4].Visible);
-  EXPECT_TRUE(s.ShowsPicture(s.c.mainForm().seats.Speak[4], 238));
+  EXPECT_TRUE(s.c.table().seats().Speak[4].Visible);
+  EXPECT_TRUE(s.ShowsPicture(s.c.table().seats().Speak[4], 238));
   EXPECT_FALSE(t.SeatShowsCards[4]);
 }
 
@@ -181,7 +184,7 @@ TEST(ShowHandTest, OpenHandsFillRowsOfThirteen) {
   for (int i = 0; i < 38; ++i) cards.push_back(static_cast<std::uint32_t>(MakeCard(i + 1, 3 + i % 13, 1)));
   table::HandleShowHand(
       s.c, protocol::ReadShowHand(ShowFrame(protocol::kShowHandRelay, 16, protocol::kHandShown, cards)));
-  auto& images = s.c.mainForm().cards.cardImage2;
+  auto& images = s.c.table().cards().cardImage2;
   struct Case {
     int image;
     double left, top;

@@ -2,6 +2,8 @@
 
 #include "protocol/table_messages.h"
 #include "support/seat_fixture.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 #include "table/handlers/table_notices.h"
 
@@ -23,14 +25,14 @@ TEST(ReadyMark, ShowsTheMarkOfANamedOccupiedSeat) {
     SeatedTable s;
     HandleReadyMark(s.c, protocol::ReadReadyMark(protocol::MakeReadyMarkFrame(k.mark)));
     for (int p = 0; p < kSeatCount; ++p) {
-      EXPECT_EQ(s.c.mainForm().seats.OK[p].Visible, p == k.shown) << k.name << ", position " << p;
+      EXPECT_EQ(s.c.table().seats().OK[p].Visible, p == k.shown) << k.name << ", position " << p;
     }
   }
 
   SeatedTable unnamed;
-  unnamed.c.mainForm().seats.Nid[2].Caption = QString();
+  unnamed.c.table().seats().Nid[2].Caption = QString();
   HandleReadyMark(unnamed.c, protocol::ReadReadyMark(protocol::MakeReadyMarkFrame({true, "p2"})));
-  EXPECT_FALSE(unnamed.c.mainForm().seats.OK[2].Visible) << "a seat without a name label shows no mark";
+  EXPECT_FALSE(unnamed.c.table().seats().OK[2].Visible) << "a seat without a name label shows no mark";
 }
 
 TEST(ReadyMark, TheFourOtherMarksResetTheTableBeforeTheFirstHand) {
@@ -49,15 +51,15 @@ TEST(ReadyMark, TheFourOtherMarksResetTheTableBeforeTheFirstHand) {
   };
   for (const Case& k : kCases) {
     SeatedTable s;
-    for (int p : k.markedBefore) s.c.mainForm().seats.OK[p].Visible = true;
+    for (int p : k.markedBefore) s.c.table().seats().OK[p].Visible = true;
     s.c.table().state.handDealt = k.handDealt;
     s.c.table().state.inGame = true;
     s.c.table().state.Seats[2].count = 31;
-    s.c.mainForm().play.Time_Img.Visible = true;
+    s.c.table().play().Time_Img.Visible = true;
     HandleReadyMark(s.c, protocol::ReadReadyMark(protocol::MakeReadyMarkFrame(k.mark)));
     EXPECT_EQ(s.c.table().state.tableResetDone, k.reset) << k.name;
     EXPECT_EQ(s.c.table().state.Seats[2].count, k.reset ? 0 : 31) << k.name << ": the seat records";
-    EXPECT_EQ(s.c.mainForm().play.Time_Img.Visible, !k.reset) << k.name << ": the table";
+    EXPECT_EQ(s.c.table().play().Time_Img.Visible, !k.reset) << k.name << ": the table";
     EXPECT_EQ(s.c.table().state.Seats[2].name, "p2") << k.name << ": the seats stay";
   }
 }

@@ -10,6 +10,9 @@
 #include "rewards/rewards.h"
 #include "support/mock_props_plugin.h"
 #include "support/seat_fixture.h"
+#include "table/animation_controls.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/handlers/seat_change.h"
@@ -87,7 +90,7 @@ TEST(SeatRemoval, TheOwnSeatClosesTheSessionAndSaysWhy) {
     EXPECT_NE(s.p.socket.State(), platform::kSocketConnected) << k.name;
     for (int i = 1; i < kSeatCount; ++i) {
       EXPECT_EQ(s.c.table().state.Seats[i].name, "") << k.name;
-      EXPECT_TRUE(s.c.mainForm().seats.Nid[i].Caption.value().isEmpty()) << k.name;
+      EXPECT_TRUE(s.c.table().seats().Nid[i].Caption.value().isEmpty()) << k.name;
     }
     EXPECT_GE(s.p.clock.Ticks(), 2000u) << k.name << ": the session close waits 2 s";
   }
@@ -146,7 +149,7 @@ TEST(SeatRemoval, WatchingEndsAfterAnyRemoval) {
 TEST(TablePreparation, EveryKindStopsTheTableAnimation) {
   for (std::uint8_t kind : {0, 1, 2, 3}) {
     SeatedTable s;
-    AnimationControls& animations = s.c.mainForm().animations;
+    AnimationControls& animations = s.c.table().animations();
     animations.Picture_ani[1].Visible = true;
     animations.Timer_ani.Interval = 1500;
     animations.Timer_ani.Enabled = true;
@@ -162,10 +165,9 @@ TEST(TablePreparation, EveryKindStopsTheTableAnimation) {
 
 TEST(TablePreparation, TheFirstAfterAHandPlacesTheClockAndStartsTheSeatChange) {
   SeatedTable s;
-  mainwindow::MainForm& form = s.c.mainForm();
   s.c.table().state.handStartReceived = true;
   s.c.rewards().state.handRunningBuy = true;
-  form.play.lblBeishu.Visible = true;
+  s.c.table().play().lblBeishu.Visible = true;
   protocol::CommandFrame frame = SeatedTable::Notice(0, 0, 1);
   frame.setU8(13, 1);
   HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(frame));
@@ -174,20 +176,20 @@ TEST(TablePreparation, TheFirstAfterAHandPlacesTheClockAndStartsTheSeatChange) {
   EXPECT_TRUE(s.c.table().state.seatChangeAnnounced);
   EXPECT_TRUE(s.c.table().state.seatChangePending);
   EXPECT_TRUE(s.c.table().state.shuffleShown);
-  EXPECT_TRUE(form.animations.LblShuffle.Visible);
-  EXPECT_EQ(form.animations.LblShuffle.Caption.value(), ShuffleTexts[0]);
-  EXPECT_EQ(form.animations.TimerShuffle.Interval.value(), 300);
-  EXPECT_DOUBLE_EQ(form.play.Time_Img.Left, 488);
-  EXPECT_DOUBLE_EQ(form.play.Time_Img.Top, 400);
-  EXPECT_DOUBLE_EQ(form.play.Number.Left, 528);
-  EXPECT_FALSE(form.play.lblBeishu.Visible);
+  EXPECT_TRUE(s.c.table().animations().LblShuffle.Visible);
+  EXPECT_EQ(s.c.table().animations().LblShuffle.Caption.value(), ShuffleTexts[0]);
+  EXPECT_EQ(s.c.table().animations().TimerShuffle.Interval.value(), 300);
+  EXPECT_DOUBLE_EQ(s.c.table().play().Time_Img.Left, 488);
+  EXPECT_DOUBLE_EQ(s.c.table().play().Time_Img.Top, 400);
+  EXPECT_DOUBLE_EQ(s.c.table().play().Number.Left, 528);
+  EXPECT_FALSE(s.c.table().play().lblBeishu.Visible);
 
   // A second one before the next hand places nothing.
-  form.play.Time_Img.Left = 10;
-  form.animations.LblShuffle.Visible = false;
+  s.c.table().play().Time_Img.Left = 10;
+  s.c.table().animations().LblShuffle.Visible = false;
   HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(frame));
-  EXPECT_DOUBLE_EQ(form.play.Time_Img.Left, 10);
-  EXPECT_FALSE(form.animations.LblShuffle.Visible);
+  EXPECT_DOUBLE_EQ(s.c.table().play().Time_Img.Left, 10);
+  EXPECT_FALSE(s.c.table().animations().LblShuffle.Visible);
 }
 
 TEST(TablePreparation, RefreshesTheWealthMultipleOfATableThatHasOne) {
@@ -200,18 +202,17 @@ TEST(TablePreparation, RefreshesTheWealthMultipleOfATableThatHasOne) {
   const Case kCases[] = {{3, 0x7B, true, 13}, {3, 0x0A, true, 18}, {0, 0x7B, false, 0}};
   for (const Case& k : kCases) {
     SeatedTable s;
-    mainwindow::MainForm& form = s.c.mainForm();
-    form.play.lbwealth.Visible = true;
+    s.c.table().play().lbwealth.Visible = true;
     s.c.table().state.isWealthMutiple = k.multipleBefore;
     protocol::CommandFrame frame = SeatedTable::Notice(0);
     frame.setU8(16, k.figure);
     HandleReadyOrRemoval(s.c, protocol::ReadTableNotice(frame));
-    EXPECT_EQ(form.play.lbwealth.Visible, k.shown) << int(k.figure);
-    EXPECT_EQ(form.play.Imgwealth.Visible, k.shown) << int(k.figure);
+    EXPECT_EQ(s.c.table().play().lbwealth.Visible, k.shown) << int(k.figure);
+    EXPECT_EQ(s.c.table().play().Imgwealth.Visible, k.shown) << int(k.figure);
     if (!k.shown) continue;
     EXPECT_EQ(s.c.table().state.isWealthMutiple, k.figure);
-    EXPECT_EQ(form.play.lbwealth.Caption.value(), QString::number(k.figure));
-    EXPECT_EQ(form.play.lbwealth.FontSize.value(), k.fontSize);
+    EXPECT_EQ(s.c.table().play().lbwealth.Caption.value(), QString::number(k.figure));
+    EXPECT_EQ(s.c.table().play().lbwealth.FontSize.value(), k.fontSize);
   }
 }
 

@@ -19,7 +19,10 @@
 #include "support/picture_check.h"
 #include "support/qt_printers.h"
 #include "support/scene.h"
+#include "table/card_controls.h"
 #include "table/handlers/hand_start.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/round_record_file.h"
 #include "table/settlement/round_results_reset.h"
@@ -83,13 +86,13 @@ TEST(Settlement, FourPartsShowNothingAndTheFifthSettlesTheHand) {
   SettlementScene s;
   Client& c = s.c;
   c.table().state.playCountdownOn = true;
-  c.mainForm().play.Time_Img.Visible = true;
+  c.table().play().Time_Img.Visible = true;
   for (int p = 0; p < 4; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
   EXPECT_EQ(s.ScoreLines(), 0);
   EXPECT_TRUE(c.data.deferLeave) << "a departure waits for the settlement";
   EXPECT_TRUE(c.data.holdNextFrameA && c.data.holdNextFrameB);
   EXPECT_FALSE(c.table().state.playCountdownOn);
-  EXPECT_FALSE(c.mainForm().play.Time_Img.Visible);
+  EXPECT_FALSE(c.table().play().Time_Img.Visible);
   EXPECT_EQ(c.table().Hero().Get().Num.ListCount(), 0);
 
   s.Send(SettlementScene::PartAt(4, kSeatWon, 300));
@@ -239,7 +242,7 @@ TEST(Settlement, SeatsLevelsAndHeldCards) {
     s.Send(part);
   }
   c.table().state.Seats[0].count = 7;
-  SeatControls& seats = c.mainForm().seats;
+  SeatControls& seats = c.table().seats();
   seats.Level[3].Caption = QStringLiteral("old");
   s.Send(SettlementScene::PartAt(4, kSeatWon, 300));
   EXPECT_EQ(seats.Level[1].Caption.value(), "第十二级");
@@ -281,8 +284,7 @@ TEST(Settlement, TheOtherSeatsHeldCardsAreTurnedFaceUp) {
       part.remainingCards = HeldCards(held[p]);
       s.Send(part);
     }
-    mainwindow::MainForm& form = s.c.mainForm();
-    const auto image = [&](int p, int i) -> forms::Image& { return form.cards.cardImage(p)[i]; };
+    const auto image = [&](int p, int i) -> forms::Image& { return s.c.table().cards().cardImage(p)[i]; };
     const double step = 15 * k.scale;
     EXPECT_DOUBLE_EQ(image(1, 0).Left, k.left1) << k.scale;
     EXPECT_DOUBLE_EQ(image(1, 0).Top, k.top1Row0) << k.scale;
@@ -307,7 +309,7 @@ TEST(Settlement, TheOtherSeatsHeldCardsAreTurnedFaceUp) {
 
 TEST(Settlement, ASeatThatShowedItsHandIsNotDrawnAgain) {
   SettlementScene s;
-  forms::Image& first = s.c.mainForm().cards.cardImage(2)[0];
+  forms::Image& first = s.c.table().cards().cardImage(2)[0];
   first.Move(500, 500);
   s.c.table().state.SeatShowsCards[2] = true;
   for (int p = 0; p < kSeatCount; ++p) {
@@ -317,7 +319,7 @@ TEST(Settlement, ASeatThatShowedItsHandIsNotDrawnAgain) {
   }
   EXPECT_DOUBLE_EQ(first.Left, 500);
   EXPECT_EQ(s.c.table().state.Seats[2].Cards[0].value, cards::MakeCard(7, 8, 8, 1)) << "the values are kept";
-  EXPECT_TRUE(s.ShowsPicture(s.c.mainForm().cards.cardImage(1)[0], 664)) << "the special card's small face";
+  EXPECT_TRUE(s.ShowsPicture(s.c.table().cards().cardImage(1)[0], 664)) << "the special card's small face";
 }
 
 TEST(Settlement, TheTwoHundredthHandIsTheLastMarked) {
@@ -471,10 +473,10 @@ TEST(SettlementEnd, ClosesTheHandForSeatedWatchingAndHiddenPlayers) {
 
     EXPECT_THAT(s.Sysmsg(0), ::testing::ElementsAre(QStringLiteral("请点击【继续】按钮继续游戏！")));
     EXPECT_THAT(s.Sysmsg(1), ::testing::ElementsAre(QStringLiteral("游戏将在15秒内开始")));
-    EXPECT_EQ(c.mainForm().play.AnNiuState[2], 0);
+    EXPECT_EQ(c.table().play().AnNiuState[2], 0);
     EXPECT_FALSE(c.table().state.inGame);
     EXPECT_EQ(c.table().state.readyCountdownOn, !k.watch);
-    EXPECT_EQ(c.mainForm().play.Number.Visible, !k.watch);
+    EXPECT_EQ(c.table().play().Number.Visible, !k.watch);
     if (!k.watch) {
       EXPECT_EQ(c.table().state.countdownSecs, k.bossKey ? 1 : 15);
     }

@@ -5,6 +5,9 @@
 #include "rewards/rewards.h"
 #include "support/fake_process_end.h"
 #include "support/scene.h"
+#include "table/animation_controls.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
@@ -33,7 +36,7 @@ class StartButtonTest : public ::testing::Test, public Scene {
     c.table().Hero().Get().Show();
   }
 
-  PlayControls& play() { return c.mainForm().play; }
+  PlayControls& play() { return c.table().play(); }
   void Press() { AnNiu_Click(c, kStart); }
 };
 
@@ -43,7 +46,7 @@ TEST_F(StartButtonTest, APressDeclaresReadyOncePerHand) {
   EXPECT_FALSE(c.table().Hero().Shown());
   EXPECT_FALSE(c.table().state.firstStart);
   EXPECT_TRUE(ShowsPicture(play().AnNiu[kStart], TablePicture(6))) << "the continue picture";
-  EXPECT_TRUE(c.mainForm().seats.OK[0].Visible);
+  EXPECT_TRUE(c.table().seats().OK[0].Visible);
   EXPECT_FALSE(c.table().state.readyCountdownOn);
   EXPECT_FALSE(play().Time_Img.Visible);
   EXPECT_FALSE(play().Number.Visible);
@@ -86,21 +89,21 @@ TEST_F(StartButtonTest, TheTableIsResetOnceAndADroppedStakeSkipsOneSync) {
   EXPECT_EQ(c.table().state.Seats[2].count, 12) << "already reset for this hand";
   EXPECT_FALSE(c.rewards().state.stakeSyncDone) << "the next press syncs again";
   EXPECT_EQ(play().AnNiuState[kStart], -1);
-  EXPECT_TRUE(c.mainForm().seats.OK[0].Visible);
+  EXPECT_TRUE(c.table().seats().OK[0].Visible);
 }
 
 TEST_F(StartButtonTest, AnAnnouncedSeatChangeStartsItsAnimation) {
   c.table().state.seatChangePending = true;
   c.table().state.seatChangeAnnounced = true;
   Press();
-  EXPECT_TRUE(c.mainForm().animations.ImgShuffle.Visible);
-  EXPECT_TRUE(c.mainForm().animations.TimerShuffle.Enabled);
+  EXPECT_TRUE(c.table().animations().ImgShuffle.Visible);
+  EXPECT_TRUE(c.table().animations().TimerShuffle.Enabled);
   EXPECT_FALSE(c.table().state.seatChangePending);
   EXPECT_TRUE(c.table().state.shuffleShown);
 }
 
 TEST_F(StartButtonTest, WithTheConnectionGoneThePressLeavesForTheHall) {
-  c.mainForm().seats.OK[0].Visible = true;  // from a press in an earlier hand
+  c.table().seats().OK[0].Visible = true;  // from a press in an earlier hand
   p.socket.CloseFromServer();
   c.table().state.inGame = false;
   Press();
@@ -108,7 +111,7 @@ TEST_F(StartButtonTest, WithTheConnectionGoneThePressLeavesForTheHall) {
   EXPECT_EQ(CommandsToHall().back(), platform::kScRestore);
   EXPECT_FALSE(c.table().state.tableResetDone);
   EXPECT_EQ(play().AnNiuState[kStart], -1) << "the hall's connect unlocks it";
-  EXPECT_FALSE(c.mainForm().seats.OK[0].Visible);
+  EXPECT_FALSE(c.table().seats().OK[0].Visible);
 }
 
 TEST_F(StartButtonTest, WithTheConnectionAndTheHallGoneTheProgramEnds) {
@@ -124,16 +127,16 @@ TEST_F(StartButtonTest, AHandWhoseSessionNeverCameUpKeepsTheTable) {
   c.table().state.inGame = true;
   Press();
   EXPECT_EQ(play().AnNiuState[kStart], -1);
-  EXPECT_TRUE(c.mainForm().seats.OK[0].Visible) << "the usual press";
+  EXPECT_TRUE(c.table().seats().OK[0].Visible) << "the usual press";
   EXPECT_TRUE(CommandsToHall().empty());
 
   play().AnNiuState[kStart] = -1;
   c.table().state.inGame = true;  // the press's reset cleared it
   c.table().state.firstStart = true;
-  c.mainForm().seats.OK[0].Visible = false;
+  c.table().seats().OK[0].Visible = false;
   Press();
   EXPECT_FALSE(c.table().state.firstStart) << "cleared even when the press is refused";
-  EXPECT_FALSE(c.mainForm().seats.OK[0].Visible);
+  EXPECT_FALSE(c.table().seats().OK[0].Visible);
 }
 
 }  // namespace

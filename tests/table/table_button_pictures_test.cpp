@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scene.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -29,9 +30,9 @@ TEST(TableButtonPictures, LoadsThePictureIntoTheButton) {
   Scene s;
   s.c.table().state.firstStart = false;
   LoadTableButtonPicture(s.c, 2, true);
-  EXPECT_TRUE(s.ShowsPicture(s.c.mainForm().play.AnNiu[2], s.TablePicture(7)));
+  EXPECT_TRUE(s.ShowsPicture(s.c.table().play().AnNiu[2], s.TablePicture(7)));
   LoadTableButtonPicture(s.c, 7, false);
-  EXPECT_TRUE(s.ShowsPicture(s.c.mainForm().play.AnNiu[7], s.TablePicture(16)));
+  EXPECT_TRUE(s.ShowsPicture(s.c.table().play().AnNiu[7], s.TablePicture(16)));
   LoadTableButtonPicture(s.c, 9, true);  // no such button: nothing happens
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/exit_form.h"
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/talk_window.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
@@ -13,6 +14,7 @@
 #include "protocol/chat_messages.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
+#include "table/player/play_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
@@ -82,10 +84,10 @@ TEST_F(TableButtonsTest, SendButtonSendsTheChatBoxAsPublicOrPrivateLine) {
     c.data.loggedIn = k.loggedIn;
     c.chat().state.chatPrefix = k.prefix;
     c.chat().state.chatTargetSeat = kTargetSeat;
-    form().chat.Chat.Text = k.box;
+    c.chat().controls().Chat.Text = k.box;
     AnNiu_Click(c, 0);
     EXPECT_EQ(ChatLines(), k.sent) << k.name;
-    EXPECT_EQ(form().chat.Chat.Text.value(), k.boxAfter) << k.name;
+    EXPECT_EQ(c.chat().controls().Chat.Text.value(), k.boxAfter) << k.name;
     EXPECT_EQ(c.chat().state.chatPrefix, k.prefixAfter) << k.name;
   }
 }
@@ -93,19 +95,19 @@ TEST_F(TableButtonsTest, SendButtonSendsTheChatBoxAsPublicOrPrivateLine) {
 TEST_F(TableButtonsTest, HoverPictureLoadsOnceWhileTheFlagStays) {
   c.table().state.firstStart = true;
   c.table().state.roundNum = 0;
-  form().play.AnNiu.MouseMove(2, 0, 0, 0, 0);
+  c.table().play().AnNiu.MouseMove(2, 0, 0, 0, 0);
   EXPECT_TRUE(c.table().state.AnNiuHover[2]);
-  EXPECT_TRUE(ShowsPicture(form().play.AnNiu[2], TablePicture(5))) << "start pair before the first hand";
+  EXPECT_TRUE(ShowsPicture(c.table().play().AnNiu[2], TablePicture(5))) << "start pair before the first hand";
 
   LoadTableButtonPicture(c, 2, false);  // the picture changes meanwhile, the flag stays
   AnNiu_MouseMove(c, 2);
-  EXPECT_TRUE(ShowsPicture(form().play.AnNiu[2], TablePicture(4))) << "not reloaded";
+  EXPECT_TRUE(ShowsPicture(c.table().play().AnNiu[2], TablePicture(4))) << "not reloaded";
 
   c.table().state.firstStart = false;
   for (const auto& [index, entry] : {std::pair{0, 1}, {1, 3}, {2, 7}, {3, 9}, {8, 19}}) {
     c.table().state.AnNiuHover[index] = false;
     AnNiu_MouseMove(c, index);
-    EXPECT_TRUE(ShowsPicture(form().play.AnNiu[index], TablePicture(entry))) << index;
+    EXPECT_TRUE(ShowsPicture(c.table().play().AnNiu[index], TablePicture(entry))) << index;
   }
 }
 
@@ -123,7 +125,7 @@ TEST_F(TableButtonsTest, ChatHistoryOpensUnderTheTableTopmostAndCloses) {
   form().Move(1500, 900, 15360, 11520);
   for (const float scaleY : {1.0f, 0.78125f}) {
     c.window.ScaleY = scaleY;
-    form().play.AnNiu.Click(1);
+    c.table().play().AnNiu.Click(1);
     chat::TalkForm& talk = c.chat().Talk().Get();
     EXPECT_TRUE(talk.Visible);
     EXPECT_TRUE(talk.Topmost());

@@ -4,12 +4,16 @@
 #include <QListWidget>
 #include <QStyle>
 
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "protocol/turn_messages.h"
 #include "support/event_helpers.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
 #include "table/handlers/hand_start.h"
 #include "table/handlers/turn.h"
+#include "table/player/play_controls.h"
+#include "table/table.h"
 
 // What a player sees of the table's texts at both scales: whole, inside the table and clear of the
 // controls beside them.
@@ -68,7 +72,7 @@ TEST(TableGeometry, TheCountdownNumberStandsClearOfTheClockAtEverySeat) {
       turn.trickState = protocol::kTrickFollow;
       turn.turnSeconds = 86;
       table::HandleTurn(s.c, protocol::ReadTurn(protocol::MakeTurnFrame(turn)));
-      table::PlayControls& play = s.c.mainForm().play;
+      table::PlayControls& play = s.c.table().play();
       ASSERT_EQ(play.Number.Caption.value(), QStringLiteral("86"));
       EXPECT_TRUE(play.Time_Img.Visible);
       ExpectWholeInside(play.Number, Surface(s.c), "Number");
@@ -82,7 +86,7 @@ TEST(TableGeometry, BothTickerLinesHoldTheirTextAboveTheChatLine) {
     SCOPED_TRACE(scale);
     Scene s(scale);
     mainwindow::MainForm& form = s.c.mainForm();
-    chat::ChatControls& chat = form.chat;
+    chat::ChatControls& chat = s.c.chat().controls();
     for (int line = 0; line <= 1; ++line) chat.Sysmsg[line].AddItem(QStringLiteral("欢迎进入www.tolvek.example"));
     form.Visible = true;
     RunEventsFor(10);

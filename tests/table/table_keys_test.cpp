@@ -6,6 +6,10 @@
 #include "app/exit_form.h"
 #include "chat/chat.h"
 #include "chat/talk_window.h"
+#include "match/match.h"
+#include "match/match_controls.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "support/event_helpers.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
@@ -71,8 +75,8 @@ TEST_F(TableKeysTest, F1IsTheBossKeyInBothHandlersAndThePluginHearsItEachTime) {
 }
 
 TEST_F(TableKeysTest, EscClosesThePanelsThenTheFirstOfThreeElseOpensTheExitDialog) {
-  rewards::RewardControls& rewards = form().rewards;
-  match::MatchControls& match = form().match;
+  rewards::RewardControls& rewards = c.rewards().controls();
+  match::MatchControls& match = c.match().controls();
   match.Pic_sortDetail.Visible = true;
   match.Pic_matchDetail.Visible = true;
   rewards.Pic_buy.Visible = true;

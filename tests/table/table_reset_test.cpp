@@ -7,6 +7,8 @@
 #include "chat/chat.h"
 #include "chat/talk_window.h"
 #include "support/scene.h"
+#include "table/card_controls.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -36,22 +38,21 @@ TEST(TableReset, AnchorsAndRestingLineFollowTheScale) {
       EXPECT_EQ(s.c.table().state.Seats[p].anchorY, k.anchors[p].second) << p;
     }
     EXPECT_EQ(s.c.table().state.cardBaseTop, k.cardBaseTop);
-    EXPECT_DOUBLE_EQ(s.c.mainForm().cards.cardImage0[37].Width, k.cardWidth);
+    EXPECT_DOUBLE_EQ(s.c.table().cards().cardImage0[37].Width, k.cardWidth);
   }
 }
 
 TEST(TableReset, HidesTheHandsDisplayButLeavesTheAnswerButtons) {
   Scene s;
   s.SitAtRunningTable();
-  mainwindow::MainForm& form = s.c.mainForm();
   s.DealOwnHand({MakeCard(1, 9, 1), MakeCard(2, 8, 1)});
   s.Raise(0);
-  const double raisedTop = form.cards.cardImage0[0].Top;
-  form.cards.cardImage2[30].Visible = true;
-  form.play.Operation[4].Visible = true;
-  form.play.Operation[4].Enabled = true;
-  form.play.tanpai_Image[0].Visible = true;
-  form.play.btnJiaofen.Visible = true;
+  const double raisedTop = s.c.table().cards().cardImage0[0].Top;
+  s.c.table().cards().cardImage2[30].Visible = true;
+  s.c.table().play().Operation[4].Visible = true;
+  s.c.table().play().Operation[4].Enabled = true;
+  s.c.table().play().tanpai_Image[0].Visible = true;
+  s.c.table().play().btnJiaofen.Visible = true;
   s.c.table().state.PlayShown[2] = {{30}, 1};
   s.c.table().state.turnPromptCount = 4;
   s.c.table().state.callCardCountdownOn = true;
@@ -59,19 +60,19 @@ TEST(TableReset, HidesTheHandsDisplayButLeavesTheAnswerButtons) {
 
   ResetTableForNewRound(s.c);
   ResetTableForNewRound(s.c);
-  EXPECT_FALSE(form.cards.cardImage0[0].Visible);
-  EXPECT_DOUBLE_EQ(form.cards.cardImage0[0].Top, raisedTop);
-  EXPECT_FALSE(form.cards.cardImage2[30].Visible);
-  EXPECT_FALSE(form.play.Operation[4].Visible);
-  EXPECT_TRUE(form.play.Operation[4].Enabled);
+  EXPECT_FALSE(s.c.table().cards().cardImage0[0].Visible);
+  EXPECT_DOUBLE_EQ(s.c.table().cards().cardImage0[0].Top, raisedTop);
+  EXPECT_FALSE(s.c.table().cards().cardImage2[30].Visible);
+  EXPECT_FALSE(s.c.table().play().Operation[4].Visible);
+  EXPECT_TRUE(s.c.table().play().Operation[4].Enabled);
   EXPECT_FALSE(s.c.chat().Talk().Get().Visible);
-  EXPECT_TRUE(form.play.tanpai_Image[0].Visible);
-  EXPECT_TRUE(form.play.btnJiaofen.Visible);
+  EXPECT_TRUE(s.c.table().play().tanpai_Image[0].Visible);
+  EXPECT_TRUE(s.c.table().play().btnJiaofen.Visible);
   EXPECT_EQ(s.c.table().state.PlayShown[2].count, 0);
   EXPECT_EQ(s.c.table().state.turnPromptCount, 0);
   EXPECT_FALSE(s.c.table().state.callCardCountdownOn);
   EXPECT_EQ(s.c.table().state.Seats[0].count, 0);
-  EXPECT_EQ(QString(form.play.lblBeishu.Caption), QStringLiteral("1"));
+  EXPECT_EQ(QString(s.c.table().play().lblBeishu.Caption), QStringLiteral("1"));
 }
 
 TEST(TableReset, TheWealthDisplayStaysWithAWealthMultiple) {
@@ -79,7 +80,7 @@ TEST(TableReset, TheWealthDisplayStaysWithAWealthMultiple) {
     SCOPED_TRACE(multiple);
     Scene s;
     s.SitAtRunningTable();
-    forms::Label& figure = s.c.mainForm().play.lbwealth;
+    forms::Label& figure = s.c.table().play().lbwealth;
     figure.Caption = QStringLiteral("10");
     figure.Visible = true;
     s.c.table().state.isWealthMutiple = multiple;
@@ -107,9 +108,9 @@ TEST(TableReset, SeatRecordsLoseTheirPicturesAndCountsButKeepValuesAndNames) {
 TEST(TableReset, LeavingTheTableHidesTheShowHandButtons) {
   Scene s;
   s.SitAtRunningTable();
-  for (int i = 0; i < 2; ++i) s.c.mainForm().play.tanpai_Image[i].Visible = true;
+  for (int i = 0; i < 2; ++i) s.c.table().play().tanpai_Image[i].Visible = true;
   app::ResetTableOnLeave(s.c);
-  for (int i = 0; i < 2; ++i) EXPECT_FALSE(s.c.mainForm().play.tanpai_Image[i].Visible);
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(s.c.table().play().tanpai_Image[i].Visible);
 }
 
 }  // namespace

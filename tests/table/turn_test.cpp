@@ -10,8 +10,11 @@
 #include "platform/forms/stacking.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
+#include "table/card_controls.h"
 #include "table/handlers/hand_start.h"
 #include "table/handlers/show_hand.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace {
@@ -66,7 +69,7 @@ TEST(TurnTest, ButtonsClockAndFlagsOfEachKindOfPrompt) {
   for (const Case& k : kCases) {
     DealtTable d;
     table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(8, k.next, k.trick, {}, 0, k.optcheck)));
-    auto& op = d.form.play.Operation;
+    auto& op = d.s.c.table().play().Operation;
     SCOPED_TRACE(k.name);
     EXPECT_EQ(op[0].Visible, k.play);
     EXPECT_EQ(op[1].Visible, k.play);
@@ -77,8 +80,8 @@ TEST(TurnTest, ButtonsClockAndFlagsOfEachKindOfPrompt) {
     EXPECT_EQ(d.t.playCountdownOn, k.countdown);
     if (k.countdown) {
       EXPECT_EQ(d.t.countdownSecs, 12);
-      EXPECT_EQ(d.form.play.Number.Caption.value(), "12");
-      EXPECT_TRUE(d.form.play.Time_Img.Visible);
+      EXPECT_EQ(d.s.c.table().play().Number.Caption.value(), "12");
+      EXPECT_TRUE(d.s.c.table().play().Time_Img.Visible);
     }
     if (k.play) {
       const double w = op[0].Width;
@@ -107,9 +110,9 @@ TEST(TurnTest, TheClockMovesToTheSeatToActScaledForEverySeat) {
   for (const Case& k : kCases) {
     DealtTable d(scale);
     table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(8, k.next, protocol::kTrickFollow)));
-    EXPECT_NEAR(d.form.play.Time_Img.Left, k.left, 0.01) << int(k.next);
-    EXPECT_NEAR(d.form.play.Time_Img.Top, k.top, 0.01) << int(k.next);
-    EXPECT_NEAR(d.form.play.Number.Left, k.left + 40 * scale, 0.01) << int(k.next);
+    EXPECT_NEAR(d.s.c.table().play().Time_Img.Left, k.left, 0.01) << int(k.next);
+    EXPECT_NEAR(d.s.c.table().play().Time_Img.Top, k.top, 0.01) << int(k.next);
+    EXPECT_NEAR(d.s.c.table().play().Number.Left, k.left + 40 * scale, 0.01) << int(k.next);
   }
 }
 
@@ -126,9 +129,9 @@ TEST(TurnTest, TheClockOfASeatPlayingFaceUpStandsClearOfItsCards) {
                                         .cards = DealtCards()})));
       table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(8, seat, protocol::kTrickFollow)));
       const QRect clock =
-          d.form.play.Time_Img.widget()->geometry().united(d.form.play.Number.widget()->geometry());
+          d.s.c.table().play().Time_Img.widget()->geometry().united(d.s.c.table().play().Number.widget()->geometry());
       const int position = seat == 16 ? 2 : 3;
-      const auto& cards = d.form.cards.cardImage(position);
+      const auto& cards = d.s.c.table().cards().cardImage(position);
       int shown = 0;
       for (int i = 0; i < 38; ++i) {
         if (!cards[i].Visible) continue;
@@ -136,15 +139,15 @@ TEST(TurnTest, TheClockOfASeatPlayingFaceUpStandsClearOfItsCards) {
         EXPECT_FALSE(cards[i].widget()->geometry().intersects(clock)) << scale << " position " << position << " card " << i;
       }
       EXPECT_EQ(shown, 31) << scale << " position " << position;
-      EXPECT_NEAR(d.form.play.Time_Img.Left, (position == 2 ? 218 : 698) * scale, 0.01) << "the clock only moves down";
-      EXPECT_NEAR(d.form.play.Number.Top, d.form.play.Time_Img.Top + 2 * scale, 0.01);
+      EXPECT_NEAR(d.s.c.table().play().Time_Img.Left, (position == 2 ? 218 : 698) * scale, 0.01) << "the clock only moves down";
+      EXPECT_NEAR(d.s.c.table().play().Number.Top, d.s.c.table().play().Time_Img.Top + 2 * scale, 0.01);
     }
   }
 }
 
 TEST(TurnTest, PassBubblesShowAtOtherSeatsAfterTheFirstPrompt) {
   DealtTable d;
-  auto& speak = d.form.seats.Speak;
+  auto& speak = d.s.c.table().seats().Speak;
   table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(16, 1, protocol::kTrickLead)));
   EXPECT_FALSE(speak[2].Visible) << "the first prompt of the hand";
   table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(16, 1, protocol::kTrickFollow)));
@@ -164,7 +167,7 @@ TEST(TurnTest, AnotherSeatsPlayIsShownAndBecomesThePlayToBeat) {
   EXPECT_EQ(d.t.FormerCards[0], 9 * 256 + 2);
   EXPECT_EQ(d.t.Seats[1].count, 29);
   EXPECT_EQ(d.t.PlayShown[1].count, 2);
-  auto& images = d.form.cards.cardImage1;
+  auto& images = d.s.c.table().cards().cardImage1;
   EXPECT_EQ(d.t.PlayShown[1].images[0], 30);
   EXPECT_EQ(d.t.PlayShown[1].images[1], 29);
   EXPECT_TRUE(images[30].Visible);
@@ -176,8 +179,8 @@ TEST(TurnTest, AnotherSeatsPlayIsShownAndBecomesThePlayToBeat) {
   // A bomb of four by position 4 brings its bubble; a new trick clears the table and the play to beat.
   const auto bomb = Values({MakeCard(80, 5, 1), MakeCard(81, 5, 2), MakeCard(82, 5, 4), MakeCard(83, 5, 8)});
   table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(2, kOwn, protocol::kTrickFollow, bomb, 10)));
-  EXPECT_TRUE(d.form.seats.Speak[4].Visible);
-  EXPECT_TRUE(d.s.ShowsPicture(d.form.seats.Speak[4], 227));
+  EXPECT_TRUE(d.s.c.table().seats().Speak[4].Visible);
+  EXPECT_TRUE(d.s.ShowsPicture(d.s.c.table().seats().Speak[4], 227));
   table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(8, kOwn, protocol::kTrickLead)));
   EXPECT_EQ(d.t.formerType, 0);
   EXPECT_FALSE(images[30].Visible);
@@ -221,10 +224,10 @@ TEST(TurnTest, APlayLiesInItsOrderInFrontOfTheTableUnderTheClock) {
     const Play& last = k.plays.back();
     std::vector<const QWidget*> front;
     for (int j = 0; j < d.t.PlayShown[last.position].count; ++j) {
-      front.push_back(d.form.cards.cardImage(last.position)[d.t.PlayShown[last.position].images[j]].widget());
+      front.push_back(d.s.c.table().cards().cardImage(last.position)[d.t.PlayShown[last.position].images[j]].widget());
     }
-    front.push_back(d.form.play.Time_Img.widget());
-    front.push_back(d.form.play.Number.widget());
+    front.push_back(d.s.c.table().play().Time_Img.widget());
+    front.push_back(d.s.c.table().play().Number.widget());
     const std::vector<const QWidget*> drawn = DrawnStacking(*front.back());
     ASSERT_GE(drawn.size(), front.size());
     EXPECT_EQ(std::vector<const QWidget*>(drawn.end() - static_cast<std::ptrdiff_t>(front.size()), drawn.end()), front);
@@ -237,15 +240,15 @@ TEST(TurnTest, ASeatDownToFewCardsShowsHowManyAreLeft) {
   table::HandleTurn(d.s.c,
                     protocol::ReadTurn(TurnFrame(2, kOwn, protocol::kTrickFollow,
                                                  Values({MakeCard(70, 3, 1), MakeCard(71, 3, 2)}), 2)));
-  EXPECT_TRUE(d.form.seats.tishi[4].Visible);
-  EXPECT_EQ(d.form.seats.tishi[4].Caption.value(), QStringLiteral("还剩3张"));
+  EXPECT_TRUE(d.s.c.table().seats().tishi[4].Visible);
+  EXPECT_EQ(d.s.c.table().seats().tishi[4].Caption.value(), QStringLiteral("还剩3张"));
 }
 
 TEST(TurnTest, AnOwnPlayTakesOutExactlyThePlayedCardsOnceAndStaysUntilTheNextTrick) {
   DealtTable d;
   table::HandleTurn(d.s.c, protocol::ReadTurn(TurnFrame(2, kOwn, protocol::kTrickLead)));
   table::TableState& t = d.t;
-  auto& images = d.form.cards.cardImage0;
+  auto& images = d.s.c.table().cards().cardImage0;
   // The player raised three cards but the server echoes a play of two of them.
   const table::CardEntry a = t.Seats[0].Cards[3];
   const table::CardEntry b = t.Seats[0].Cards[4];
@@ -322,7 +325,7 @@ TEST(TurnTest, ALandlordShowingItsDealtCardsDrawsOnlyThoseAndNeverLeavesTheTable
     EXPECT_EQ(d.t.Seats[2].count, 36);
     // The 30 shown cards left, and the play on show (images counted down from 37).
     std::vector<int> visible;
-    auto& images = d.form.cards.cardImage2;
+    auto& images = d.s.c.table().cards().cardImage2;
     for (int k = 0; k < 38; ++k) {
       if (images[k].Visible) visible.push_back(k);
     }

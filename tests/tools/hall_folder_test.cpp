@@ -22,6 +22,7 @@
 #include "catalog/goods_catalog.h"
 #include "rewards/exchange_window.h"
 #include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "rewards/site_pages.h"
 #include "support/chat_scene.h"
 #include "table/table.h"
@@ -125,8 +126,8 @@ TEST_F(HallFolderTest, EveryPageTheTableOpensIsADemoPageOfThePicturesHost) {
   EXPECT_EQ(s.c.settings.memberKey, kDemoMemberKey);
   s.c.table().state.Seats[0].name = "player1";
   rewards::img_buyvip_Click(s.c);
-  rewards::img_chzhi_Click(s.c, s.c.mainForm().rewards.img_chzhi[1], 1);
-  rewards::img_chzhi_Click(s.c, s.c.mainForm().rewards.img_chzhi[2], 2);
+  rewards::img_chzhi_Click(s.c, s.c.rewards().controls().img_chzhi[1], 1);
+  rewards::img_chzhi_Click(s.c, s.c.rewards().controls().img_chzhi[2], 2);
   rewards::exchangeFrm::exchange_MouseDown(s.c);
   ASSERT_EQ(s.p.shell.webAddresses.size(), 4u);
   for (const QString& address : s.p.shell.webAddresses) {

@@ -1,12 +1,17 @@
 #include "app/leave.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "support/hand_frames.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
 #include "table/handlers/hand_start.h"
+#include "table/seat_controls.h"
+#include "table/table.h"
 #include "video/hand_video_steps.h"
 #include "video/local_camera.h"
 #include "video/relay_video.h"
 #include "video/video.h"
+#include "video/video_controls.h"
 #include "video/zoom_window.h"
 
 #include <gmock/gmock.h>
@@ -64,18 +69,17 @@ TEST(LocalCameraTest, BrokenFramesAreDropped) {
 // gone, the notice shown once, and the program goes on.
 TEST(LocalCameraTest, ACaptureErrorPutsTheHeadPictureBackWithTheNotice) {
   Scene s;
-  mainwindow::MainForm& f = s.c.mainForm();
   ASSERT_TRUE(s.c.video().state.videoDevice);
   s.p.camera.Fail();
   s.p.camera.Fail();
   EXPECT_FALSE(s.c.video().state.videoDevice);
-  EXPECT_FALSE(f.video.vcap1.Visible);
-  EXPECT_FALSE(f.video.PicLocal[0].Visible);
-  EXPECT_TRUE(f.seats.Tou[0].Visible);
+  EXPECT_FALSE(s.c.video().controls().vcap1.Visible);
+  EXPECT_FALSE(s.c.video().controls().PicLocal[0].Visible);
+  EXPECT_TRUE(s.c.table().seats().Tou[0].Visible);
   EXPECT_EQ(NoticeLines(s), 1);
   EXPECT_FALSE(s.p.processEnd.endCode);
   StartHand(s);
-  EXPECT_FALSE(f.video.vcap1.Visible) << "a hand start shows no failed camera";
+  EXPECT_FALSE(s.c.video().controls().vcap1.Visible) << "a hand start shows no failed camera";
 }
 
 // Without a camera the hand start leaves the own seat as it is and tells the plug-in nothing.
@@ -84,13 +88,12 @@ TEST(LocalCameraTest, WithoutACameraAHandStartChangesNothingAtTheOwnSeat) {
   EXPECT_EQ(NoticeLines(s), 1) << "the layout's notice";
   s.SeatFiveAtLaidOutTable();
   EXPECT_CALL(LoadMockPropsPlugin(s.c), rec_state).Times(0);
-  mainwindow::MainForm& f = s.c.mainForm();
-  f.chat.Sysmsg[0].Clear();
-  f.chat.Sysmsg[1].Clear();
+  s.c.chat().controls().Sysmsg[0].Clear();
+  s.c.chat().controls().Sysmsg[1].Clear();
   StartHand(s);
-  EXPECT_FALSE(f.video.vcap1.Visible);
-  EXPECT_FALSE(f.video.PicLocal[0].Visible);
-  EXPECT_TRUE(f.seats.Tou[0].Visible);
+  EXPECT_FALSE(s.c.video().controls().vcap1.Visible);
+  EXPECT_FALSE(s.c.video().controls().PicLocal[0].Visible);
+  EXPECT_TRUE(s.c.table().seats().Tou[0].Visible);
   EXPECT_EQ(NoticeLines(s), 0) << "no second notice";
 }
 
@@ -98,24 +101,22 @@ TEST(LocalCameraTest, AHandStartShowsTheRunningCameraAgainAndTellsThePlugin) {
   Scene s;
   s.SeatFiveAtLaidOutTable();
   EXPECT_CALL(LoadMockPropsPlugin(s.c), rec_state(props::PluginReport::SeatVideo, false, ::testing::Eq(0)));
-  mainwindow::MainForm& f = s.c.mainForm();
-  f.video.vcap1.Visible = false;
-  f.video.PicLocal[0].Visible = false;
+  s.c.video().controls().vcap1.Visible = false;
+  s.c.video().controls().PicLocal[0].Visible = false;
   StartHand(s);
-  EXPECT_TRUE(f.video.vcap1.Visible);
-  EXPECT_TRUE(f.video.PicLocal[0].Visible);
+  EXPECT_TRUE(s.c.video().controls().vcap1.Visible);
+  EXPECT_TRUE(s.c.video().controls().PicLocal[0].Visible);
 }
 
 TEST(LocalCameraTest, HidingPutsTheHeadInFrontAndTellsThePlugin) {
   Scene s;
   EXPECT_CALL(LoadMockPropsPlugin(s.c), rec_state(props::PluginReport::SeatVideo, true, ::testing::Eq(0)));
-  mainwindow::MainForm& f = s.c.mainForm();
-  f.video.Tiplbl.Visible = true;
+  s.c.video().controls().Tiplbl.Visible = true;
   video::ShowLocalVideo(s.c, true, true);
-  EXPECT_FALSE(f.video.vcap1.Visible);
-  EXPECT_FALSE(f.video.PicLocal[0].Visible);
-  EXPECT_FALSE(f.video.Tiplbl.Visible);
-  EXPECT_TRUE(f.seats.Tou[0].Visible);
+  EXPECT_FALSE(s.c.video().controls().vcap1.Visible);
+  EXPECT_FALSE(s.c.video().controls().PicLocal[0].Visible);
+  EXPECT_FALSE(s.c.video().controls().Tiplbl.Visible);
+  EXPECT_TRUE(s.c.table().seats().Tou[0].Visible);
 }
 
 // The per-hand steps run once per hand: the close at the settlement makes them due again.
@@ -146,17 +147,16 @@ TEST(LocalCameraTest, TheRelayCameraStartReopensTheCameraOncePerHand) {
   app::ResetSeatsAndLeave(s.c);
   EXPECT_FALSE(s.c.video().state.videoDevice);
   EXPECT_EQ(s.c.video().state.VideoPhaseDone, (std::array<bool, 5>{}));
-  mainwindow::MainForm& f = s.c.mainForm();
   EXPECT_TRUE(s.p.camera.running) << "the leave does not stop the capture";
 
-  f.video.vcap1.StopCapture();
+  s.c.video().controls().vcap1.StopCapture();
   StartHand(s);
   EXPECT_TRUE(s.c.video().state.videoDevice);
   EXPECT_TRUE(s.c.video().state.VideoPhaseDone[1]);
-  EXPECT_TRUE(f.video.vcap1.Visible);
-  EXPECT_DOUBLE_EQ(f.video.PicLocal[0].Top, f.video.vcap1.Top + f.video.vcap1.Height);
+  EXPECT_TRUE(s.c.video().controls().vcap1.Visible);
+  EXPECT_DOUBLE_EQ(s.c.video().controls().PicLocal[0].Top, s.c.video().controls().vcap1.Top + s.c.video().controls().vcap1.Height);
 
-  f.video.vcap1.StopCapture();
+  s.c.video().controls().vcap1.StopCapture();
   video::ClearVideoOnLeave(s.c);
   s.c.video().state.VideoPhaseDone[1] = true;
   StartHand(s);

@@ -15,9 +15,11 @@
 #include "support/scene.h"
 #include "table/handlers/hand_start.h"
 #include "table/handlers/player_departure.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 #include "video/hand_video_steps.h"
 #include "video/video.h"
+#include "video/video_controls.h"
 #include "video/video_panel.h"
 
 namespace {
@@ -53,7 +55,7 @@ class RelayVideoTest : public ::testing::Test {
   void StartHand() {
     table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(Scene::kOwnSeatBit, 1)));
   }
-  video::VideoControls& v() { return s.c.mainForm().video; }
+  video::VideoControls& v() { return s.c.video().controls(); }
   video::VideoState& state() { return s.c.video().state; }
   bool BannerIs(Qt::GlobalColor colour) {
     return SamePicture(s.c.mainForm().bars.img_RDinglan.Picture.value(), Filled(colour));
@@ -258,7 +260,7 @@ TEST_F(RelayVideoTest, SeatButtonsAndTheEndOfTheHand) {
   video::CloseTableVideo(s.c);
   for (int k = 1; k <= 4; ++k) {
     EXPECT_FALSE(v().vshow1[k].Visible) << k;
-    EXPECT_TRUE(s.c.mainForm().seats.Tou[k].Visible) << k;
+    EXPECT_TRUE(s.c.table().seats().Tou[k].Visible) << k;
     EXPECT_TRUE(state().VideoFrame[k].isEmpty()) << k;
   }
   EXPECT_FALSE(zoom.Shown());
@@ -307,7 +309,7 @@ TEST(RelayVideoOffTest, WithTheSwitchOffNothingReachesTheRelay) {
   EXPECT_TRUE(relay.sent.empty());
   EXPECT_EQ(relay.logouts, 0);
   EXPECT_TRUE(s.p.camera.running) << "the end of the hand leaves the camera alone";
-  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(s.c.mainForm().video.vshow1[k].Visible);
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(s.c.video().controls().vshow1[k].Visible);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "props/props.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "support/scene.h"
 #include "table/table.h"
 #include "video/strip_buttons.h"
 #include "video/video.h"
+#include "video/video_controls.h"
 #include "video/video_panel.h"
 
 #include <gtest/gtest.h>
@@ -74,8 +77,8 @@ TEST_F(VideoPanelTest, AFailedSnapshotSaysSoAndWritesNothing) {
   blocker.write("x");
   blocker.close();
   s.p.camera.Deliver();
-  s.c.mainForm().chat.Sysmsg[0].Clear();
-  s.c.mainForm().chat.Sysmsg[1].Clear();
+  s.c.chat().controls().Sysmsg[0].Clear();
+  s.c.chat().controls().Sysmsg[1].Clear();
   Click(2);
   EXPECT_TRUE(TickerHas(s, kFailed)) << "photo is a file";
   EXPECT_FALSE(TickerHas(s, kSaved));
@@ -172,7 +175,7 @@ TEST(StripButtonsTest, HoverShowsTheTooltipAndTheStripPutsItBack) {
   for (const float scale : {1.0f, 0.78125f}) {
     SCOPED_TRACE(scale);
     Scene s(scale);
-    video::VideoControls& v = s.c.mainForm().video;
+    video::VideoControls& v = s.c.video().controls();
     for (int i = 0; i <= 3; ++i) {
       v.ImCmd.MouseMove(i, 0, 0, 1, 1);
       EXPECT_TRUE(s.c.video().state.ImCmdHover[i]);

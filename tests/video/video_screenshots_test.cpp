@@ -6,6 +6,7 @@
 #include "table/handlers/hand_start.h"
 #include "table/table.h"
 #include "video/video.h"
+#include "video/video_controls.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ TEST(VideoScreenshots, LocalVideoAtBothScales) {
     s.c.table().state.cardBaseTop = static_cast<int>(546 * scale);
     table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(Scene::kOwnSeatBit, 1)));
     for (int n = 0; n < 5; ++n) s.p.camera.Deliver();
-    ASSERT_TRUE(s.c.mainForm().video.vcap1.Visible);
-    EXPECT_FALSE(s.c.mainForm().video.vcap1.Shown().isNull());
+    ASSERT_TRUE(s.c.video().controls().vcap1.Visible);
+    EXPECT_FALSE(s.c.video().controls().vcap1.Shown().isNull());
     SaveTableScreenshot(s.c.mainForm(), scale, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR), "table_local_video");
   }
 }

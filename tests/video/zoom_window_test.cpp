@@ -5,6 +5,7 @@
 #include "support/scene.h"
 #include "ui/program_windows.h"
 #include "video/video.h"
+#include "video/video_controls.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class ZoomWindowTest : public ::testing::TestWithParam<float> {
     return s.c.video().zoomWindows()[video::kLocalZoom].Get();
   }
   void Press(int button) { s.c.video().zoomWindows()[video::kLocalZoom].Get().ImgCmd.Click(button); }
-  bool RedrawDue() { return s.c.mainForm().video.Timer_Zoom.Enabled; }
+  bool RedrawDue() { return s.c.video().controls().Timer_Zoom.Enabled; }
 
   float S = GetParam();
   Scene s{GetParam()};
@@ -115,7 +116,7 @@ TEST(ZoomRedrawTest, OneRedrawOfTheLastFrameIntoAnOpenWindowOnly) {
   EXPECT_TRUE(f.vshow1.Shown().isNull());
   s.p.clock.Advance(1);
   EXPECT_EQ(f.vshow1.Shown().size(), QSize(160, 120));
-  EXPECT_FALSE(s.c.mainForm().video.Timer_Zoom.Enabled);
+  EXPECT_FALSE(s.c.video().controls().Timer_Zoom.Enabled);
 
   f.ImgCmd.Click(1);
   f.ImgCmd.Click(0);
@@ -136,13 +137,13 @@ TEST(ZoomRedrawTest, ARedrawBeforeTheFirstFrameShowsNothing) {
 TEST(ZoomRedrawTest, TheZoomButtonTogglesAndMinimisingCloses) {
   Scene s;
   forms::Window<ZoomForm>& local = s.c.video().zoomWindows()[video::kLocalZoom];
-  s.c.mainForm().video.ImCmd.Click(1);
+  s.c.video().controls().ImCmd.Click(1);
   EXPECT_TRUE(local.Shown());
   EXPECT_TRUE(local.Get().Topmost());
-  s.c.mainForm().video.ImCmd.Click(1);
+  s.c.video().controls().ImCmd.Click(1);
   EXPECT_FALSE(local.Loaded());
 
-  s.c.mainForm().video.ImCmd.Click(1);
+  s.c.video().controls().ImCmd.Click(1);
   ui::UnloadVisiblePopups(s.c.programWindows());
   EXPECT_FALSE(local.Loaded());
 }

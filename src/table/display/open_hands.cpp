@@ -4,11 +4,16 @@
 #include <cmath>
 #include <span>
 
+#include "app/client.h"
 #include "mainwindow/main_form.h"
+#include "table/card_controls.h"
 #include "table/display/card_faces.h"
 #include "table/display/hand_order.h"
 #include "table/display/table_markers.h"
+#include "table/seat_controls.h"
+#include "table/table.h"
 #include "table/table_state.h"
+#include "ui/table_bars.h"
 
 namespace table {
 namespace {
@@ -107,13 +112,13 @@ void LayoutSeatCards(CardControls& cards, const SeatControls& seats, const ui::T
   }
 }
 
-bool ShowOpenHand(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, int p,
+bool ShowOpenHand(TableState& t, Client& c, resources::PictureState& pictures, int p,
                   float ScaleX, float ScaleY) {
   const int n = KnownCards(t.Seats[p]);
-  const bool drawn = ShowSeatMarkers(t, form.cards, pictures, p, n);
+  const bool drawn = ShowSeatMarkers(t, c.table().cards(), pictures, p, n);
   // The markers come before the laid-out cards, which are raised over them.
-  BringMarkersToFront(form);
-  LayoutSeatCards(form.cards, form.seats, form.bars, p, n, ScaleX, ScaleY);
+  BringMarkersToFront(c);
+  LayoutSeatCards(c.table().cards(), c.table().seats(), c.table().bars(), p, n, ScaleX, ScaleY);
   return drawn;
 }
 

@@ -5,9 +5,7 @@
 #include "table/seat_controls.h"
 #include "table/table_state.h"
 
-namespace mainwindow {
-class MainForm;
-}
+class Client;
 namespace ui {
 struct TableBars;
 }
@@ -28,7 +26,7 @@ void HideOpenHand(const TableState& t, CardControls& cards, int p);
 
 // Both, as every caller runs them, with the table's markers brought in front between them: the
 // cards of position p that this hand told, face up.
-bool ShowOpenHand(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, int p,
+bool ShowOpenHand(TableState& t, Client& c, resources::PictureState& pictures, int p,
                   float ScaleX, float ScaleY);
 
 }  // namespace table

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/client.h"
 #include "mainwindow/main_form.h"
+#include "table/card_controls.h"
 #include "table/display/card_faces.h"
 #include "table/display/open_hands.h"
+#include "table/seat_controls.h"
+#include "table/table.h"
 #include "table/table_state.h"
 
 namespace table {
@@ -143,11 +147,11 @@ void RemoveSeatCard(SeatRecord& seat, cards::CardValue v) {
   }
 }
 
-bool ShowSeatPlay(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, float S,
+bool ShowSeatPlay(TableState& t, Client& c, resources::PictureState& pictures, float S,
                   float SY, int p, const protocol::Turn& turn) {
-  auto& images = form.cards.cardImage(p);
+  auto& images = c.table().cards().cardImage(p);
   // The open hand is drawn again after the play; the images of the cards it gives up must not stay.
-  if (t.SeatShowsCards[p]) HideOpenHand(t, form.cards, p);
+  if (t.SeatShowsCards[p]) HideOpenHand(t, c.table().cards(), p);
   HidePlayArea(images, t.PlayPrev[p]);
   t.PlayPrev[p].count = t.PlayShown[p].count;
   for (int j = 0; j < t.PlayShown[p].count && j < kMaxHandCards; ++j) {
@@ -159,8 +163,8 @@ bool ShowSeatPlay(TableState& t, mainwindow::MainForm& form, resources::PictureS
   t.formerType = turn.playType;
   const int n = static_cast<int>(turn.playedCards.size());
   t.formerCount = n;
-  if (t.speakBubbleSeat > 0 && t.speakBubbleSeat != p && form.seats.Speak.Exists(t.speakBubbleSeat)) {
-    form.seats.Speak[t.speakBubbleSeat].Visible = false;
+  if (t.speakBubbleSeat > 0 && t.speakBubbleSeat != p && c.table().seats().Speak.Exists(t.speakBubbleSeat)) {
+    c.table().seats().Speak[t.speakBubbleSeat].Visible = false;
   }
   t.speakBubbleSeat = p;
   bool drawn = true;
@@ -191,9 +195,9 @@ bool ShowSeatPlay(TableState& t, mainwindow::MainForm& form, resources::PictureS
     const int m = t.PlayShown[p].images[j];
     if (IsImageIndex(m) && images.Exists(m)) images[m].Visible = true;
   }
-  const bool bomb = turn.playType > kBombTypes && form.seats.Speak.Exists(p);
+  const bool bomb = turn.playType > kBombTypes && c.table().seats().Speak.Exists(p);
   if (bomb) {
-    forms::Image& bubble = form.seats.Speak[p];
+    forms::Image& bubble = c.table().seats().Speak[p];
     resources::LoadResPicture(pictures, resources::PictureId(pictures.SpeakBubblePics[p + 4]), "GIF", bubble);
     bubble.Visible = true;
     bubble.ZOrder(0);
@@ -202,10 +206,10 @@ bool ShowSeatPlay(TableState& t, mainwindow::MainForm& form, resources::PictureS
   t.Seats[p].count = std::max(t.Seats[p].count - n, 0);
   t.PlayLayoutN[p] += n;
   if (t.SeatShowsCards[p]) {
-    drawn = ShowOpenHand(t, form, pictures, p, S, SY) && drawn;
-    if (bomb) form.seats.Speak[p].ZOrder(0);
-  } else if (t.Seats[p].count < kCardsLeftHint && form.seats.tishi.Exists(p)) {
-    forms::Label& hint = form.seats.tishi[p];
+    drawn = ShowOpenHand(t, c, pictures, p, S, SY) && drawn;
+    if (bomb) c.table().seats().Speak[p].ZOrder(0);
+  } else if (t.Seats[p].count < kCardsLeftHint && c.table().seats().tishi.Exists(p)) {
+    forms::Label& hint = c.table().seats().tishi[p];
     hint.Caption = QStringLiteral("还剩") + QString::number(t.Seats[p].count) + QStringLiteral("张");
     hint.Visible = true;
     hint.ZOrder(0);
@@ -222,17 +226,17 @@ void HidePlayArea(forms::ControlArray<forms::Image>& images, const PlayArea& are
   }
 }
 
-bool ShowPlay(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, float ScaleX,
+bool ShowPlay(TableState& t, Client& c, resources::PictureState& pictures, float ScaleX,
               float ScaleY, int p, const protocol::Turn& turn) {
   for (int k = 1; k < kSeatCount; ++k) {
-    if (form.seats.Speak.Exists(k)) form.seats.Speak[k].Visible = false;
+    if (c.table().seats().Speak.Exists(k)) c.table().seats().Speak[k].Visible = false;
   }
   if (turn.trickState == protocol::kTrickLead || turn.trickState == protocol::kTrickReset ||
       turn.trickState == protocol::kTrickNoTurn) {
     t.formerType = 0;
   }
-  if (p == 0) return ShowOwnPlay(t, form.cards, pictures, ScaleX, turn);
-  return ShowSeatPlay(t, form, pictures, ScaleX, ScaleY, p, turn);
+  if (p == 0) return ShowOwnPlay(t, c.table().cards(), pictures, ScaleX, turn);
+  return ShowSeatPlay(t, c, pictures, ScaleX, ScaleY, p, turn);
 }
 
 }  // namespace table

@@ -6,9 +6,8 @@
 #include "resources/picture_loader.h"
 #include "table/table_state.h"
 
-namespace mainwindow {
-class MainForm;
-}
+class Client;
+
 
 namespace table {
 
@@ -16,7 +15,7 @@ namespace table {
 // cards as the play to beat. An own play moves the played cards out of the hand into the own play
 // area and closes the row up; another seat's play is drawn in its play area. False when a card's
 // code was refused.
-bool ShowPlay(TableState& t, mainwindow::MainForm& form, resources::PictureState& pictures, float ScaleX,
+bool ShowPlay(TableState& t, Client& c, resources::PictureState& pictures, float ScaleX,
               float ScaleY, int p, const protocol::Turn& turn);
 
 // Hides the images of a play area that lie in 0..37.

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "resources/picture_loader.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -16,7 +17,7 @@ constexpr int kHighestVip = 6;
 }  // namespace
 
 void SpeechBubbleStep(Client& c) {
-  SeatControls& seats = c.mainForm().seats;
+  SeatControls& seats = c.table().seats();
   const int seat = c.table().state.speakBubbleSeat;
   if (seat >= 1 && seat <= 4 && seats.Speak.Exists(seat)) seats.Speak[seat].Visible = false;
   seats.words.Visible = false;
@@ -26,7 +27,7 @@ void SpeechBubbleStep(Client& c) {
 void VipBadgeStep(Client& c) {
   TableState& t = c.table().state;
   if (!t.vipBadgeAnimOn) return;
-  auto& badges = c.mainForm().rewards.img_vip;
+  auto& badges = c.table().seats().img_vip;
   for (int i = 0; i < kSeatCount; ++i) {
     forms::Image& badge = badges[i];
     if (!badge.Visible) continue;

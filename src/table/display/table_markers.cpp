@@ -3,33 +3,42 @@
 #include <array>
 #include <vector>
 
+#include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/stacking.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
+#include "table/card_controls.h"
+#include "table/player/play_controls.h"
+#include "table/table.h"
 #include "table/table_state.h"
+#include "ui/table_bars.h"
 
 namespace table {
 namespace {
 
 // Bottom first.
-std::array<forms::Control*, 5> Markers(mainwindow::MainForm& form) {
-  return {&form.bars.imgLocation, &form.play.Location, &form.chat.imgword1, &form.chat.imgword2,
-          &form.rewards.Bank};
+std::array<forms::Control*, 5> Markers(Client& c) {
+  return {&c.table().bars().imgLocation, &c.table().play().Location, &c.chat().controls().imgword1, &c.chat().controls().imgword2,
+          &c.rewards().controls().Bank};
 }
 
 }  // namespace
 
-void BringMarkersToFront(mainwindow::MainForm& form) {
-  forms::RaiseInOrder(Markers(form));
+void BringMarkersToFront(Client& c) {
+  forms::RaiseInOrder(Markers(c));
 }
 
-void BringOwnHandAndMarkersToFront(const TableState& t, mainwindow::MainForm& form) {
-  auto& images = form.cards.cardImage0;
+void BringOwnHandAndMarkersToFront(const TableState& t, Client& c) {
+  auto& images = c.table().cards().cardImage0;
   std::vector<forms::Control*> stacked;
   for (int k = 0; k < t.Seats[0].count && k < kMaxHandCards; ++k) {
     const int image = t.Seats[0].Cards[k].ind;
     if (images.Exists(image)) stacked.push_back(&images[image]);
   }
-  for (forms::Control* marker : Markers(form)) stacked.push_back(marker);
+  for (forms::Control* marker : Markers(c)) stacked.push_back(marker);
   forms::RaiseInOrder(stacked);
 }
 

@@ -2,8 +2,10 @@
 
 #include "app/client.h"
 #include "protocol/hand_messages.h"
+#include "table/card_controls.h"
 #include "table/display/card_faces.h"
 #include "table/display/seat_position.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 #include "table/display/turn_clock.h"
 
@@ -19,7 +21,7 @@ constexpr ClockSpot kCallClock[] = {{488, 400}, {128, 313}, {218, 128}, {688, 12
 
 void AskForCall(Client& c, const protocol::CallCard& call) {
   TableState& t = c.table().state;
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   const float sx = c.window.ScaleX;
   const float sy = c.window.ScaleY;
   t.readyCountdownOn = false;
@@ -29,7 +31,7 @@ void AskForCall(Client& c, const protocol::CallCard& call) {
   t.speakBubbleOn = true;
   const int p = SeatPosition(call.seatBit, t.Seats[0].SeatBit);
   PlaceClockAtSpot(play, kCallClock[p], sx, sy);
-  KeepClockOffOpenHand(play, t, c.mainForm().cards, p, sx, sy);
+  KeepClockOffOpenHand(play, t, c.table().cards(), p, sx, sy);
   if (p == 0) {
     play.Number.ForeColor = forms::RGB(0, 255, 0);
     ShowClockSeconds(play, t.countdownSecs);
@@ -51,7 +53,7 @@ void AskForCall(Client& c, const protocol::CallCard& call) {
 }
 
 void ShowCalledCard(Client& c, std::uint32_t calledCard) {
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   play.imgBaopai.Visible = true;
   // The large faces are the resources numbered by their picture code; one shows a hand.
   const int code = PictureCode(static_cast<cards::CardValue>(calledCard));
@@ -66,7 +68,7 @@ void ShowCalledCard(Client& c, std::uint32_t calledCard) {
 }  // namespace
 
 void HandleCallCard(Client& c, const protocol::CallCard& call) {
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   if (play.btnJiaofen.Visible) play.btnJiaofen.Visible = false;
   switch (call.form) {
     case protocol::CallCardForm::Request:

@@ -5,13 +5,17 @@
 #include "app/client.h"
 #include "platform/hall/hall_messages.h"
 #include "protocol/session_messages.h"
+#include "table/card_controls.h"
 #include "table/display/deal_display.h"
+#include "table/player/play_controls.h"
 #include "table/player/play_sounds.h"
 #include "table/display/seat_position.h"
 #include "table/display/step_back.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 #include "table/display/table_markers.h"
 #include "table/table_reset.h"
+#include "ui/table_bars.h"
 
 namespace table {
 namespace {
@@ -29,7 +33,7 @@ void BringTableForward(Client& c) {
 }
 
 void ShowWealthMultiple(Client& c) {
-  table::PlayControls& play = c.mainForm().play;
+  table::PlayControls& play = c.table().play();
   const bool shown = c.table().state.isWealthMutiple != 0;
   if (shown) c.table().state.strWealthMutiple = play.lbwealth.Caption.value().toStdString();
   play.Imgwealth.Visible = shown;
@@ -37,14 +41,13 @@ void ShowWealthMultiple(Client& c) {
 }
 
 void PlaceLandlordMarker(Client& c) {
-  mainwindow::MainForm& form = c.mainForm();
-  forms::Image& marker = form.seats.imgDizhu;
+  forms::Image& marker = c.table().seats().imgDizhu;
   const float sx = c.window.ScaleX;
   const float sy = c.window.ScaleY;
-  const double besideOrnament = form.bars.ImageML.Top + form.bars.ImageML.Height - marker.Height;
+  const double besideOrnament = c.table().bars().ImageML.Top + c.table().bars().ImageML.Height - marker.Height;
   switch (c.table().state.landlordPos) {
     case 0:
-      marker.Move(960 * sx, form.play.imgBeishu.Top - 20);
+      marker.Move(960 * sx, c.table().play().imgBeishu.Top - 20);
       break;
     case 1:
       marker.Move(88 * sx, besideOrnament);
@@ -63,12 +66,11 @@ void PlaceLandlordMarker(Client& c) {
 
 void ReceiveExtraCards(Client& c, const protocol::HandStart& start) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
   const int p = SeatPosition(start.seatBit, t.Seats[0].SeatBit);
   if (p == 0) {
     DrawOrStepBack(c, [&] {
-      const bool drawn = AddOwnExtraCards(t, form.cards, c.pictures, c.window.ScaleX, start.cards);
-      BringOwnHandAndMarkersToFront(t, form);
+      const bool drawn = AddOwnExtraCards(t, c.table().cards(), c.pictures, c.window.ScaleX, start.cards);
+      BringOwnHandAndMarkersToFront(t, c);
       return drawn;
     });
   } else {
@@ -81,7 +83,6 @@ void ReceiveExtraCards(Client& c, const protocol::HandStart& start) {
 
 void StartHand(Client& c, const protocol::HandStart& start) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
   const bool deal = start.cardCount == kDealCount;
   t.turnActive = false;
   if (deal) {
@@ -93,20 +94,20 @@ void StartHand(Client& c, const protocol::HandStart& start) {
   c.UnloadExitDialogIfShown();
   t.readyCountdownOn = false;
   t.playCountdownOn = false;
-  form.play.AnNiuState[2] = -1;
+  c.table().play().AnNiuState[2] = -1;
   t.inGame = true;
   c.SendHeldFrames();
   t.handDealt = true;
   t.seatChangeAnnounced = false;
   for (int p = 0; p < kSeatCount; ++p) {
-    if (form.seats.OK.Exists(p)) form.seats.OK[p].Visible = false;
+    if (c.table().seats().OK.Exists(p)) c.table().seats().OK[p].Visible = false;
   }
   t.landlordPos = SeatPosition(start.landlordSeatBit, t.Seats[0].SeatBit);
   if (deal) {
     PlayTableSound(c.sound, c.sound.VoiceSoundDir + "sys010.wav");
     DrawOrStepBack(c, [&] {
-      const bool drawn = DealOwnHand(t, form.cards, c.pictures, c.window.ScaleX, start.cards);
-      BringOwnHandAndMarkersToFront(t, form);
+      const bool drawn = DealOwnHand(t, c.table().cards(), c.pictures, c.window.ScaleX, start.cards);
+      BringOwnHandAndMarkersToFront(t, c);
       return drawn;
     });
   }
@@ -120,7 +121,7 @@ void StartHand(Client& c, const protocol::HandStart& start) {
     landlord.count = std::min(landlord.count + kExtraCards, kMaxHandCards);
     for (int k = kMaxHandCards - kExtraCards; k < kMaxHandCards; ++k) landlord.Cards[k].ind = k;
   }
-  form.seats.imgDizhu.Visible = true;
+  c.table().seats().imgDizhu.Visible = true;
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 #include <random>
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/seat_messages.h"
+#include "table/animation_controls.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/handlers/seat_change.h"
@@ -14,6 +19,7 @@
 #include "table/table.h"
 #include "table/table_reset.h"
 #include "table/handlers/wealth_display.h"
+#include "ui/table_bars.h"
 
 namespace table {
 namespace {
@@ -23,7 +29,7 @@ constexpr int kVoiceAssignmentArrival = 5;
 constexpr int kVipBadgePictures = 1032;
 
 void StopSeatChange(Client& c) {
-  table::AnimationControls& a = c.mainForm().animations;
+  table::AnimationControls& a = c.table().animations();
   if (!a.TimerShuffle.Enabled && !a.LblShuffle.Visible && !c.table().state.seatChangePending) return;
   EndSeatChange(c.table().state, a);
 }
@@ -44,12 +50,11 @@ void ResetForComingHand(Client& c) {
 // The seat is announced taken; its mark shows when a listener says so.
 void TellSeatTaken(Client& c, int p, const protocol::PlayerArrival& arrival, int avatar) {
   if (!c.table().events().SeatTaken(p, arrival.propsAllowed, avatar)) return;
-  if (c.mainForm().seats.Tou.Exists(p)) c.mainForm().seats.Tou[p].Visible = true;
+  if (c.table().seats().Tou.Exists(p)) c.table().seats().Tou[p].Visible = true;
 }
 
 void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
-  mainwindow::MainForm& form = c.mainForm();
-  table::SeatControls& seats = form.seats;
+  table::SeatControls& seats = c.table().seats();
   const protocol::UserRecord& r = c.table().state.Detail[p];
   if (seats.OK.Exists(p)) {
     resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.ReadyMarkPics[goldTier]), "GIF",
@@ -64,15 +69,15 @@ void DrawSeat(Client& c, int p, int avatar, int goldTier, bool ready) {
     resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.AvatarPics[avatar]), "GIF",
                               seats.Tou[p]);
   }
-  if (p == 1) form.bars.name1.Caption = platform::text::GbkText(r.username);
-  if (p == 4) form.bars.name2.Caption = platform::text::GbkText(r.username);
+  if (p == 1) c.table().bars().name1.Caption = platform::text::GbkText(r.username);
+  if (p == 4) c.table().bars().name2.Caption = platform::text::GbkText(r.username);
   if (seats.Nid.Exists(p)) {
     seats.Nid[p].Caption = QStringLiteral("[") + platform::text::GbkText(r.nameTag) + QStringLiteral("] ") +
                            platform::text::GbkText(r.username);
     forms::Color color = 0;
     if (NicknameColor(r.vip, color)) seats.Nid[p].ForeColor = color;
   }
-  auto& badges = form.rewards.img_vip;
+  auto& badges = c.table().seats().img_vip;
   c.table().state.VipBadgeTicks[p] = 0;
   if (r.vip >= 1 && r.vip <= 6) {
     if (badges.Exists(p)) {
@@ -112,7 +117,7 @@ void FillResultSeat(Client& c, int p, int avatar) {
 }
 
 void LayOutWealthLabel(Client& c) {
-  table::PlayControls& play = c.mainForm().play;
+  table::PlayControls& play = c.table().play();
   const std::int32_t n = MinPositiveWealth(c.table().state.SeatWealth);
   const float sx = c.window.ScaleX;
   play.lbwealth.Caption = QString::number(n);
@@ -122,7 +127,7 @@ void LayOutWealthLabel(Client& c) {
 }
 
 void ShowWealth(Client& c, int p, std::int32_t multiple) {
-  table::PlayControls& play = c.mainForm().play;
+  table::PlayControls& play = c.table().play();
   c.table().state.isWealthMutiple = multiple;
   const bool shown = multiple != 0;
   if (shown) {
@@ -140,12 +145,11 @@ void ShowWealth(Client& c, int p, std::int32_t multiple) {
 
 void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
   StopSeatChange(c);
   ++t.seatEventCount;
   if (t.Seats[0].SeatBit == 0) t.Seats[0].SeatBit = arrival.ownSeatBit & 31;
   const int p = SeatPosition(arrival.arrivingSeatBit, t.Seats[0].SeatBit);
-  if (p == 0) form.play.AnNiuState[2] = 0;
+  if (p == 0) c.table().play().AnNiuState[2] = 0;
   ++t.playerCount;
   if (t.playerCount == kFullTable && !t.handDealt) {
     c.BringTableWindowUp();
@@ -165,8 +169,8 @@ void HandlePlayerArrival(Client& c, const protocol::PlayerArrival& arrival) {
   if (arrival.ownSeatBit != 0) ShowWealth(c, p, arrival.wealthMultiple);
   if (t.seatEventCount == kVoiceAssignmentArrival) {
     t.seatEventCount = kVoiceAssignmentArrival + 1;
-    form.play.AnNiuState[5] = 0;
-    form.play.AnNiuState[6] = 0;
+    c.table().play().AnNiuState[5] = 0;
+    c.table().play().AnNiuState[6] = 0;
     std::minstd_rand random(c.platform().clock.Ticks() | 1u);
     AssignSeatVoices(c.table().state.Detail, random);
   }

@@ -1,14 +1,19 @@
 #include "table/handlers/player_departure.h"
 
 #include "app/client.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "platform/program_title.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/departure_messages.h"
+#include "table/animation_controls.h"
 #include "table/handlers/seat_change.h"
 #include "table/handlers/seat_clearing.h"
 #include "table/handlers/seat_positions.h"
 #include "table/handlers/wealth_display.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
+#include "ui/table_bars.h"
 
 namespace table {
 namespace {
@@ -20,7 +25,6 @@ constexpr int kTopBarPosition = 3;  // the right top bar gets its saved picture 
 
 void ClearDepartedSeat(Client& c, int i) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
   protocol::UserRecord& detail = c.table().state.Detail[i];
   --t.playerCount;
   t.tableResetDone = false;
@@ -36,11 +40,11 @@ void ClearDepartedSeat(Client& c, int i) {
   c.table().events().SeatEmptied(i);
   if (t.isWealthMutiple != 0) {
     t.SeatWealth[i] = 0;
-    ShowWealthFigure(form.play, MinPositiveWealth(t.SeatWealth), c.window.ScaleX);
+    ShowWealthFigure(c.table().play(), MinPositiveWealth(t.SeatWealth), c.window.ScaleX);
   } else {
-    HideWealthFigure(form.play);
+    HideWealthFigure(c.table().play());
   }
-  if (i == kTopBarPosition) form.bars.img_RDinglan.Picture = form.bars.img_old_RDinglan.Picture.value();
+  if (i == kTopBarPosition) c.table().bars().img_RDinglan.Picture = c.table().bars().img_old_RDinglan.Picture.value();
   c.table().events().SeatEmptied(i);
 }
 
@@ -71,8 +75,7 @@ int DepartureCountdownSeconds(bool shortReadyCountdown, bool bossKeyActive) {
 
 void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
-  HideSeatChange(t, form.animations);
+  HideSeatChange(t, c.table().animations());
   c.table().events().PlayerDeparting();
   // An empty name is nobody's, the own seat's included while it has no name yet.
   if (!departure.loginName.empty() && departure.loginName == t.Seats[0].name) c.platform().processEnd.End(0);
@@ -84,11 +87,11 @@ void HandlePlayerDeparture(Client& c, const protocol::PlayerDeparture& departure
 
   if (t.handStartReceived) {
     t.handStartReceived = false;
-    form.play.AnNiuState[2] = 0;
+    c.table().play().AnNiuState[2] = 0;
     t.inGame = false;
     t.tableResetDone = false;
     if (!c.window.watchMode) {
-      StartReadyCountdown(t, form.play,
+      StartReadyCountdown(t, c.table().play(),
                           DepartureCountdownSeconds(departure.shortReadyCountdown, c.window.bossKeyActive));
     }
   }

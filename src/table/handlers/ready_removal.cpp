@@ -1,16 +1,20 @@
 #include "table/handlers/ready_removal.h"
 
 #include "app/client.h"
+#include "chat/chat_controls.h"
 #include "platform/program_title.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/seat_messages.h"
 #include "resources/waits.h"
+#include "table/animation_controls.h"
 #include "table/display/table_animations.h"
 #include "table/display/turn_clock.h"
 #include "table/handlers/seat_change.h"
 #include "table/handlers/seat_clearing.h"
 #include "table/handlers/seat_positions.h"
 #include "table/handlers/wealth_display.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -42,38 +46,36 @@ void PlaceReadyClock(PlayControls& play, AnimationControls& animations, float Sc
 
 void PrepareTable(Client& c, const protocol::TableNotice& notice) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
   if (t.handStartReceived) {
     t.handStartReceived = false;
     c.table().events().HandStopped();
     if (!c.window.watchMode) {
       if (notice.seatChangeAnnounced) t.seatChangeAnnounced = true;
-      PlaceReadyClock(form.play, form.animations, c.window.ScaleX, c.window.ScaleY);
+      PlaceReadyClock(c.table().play(), c.table().animations(), c.window.ScaleX, c.window.ScaleY);
       t.seatChangePending = true;
-      if (notice.shuffleShown) StartSeatChangeAnimation(form.animations, t);
-      form.play.lblBeishu.Visible = false;
+      if (notice.shuffleShown) StartSeatChangeAnimation(c.table().animations(), t);
+      c.table().play().lblBeishu.Visible = false;
     }
   }
   // A table without a wealth multiple never gets one here.
   if (t.isWealthMutiple == 0) {
-    HideWealthFigure(form.play);
+    HideWealthFigure(c.table().play());
     return;
   }
   t.isWealthMutiple = notice.wealthMultiple;
-  ShowWealthFigure(form.play, t.isWealthMutiple, c.window.ScaleX);
+  ShowWealthFigure(c.table().play(), t.isWealthMutiple, c.window.ScaleX);
 }
 
 void ForgetRemovedSeat(Client& c, int i) {
-  mainwindow::MainForm& form = c.mainForm();
   protocol::UserRecord& detail = c.table().state.Detail[i];
   detail.voiceVariant.clear();
   c.table().state.tableResetDone = false;
-  ClearSeatLabels(form.seats, i);
+  ClearSeatLabels(c.table().seats(), i);
   c.systemLines().ClearTickerRow(0);
   c.table().state.Seats[i].name.clear();
   c.table().state.SeatNames[i].clear();
   ClearArrivalFields(detail);
-  form.rewards.img_vip[i].Visible = false;
+  c.table().seats().img_vip[i].Visible = false;
   c.table().state.VipBadgeTicks[i] = 0;
   c.table().state.VipBadgeFrame[i] = 0;
   ClearResultSeat(c, i);
@@ -104,8 +106,7 @@ void RemoveOwnSeat(Client& c, const protocol::TableNotice& notice) {
 
 void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
-  HideSeatChange(t, form.animations);
+  HideSeatChange(t, c.table().animations());
   t.inGame = false;
   c.table().events().HandStopped();
   for (int p : PositionsOfSeatBits(notice.removedSeatBits, t.Seats[0].SeatBit)) {
@@ -125,7 +126,7 @@ void RemoveSeats(Client& c, const protocol::TableNotice& notice) {
 }  // namespace
 
 void HandleReadyOrRemoval(Client& c, const protocol::TableNotice& notice) {
-  StopTableAnimation(c.table().state, c.mainForm().animations);
+  StopTableAnimation(c.table().state, c.table().animations());
   switch (protocol::ActionOf(notice)) {
     case protocol::TableNoticeAction::PrepareTable:
       PrepareTable(c, notice);
@@ -140,14 +141,13 @@ void HandleReadyOrRemoval(Client& c, const protocol::TableNotice& notice) {
 
 void CloseSessionAndShowLeaveDialog(Client& c) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
   t.readyCountdownOn = false;
   c.MarkSessionDown();
   t.inGame = false;
   t.tableResetDone = false;
   for (int i = 1; i < kSeatCount; ++i) {
-    form.seats.OK[i].Visible = false;
-    form.seats.Tou[i].Picture = QPixmap();
+    c.table().seats().OK[i].Visible = false;
+    c.table().seats().Tou[i].Picture = QPixmap();
     c.systemLines().ClearTickerRow(0);
     t.Seats[i].name.clear();
     c.table().state.SeatNames[i].clear();

@@ -3,10 +3,14 @@
 #include <QPixmap>
 
 #include "app/client.h"
+#include "match/match.h"
+#include "match/match_controls.h"
 #include "table/control_arrays.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
+#include "ui/table_bars.h"
 
 namespace table {
 namespace {
@@ -36,14 +40,13 @@ void ClearSeatLabels(SeatControls& seats, int i) {
 }
 
 void ClearSeatDisplay(Client& c, int i) {
-  mainwindow::MainForm& form = c.mainForm();
-  ClearSeatLabels(form.seats, i);
+  ClearSeatLabels(c.table().seats(), i);
   c.table().events().SeatCleared(i);
-  form.rewards.img_vip[i].Visible = false;
+  c.table().seats().img_vip[i].Visible = false;
   c.table().state.VipBadgeTicks[i] = 0;
   c.table().state.VipBadgeFrame[i] = 0;
-  if (i == kLeftBarPosition) form.bars.name1.Caption = QString();
-  if (i == kRightBarPosition) form.bars.name2.Caption = QString();
+  if (i == kLeftBarPosition) c.table().bars().name1.Caption = QString();
+  if (i == kRightBarPosition) c.table().bars().name2.Caption = QString();
 }
 
 void HideSpeechBubbles(SeatControls& seats) {

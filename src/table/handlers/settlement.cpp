@@ -1,6 +1,8 @@
 #include "table/handlers/settlement.h"
 
 #include "app/client.h"
+#include "table/animation_controls.h"
+#include "table/player/play_controls.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/settlement_messages.h"
 #include "protocol/table_messages.h"
@@ -16,9 +18,8 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
   const protocol::SettlementPart part = protocol::ReadSettlementPart(frame);
   c.HoldFramesForSettlement();
 
-  mainwindow::MainForm& form = c.mainForm();
-  form.play.Time_Img.Visible = false;
-  form.play.Number.Visible = false;
+  c.table().play().Time_Img.Visible = false;
+  c.table().play().Number.Visible = false;
   c.table().state.playCountdownOn = false;
   c.table().events().HandStopped();
 
@@ -35,7 +36,7 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
 }
 
 void HandleTableAnimation(Client& c, const protocol::TableAnimation& animation) {
-  if (animation.starts()) StartLotteryAnimation(c.mainForm().animations, c.table().state);
+  if (animation.starts()) StartLotteryAnimation(c.table().animations(), c.table().state);
 }
 
 }  // namespace table

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/client.h"
+#include "table/card_controls.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "protocol/hand_messages.h"
 #include "table/display/card_faces.h"
 #include "table/display/open_hands.h"
@@ -21,7 +24,7 @@ constexpr int kShownCardRise[] = {0, 300, 350, 250, 200};
 
 void AskToShowHand(Client& c) {
   TableState& t = c.table().state;
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   // The clock stands at a fixed place here; only the label's offset scales.
   PlaceClock(play, 488, 400, c.window.ScaleX, c.window.ScaleY);
   play.Time_Img.Visible = true;
@@ -43,16 +46,15 @@ void HideShowHandButtons(PlayControls& play) {
   play.tanpai_Image[1].Visible = false;
 }
 
-void HideSeatPicture(mainwindow::MainForm& form, int p) {
-  if (form.seats.shanImage.Exists(p)) form.seats.shanImage[p].Visible = false;
+void HideSeatPicture(SeatControls& seats, int p) {
+  if (seats.shanImage.Exists(p)) seats.shanImage[p].Visible = false;
 }
 
 // Lays the shown cards of position p (1..4) face up; the seat's card count stays as it is, so a
 // landlord that shows its dealt cards still counts its seven unseen ones.
 bool LayOutShownHand(Client& c, int p, const std::vector<std::uint32_t>& shown) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
-  auto& images = form.cards.cardImage(p);
+  auto& images = c.table().cards().cardImage(p);
   const float sx = c.window.ScaleX;
   bool drawn = true;
   const int n = static_cast<int>(std::min<std::size_t>(shown.size(), kMaxHandCards));
@@ -70,21 +72,20 @@ bool LayOutShownHand(Client& c, int p, const std::vector<std::uint32_t>& shown) 
       images[i].Visible = true;
       images[i].ZOrder(0);
     }
-    HideSeatPicture(form, p);
+    HideSeatPicture(c.table().seats(), p);
   }
   t.Seats[p].known = n;
-  drawn = ShowOpenHand(t, form, c.pictures, p, sx, c.window.ScaleY) && drawn;
-  form.play.Time_Img.ZOrder(0);
-  form.play.Number.ZOrder(0);
+  drawn = ShowOpenHand(t, c, c.pictures, p, sx, c.window.ScaleY) && drawn;
+  c.table().play().Time_Img.ZOrder(0);
+  c.table().play().Number.ZOrder(0);
   t.SeatShowsCards[p] = true;
-  HideSeatPicture(form, p);
+  HideSeatPicture(c.table().seats(), p);
   return drawn;
 }
 
 void ShowRefusalBubble(Client& c, int p) {
-  mainwindow::MainForm& form = c.mainForm();
-  if (!form.seats.Speak.Exists(p)) return;
-  forms::Image& bubble = form.seats.Speak[p];
+  if (!c.table().seats().Speak.Exists(p)) return;
+  forms::Image& bubble = c.table().seats().Speak[p];
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.SpeakBubblePics[p]), "GIF", bubble);
   bubble.Visible = true;
   bubble.ZOrder(0);
@@ -94,7 +95,7 @@ void RelayAnswer(Client& c, const protocol::ShowHand& relay) {
   const int p = SeatPosition(relay.seatBit, c.table().state.Seats[0].SeatBit);
   if (relay.answer != protocol::kHandShown && relay.answer != protocol::kHandNotShown) return;
   if (p == 0) {
-    HideShowHandButtons(c.mainForm().play);
+    HideShowHandButtons(c.table().play());
   } else if (relay.answer == protocol::kHandShown) {
     DrawOrStepBack(c, [&] { return LayOutShownHand(c, p, relay.cards); });
   } else {
@@ -106,7 +107,7 @@ void RelayAnswer(Client& c, const protocol::ShowHand& relay) {
 
 void HandleShowHand(Client& c, const protocol::ShowHand& showHand) {
   c.table().events().ShowHandStarting();
-  c.mainForm().play.btnJiaofen.Visible = false;
+  c.table().play().btnJiaofen.Visible = false;
   if (showHand.step == protocol::kShowHandQuestion) {
     AskToShowHand(c);
   } else if (showHand.step == protocol::kShowHandRelay) {

@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "platform/text/gbk_text.h"
 #include "resources/waits.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/handlers/seat_positions.h"
 #include "table/table.h"
@@ -26,7 +27,7 @@ void HandleTableClosed(Client& c, const protocol::TableClosed& closed) {
 }
 
 void HandleReadyMark(Client& c, const protocol::ReadyMark& mark) {
-  SeatControls& seats = c.mainForm().seats;
+  SeatControls& seats = c.table().seats();
   ShowReadyMark(c.table().state, seats, mark);
   if (OthersAllMarked(seats) && !c.table().state.handDealt) {
     ResetTableForNewRound(c);

@@ -2,10 +2,13 @@
 
 #include "app/client.h"
 #include "protocol/turn_messages.h"
+#include "table/card_controls.h"
+#include "table/player/play_controls.h"
 #include "table/player/play_sounds.h"
 #include "table/display/played_cards.h"
 #include "table/display/seat_position.h"
 #include "table/display/step_back.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 #include "table/display/turn_clock.h"
 
@@ -31,12 +34,11 @@ bool ResetsPlayToBeat(std::uint8_t trickState) {
 // The pass bubble of a seat, or its shown play hidden, when the seat passed.
 void ShowPass(Client& c, int p) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
   if (t.PlayShown[p].count > 0 && t.PlayShown[p].count < kMaxHandCards) {
-    HidePlayArea(form.cards.cardImage(p), t.PlayShown[p]);
+    HidePlayArea(c.table().cards().cardImage(p), t.PlayShown[p]);
   }
-  if (t.turnPromptCount == 1 || p == 0 || !form.seats.Speak.Exists(p)) return;
-  forms::Image& bubble = form.seats.Speak[p];
+  if (t.turnPromptCount == 1 || p == 0 || !c.table().seats().Speak.Exists(p)) return;
+  forms::Image& bubble = c.table().seats().Speak[p];
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.SpeakBubblePics[p]), "GIF", bubble);
   bubble.Visible = true;
   bubble.ZOrder(0);
@@ -60,7 +62,7 @@ void ShowTurnButtons(Client& c, std::uint8_t trickState) {
   t.hints.hintIndex = 0;
   t.hints.hintsBuilt = false;
   t.leadGroupIndex = 0;
-  auto& op = c.mainForm().play.Operation;
+  auto& op = c.table().play().Operation;
   if (!op.Exists(kPlayButton) || !op.Exists(kHintButton) || !op.Exists(kPassButton)) return;
   for (const int i : {kPlayButton, kHintButton, kPassButton}) {
     op[i].Enabled = true;
@@ -82,7 +84,7 @@ void ShowTurnButtons(Client& c, std::uint8_t trickState) {
 bool OpenOwnTurn(Client& c, const protocol::Turn& turn) {
   TableState& t = c.table().state;
   t.optcheck = turn.optcheck;
-  ClearOwnPlayArea(t, c.mainForm().cards.cardImage0);
+  ClearOwnPlayArea(t, c.table().cards().cardImage0);
   if (ClearsTable(turn.trickState)) t.formerType = 0;
   if (t.optcheck == 0) return false;
   if (turn.trickState < kNoButtons) ShowTurnButtons(c, turn.trickState);
@@ -91,12 +93,12 @@ bool OpenOwnTurn(Client& c, const protocol::Turn& turn) {
 
 void MoveClock(Client& c, int q) {
   TableState& t = c.table().state;
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   t.turnTimeoutArmed = q == 0;
   // Brought to the front at the end of the turn, over the play.
   SetClockPlace(play, kTurnClock[q].left * c.window.ScaleX, kTurnClock[q].top * c.window.ScaleY, c.window.ScaleX,
                 c.window.ScaleY);
-  KeepClockOffOpenHand(play, t, c.mainForm().cards, q, c.window.ScaleX, c.window.ScaleY);
+  KeepClockOffOpenHand(play, t, c.table().cards(), q, c.window.ScaleX, c.window.ScaleY);
   if (q == 0) {
     t.turnActive = true;
     t.canPlay = true;
@@ -108,9 +110,9 @@ void MoveClock(Client& c, int q) {
 void HandleTurn(Client& c, const protocol::Turn& turn) {
   TableState& t = c.table().state;
   mainwindow::MainForm& form = c.mainForm();
-  PlayControls& play = form.play;
+  PlayControls& play = c.table().play();
   for (int k = 1; k < kSeatCount; ++k) {
-    if (form.seats.Speak.Exists(k)) form.seats.Speak[k].Visible = false;
+    if (c.table().seats().Speak.Exists(k)) c.table().seats().Speak[k].Visible = false;
   }
   ++t.turnPromptCount;
   for (const int i : {kPlayButton, kHintButton, kPassButton}) {
@@ -120,7 +122,7 @@ void HandleTurn(Client& c, const protocol::Turn& turn) {
   const std::uint8_t own = t.Seats[0].SeatBit;
   const int p = SeatPosition(turn.actedSeatBit, own);
   if (ClearsTable(turn.trickState)) {
-    for (int k = 0; k < kSeatCount; ++k) HidePlayArea(form.cards.cardImage(k), t.PlayShown[k]);
+    for (int k = 0; k < kSeatCount; ++k) HidePlayArea(c.table().cards().cardImage(k), t.PlayShown[k]);
   }
   if (turn.playedCards.empty()) ShowPass(c, p);
   if (turn.turnSeatBit == own && !OpenOwnTurn(c, turn)) return;
@@ -128,7 +130,7 @@ void HandleTurn(Client& c, const protocol::Turn& turn) {
   if (!turn.playedCards.empty()) {
     PlayCardsSound(c, p, turn.playType);
     DrawOrStepBack(c,
-                   [&] { return ShowPlay(t, form, c.pictures, c.window.ScaleX, c.window.ScaleY, p, turn); });
+                   [&] { return ShowPlay(t, c, c.pictures, c.window.ScaleX, c.window.ScaleY, p, turn); });
   }
   t.playCountdownOn = true;
   t.countdownSecs =

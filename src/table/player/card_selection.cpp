@@ -1,9 +1,11 @@
 #include "table/player/card_selection.h"
 
 #include "app/client.h"
+#include "table/card_controls.h"
 #include "table/display/refused_play_notice.h"
 #include "table/player/countdown_clock.h"
 #include "table/player/play_choice.h"
+#include "table/player/play_controls.h"
 #include "table/player/play_sounds.h"
 #include "table/player/turn_buttons.h"
 #include "table/table.h"
@@ -22,7 +24,7 @@ bool OwnTurnOpen(const TableState& t) {
 }  // namespace
 
 OwnHandCards OwnHandOf(Client& c) {
-  return OwnHandCards(c.table().state.Seats[0], c.mainForm().cards.cardImage0, c.table().state.cardBaseTop);
+  return OwnHandCards(c.table().state.Seats[0], c.table().cards().cardImage0, c.table().state.cardBaseTop);
 }
 
 void cardImage0_MouseDown(Client& c, int Index, int Button) {
@@ -55,7 +57,7 @@ void Pic2_MouseDown(Client& c, int Button) {
 
 void PlaySelectedCards(Client& c) {
   TableState& t = c.table().state;
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   const int formerCount = std::clamp(t.formerCount, 0, kMaxHandCards);
   const PlayChoice choice = ChoosePlay(OwnHandOf(c).RaisedCards(), static_cast<cards::PlayType>(t.formerType),
                                        std::span(t.FormerCards).first(formerCount));

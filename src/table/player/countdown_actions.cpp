@@ -3,9 +3,11 @@
 #include "app/client.h"
 #include "protocol/session_messages.h"
 #include "resources/picture_loader.h"
+#include "table/animation_controls.h"
 #include "table/display/table_animations.h"
 #include "table/player/card_selection.h"
 #include "table/player/countdown_clock.h"
+#include "table/player/play_controls.h"
 #include "table/player/turn_buttons.h"
 #include "table/table.h"
 #include "table/table_reset.h"
@@ -38,7 +40,7 @@ void PlayLastCard(Client& c) {
 
 void TurnTimedOut(Client& c) {
   TableState& t = c.table().state;
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   HideTurnButtons(play, false);
   if (t.turnTimeoutArmed) {
     CountTimedOutTurn(c);
@@ -56,13 +58,12 @@ void TurnTimedOut(Client& c) {
 
 void ReadyTimedOut(Client& c) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
-  HideClock(form.play);
+  HideClock(c.table().play());
   if (!t.tableResetDone) {
     resources::LoadResPicture(c.pictures,
                               resources::PictureId(c.pictures.TableButtonPics[kUsedStartButtonPicture]),
-                              "GIF", form.play.AnNiu[2]);
-    form.play.AnNiuState[2] = -1;
+                              "GIF", c.table().play().AnNiu[2]);
+    c.table().play().AnNiuState[2] = -1;
     ResetTableForNewRound(c);
     ResetSeatRecords(c);
     t.tableResetDone = true;
@@ -71,7 +72,7 @@ void ReadyTimedOut(Client& c) {
   protocol::CommandFrame ready = protocol::MakeReadyFrame(t.Seats[0].SeatBit);
   c.SendCommand(ready);
   if (t.seatChangePending && t.seatChangeAnnounced) {
-    StartSeatChangeAnimation(form.animations, t);
+    StartSeatChangeAnimation(c.table().animations(), t);
     t.seatChangePending = false;
   }
   t.readyCountdownOn = false;

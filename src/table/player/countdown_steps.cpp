@@ -6,6 +6,7 @@
 #include "table/player/countdown_actions.h"
 #include "table/player/countdown_clock.h"
 #include "table/player/hand_answers.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -26,16 +27,16 @@ bool SecondPassed(Client& c, std::uint32_t& lastSecond) {
 }  // namespace
 
 void ShowHandCountdownStep(Client& c) {
-  if (!CountdownSecond(c.table().state, c.mainForm().play)) ShowHandTimedOut(c);
+  if (!CountdownSecond(c.table().state, c.table().play())) ShowHandTimedOut(c);
 }
 
 void CallCardCountdownStep(Client& c) {
-  if (!CountdownSecond(c.table().state, c.mainForm().play)) CallCardTimedOut(c);
+  if (!CountdownSecond(c.table().state, c.table().play())) CallCardTimedOut(c);
 }
 
 void PlayCountdownStep(Client& c) {
   if (!SecondPassed(c, c.table().state.playLastSecond)) return;
-  if (!CountdownSecond(c.table().state, c.mainForm().play)) {
+  if (!CountdownSecond(c.table().state, c.table().play())) {
     TurnTimedOut(c);
     return;
   }
@@ -46,7 +47,7 @@ void PlayCountdownStep(Client& c) {
 
 void ReadyCountdownStep(Client& c) {
   if (!SecondPassed(c, c.table().state.readyLastSecond)) return;
-  if (!CountdownSecond(c.table().state, c.mainForm().play)) ReadyTimedOut(c);
+  if (!CountdownSecond(c.table().state, c.table().play())) ReadyTimedOut(c);
 }
 
 }  // namespace table

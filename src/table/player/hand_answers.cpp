@@ -8,6 +8,7 @@
 #include "table/player/countdown_clock.h"
 #include "table/display/partner_card.h"
 #include "table/display/refused_play_notice.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -17,7 +18,7 @@ constexpr int kPassButtonHoverPicture = 186;
 
 // The question is over: its buttons and the clock go.
 void CloseShowHand(Client& c) {
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   c.table().state.showHandAsked = false;
   HideClock(play);
   for (int i = 0; i < 2; ++i) play.tanpai_Image[i].Visible = false;
@@ -32,7 +33,7 @@ void AnswerShowHand(Client& c, bool shown) {
 
 // The call is made: the button and the clock go, the countdown stops.
 void CloseCall(Client& c) {
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   c.table().state.callCardCountdownOn = false;
   play.btnJiaofen.Visible = false;
   play.btnJiaofen.Enabled = false;
@@ -48,7 +49,7 @@ void tanpai_Image_Click(Client& c, int Index) {
 }
 
 void tanpai_Image_MouseMove(Client& c, int Index) {
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   if (Index < 0 || Index > 1 || c.table().state.TanpaiHover[Index]) return;
   c.table().state.TanpaiHover[Index] = 1;
   const int picture =
@@ -80,7 +81,7 @@ void btnJiaofen_MouseMove(Client& c) {
   if (!c.table().state.hoverCallButton) return;
   c.table().state.hoverCallButton = false;
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.CallButtonPics[1]), "GIF",
-                            c.mainForm().play.btnJiaofen);
+                            c.table().play().btnJiaofen);
 }
 
 void ShowHandTimedOut(Client& c) {

@@ -1,6 +1,7 @@
 #include "table/player/play_controls.h"
 
 #include "platform/forms/color.h"
+#include "ui/table_design_pictures.h"
 
 namespace table {
 
@@ -25,10 +26,18 @@ PlayControls::PlayControls(forms::Container& window)
       lbwealth{window},
       lbfont{window, 0, 2},
       Location{window},
-      Timerformer{window} {
+      Timerformer{window},
+      TimerMusic{window} {
+  TimerMusic.Enabled = false;
+  TimerMusic.Interval = 500;
   for (int i = 0; i <= 8; ++i) AnNiu[i].Stretch = true;
   Time_Img.Stretch = true;
   Time_Img.Visible = false;
+  // The number stands 40 design pixels right of the clock, 31.25 on the small layout: the clock is
+  // narrower than that, so the number never lies over it.
+  Time_Img.Picture = ui::ClockFace(30, 36);
+  Time_Img.Move(0, 0, 30, 36);
+  Number.Move(0, 0, 60, 44);
   Number.Caption = QStringLiteral("15");
   Number.ForeColor = kGreen;
   Number.SetFont(QStringLiteral("黑体"), 24, true);

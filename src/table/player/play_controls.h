@@ -38,6 +38,8 @@ struct PlayControls {
 
   // The previous-trick view: shown for the 3000 ms of one tick of this timer.
   forms::Timer Timerformer;
+  // The delayed second sound of a play (500 ms); starts off.
+  forms::Timer TimerMusic;
 };
 
 }  // namespace table

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/client.h"
+#include "table/player/play_controls.h"
 #include "table/seat_record.h"
 #include "table/player/play_sound_choice.h"
 #include "table/table.h"
@@ -28,7 +29,7 @@ void PlayCardsSound(Client& c, int seatPosition, int playType) {
   PlayTableSound(s, choice.now);
   if (choice.later.empty()) return;
   s.nextWavPath = choice.later;
-  c.mainForm().TimerMusic.Enabled = true;
+  c.table().play().TimerMusic.Enabled = true;
 }
 
 }  // namespace table

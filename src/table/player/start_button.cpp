@@ -1,7 +1,10 @@
 #include "table/player/start_button.h"
 
 #include "app/client.h"
+#include "table/animation_controls.h"
 #include "table/player/countdown_clock.h"
+#include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
@@ -34,7 +37,7 @@ void LeaveForHall(Client& c) {
 }
 
 void ShowOwnReadyMark(Client& c) {
-  forms::Image& mark = c.mainForm().seats.OK[0];
+  forms::Image& mark = c.table().seats().OK[0];
   mark.Visible = true;
   mark.ZOrder(0);
 }
@@ -56,7 +59,7 @@ void PressStartButton(Client& c) {
     return;
   }
   TableState& t = c.table().state;
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   t.firstStart = false;
   if (play.AnNiuState[kStartButton] != 0) return;
   LoadTableButtonPicture(c, kStartButton, false);
@@ -68,7 +71,7 @@ void PressStartButton(Client& c) {
   // The ready chain sends the ready command on a later tick; the press itself sends nothing.
   c.table().events().StartPressed();
   if (t.seatChangePending && t.seatChangeAnnounced) {
-    StartSeatChangeAnimation(c.mainForm().animations, t);
+    StartSeatChangeAnimation(c.table().animations(), t);
     t.seatChangePending = false;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "resources/picture_loader.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -31,7 +32,7 @@ void LoadTableButtonPicture(Client& c, int Index, bool hover) {
   const int entry =
       TableButtonPictureEntry(Index, hover, c.table().state.firstStart, c.table().state.roundNum);
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.TableButtonPics[entry]), "GIF",
-                            c.mainForm().play.AnNiu[Index]);
+                            c.table().play().AnNiu[Index]);
 }
 
 }  // namespace table

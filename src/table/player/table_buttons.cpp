@@ -4,6 +4,7 @@
 #include "app/exit_form.h"
 #include "chat/chat_send.h"
 #include "props/props.h"
+#include "table/player/play_controls.h"
 #include "table/player/start_button.h"
 #include "table/player/table_button_pictures.h"
 #include "table/player/table_keys.h"
@@ -77,9 +78,9 @@ void AnNiu_MouseMove(Client& c, int Index) {
   LoadTableButtonPicture(c, Index, true);
 }
 
-void WireTableButtons(Client& c, mainwindow::MainForm& form) {
-  form.play.AnNiu.Click = [&c](int Index) { AnNiu_Click(c, Index); };
-  form.play.AnNiu.MouseMove = [&c](int Index, int, int, double, double) { AnNiu_MouseMove(c, Index); };
+void WireTableButtons(Client& c) {
+  c.table().play().AnNiu.Click = [&c](int Index) { AnNiu_Click(c, Index); };
+  c.table().play().AnNiu.MouseMove = [&c](int Index, int, int, double, double) { AnNiu_MouseMove(c, Index); };
 }
 
 }  // namespace table

@@ -2,10 +2,6 @@
 
 class Client;
 
-namespace mainwindow {
-class MainForm;
-}
-
 namespace table {
 
 // MainForm.AnNiu_Click: the action of table button Index: 0 send the chat line, 1 chat history,
@@ -17,6 +13,6 @@ void AnNiu_Click(Client& c, int Index);
 void AnNiu_MouseMove(Client& c, int Index);
 
 // Hands the AnNiu buttons' events to the handlers above.
-void WireTableButtons(Client& c, mainwindow::MainForm& form);
+void WireTableButtons(Client& c);
 
 }  // namespace table

@@ -6,8 +6,13 @@
 #include "app/exit_form.h"
 #include "app/table_window.h"
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/chat_state.h"
+#include "match/match.h"
+#include "match/match_controls.h"
 #include "props/props.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "table/table_windows.h"
 
 namespace table {
@@ -22,18 +27,17 @@ constexpr int kF6Key = 117;
 // exit dialog that is open goes, or the exit dialog opens when none is.
 void EscapeStep(Client& c) {
   c.propsPlugin().setbankstate(props::kBankShown);
-  mainwindow::MainForm& form = c.mainForm();
   for (forms::PictureBox* panel :
-       {&form.match.Pic_matchDetail, &form.match.Pic_sortDetail, &form.rewards.Pic_buy}) {
+       {&c.match().controls().Pic_matchDetail, &c.match().controls().Pic_sortDetail, &c.rewards().controls().Pic_buy}) {
     panel->Visible = false;
   }
   const ui::ProgramWindows windows = c.programWindows();
   if (windows.FrmGoods) windows.FrmGoods->HideIfLoaded();
 
-  if (form.rewards.Pic_chipinfo.Visible) {
-    form.rewards.Pic_chipinfo.Visible = false;
-  } else if (form.rewards.Pic_prizesort.Visible) {
-    form.rewards.Pic_prizesort.Visible = false;
+  if (c.rewards().controls().Pic_chipinfo.Visible) {
+    c.rewards().controls().Pic_chipinfo.Visible = false;
+  } else if (c.rewards().controls().Pic_prizesort.Visible) {
+    c.rewards().controls().Pic_prizesort.Visible = false;
   } else if (c.frmExit().Shown()) {
     c.frmExit().HideIfLoaded();
   } else {
@@ -63,7 +67,7 @@ void Pic1_KeyDown(Client& c, int KeyCode, int) {
 
 void WireTableKeys(Client& c, mainwindow::MainForm& form) {
   form.PreviewKeys();
-  chat::WireChatFocus(c.chat().state, form.chat);
+  chat::WireChatFocus(c.chat().state, c.chat().controls());
   form.KeyDown = [&c](int KeyCode, int Shift) { Form_KeyDown(c, KeyCode, Shift); };
   form.Pic1.KeyDown = [&c](int KeyCode, int Shift) { Pic1_KeyDown(c, KeyCode, Shift); };
 }

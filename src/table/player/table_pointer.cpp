@@ -3,7 +3,12 @@
 #include "app/client.h"
 #include "mainwindow/hover_resets.h"
 #include "mainwindow/player_card.h"
+#include "match/match.h"
+#include "match/match_controls.h"
 #include "resources/picture_loader.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
+#include "table/player/play_controls.h"
 #include "table/table.h"
 
 namespace table {
@@ -33,7 +38,7 @@ void TagReset(Client& c, forms::Image& button, int picture, LoadPicture load = r
 // The page buttons of a tournament panel, only while the panel shows; a hidden or disabled button
 // is left as it is.
 void ResetPageButtons(Client& c, int panel, int upPicture, int downPicture) {
-  match::MatchControls& m = c.mainForm().match;
+  match::MatchControls& m = c.match().controls();
   for (auto [button, picture] :
        {std::pair{&m.ImgUppage[panel], upPicture}, {&m.ImgDownpage[panel], downPicture}}) {
     if (button->Enabled && button->Visible) TagReset(c, *button, picture);
@@ -41,7 +46,7 @@ void ResetPageButtons(Client& c, int panel, int upPicture, int downPicture) {
 }
 
 void ResetShowHandButtons(Client& c) {
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   const int pictures[] = {resources::PictureId(c.pictures.ShowHandButtonPics[0]), kSecondShowHandPicture};
   for (int i = 0; i <= 1; ++i) {
     if (c.table().state.TanpaiHover[i] == 0) continue;
@@ -54,16 +59,15 @@ void ResetCallButton(Client& c) {
   if (c.table().state.hoverCallButton) return;
   c.table().state.hoverCallButton = true;
   resources::LoadResPicture(c.pictures, resources::PictureId(c.pictures.CallButtonPics[0]), "GIF",
-                            c.mainForm().play.btnJiaofen);
+                            c.table().play().btnJiaofen);
 }
 
 }  // namespace
 
 void Pic1_MouseMove(Client& c) {
-  mainwindow::MainForm& form = c.mainForm();
-  match::MatchControls& m = form.match;
+  match::MatchControls& m = c.match().controls();
   TagReset(c, m.ImgOpenMatchBtn, m.ImgShowMatch.Visible ? kMatchListWithButtonPicture : kMatchListPicture);
-  TagReset(c, form.rewards.ImgJadeExch, kJadeExchangePicture);
+  TagReset(c, c.rewards().controls().ImgJadeExch, kJadeExchangePicture);
   m.ImgShowMatch.MouseOut();
   m.ImgShowSort.MouseOut();
   for (int i = 0; i <= 1; ++i) TagReset(c, m.ImgCloseList[i], kCloseListPicture);
@@ -72,7 +76,7 @@ void Pic1_MouseMove(Client& c) {
     ResetPageButtons(c, 1, kRankingPageUpPicture, kRankingPageDownPicture);
     if (m.ImgRefresh.Visible && m.ImgRefresh.Enabled) TagReset(c, m.ImgRefresh, kRefreshPicture);
   }
-  TagReset(c, form.rewards.bt_prizesort, kPrizeRankingPicture, resources::LoadResPicture2);
+  TagReset(c, c.rewards().controls().bt_prizesort, kPrizeRankingPicture, resources::LoadResPicture2);
   mainwindow::ResetTableButtons(c);
   mainwindow::ResetPlayButtons(c);
   ResetShowHandButtons(c);

@@ -4,9 +4,11 @@
 #include "cards/hand_queries.h"
 #include "protocol/turn_messages.h"
 #include "resources/picture_loader.h"
+#include "table/card_controls.h"
 #include "table/player/card_selection.h"
 #include "table/control_arrays.h"
 #include "table/player/countdown_clock.h"
+#include "table/player/play_controls.h"
 #include "table/player/play_sounds.h"
 #include "table/display/refused_play_notice.h"
 #include "table/table.h"
@@ -32,7 +34,7 @@ void ShowButtonPicture(Client& c, forms::Image& button, int element) {
 
 // Ends the own turn on the screen after a pass: no clock, no turn, no turn buttons.
 void CloseTurnAfterPass(Client& c) {
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   c.table().state.playCountdownOn = false;
   HideClock(play);
   c.table().state.turnActive = false;
@@ -79,7 +81,7 @@ void Pass(Client& c) {
 void SwapPlays(Client& c, const std::array<PlayArea, kSeatCount>& hide,
                const std::array<PlayArea, kSeatCount>& show) {
   for (int p = 0; p < kSeatCount; ++p) {
-    forms::ControlArray<forms::Image>& images = c.mainForm().cards.cardImage(p);
+    forms::ControlArray<forms::Image>& images = c.table().cards().cardImage(p);
     for (const int m : PlayImages(hide[p])) {
       if (images.Exists(m)) images[m].Visible = false;
     }
@@ -96,7 +98,7 @@ void PreviousTrick(Client& c) {
   if (!t.inGame || !t.prevTrickAllowed) return;
   t.prevTrickAllowed = false;
   SwapPlays(c, t.PlayShown, t.PlayPrev);
-  c.mainForm().play.Timerformer.Enabled = true;
+  c.table().play().Timerformer.Enabled = true;
 }
 
 }  // namespace
@@ -122,7 +124,7 @@ void Operation_Click(Client& c, int Index) {
   if (Index == kPass) {
     t.countdownSecs = c.window.defaultCountdown;
     t.playCountdownOn = false;
-    HideClock(c.mainForm().play);
+    HideClock(c.table().play());
   }
   HideRefusedPlayNotice(c);
   if (Index <= kPass) {
@@ -154,14 +156,14 @@ void Operation_MouseMove(Client& c, int Index) {
   std::array<bool, 6>& hover = c.table().state.OperationHover;
   if (Index < 0 || Index >= static_cast<int>(hover.size()) || hover[Index]) return;
   hover[Index] = true;
-  forms::ControlArray<forms::Image>& buttons = c.mainForm().play.Operation;
+  forms::ControlArray<forms::Image>& buttons = c.table().play().Operation;
   if (buttons.Exists(Index)) {
     ShowButtonPicture(c, buttons[Index], Index < kTurnButtons ? 3 * Index + 1 : 2 * Index + 4);
   }
 }
 
 void Timerformer_Timer(Client& c) {
-  c.mainForm().play.Timerformer.Enabled = false;
+  c.table().play().Timerformer.Enabled = false;
   SwapPlays(c, c.table().state.PlayPrev, c.table().state.PlayShown);
   c.table().state.prevTrickAllowed = true;
 }

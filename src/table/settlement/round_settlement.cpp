@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "platform/text/gbk_text.h"
 #include "resources/seat_bits.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/display/open_hands.h"
 #include "table/settlement/result_window_parts.h"
@@ -56,7 +57,7 @@ void RevealHeldCards(Client& c, int p, const protocol::SettlementPart& part) {
   seat.known = seat.count;
   if (seat.count == 0 || c.table().state.SeatShowsCards[p]) return;
   DrawOrStepBack(c, [&] {
-    return ShowOpenHand(c.table().state, c.mainForm(), c.pictures, p, c.window.ScaleX, c.window.ScaleY);
+    return ShowOpenHand(c.table().state, c, c.pictures, p, c.window.ScaleX, c.window.ScaleY);
   });
 }
 
@@ -69,7 +70,7 @@ void ShowResult(Client& c, const PlacedPart& placed, double amount) {
 
   ApplyPlayerResult(c.table().state.Detail[p], part.outcome, amount);
 
-  SeatControls& seats = c.mainForm().seats;
+  SeatControls& seats = c.table().seats();
   if (const std::optional<QString> title = LevelTitle(part.levelNumber)) {
     seats.Level[p].Caption = *title;
     seats.Level[p].ZOrder(0);

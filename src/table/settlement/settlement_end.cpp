@@ -1,7 +1,9 @@
 #include "table/settlement/settlement_end.h"
 
 #include "app/client.h"
+#include "chat/chat_controls.h"
 #include "resources/sound_paths.h"
+#include "table/player/play_controls.h"
 #include "table/player/play_sounds.h"
 #include "table/settlement/round_record_file.h"
 #include "table/settlement/score_window.h"
@@ -27,7 +29,7 @@ void PlaceScoreWindow(Client& c) {
 
 void ArmReadyCountdown(Client& c) {
   TableState& t = c.table().state;
-  PlayControls& play = c.mainForm().play;
+  PlayControls& play = c.table().play();
   t.readyCountdownOn = true;
   t.countdownSecs = c.window.bossKeyActive ? kReadySecondsUnderBossKey : kReadySeconds;
   play.Number.Caption = QString::number(t.countdownSecs);
@@ -44,7 +46,7 @@ void ArmReadyCountdown(Client& c) {
 void EndSettledHand(Client& c, bool ownSeatWon) {
   if (!c.window.bossKeyActive) PlaceScoreWindow(c);
   c.systemLines().SetTickerRow(0, QStringLiteral("请点击【继续】按钮继续游戏！"));
-  c.mainForm().play.AnNiuState[2] = 0;
+  c.table().play().AnNiuState[2] = 0;
   c.table().state.inGame = false;
   c.table().state.tableResetDone = false;
   c.systemLines().SetTickerRow(1, QStringLiteral("游戏将在15秒内开始"));

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/client.h"
-#include "rewards/reward_controls.h"
 #include "table/card_controls.h"
 #include "table/control_arrays.h"
 #include "table/player/countdown_clock.h"

@@ -4,8 +4,6 @@
 #include <random>
 
 #include "app/client.h"
-#include "chat/chat.h"
-#include "chat/chat_controls.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/seat_messages.h"
 #include "table/animation_controls.h"

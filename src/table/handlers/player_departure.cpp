@@ -1,8 +1,6 @@
 #include "table/handlers/player_departure.h"
 
 #include "app/client.h"
-#include "chat/chat.h"
-#include "chat/chat_controls.h"
 #include "platform/program_title.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/departure_messages.h"

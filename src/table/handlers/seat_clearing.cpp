@@ -3,8 +3,6 @@
 #include <QPixmap>
 
 #include "app/client.h"
-#include "match/match.h"
-#include "match/match_controls.h"
 #include "table/control_arrays.h"
 #include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"

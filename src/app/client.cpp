@@ -3,11 +3,11 @@
 #include "app/attach_controls.h"
 #include "app/command_routes.h"
 #include "app/exit_form.h"
+#include "app/main_form_events.h"
 #include "app/other_exit_form.h"
 #include "app/reconnect_form.h"
 #include "app/start_up.h"
 #include "chat/chat.h"
-#include "mainwindow/main_form_events.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
 #include "match/match.h"
@@ -25,7 +25,7 @@ Client::Client(platform::Platform& platform)
       mainForm_([this] {
         auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http);
         app::AttachControls(*this, *form);
-        mainwindow::WireMainForm(*this, *form);
+        app::WireMainForm(*this, *form);
         return form;
       }),
       table_(std::make_unique<table::Table>(*this)),

@@ -1,6 +1,7 @@
 #include "app/table_listeners.h"
 
 #include "app/client.h"
+#include "app/table_keys.h"
 #include "chat/chat.h"
 #include "chat/talk_window.h"
 #include "match/match.h"
@@ -15,7 +16,6 @@
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/stake_panel.h"
-#include "table/player/table_keys.h"
 #include "table/table.h"
 #include "ui/program_windows.h"
 #include "video/hand_video_steps.h"
@@ -147,7 +147,7 @@ void TableListeners::ReadyCountdownRanOut() {
 
 void TableListeners::TurnsRanOut() {
   // Too many expired turns: the boss key, as the table surface's F1 gives it.
-  table::Pic1_KeyDown(c_, ui::kBossKey, 0);
+  Pic1_KeyDown(c_, ui::kBossKey, 0);
   c_.props().plugin().SetKeyDown(ui::kBossKey);
 }
 

@@ -1,10 +1,8 @@
 #include "mainwindow/title_bar.h"
 
-#include "app/client.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/caption_drag.h"
 #include "platform/forms/mouse_pointer.h"
-#include "table/player/table_buttons.h"
 #include "ui/program_windows.h"
 
 namespace mainwindow {
@@ -12,8 +10,6 @@ namespace {
 
 constexpr double kButtonSide = 240;
 constexpr int kLeftButton = 1;
-constexpr int kExitButton = 8;
-constexpr int kHideButton = 4;
 
 void ShowPicture(forms::ControlArray<forms::Image>& button, int element) {
   button[0].Picture = button[element].Picture.value();
@@ -38,16 +34,6 @@ TitleBar::TitleBar(forms::Container& window)
   LbMove.Caption = QString();
 }
 
-void ImgClose_Click(Client& c, int Index) {
-  if (Index == 0) table::AnNiu_Click(c, kExitButton);
-}
-
-void ImgMin_Click(Client& c, int Index) {
-  if (Index != 0) return;
-  c.mainForm().WindowState = forms::WindowState::Minimized;
-  table::AnNiu_Click(c, kHideButton);
-}
-
 void TitleButton_MouseMove(TitleBar& bar, forms::ControlArray<forms::Image>& button, int Index) {
   if (Index != 0 || !bar.titleButtonsPlain) return;
   ShowPicture(button, kTitleHover);
@@ -69,10 +55,6 @@ void RestoreTitleButtons(TitleBar& bar) {
   ShowPicture(bar.ImgMin, kTitleNormal);
 }
 
-void LbMove_MouseDown(Client& c, int Button, double X, double Y) {
-  DragByTitleBar(c.mainForm(), c.programWindows(), Button, X, Y);
-}
-
 void DragByTitleBar(MainForm& form, const ui::ProgramWindows& windows, int Button, double X, double Y) {
   if (Button != kLeftButton) return;
   for (forms::AnyWindow* popup : {windows.Talk, windows.huifu}) {
@@ -87,9 +69,7 @@ void LbMove_MouseMove(TitleBar& bar) {
   RestoreTitleButtons(bar);
 }
 
-void WireTitleBar(Client& c, TitleBar& bar) {
-  bar.ImgClose.Click = [&c](int Index) { ImgClose_Click(c, Index); };
-  bar.ImgMin.Click = [&c](int Index) { ImgMin_Click(c, Index); };
+void WireTitleBar(TitleBar& bar) {
   for (forms::ControlArray<forms::Image>* button : {&bar.ImgClose, &bar.ImgMin}) {
     button->MouseMove = [&bar, button](int Index, int, int, double, double) {
       TitleButton_MouseMove(bar, *button, Index);
@@ -99,7 +79,6 @@ void WireTitleBar(Client& c, TitleBar& bar) {
     };
     button->MouseUp = [button](int Index, int, int, double, double) { TitleButton_MouseUp(*button, Index); };
   }
-  bar.LbMove.MouseDown = [&c](int Button, int, double X, double Y) { LbMove_MouseDown(c, Button, X, Y); };
   bar.LbMove.MouseMove = [&bar](int, int, double, double) { LbMove_MouseMove(bar); };
 }
 

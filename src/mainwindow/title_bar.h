@@ -5,8 +5,6 @@
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 
-class Client;
-
 namespace ui {
 struct ProgramWindows;
 }
@@ -35,9 +33,7 @@ inline constexpr int kTitleNormal = 1;
 inline constexpr int kTitleHover = 2;
 inline constexpr int kTitlePressed = 3;
 
-// The buttons' handlers; only element 0 reacts.
-void ImgClose_Click(Client& c, int Index);
-void ImgMin_Click(Client& c, int Index);
+// The buttons' hover and press handlers; only element 0 reacts.
 void TitleButton_MouseMove(TitleBar& bar, forms::ControlArray<forms::Image>& button, int Index);
 void TitleButton_MouseDown(forms::ControlArray<forms::Image>& button, int Index);
 void TitleButton_MouseUp(forms::ControlArray<forms::Image>& button, int Index);
@@ -45,11 +41,11 @@ void TitleButton_MouseUp(forms::ControlArray<forms::Image>& button, int Index);
 void RestoreTitleButtons(TitleBar& bar);
 // The caption drag, with the left button only: the chat and quick-phrase windows hide and the
 // window follows the pointer until the button is released.
-void LbMove_MouseDown(Client& c, int Button, double X, double Y);
 void DragByTitleBar(MainForm& form, const ui::ProgramWindows& windows, int Button, double X, double Y);
 void LbMove_MouseMove(TitleBar& bar);
 
-// Hands the title bar's events to their handlers.
-void WireTitleBar(Client& c, TitleBar& bar);
+// Hands the title bar's hover, press and strip-move events to their handlers; app wires the clicks
+// and the drag.
+void WireTitleBar(TitleBar& bar);
 
 }  // namespace mainwindow

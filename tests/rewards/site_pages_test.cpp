@@ -3,7 +3,7 @@
 #include "app/exit_form.h"
 #include "chat/chat.h"
 #include "chat/talk_window.h"
-#include "mainwindow/hover_resets.h"
+#include "app/hover_resets.h"
 #include "props/props.h"
 #include "rewards/exchange_window.h"
 #include "rewards/goods_window.h"
@@ -171,7 +171,7 @@ TEST(ExchangeWindow, TheTableClickAndTheExitDialogHideIt) {
   const struct {
     const char* name;
     void (*hide)(Client&);
-  } kCases[] = {{"table click", mainwindow::Pic1_Click}, {"leave confirmed", app::frmExit::pbCloseMe_Click}};
+  } kCases[] = {{"table click", app::Pic1_Click}, {"leave confirmed", app::frmExit::pbCloseMe_Click}};
   for (const auto& k : kCases) {
     SitePagesScene s("\xc0\xcf\xcd\xf5", "secret", "qwertyui");
     ImgJadeExch_MouseUp(s.c);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/table_buttons.h"
 #include "rewards/rewards.h"
 #include "support/fake_process_end.h"
 #include "support/scene.h"
@@ -11,7 +12,6 @@
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
-#include "table/player/table_buttons.h"
 
 namespace table {
 namespace {
@@ -37,7 +37,7 @@ class StartButtonTest : public ::testing::Test, public Scene {
   }
 
   PlayControls& play() { return c.table().play(); }
-  void Press() { AnNiu_Click(c, kStart); }
+  void Press() { app::AnNiu_Click(c, kStart); }
 };
 
 TEST_F(StartButtonTest, APressDeclaresReadyOncePerHand) {

@@ -35,4 +35,10 @@ void LoadTableButtonPicture(Client& c, int Index, bool hover) {
                             c.table().play().AnNiu[Index]);
 }
 
+void AnNiu_MouseMove(Client& c, int Index) {
+  if (Index < 0 || Index >= kButtonCount || c.table().state.AnNiuHover[Index]) return;
+  c.table().state.AnNiuHover[Index] = true;
+  LoadTableButtonPicture(c, Index, true);
+}
+
 }  // namespace table

@@ -13,4 +13,8 @@ int TableButtonPictureEntry(int Index, bool hover, bool firstStart, int roundNum
 // Index outside 0..8 loads nothing; a picture that does not load leaves the previous one.
 void LoadTableButtonPicture(Client& c, int Index, bool hover);
 
+// MainForm.AnNiu_MouseMove: the first move over a button shows its hover picture; the pointer's
+// resets put the normal one back.
+void AnNiu_MouseMove(Client& c, int Index);
+
 }  // namespace table

@@ -1,4 +1,4 @@
-#include "table/player/table_keys.h"
+#include "app/table_keys.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include "support/scene.h"
 #include "table/table.h"
 
-namespace table {
+namespace app {
 namespace {
 
 using ::testing::_;
@@ -156,4 +156,4 @@ TEST_F(TableKeysTest, QtKeysReachTheTableWindowFirstThenTheTableSurface) {
 }
 
 }  // namespace
-}  // namespace table
+}  // namespace app

@@ -2,7 +2,7 @@
 
 class Client;
 
-namespace table {
+namespace app {
 
 // MainForm.Pic1_MouseMove: the pointer over the bare table surface (not over one of its controls)
 // puts back every button that shows its hover picture, closes the player card and the plug-in's
@@ -10,4 +10,4 @@ namespace table {
 // flag or Tag.
 void Pic1_MouseMove(Client& c);
 
-}  // namespace table
+}  // namespace app

@@ -1,7 +1,8 @@
-#include "mainwindow/pointer_events.h"
+#include "app/pointer_events.h"
 
 #include "app/client.h"
-#include "mainwindow/hover_resets.h"
+#include "app/hover_resets.h"
+#include "app/table_pointer.h"
 #include "mainwindow/player_card.h"
 #include "rewards/exchange_window.h"
 #include "rewards/goods_button.h"
@@ -10,13 +11,12 @@
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/site_pages.h"
-#include "table/player/table_pointer.h"
 #include "table/seat_controls.h"
 #include "table/table.h"
 #include "video/video.h"
 #include "video/video_controls.h"
 
-namespace mainwindow {
+namespace app {
 namespace {
 
 constexpr int kName1Position = 1;
@@ -24,8 +24,8 @@ constexpr int kName2Position = 4;
 
 }  // namespace
 
-void WirePointerEvents(Client& c, MainForm& form) {
-  form.Pic1.MouseMove = [&c](int, int, double, double) { table::Pic1_MouseMove(c); };
+void WirePointerEvents(Client& c, mainwindow::MainForm& form) {
+  form.Pic1.MouseMove = [&c](int, int, double, double) { Pic1_MouseMove(c); };
   form.Pic1.Click = [&c] { Pic1_Click(c); };
   form.Pic2.Click = [&c] { Pic2_Click(c); };
   ui::TableBars& bars = form.bars;
@@ -34,15 +34,15 @@ void WirePointerEvents(Client& c, MainForm& form) {
   bars.img_LDinglan.MouseMove = [&c](int, int, double, double) { img_LDinglan_MouseMove(c); };
   bars.img_RDinglan.MouseMove = [&c](int, int, double, double) { img_LDinglan_MouseMove(c); };
   bars.imgLocation.MouseMove = [&c](int, int, double, double) { imgLocation_MouseMove(c); };
-  const auto openCard = [&c](int Index, int, int, double, double) { Tou_MouseMove(c, Index); };
+  const auto openCard = [&c](int Index, int, int, double, double) { mainwindow::Tou_MouseMove(c, Index); };
   c.table().seats().Tou.MouseMove = openCard;
   c.table().seats().Cash.MouseMove = openCard;
   c.table().seats().Level.MouseMove = openCard;
   c.table().seats().Nid.MouseMove = openCard;
-  bars.name1.MouseMove = [&c](int, int, double, double) { Tou_MouseMove(c, kName1Position); };
-  bars.name2.MouseMove = [&c](int, int, double, double) { Tou_MouseMove(c, kName2Position); };
+  bars.name1.MouseMove = [&c](int, int, double, double) { mainwindow::Tou_MouseMove(c, kName1Position); };
+  bars.name2.MouseMove = [&c](int, int, double, double) { mainwindow::Tou_MouseMove(c, kName2Position); };
   c.video().controls().vshow1.MouseMove = [&c](int Index, int, int, double X, double Y) {
-    vshow1_MouseMove(c, Index, X, Y);
+    mainwindow::vshow1_MouseMove(c, Index, X, Y);
   };
   rewards::RewardControls& r = c.rewards().controls();
   r.Bank.MouseMove = [&c](int, int, double, double) { rewards::Bank_MouseMove(c); };
@@ -61,4 +61,4 @@ void WirePointerEvents(Client& c, MainForm& form) {
   r.Pic_prizesort.KeyDown = [&c](int KeyCode, int) { rewards::Pic_prizesort_KeyDown(c, KeyCode); };
 }
 
-}  // namespace mainwindow
+}  // namespace app

@@ -1,7 +1,7 @@
-#include "table/player/table_pointer.h"
+#include "app/table_pointer.h"
 
 #include "app/client.h"
-#include "mainwindow/hover_resets.h"
+#include "app/hover_resets.h"
 #include "mainwindow/player_card.h"
 #include "match/match.h"
 #include "match/match_controls.h"
@@ -11,7 +11,7 @@
 #include "table/player/play_controls.h"
 #include "table/table.h"
 
-namespace table {
+namespace app {
 namespace {
 
 constexpr int kMatchListPicture = 950;
@@ -46,7 +46,7 @@ void ResetPageButtons(Client& c, int panel, int upPicture, int downPicture) {
 }
 
 void ResetShowHandButtons(Client& c) {
-  PlayControls& play = c.table().play();
+  table::PlayControls& play = c.table().play();
   const int pictures[] = {resources::PictureId(c.pictures.ShowHandButtonPics[0]), kSecondShowHandPicture};
   for (int i = 0; i <= 1; ++i) {
     if (c.table().state.TanpaiHover[i] == 0) continue;
@@ -77,13 +77,13 @@ void Pic1_MouseMove(Client& c) {
     if (m.ImgRefresh.Visible && m.ImgRefresh.Enabled) TagReset(c, m.ImgRefresh, kRefreshPicture);
   }
   TagReset(c, c.rewards().controls().bt_prizesort, kPrizeRankingPicture, resources::LoadResPicture2);
-  mainwindow::ResetTableButtons(c);
-  mainwindow::ResetPlayButtons(c);
+  ResetTableButtons(c);
+  ResetPlayButtons(c);
   ResetShowHandButtons(c);
   mainwindow::HidePlayerCard(c);
   ResetCallButton(c);
-  mainwindow::ResetGoodsButton(c);
-  mainwindow::CloseSeatPreview(c);
+  ResetGoodsButton(c);
+  CloseSeatPreview(c);
 }
 
-}  // namespace table
+}  // namespace app

@@ -6,7 +6,7 @@ namespace mainwindow {
 class MainForm;
 }
 
-namespace table {
+namespace app {
 
 // MainForm.Form_KeyDown: every key of the table window, before the control with the focus. F1 is
 // the boss key, which tells a loaded plug-in of it; F2..F6 go to a loaded plug-in unless the chat
@@ -20,4 +20,4 @@ void Pic1_KeyDown(Client& c, int KeyCode, int Shift);
 // Hands the table window's and the table surface's keys to the handlers above.
 void WireTableKeys(Client& c, mainwindow::MainForm& form);
 
-}  // namespace table
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "table/player/table_buttons.h"
+#include "app/table_buttons.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 #include "table/table.h"
 #include "table/player/table_button_pictures.h"
 
-namespace table {
+namespace app {
 namespace {
 
 const QString kPrefix = QStringLiteral("你对小李说 ：");
@@ -99,14 +99,14 @@ TEST_F(TableButtonsTest, HoverPictureLoadsOnceWhileTheFlagStays) {
   EXPECT_TRUE(c.table().state.AnNiuHover[2]);
   EXPECT_TRUE(ShowsPicture(c.table().play().AnNiu[2], TablePicture(5))) << "start pair before the first hand";
 
-  LoadTableButtonPicture(c, 2, false);  // the picture changes meanwhile, the flag stays
-  AnNiu_MouseMove(c, 2);
+  table::LoadTableButtonPicture(c, 2, false);  // the picture changes meanwhile, the flag stays
+  table::AnNiu_MouseMove(c, 2);
   EXPECT_TRUE(ShowsPicture(c.table().play().AnNiu[2], TablePicture(4))) << "not reloaded";
 
   c.table().state.firstStart = false;
   for (const auto& [index, entry] : {std::pair{0, 1}, {1, 3}, {2, 7}, {3, 9}, {8, 19}}) {
     c.table().state.AnNiuHover[index] = false;
-    AnNiu_MouseMove(c, index);
+    table::AnNiu_MouseMove(c, index);
     EXPECT_TRUE(ShowsPicture(c.table().play().AnNiu[index], TablePicture(entry))) << index;
   }
 }
@@ -114,7 +114,7 @@ TEST_F(TableButtonsTest, HoverPictureLoadsOnceWhileTheFlagStays) {
 TEST_F(TableButtonsTest, IndexOutsideTheRowDoesNothing) {
   for (int index : {-1, 9}) {
     AnNiu_Click(c, index);
-    AnNiu_MouseMove(c, index);
+    table::AnNiu_MouseMove(c, index);
   }
   EXPECT_FALSE(c.chat().Talk().Loaded());
   EXPECT_FALSE(c.frmExit().Loaded());
@@ -236,4 +236,4 @@ TEST_F(TableButtonsTest, HideButtonMinimisesHidesThePopupsAndRunsTheBossKey) {
 }
 
 }  // namespace
-}  // namespace table
+}  // namespace app

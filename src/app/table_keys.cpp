@@ -1,10 +1,11 @@
-#include "table/player/table_keys.h"
+#include "app/table_keys.h"
 
 #include <initializer_list>
 
 #include "app/client.h"
 #include "app/exit_form.h"
 #include "app/table_window.h"
+#include "app/table_windows.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "chat/chat_state.h"
@@ -13,9 +14,8 @@
 #include "props/props.h"
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
-#include "table/table_windows.h"
 
-namespace table {
+namespace app {
 namespace {
 
 // Key numbers of the old platform's virtual keys, as the forms layer reports them.
@@ -27,8 +27,8 @@ constexpr int kF6Key = 117;
 // exit dialog that is open goes, or the exit dialog opens when none is.
 void EscapeStep(Client& c) {
   c.propsPlugin().setbankstate(props::kBankShown);
-  for (forms::PictureBox* panel :
-       {&c.match().controls().Pic_matchDetail, &c.match().controls().Pic_sortDetail, &c.rewards().controls().Pic_buy}) {
+  for (forms::PictureBox* panel : {&c.match().controls().Pic_matchDetail,
+                                   &c.match().controls().Pic_sortDetail, &c.rewards().controls().Pic_buy}) {
     panel->Visible = false;
   }
   const ui::ProgramWindows windows = c.programWindows();
@@ -72,4 +72,4 @@ void WireTableKeys(Client& c, mainwindow::MainForm& form) {
   form.Pic1.KeyDown = [&c](int KeyCode, int Shift) { Pic1_KeyDown(c, KeyCode, Shift); };
 }
 
-}  // namespace table
+}  // namespace app

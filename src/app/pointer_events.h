@@ -3,11 +3,13 @@
 class Client;
 
 namespace mainwindow {
-
 class MainForm;
+}
+
+namespace app {
 
 // Hands the table window's pointer events to their handlers: the hover resets of the surface, the
 // bars and the strips, the clicks on the table background and the seats' player card.
-void WirePointerEvents(Client& c, MainForm& form);
+void WirePointerEvents(Client& c, mainwindow::MainForm& form);
 
-}  // namespace mainwindow
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "mainwindow/hover_resets.h"
+#include "app/hover_resets.h"
 
 #include <array>
 
@@ -25,7 +25,7 @@
 #include "table/table.h"
 #include "ui/program_windows.h"
 
-namespace mainwindow {
+namespace app {
 namespace {
 
 constexpr int kBankPicture = 450;
@@ -109,13 +109,13 @@ void CloseSeatPreview(Client& c) {
 void imgDilan_MouseMove(Client& c) {
   ResetTableButtons(c);
   ResetPlayButtons(c);
-  HidePlayerCard(c);
+  mainwindow::HidePlayerCard(c);
   ResetGoodsButton(c);
   CloseSeatPreview(c);
 }
 
 void imgDinglan_MouseMove(Client& c) {
-  HidePlayerCard(c);
+  mainwindow::HidePlayerCard(c);
 }
 
 void img_LDinglan_MouseMove(Client& c) {
@@ -143,4 +143,4 @@ void Pic2_Click(Client& c) {
   HideMembershipOffer(c);
 }
 
-}  // namespace mainwindow
+}  // namespace app

@@ -2,7 +2,7 @@
 
 class Client;
 
-namespace mainwindow {
+namespace app {
 
 // The hover resets: no event tells a button that the pointer left it, so the controls around the
 // buttons put every hovered button back. Each step loads a picture only for a button whose flag
@@ -28,4 +28,4 @@ void imgLocation_MouseMove(Client& c);
 void Pic1_Click(Client& c);
 void Pic2_Click(Client& c);
 
-}  // namespace mainwindow
+}  // namespace app

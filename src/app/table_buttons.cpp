@@ -1,21 +1,20 @@
-#include "table/player/table_buttons.h"
+#include "app/table_buttons.h"
 
 #include "app/client.h"
 #include "app/exit_form.h"
+#include "app/table_keys.h"
+#include "app/table_windows.h"
 #include "chat/chat_send.h"
 #include "props/props.h"
 #include "table/player/play_controls.h"
 #include "table/player/start_button.h"
 #include "table/player/table_button_pictures.h"
-#include "table/player/table_keys.h"
 #include "table/table.h"
 #include "table/table_windows.h"
 #include "ui/program_windows.h"
 
-namespace table {
+namespace app {
 namespace {
-
-constexpr int kButtonCount = 9;
 
 void HideTable(Client& c) {
   c.mainForm().WindowState = forms::WindowState::Minimized;
@@ -47,7 +46,7 @@ void AnNiu_Click(Client& c, int Index) {
       ToggleChatHistory(c);
       break;
     case 2:
-      PressStartButton(c);
+      table::PressStartButton(c);
       break;
     case 3:
       ToggleSettings(c);
@@ -56,10 +55,12 @@ void AnNiu_Click(Client& c, int Index) {
       HideTable(c);
       break;
     case 5:
-      ToggleScore(c);
+      table::ToggleScore(c);
+      TellPluginOfWindow(c);
       break;
     case 6:
-      ToggleHero(c);
+      table::ToggleHero(c);
+      TellPluginOfWindow(c);
       break;
     case 7:
       ToggleRules(c);
@@ -72,15 +73,11 @@ void AnNiu_Click(Client& c, int Index) {
   }
 }
 
-void AnNiu_MouseMove(Client& c, int Index) {
-  if (Index < 0 || Index >= kButtonCount || c.table().state.AnNiuHover[Index]) return;
-  c.table().state.AnNiuHover[Index] = true;
-  LoadTableButtonPicture(c, Index, true);
-}
-
 void WireTableButtons(Client& c) {
   c.table().play().AnNiu.Click = [&c](int Index) { AnNiu_Click(c, Index); };
-  c.table().play().AnNiu.MouseMove = [&c](int Index, int, int, double, double) { AnNiu_MouseMove(c, Index); };
+  c.table().play().AnNiu.MouseMove = [&c](int Index, int, int, double, double) {
+    table::AnNiu_MouseMove(c, Index);
+  };
 }
 
-}  // namespace table
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "mainwindow/hover_resets.h"
+#include "app/hover_resets.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
-#include "table/player/table_pointer.h"
+#include "app/table_pointer.h"
 
-namespace mainwindow {
+namespace app {
 namespace {
 
 using ::testing::_;
@@ -72,7 +72,7 @@ class HoverResetTest : public ::testing::Test, public Scene {
   bool Shows(const forms::PictureTarget& target, int id) { return ShowsPicture(target, id); }
 
   MockPropsPlugin& plugin;
-  MainForm& form;
+  mainwindow::MainForm& form;
 };
 
 TEST_F(HoverResetTest, UntouchedTableLoadsNothingAndCallsNoPlugin) {
@@ -81,7 +81,7 @@ TEST_F(HoverResetTest, UntouchedTableLoadsNothingAndCallsNoPlugin) {
   c.match().controls().ImgRefresh.Visible = true;
   EXPECT_CALL(plugin, ShowMvVideo(_, _, _)).Times(0);
   const std::vector<std::pair<const char*, std::function<void()>>> handlers = {
-      {"table surface", [&] { table::Pic1_MouseMove(c); }},
+      {"table surface", [&] { Pic1_MouseMove(c); }},
       {"bottom bar", [&] { imgDilan_MouseMove(c); }},
       {"top bar", [&] { imgDinglan_MouseMove(c); }},
       {"top bar end", [&] { img_LDinglan_MouseMove(c); }},
@@ -98,18 +98,18 @@ TEST_F(HoverResetTest, SurfaceMoveSendsTheThreeStateButtonsOutOfTheirHover) {
     button->MouseOriPic = QPixmap::fromImage(Marker());
     button->iState = 1;
   }
-  table::Pic1_MouseMove(c);
+  Pic1_MouseMove(c);
   EXPECT_EQ(c.match().controls().ImgShowMatch.iState.value(), 0);
   EXPECT_EQ(c.match().controls().ImgShowSort.iState.value(), 0);
 }
 
 TEST_F(HoverResetTest, FirstSurfaceMoveGivesTheCallButtonItsNormalPictureOnce) {
   c.table().state.hoverCallButton = false;
-  table::Pic1_MouseMove(c);
+  Pic1_MouseMove(c);
   EXPECT_TRUE(c.table().state.hoverCallButton);
   EXPECT_TRUE(Shows(c.table().play().btnJiaofen, 212));
   MarkAll();
-  table::Pic1_MouseMove(c);
+  Pic1_MouseMove(c);
   EXPECT_EQ(LoadedCount(), 0);
 }
 
@@ -186,7 +186,7 @@ TEST_F(HoverResetTest, SurfaceTagResets) {
     forms::Image& button = k.button();
     button.Tag = QString::fromUtf8(k.tag);
     button.Picture = QPixmap::fromImage(Marker());
-    table::Pic1_MouseMove(c);
+    Pic1_MouseMove(c);
     if (k.reset) {
       EXPECT_EQ(button.Tag.value(), QStringLiteral("0")) << k.name;
       EXPECT_TRUE(Shows(button, k.picture)) << k.name;
@@ -251,7 +251,7 @@ TEST_F(HoverResetTest, FlagResets) {
        [&]() -> forms::PictureTarget& { return c.rewards().controls().Bank; }, [] { return 450; }, true},
   };
   const std::pair<const char*, std::function<void()>> handlers[] = {
-      {"table surface", [&] { table::Pic1_MouseMove(c); }}, {"bottom bar", [&] { imgDilan_MouseMove(c); }}};
+      {"table surface", [&] { Pic1_MouseMove(c); }}, {"bottom bar", [&] { imgDilan_MouseMove(c); }}};
   for (const Case& k : cases) {
     for (const auto& [where, handler] : handlers) {
       const bool bottomBar = std::string_view(where) == "bottom bar";
@@ -308,7 +308,7 @@ TEST_F(HoverResetTest, PreviewCloseCallsThePluginOnceForAnOpenPreview) {
                         {"no preview", 1, 0, -1},
                         {"seat out of range", 1, 6, -1}};
   const std::pair<const char*, std::function<void()>> handlers[] = {
-      {"table surface", [&] { table::Pic1_MouseMove(c); }},
+      {"table surface", [&] { Pic1_MouseMove(c); }},
       {"bottom bar", [&] { imgDilan_MouseMove(c); }},
       {"left top bar",
        [&] {
@@ -339,7 +339,7 @@ TEST_F(HoverResetTest, PreviewCloseCallsThePluginOnceForAnOpenPreview) {
 
 TEST_F(HoverResetTest, CardHidesOverTheSurfaceAndTheBarsButNotTheChatStrip) {
   const std::pair<const char*, std::function<void()>> handlers[] = {
-      {"table surface", [&] { table::Pic1_MouseMove(c); }},
+      {"table surface", [&] { Pic1_MouseMove(c); }},
       {"bottom bar", [&] { imgDilan_MouseMove(c); }},
       {"top bar", [&] { imgDinglan_MouseMove(c); }},
       {"chat strip", [&] { imgLocation_MouseMove(c); }}};
@@ -353,7 +353,7 @@ TEST_F(HoverResetTest, CardHidesOverTheSurfaceAndTheBarsButNotTheChatStrip) {
 
 TEST_F(HoverResetTest, FirstSurfaceMoveCreatesTheHiddenCard) {
   ASSERT_FALSE(c.table().Information().Loaded());
-  table::Pic1_MouseMove(c);
+  Pic1_MouseMove(c);
   ASSERT_TRUE(c.table().Information().Loaded());
   EXPECT_FALSE(c.table().Information().Get().Visible);
 }
@@ -410,4 +410,4 @@ TEST_F(HoverResetTest, ClickOnTheSmallBackgroundLeavesThePrizeAndStakePanelsOpen
 }
 
 }  // namespace
-}  // namespace mainwindow
+}  // namespace app

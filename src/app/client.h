@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ class OtherExitForm;
 }  // namespace app
 namespace chat {
 class Chat;
+}
+namespace forms {
+class Control;
 }
 namespace match {
 class Match;
@@ -146,8 +150,9 @@ class Client {
   void BringTableWindowUp();  // a full table: the window normal, the hall minimised, the window shown
   void SetKeepAlive(bool on);
   bool KeepAliveOn();
-  // The location bar, the table title, the chat icons and the store button over every card.
-  void RaiseTableMarkers();
+  // Brings the table's controls given to the front in their order (its hand, its location bar and
+  // title), then the chat icons and the store button over them, so that no card covers them.
+  void RaiseTableMarkers(std::span<forms::Control* const> tableControls);
   void BossKey(ui::BossKeyVersion version);
   ui::SystemLines& systemLines();  // chat's ticker and history
 

@@ -1,14 +1,21 @@
 #include "app/client.h"
+
+#include <vector>
+
 #include "app/exit_form.h"
 #include "app/leave.h"
 #include "app/other_exit_form.h"
 #include "app/senders.h"
 #include "app/table_window.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/chat_system_lines.h"
+#include "platform/forms/stacking.h"
+#include "rewards/reward_controls.h"
+#include "rewards/rewards.h"
 #include "session/connect_wait.h"
 #include "session/hall_link.h"
 #include "session/net_steps.h"
-#include "table/display/table_markers.h"
 
 namespace {
 
@@ -162,8 +169,11 @@ bool Client::KeepAliveOn() {
   return mainForm().TimerKeepAlive.Enabled;
 }
 
-void Client::RaiseTableMarkers() {
-  table::BringMarkersToFront(*this);
+void Client::RaiseTableMarkers(std::span<forms::Control* const> tableControls) {
+  chat::ChatControls& talk = chat().controls();
+  std::vector<forms::Control*> stacked(tableControls.begin(), tableControls.end());
+  stacked.insert(stacked.end(), {&talk.imgword1, &talk.imgword2, &rewards().controls().Bank});
+  forms::RaiseInOrder(stacked);
 }
 
 void Client::BossKey(ui::BossKeyVersion version) {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/client.h"
-#include "mainwindow/main_form.h"
 #include "table/card_controls.h"
 #include "table/display/card_faces.h"
 #include "table/display/open_hands.h"

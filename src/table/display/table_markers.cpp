@@ -4,12 +4,6 @@
 #include <vector>
 
 #include "app/client.h"
-#include "chat/chat.h"
-#include "chat/chat_controls.h"
-#include "mainwindow/main_form.h"
-#include "platform/forms/stacking.h"
-#include "rewards/reward_controls.h"
-#include "rewards/rewards.h"
 #include "table/card_controls.h"
 #include "table/player/play_controls.h"
 #include "table/table.h"
@@ -19,16 +13,15 @@
 namespace table {
 namespace {
 
-// Bottom first.
-std::array<forms::Control*, 5> Markers(Client& c) {
-  return {&c.table().bars().imgLocation, &c.table().play().Location, &c.chat().controls().imgword1, &c.chat().controls().imgword2,
-          &c.rewards().controls().Bank};
+// The table's own markers, bottom first: the client raises its neighbours' over them.
+std::array<forms::Control*, 2> OwnMarkers(Client& c) {
+  return {&c.table().bars().imgLocation, &c.table().play().Location};
 }
 
 }  // namespace
 
 void BringMarkersToFront(Client& c) {
-  forms::RaiseInOrder(Markers(c));
+  c.RaiseTableMarkers(OwnMarkers(c));
 }
 
 void BringOwnHandAndMarkersToFront(const TableState& t, Client& c) {
@@ -38,8 +31,8 @@ void BringOwnHandAndMarkersToFront(const TableState& t, Client& c) {
     const int image = t.Seats[0].Cards[k].ind;
     if (images.Exists(image)) stacked.push_back(&images[image]);
   }
-  for (forms::Control* marker : Markers(c)) stacked.push_back(marker);
-  forms::RaiseInOrder(stacked);
+  for (forms::Control* marker : OwnMarkers(c)) stacked.push_back(marker);
+  c.RaiseTableMarkers(stacked);
 }
 
 }  // namespace table

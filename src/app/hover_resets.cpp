@@ -8,7 +8,6 @@
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "chat/talk_window.h"
-#include "mainwindow/player_card.h"
 #include "mainwindow/rules_window.h"
 #include "mainwindow/settings_window.h"
 #include "platform/text/leading_number.h"
@@ -18,6 +17,7 @@
 #include "rewards/exchange_window.h"
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
+#include "table/display/player_card.h"
 #include "table/player/play_controls.h"
 #include "table/player/table_button_pictures.h"
 #include "table/settlement/hero_window.h"
@@ -109,13 +109,13 @@ void CloseSeatPreview(Client& c) {
 void imgDilan_MouseMove(Client& c) {
   ResetTableButtons(c);
   ResetPlayButtons(c);
-  mainwindow::HidePlayerCard(c);
+  table::HidePlayerCard(c);
   ResetGoodsButton(c);
   CloseSeatPreview(c);
 }
 
 void imgDinglan_MouseMove(Client& c) {
-  mainwindow::HidePlayerCard(c);
+  table::HidePlayerCard(c);
 }
 
 void img_LDinglan_MouseMove(Client& c) {

@@ -3,7 +3,6 @@
 #include "app/client.h"
 #include "app/hover_resets.h"
 #include "app/table_pointer.h"
-#include "mainwindow/player_card.h"
 #include "rewards/exchange_window.h"
 #include "rewards/goods_button.h"
 #include "rewards/goods_window.h"
@@ -11,6 +10,7 @@
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/site_pages.h"
+#include "table/display/player_card.h"
 #include "table/seat_controls.h"
 #include "table/table.h"
 #include "video/video.h"
@@ -34,15 +34,15 @@ void WirePointerEvents(Client& c, mainwindow::MainForm& form) {
   bars.img_LDinglan.MouseMove = [&c](int, int, double, double) { img_LDinglan_MouseMove(c); };
   bars.img_RDinglan.MouseMove = [&c](int, int, double, double) { img_LDinglan_MouseMove(c); };
   bars.imgLocation.MouseMove = [&c](int, int, double, double) { imgLocation_MouseMove(c); };
-  const auto openCard = [&c](int Index, int, int, double, double) { mainwindow::Tou_MouseMove(c, Index); };
+  const auto openCard = [&c](int Index, int, int, double, double) { table::Tou_MouseMove(c, Index); };
   c.table().seats().Tou.MouseMove = openCard;
   c.table().seats().Cash.MouseMove = openCard;
   c.table().seats().Level.MouseMove = openCard;
   c.table().seats().Nid.MouseMove = openCard;
-  bars.name1.MouseMove = [&c](int, int, double, double) { mainwindow::Tou_MouseMove(c, kName1Position); };
-  bars.name2.MouseMove = [&c](int, int, double, double) { mainwindow::Tou_MouseMove(c, kName2Position); };
+  bars.name1.MouseMove = [&c](int, int, double, double) { table::Tou_MouseMove(c, kName1Position); };
+  bars.name2.MouseMove = [&c](int, int, double, double) { table::Tou_MouseMove(c, kName2Position); };
   c.video().controls().vshow1.MouseMove = [&c](int Index, int, int, double X, double Y) {
-    mainwindow::vshow1_MouseMove(c, Index, X, Y);
+    vshow1_MouseMove(c, Index, X, Y);
   };
   rewards::RewardControls& r = c.rewards().controls();
   r.Bank.MouseMove = [&c](int, int, double, double) { rewards::Bank_MouseMove(c); };

@@ -2,14 +2,18 @@
 
 #include "app/client.h"
 #include "app/hover_resets.h"
-#include "mainwindow/player_card.h"
 #include "match/match.h"
 #include "match/match_controls.h"
+#include "props/props.h"
+#include "props/seat_video_preview.h"
 #include "resources/picture_loader.h"
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
+#include "table/display/player_card.h"
 #include "table/player/play_controls.h"
 #include "table/table.h"
+#include "video/video.h"
+#include "video/video_controls.h"
 
 namespace app {
 namespace {
@@ -80,10 +84,20 @@ void Pic1_MouseMove(Client& c) {
   ResetTableButtons(c);
   ResetPlayButtons(c);
   ResetShowHandButtons(c);
-  mainwindow::HidePlayerCard(c);
+  table::HidePlayerCard(c);
   ResetCallButton(c);
   ResetGoodsButton(c);
   CloseSeatPreview(c);
+}
+
+void vshow1_MouseMove(Client& c, int Index, double X, double Y) {
+  if (!table::OpenCardBesideVideo(c, Index)) return;
+  forms::ControlArray<forms::VideoView>& views = c.video().controls().vshow1;
+  if (!views.Exists(Index)) return;
+  const forms::VideoView& view = views[Index];
+  if (X > 0 && Y > 0 && X < view.Width && Y < view.Height) {
+    props::OpenSeatVideoPreview(c.props().state, c.propsPlugin(), Index);
+  }
 }
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #include "table/table.h"
 
-#include "mainwindow/player_card.h"
 #include "table/animation_controls.h"
 #include "table/card_controls.h"
+#include "table/display/player_card.h"
 #include "table/display/refused_play_notice.h"
 #include "table/player/play_controls.h"
 #include "table/settlement/hero_window.h"
@@ -17,7 +17,7 @@ Table::Table(Client& c)
     : Score_([&c] { return CreateScoreForm(c); }),
       Hero_([&c] { return CreateHeroForm(c); }),
       ChuPai_([&c] { return CreateChuPaiForm(c); }),
-      Information_([&c] { return mainwindow::CreateInformationForm(c); }) {}
+      Information_([&c] { return CreateInformationForm(c); }) {}
 
 Table::~Table() = default;
 

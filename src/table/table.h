@@ -8,9 +8,6 @@
 
 class Client;
 
-namespace mainwindow {
-class InformationForm;
-}  // namespace mainwindow
 namespace ui {
 struct ProgramWindows;
 struct TableBars;
@@ -23,6 +20,7 @@ struct AnimationControls;
 struct CardControls;
 class ChuPaiForm;
 class HeroForm;
+class InformationForm;
 struct PlayControls;
 class ScoreForm;
 struct SeatControls;
@@ -41,7 +39,7 @@ class Table {
   // The notice of a refused play or call.
   forms::Window<ChuPaiForm>& ChuPai() { return ChuPai_; }
   // The player card popup.
-  forms::Window<mainwindow::InformationForm>& Information() { return Information_; }
+  forms::Window<InformationForm>& Information() { return Information_; }
 
   // The table's control groups on the table surface, each created by its Attach in stacking order.
   void AttachSeats(const ui::TableSurface& s);
@@ -68,7 +66,7 @@ class Table {
   forms::Window<ScoreForm> Score_;
   forms::Window<HeroForm> Hero_;
   forms::Window<ChuPaiForm> ChuPai_;
-  forms::Window<mainwindow::InformationForm> Information_;
+  forms::Window<InformationForm> Information_;
   TableEvents nobody_;
   TableEvents* events_ = &nobody_;
   ui::TableBars* bars_ = nullptr;

@@ -12,7 +12,7 @@
 
 class Client;
 
-namespace mainwindow {
+namespace table {
 
 // Information, the player card: nine facts about the player at one seat, beside the caption rows of
 // its background picture.
@@ -59,9 +59,9 @@ void FillCard(InformationForm& card, const protocol::UserRecord& record);
 // labels, and the props plug-in's request): opens the card unless one is showing or the seat is
 // empty.
 void Tou_MouseMove(Client& c, int Index);
-// The pointer at (X, Y), in table pixels, over the peer video view of position Index: the card,
-// placed beside the view and with gold or level on its fourth line, and the plug-in's preview.
-void vshow1_MouseMove(Client& c, int Index, double X, double Y);
+// The card of position Index opened from its peer video view: placed beside the view and with gold
+// or level on its fourth line. False when no card opens, as for Tou_MouseMove.
+bool OpenCardBesideVideo(Client& c, int Index);
 // Hides the card when it shows; creates the window when it does not exist yet.
 void HidePlayerCard(Client& c);
 
@@ -70,4 +70,4 @@ namespace Information {
 void Form_Load(Client& c);
 
 }  // namespace Information
-}  // namespace mainwindow
+}  // namespace table

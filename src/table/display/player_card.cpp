@@ -1,17 +1,15 @@
-#include "mainwindow/player_card.h"
+#include "table/display/player_card.h"
 
 #include <array>
 
 #include "app/client.h"
+#include "platform/forms/form.h"
+#include "platform/forms/picture_box.h"
 #include "platform/text/gbk_text.h"
-#include "props/props.h"
-#include "props/seat_video_preview.h"
 #include "table/table.h"
 #include "ui/window_backgrounds.h"
-#include "video/video.h"
-#include "video/video_controls.h"
 
-namespace mainwindow {
+namespace table {
 namespace {
 
 constexpr int kWidth = 238;
@@ -36,13 +34,14 @@ QPixmap CardBackground() {
 }
 
 CardFrame FrameOf(Client& c, const InformationForm& card) {
-  const MainForm& table = c.mainForm();
-  return {.windowLeft = table.Left,
-          .windowTop = table.Top,
-          .windowHeight = table.Height,
-          .surfaceLeft = table.Pic1.Left,
-          .surfaceTop = table.Pic1.Top,
-          .surfaceWidth = table.Pic1.Width,
+  const forms::Form& window = c.tableWindow();
+  const forms::PictureBox& surface = c.tableSurface();
+  return {.windowLeft = window.Left,
+          .windowTop = window.Top,
+          .windowHeight = window.Height,
+          .surfaceLeft = surface.Left,
+          .surfaceTop = surface.Top,
+          .surfaceWidth = surface.Width,
           .cardWidth = card.Width,
           .ScaleX = c.window.ScaleX,
           .ScaleY = c.window.ScaleY};
@@ -126,20 +125,15 @@ void Tou_MouseMove(Client& c, int Index) {
   if (InformationForm* card = OpenCard(c, Index, CardSource::SeatHead)) card->Visible = true;
 }
 
-void vshow1_MouseMove(Client& c, int Index, double X, double Y) {
+bool OpenCardBesideVideo(Client& c, int Index) {
   InformationForm* card = OpenCard(c, Index, CardSource::VideoView);
-  if (!card) return;
+  if (!card) return false;
   const protocol::UserRecord& record = c.table().state.Detail[Index];
   card->Inf[kMembershipLine].Caption = Index == 1 || Index == 4
                                            ? QString::number(record.gold) + QStringLiteral("金币")
                                            : QString::number(record.level);
   card->Visible = true;
-  forms::ControlArray<forms::VideoView>& views = c.video().controls().vshow1;
-  if (!views.Exists(Index)) return;
-  const forms::VideoView& view = views[Index];
-  if (X > 0 && Y > 0 && X < view.Width && Y < view.Height) {
-    props::OpenSeatVideoPreview(c.props().state, c.propsPlugin(), Index);
-  }
+  return true;
 }
 
 void HidePlayerCard(Client& c) {
@@ -158,4 +152,4 @@ void Form_Load(Client& c) {
 }
 
 }  // namespace Information
-}  // namespace mainwindow
+}  // namespace table

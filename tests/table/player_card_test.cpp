@@ -1,9 +1,11 @@
-#include "mainwindow/player_card.h"
+#include "table/display/player_card.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "app/table_pointer.h"
+#include "mainwindow/main_form.h"
 #include "platform/text/gbk_codec.h"
 #include "props/props.h"
 #include "support/mock_props_plugin.h"
@@ -14,7 +16,7 @@
 #include "video/video.h"
 #include "video/video_controls.h"
 
-namespace mainwindow {
+namespace table {
 namespace {
 
 using ::testing::_;
@@ -121,7 +123,7 @@ TEST_F(PlayerCardTest, NoCardForAnEmptySeatOrAPositionWithoutSeat) {
 
 TEST_F(PlayerCardTest, SeatLabelsAndSideNamesOpenTheirSeatsCard) {
   c.table().state.Detail[4].username = platform::text::EncodeGbk("右边");
-  MainForm& form = c.mainForm();
+  mainwindow::MainForm& form = c.mainForm();
   form.bars.name2.MouseMove(0, 0, 1, 1);
   EXPECT_EQ(Line(0), QStringLiteral("右边"));
   Card().Visible = false;
@@ -176,7 +178,7 @@ TEST_F(PlayerCardTest, Placement) {
 }
 
 TEST_F(PlayerCardTest, OpenedCardSitsWhereThePlacementSays) {
-  MainForm& form = c.mainForm();
+  mainwindow::MainForm& form = c.mainForm();
   form.Left = 1500;
   form.Top = 900;
   Tou_MouseMove(c, 4);
@@ -190,7 +192,7 @@ TEST_F(PlayerCardTest, VideoViewShowsGoldOrLevelOnTheFourthLine) {
                                            {2, QStringLiteral("2")},
                                            {3, QStringLiteral("2")}};
   for (const auto& [p, want] : cases) {
-    vshow1_MouseMove(c, p, 0, 0);
+    app::vshow1_MouseMove(c, p, 0, 0);
     EXPECT_EQ(Line(4), want) << p;
     Card().Visible = false;
   }
@@ -202,15 +204,15 @@ TEST_F(PlayerCardTest, VideoViewAsksThePluginForOnePreviewPerHover) {
   view.Width = 120;
   view.Height = 90;
   EXPECT_CALL(plugin, ShowMvVideo(Eq(3), true, 0)).WillOnce(Return(true));
-  vshow1_MouseMove(c, 3, 10, 10);
+  app::vshow1_MouseMove(c, 3, 10, 10);
   ::testing::Mock::VerifyAndClearExpectations(&plugin);
   EXPECT_EQ(c.props().state.Prop_VideoSeat, 4);
   // Once per hover, and only while the card opens in this same event.
   EXPECT_CALL(plugin, ShowMvVideo(_, _, _)).Times(0);
   Card().Visible = false;
-  vshow1_MouseMove(c, 3, 10, 10);
+  app::vshow1_MouseMove(c, 3, 10, 10);
   c.props().state.Prop_VideoHoverDone = false;
-  vshow1_MouseMove(c, 3, 10, 10);
+  app::vshow1_MouseMove(c, 3, 10, 10);
   ::testing::Mock::VerifyAndClearExpectations(&plugin);
 }
 
@@ -232,7 +234,7 @@ TEST_F(PlayerCardTest, VideoPreviewNeedsThePointerInsideTheViewAndALoadedPlugin)
   EXPECT_CALL(plugin, ShowMvVideo(_, _, _)).Times(0);
   for (const Case& k : cases) {
     c.props().state.Prop_State = k.propState;
-    vshow1_MouseMove(c, 1, k.x, k.y);
+    app::vshow1_MouseMove(c, 1, k.x, k.y);
     EXPECT_TRUE(Card().Visible) << k.name;
     EXPECT_FALSE(c.props().state.Prop_VideoHoverDone) << k.name;
     Card().Visible = false;
@@ -244,10 +246,10 @@ TEST_F(PlayerCardTest, PluginRefusingThePreviewLeavesNoPreviewRecorded) {
   c.video().controls().vshow1[2].Width = 120;
   c.video().controls().vshow1[2].Height = 90;
   EXPECT_CALL(plugin, ShowMvVideo(Eq(2), true, 0)).WillOnce(Return(false));
-  vshow1_MouseMove(c, 2, 5, 5);
+  app::vshow1_MouseMove(c, 2, 5, 5);
   EXPECT_TRUE(c.props().state.Prop_VideoHoverDone);
   EXPECT_EQ(c.props().state.Prop_VideoSeat, 0);
 }
 
 }  // namespace
-}  // namespace mainwindow
+}  // namespace table

@@ -33,7 +33,6 @@
 #include "table/player/play_controls.h"
 #include "table/table.h"
 #include "video/video.h"
-#include "video/video_controls.h"
 
 namespace app {
 namespace {
@@ -111,8 +110,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   mainwindow::MainForm& form = c.mainForm();
   form.ads.WebBrowser1.Visible = false;
   form.ads.WebBrowser2.Visible = false;
-  mainwindow::FitTableWindow(form, {c.table().play(), c.chat().controls(), c.video().controls()}, c.window,
-                             c.platform().screen.Size());
+  mainwindow::FitTableWindow(form, FittedControlsOf(TableControlsOf(c)), c.window, c.platform().screen.Size());
   video::InitVideoState(c.video().state);
 
   resources::StartSound(c.sound, c.programFolder);

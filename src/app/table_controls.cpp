@@ -33,4 +33,11 @@ TableControls TableControlsOf(Client& c) {
           .animations = c.table().animations()};
 }
 
+mainwindow::FittedControls FittedControlsOf(const TableControls& t) {
+  return {.Sysmsg = t.chat.Sysmsg,
+          .imgBaopai = t.play.imgBaopai,
+          .jiaopaoImage = t.play.jiaopaoImage,
+          .P2PSocket1 = t.video.P2PSocket1};
+}
+
 }  // namespace app

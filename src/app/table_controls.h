@@ -2,6 +2,7 @@
 
 #include "chat/chat_controls.h"
 #include "mainwindow/advert_frames.h"
+#include "mainwindow/window_fit.h"
 #include "match/match_controls.h"
 #include "platform/forms/picture_box.h"
 #include "rewards/reward_controls.h"
@@ -34,5 +35,7 @@ struct TableControls {
 
 // The controls of the table window's surface, from the window and the subsystems holding them.
 TableControls TableControlsOf(Client& c);
+// The subsystems' controls the window's fit styles or places.
+mainwindow::FittedControls FittedControlsOf(const TableControls& t);
 
 }  // namespace app

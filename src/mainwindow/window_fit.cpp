@@ -1,14 +1,11 @@
 #include "mainwindow/window_fit.h"
 
-#include "chat/chat_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/skin_frame.h"
 #include "mainwindow/table_felts.h"
 #include "platform/forms/color.h"
 #include "platform/forms/units.h"
-#include "table/player/play_controls.h"
 #include "ui/window_flags.h"
-#include "video/video_controls.h"
 
 namespace mainwindow {
 namespace {
@@ -53,12 +50,12 @@ void FitWidth(MainForm& form, double screenWidthTwips) {
 }
 
 // The 800 x 600 background at its own size, smaller fonts and the two bars at 800 pixels.
-void ApplySmallLayout(MainForm& form, const FittedGroups& groups, float scaleY) {
+void ApplySmallLayout(MainForm& form, const FittedControls& lent, float scaleY) {
   GiveSmallFelt(form.Pic2);
   form.Pic1.Picture = form.Pic2.Picture.value();
   form.Pic1.ZOrder(1);
-  groups.chat.Sysmsg[0].FontSize = kSmallFontSize;
-  groups.chat.Sysmsg[1].FontSize = kSmallFontSize;
+  lent.Sysmsg[0].FontSize = kSmallFontSize;
+  lent.Sysmsg[1].FontSize = kSmallFontSize;
   ui::TableBars& bars = form.bars;
   bars.name1.FontSize = kSmallFontSize;
   bars.name2.FontSize = kSmallFontSize;
@@ -76,7 +73,7 @@ void PlaceStretched(forms::Image& image, double left, double top, double width, 
 }
 
 // The frame pictures of the table surface, in its pixels.
-void PlaceSurfaceFrame(MainForm& form, const FittedGroups& groups, float sx, float sy) {
+void PlaceSurfaceFrame(MainForm& form, const FittedControls& lent, float sx, float sy) {
   ui::TableBars& bars = form.bars;
   const double surfaceWidth = form.Pic1.Width.value() / kPx;
   const double surfaceHeight = form.Pic1.Height.value() / kPx;
@@ -91,22 +88,22 @@ void PlaceSurfaceFrame(MainForm& form, const FittedGroups& groups, float sx, flo
   bars.name1.Left = 0;
   bars.name2.Top = 300 * sy - bars.name2.Height.value() - 2 * sy;
   bars.name2.Left = sx == 1.0f ? 900 * sx : 868 * sx;
-  forms::Image& panel = groups.play.imgBaopai;
+  forms::Image& panel = lent.imgBaopai;
   panel.Top = 95 * sy;
   panel.Left = 940 * sx;
   panel.Visible = true;
   const bool large = sx == 1.0f;
-  groups.play.jiaopaoImage.Top = panel.Top.value() + (large ? 56 : 72) * sx;
-  groups.play.jiaopaoImage.Left = panel.Left.value() + (large ? 15 : 21) * sx;
+  lent.jiaopaoImage.Top = panel.Top.value() + (large ? 56 : 72) * sx;
+  lent.jiaopaoImage.Left = panel.Left.value() + (large ? 15 : 21) * sx;
   bars.img_old_RDinglan.Visible = false;
   bars.img_SP_RDinglan1024.Visible = false;
   bars.img_SP_RDinglan800.Visible = false;
-  groups.video.P2PSocket1.Visible = false;
+  lent.P2PSocket1.Visible = false;
 }
 
 }  // namespace
 
-void FitTableWindow(MainForm& form, const FittedGroups& groups, ui::WindowFlags& window,
+void FitTableWindow(MainForm& form, const FittedControls& lent, ui::WindowFlags& window,
                     platform::ScreenSize screen) {
   const double screenWidth = screen.width * kPx;
   const double screenHeight = screen.height * kPx;
@@ -114,15 +111,15 @@ void FitTableWindow(MainForm& form, const FittedGroups& groups, ui::WindowFlags&
   FitWidth(form, screenWidth);
   const bool large = screenHeight / kPx >= 768 && screenWidth / kPx >= 1024;
   window.ScaleX = window.ScaleY = large ? 1.0f : kSmallScale;
-  FitTableSurface(form, groups, window.ScaleX);
+  FitTableSurface(form, lent, window.ScaleX);
 }
 
-void FitTableSurface(MainForm& form, const FittedGroups& groups, float scale) {
+void FitTableSurface(MainForm& form, const FittedControls& lent, float scale) {
   if (scale < 1.0f)
-    ApplySmallLayout(form, groups, scale);
+    ApplySmallLayout(form, lent, scale);
   else
     GiveFullFelt(form.Pic1, ui::Cloth::Green);
-  PlaceSurfaceFrame(form, groups, scale, scale);
+  PlaceSurfaceFrame(form, lent, scale, scale);
 }
 
 void DrawSkin(MainForm& form) {

@@ -2,35 +2,31 @@
 
 #include <QString>
 
+#include "platform/forms/control_array.h"
+#include "platform/forms/image.h"
+#include "platform/forms/list_box.h"
 #include "platform/screen.h"
 
 namespace forms {
 class Label;
 }
 
-namespace chat {
-struct ChatControls;
-}
-namespace table {
-struct PlayControls;
-}
 namespace ui {
 struct WindowFlags;
-}
-namespace video {
-struct VideoControls;
 }
 
 namespace mainwindow {
 
 class MainForm;
 
-// The subsystems' controls the fit styles or places with the surface: the ticker's font, the
-// called-card panel and the hidden peer transport.
-struct FittedGroups {
-  table::PlayControls& play;
-  chat::ChatControls& chat;
-  video::VideoControls& video;
+// The subsystems' controls the fit styles or places with the surface, lent by their owners: the
+// system ticker's two lines (their font), the called-card panel and its card, and the hidden peer
+// transport.
+struct FittedControls {
+  forms::ControlArray<forms::ListBox>& Sysmsg;
+  forms::Image& imgBaopai;
+  forms::Image& jiaopaoImage;
+  forms::Control& P2PSocket1;
 };
 
 // The table window fitted to the screen: a screen taller than 768 pixels gets a window 796 pixels
@@ -39,14 +35,14 @@ struct FittedGroups {
 // surface fill the screen in that direction. A screen smaller than 1024 x 768 takes the small layout
 // (ScaleX = ScaleY = 0.78125) with the 800 x 600 background. Then the frame pictures of the table
 // surface are placed at the chosen scale.
-void FitTableWindow(MainForm& form, const FittedGroups& groups, ui::WindowFlags& window,
+void FitTableWindow(MainForm& form, const FittedControls& lent, ui::WindowFlags& window,
                     platform::ScreenSize screen);
 
 // The table surface's own frame at the scale, for a surface already sized: its felt (on the small
 // layout the 800 x 600 background, the smaller fonts and the bars at 800 pixels); then the bars,
 // the seat ornaments, the side seats' names and the called-card panel, in pixels of the surface.
 // The window's own frame and title bar stay behind the surface, showing only where it leaves room.
-void FitTableSurface(MainForm& form, const FittedGroups& groups, float scale);
+void FitTableSurface(MainForm& form, const FittedControls& lent, float scale);
 
 // Paints the window's own frame from the skin (painted first when the window has none) for its
 // present size and places the title bar.

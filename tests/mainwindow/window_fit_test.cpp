@@ -44,7 +44,7 @@ struct Window {
   video::VideoControls video{form.Pic1, p.camera};
   table::PlayControls play{form.Pic1};
   chat::ChatControls chat{form.Pic1};
-  mainwindow::FittedGroups groups{play, chat, video};
+  mainwindow::FittedControls lent{chat.Sysmsg, play.imgBaopai, play.jiaopaoImage, video.P2PSocket1};
   ui::WindowFlags flags;
 };
 
@@ -70,7 +70,7 @@ TEST(WindowFitTest, TheWindowFitsTheScreenAndFramesWhatIsLeftOver) {
     SCOPED_TRACE(testing::Message() << k.screen.width << " x " << k.screen.height);
     Window w;
     const double designCloseLeft = w.form.title.ImgClose[0].Left.value();
-    mainwindow::FitTableWindow(w.form, w.groups, w.flags, k.screen);
+    mainwindow::FitTableWindow(w.form, w.lent, w.flags, k.screen);
     ExpectRect(w.form, k.window, "window");
     ExpectRect(w.form.Pic1, k.pic1, "Pic1");
     EXPECT_EQ(w.flags.ScaleX, k.scale);
@@ -117,7 +117,8 @@ TEST(WindowFitTest, DesignPicturesArePaintedWhenFirstShown) {
     table::PlayControls play{form.Pic1};
     chat::ChatControls chat{form.Pic1};
     ui::WindowFlags flags;
-    mainwindow::FitTableWindow(form, {play, chat, video}, flags, k.screen);
+    mainwindow::FitTableWindow(form, {chat.Sysmsg, play.imgBaopai, play.jiaopaoImage, video.P2PSocket1}, flags,
+                               k.screen);
     EXPECT_EQ(form.Pic1.Picture.value().toImage(), k.felt);
     EXPECT_EQ(form.frame.Skin.Picture.value().isNull(), !k.framed);
     if (k.framed) {
@@ -158,7 +159,7 @@ TEST(WindowFitTest, AWoodBarRepeatsItsFirstColumnAcrossItsWholeWidth) {
 
 TEST(WindowFitTest, TheFullFrameMatchesTheDesignedTitleBarAndSkin) {
   Window w;
-  mainwindow::FitTableWindow(w.form, w.groups, w.flags, {1280, 1024});
+  mainwindow::FitTableWindow(w.form, w.lent, w.flags, {1280, 1024});
   EXPECT_DOUBLE_EQ(w.form.title.ImgClose[0].Left.value(), 15290);
   EXPECT_DOUBLE_EQ(w.form.title.ImgMin[0].Left.value(), 15020);
   ExpectRect(w.form.title.LbMove, {290, 0, 14730, 290}, "LbMove");
@@ -178,7 +179,7 @@ TEST(WindowFitTest, TheFullFrameMatchesTheDesignedTitleBarAndSkin) {
 // buttons, each whole inside the strip; the pointer reaches the buttons and their tooltips.
 TEST(WindowFitTest, TheTitleStripShowsItsControlsOnALargeScreen) {
   Window w;
-  mainwindow::FitTableWindow(w.form, w.groups, w.flags, {1280, 1024});
+  mainwindow::FitTableWindow(w.form, w.lent, w.flags, {1280, 1024});
   w.form.Visible = true;
   RunEventsFor(10);
   QWidget* window = w.form.widget();
@@ -221,7 +222,7 @@ TEST(WindowFitTest, WhereTheTableCoversTheTitleBarItLiesUnderTheTable) {
        {platform::ScreenSize{1024, 768}, platform::ScreenSize{800, 600}, platform::ScreenSize{1280, 720}}) {
     SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
     Window w;
-    mainwindow::FitTableWindow(w.form, w.groups, w.flags, screen);
+    mainwindow::FitTableWindow(w.form, w.lent, w.flags, screen);
     w.form.Visible = true;
     RunEventsFor(10);
     QWidget* surface = w.form.Pic1.widget();
@@ -259,7 +260,7 @@ TEST(WindowFitTest, TheSurfaceFrameIsPlacedAtBothScales) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.screen.width);
     Window w;
-    mainwindow::FitTableWindow(w.form, w.groups, w.flags, k.screen);
+    mainwindow::FitTableWindow(w.form, w.lent, w.flags, k.screen);
     const float scale = w.flags.ScaleX;
     ui::TableBars& bars = w.form.bars;
     ExpectRect(bars.img_RDinglan, k.rightBar, "img_RDinglan");
@@ -276,7 +277,7 @@ TEST(WindowFitTest, TheSurfaceFrameIsPlacedAtBothScales) {
     EXPECT_FALSE(bars.img_old_RDinglan.Visible);
   }
   Window small;
-  mainwindow::FitTableWindow(small.form, small.groups, small.flags, {800, 600});
+  mainwindow::FitTableWindow(small.form, small.lent, small.flags, {800, 600});
   EXPECT_DOUBLE_EQ(small.form.bars.imgDilan.Width.value(), 800);
   EXPECT_DOUBLE_EQ(small.form.bars.imgDinglan.Width.value(), 800);
   EXPECT_EQ(small.chat.Sysmsg[0].FontSize.value(), 9);
@@ -299,7 +300,7 @@ TEST(WindowFitTest, ALongTableTitleTakesASmallerFont) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.title.toStdString());
     Window w;
-    mainwindow::FitTableWindow(w.form, w.groups, w.flags, k.screen);
+    mainwindow::FitTableWindow(w.form, w.lent, w.flags, k.screen);
     mainwindow::ShowTableTitle(w.play.Location, w.flags, k.title);
     EXPECT_EQ(w.play.Location.Caption.value(), k.title);
     EXPECT_EQ(w.play.Location.FontSize.value(), k.fontSize);

@@ -28,9 +28,9 @@ void Scene::LayOut(Client& c, FakeCamera& camera, float scale, bool withCamera) 
   c.window.ScaleX = scale;
   c.window.ScaleY = scale;
   resources::InitPictureTables(c.pictures, scale);
-  PlaceTableAnchors(f, {c.table().play(), c.chat().controls(), c.video().controls()}, scale);
-  camera.present = withCamera;
   const app::TableControls controls = app::TableControlsOf(c);
+  PlaceTableAnchors(f, app::FittedControlsOf(controls), scale);
+  camera.present = withCamera;
   app::LayoutTable(controls, scale, c.pictures, c.table().state, c.props().state);
   app::LayoutTableCards(controls, scale, c.pictures, c.table().state, c.video().state);
 }

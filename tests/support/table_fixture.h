@@ -23,7 +23,7 @@ struct LaidOutTable {
   explicit LaidOutTable(float scale, bool withCamera = false) {
     camera.present = withCamera;
     resources::InitPictureTables(pictures, scale);
-    PlaceTableAnchors(form, {play, chat, videoControls}, scale);
+    PlaceTableAnchors(form, app::FittedControlsOf(f), scale);
     app::LayoutTable(f, scale, pictures, table, props);
   }
   void LayOutCards(float scale) { app::LayoutTableCards(f, scale, pictures, table, video); }

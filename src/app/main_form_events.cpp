@@ -35,7 +35,7 @@ void WireMainForm(Client& c, mainwindow::MainForm& form) {
   c.table().animations().TimerShuffle.OnTimer = [&c] {
     table::TimerShuffle_Timer(c.table().animations(), c.table().state);
   };
-  table::WirePlayControls(c, form);
+  table::WirePlayControls(c, form.Pic1, form.Pic2);
   WirePointerEvents(c, form);
   WireTableButtons(c);
   WireTableKeys(c, form);

@@ -36,13 +36,14 @@ QPixmap CardBackground() {
 }
 
 CardFrame FrameOf(Client& c, const InformationForm& card) {
-  const MainForm& table = c.mainForm();
-  return {.windowLeft = table.Left,
-          .windowTop = table.Top,
-          .windowHeight = table.Height,
-          .surfaceLeft = table.Pic1.Left,
-          .surfaceTop = table.Pic1.Top,
-          .surfaceWidth = table.Pic1.Width,
+  const forms::Form& window = c.tableWindow();
+  const forms::PictureBox& surface = c.tableSurface();
+  return {.windowLeft = window.Left,
+          .windowTop = window.Top,
+          .windowHeight = window.Height,
+          .surfaceLeft = surface.Left,
+          .surfaceTop = surface.Top,
+          .surfaceWidth = surface.Width,
           .cardWidth = card.Width,
           .ScaleX = c.window.ScaleX,
           .ScaleY = c.window.ScaleY};

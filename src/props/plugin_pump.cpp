@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/client.h"
+#include "platform/forms/picture_box.h"
 #include "platform/text/leading_number.h"
 #include "props/prop_notices.h"
 #include "props/props.h"
@@ -33,7 +34,6 @@ bool IsPosition(int v, int first) {
 
 void CarryOut(Client& c) {
   PropState& s = c.props().state;
-  mainwindow::MainForm& form = c.mainForm();
   switch (s.Prop_SendKind) {
     case kSystemMessage:
       if (s.Prop_SendText.isEmpty()) return;
@@ -60,7 +60,8 @@ void CarryOut(Client& c) {
   if (!v) return;
   const auto& heads = c.table().seats().Tou;
   if (s.Prop_SendKind == kSeatHeadClick && IsPosition(*v, 1) && heads.Click) heads.Click(*v);
-  if (s.Prop_SendKind == kKeyPress && form.Pic1.KeyDown) form.Pic1.KeyDown(*v, 0);
+  const forms::PictureBox& surface = c.tableSurface();
+  if (s.Prop_SendKind == kKeyPress && surface.KeyDown) surface.KeyDown(*v, 0);
   if (s.Prop_SendKind == kSeatHeadHover && IsPosition(*v, 0) && heads.MouseMove)
     heads.MouseMove(*v, 0, 0, 0, 0);
 }

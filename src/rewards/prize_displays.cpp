@@ -31,7 +31,7 @@ PrizeDisplays::PrizeDisplays(forms::Container& tableSurface)
 
 PrizeDisplays& Displays(Client& c) {
   std::unique_ptr<PrizeDisplays>& displays = c.rewards().displays;
-  if (!displays) displays = std::make_unique<PrizeDisplays>(c.mainForm().Pic1);
+  if (!displays) displays = std::make_unique<PrizeDisplays>(c.rewards().surface());
   return *displays;
 }
 

@@ -19,6 +19,7 @@ Rewards::Rewards(Client& c)
 Rewards::~Rewards() = default;
 
 void Rewards::Attach(const ui::TableSurface& s) {
+  surface_ = &s.surface;
   controls_ = std::make_unique<RewardControls>(s.surface);
 }
 

@@ -34,10 +34,13 @@ class Rewards {
   // Creates the stake, prize, goods and membership controls on the table surface.
   void Attach(const ui::TableSurface& s);
   RewardControls& controls() { return *controls_; }
+  // The table surface the controls were attached on, where the result displays are built.
+  forms::PictureBox& surface() { return *surface_; }
 
   RewardFlags state;
 
  private:
+  forms::PictureBox* surface_ = nullptr;
   // Before the result displays, which are built over them and go first.
   std::unique_ptr<RewardControls> controls_;
 

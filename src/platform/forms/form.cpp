@@ -68,7 +68,7 @@ void Form::SetWindowState(const forms::WindowState& state) {
 void Form::Show() {
   widget()->show();
 }
-void Form::Show(Form& owner) {
+void Form::Show(const Form& owner) {
   // The owner is the platform's transient parent, not a Qt parent: the forms' widgets keep their
   // own lifetimes.
   widget()->winId();

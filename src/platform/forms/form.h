@@ -51,7 +51,7 @@ class Form : public Control, public Container, public PictureTarget {
 
   void Show();
   // Shows the window modeless, owned by owner: it stays in front of its owner.
-  void Show(Form& owner);
+  void Show(const Form& owner);
   bool OwnedBy(const Form& owner) const;
   void Hide();
   // Keeps the window above every ordinary window (the platform's topmost), without moving it.

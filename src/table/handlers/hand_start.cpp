@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/client.h"
+#include "platform/forms/form.h"
 #include "platform/hall/hall_messages.h"
 #include "protocol/session_messages.h"
 #include "table/card_controls.h"
@@ -27,8 +28,7 @@ constexpr int kLandlordImageBase = 37;
 constexpr int kSeatImageBase = 30;
 
 void BringTableForward(Client& c) {
-  mainwindow::MainForm& form = c.mainForm();
-  if (form.WindowState == forms::WindowState::Normal || c.window.bossKeyActive) return;
+  if (c.tableWindow().WindowState == forms::WindowState::Normal || c.window.bossKeyActive) return;
   c.BringTableWindowUp();
 }
 

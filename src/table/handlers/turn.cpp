@@ -1,6 +1,7 @@
 #include "table/handlers/turn.h"
 
 #include "app/client.h"
+#include "platform/forms/form.h"
 #include "protocol/turn_messages.h"
 #include "table/card_controls.h"
 #include "table/player/play_controls.h"
@@ -109,7 +110,6 @@ void MoveClock(Client& c, int q) {
 
 void HandleTurn(Client& c, const protocol::Turn& turn) {
   TableState& t = c.table().state;
-  mainwindow::MainForm& form = c.mainForm();
   PlayControls& play = c.table().play();
   for (int k = 1; k < kSeatCount; ++k) {
     if (c.table().seats().Speak.Exists(k)) c.table().seats().Speak[k].Visible = false;
@@ -134,7 +134,7 @@ void HandleTurn(Client& c, const protocol::Turn& turn) {
   }
   t.playCountdownOn = true;
   t.countdownSecs =
-      form.WindowState == forms::WindowState::Normal ? turn.turnSeconds : c.window.defaultCountdown;
+      c.tableWindow().WindowState == forms::WindowState::Normal ? turn.turnSeconds : c.window.defaultCountdown;
   play.Number.ForeColor = forms::RGB(0, 255, 0);
   ShowClockSeconds(play, t.countdownSecs);
   BringClockToFront(play);

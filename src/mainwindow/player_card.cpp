@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/text/gbk_text.h"
 #include "props/props.h"
 #include "props/seat_video_preview.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "mainwindow/main_form.h"

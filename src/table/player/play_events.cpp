@@ -1,6 +1,6 @@
 #include "table/player/play_events.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/card_controls.h"
 #include "table/player/card_selection.h"
 #include "table/player/hand_answers.h"

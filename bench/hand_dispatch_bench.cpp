@@ -26,7 +26,7 @@ const protocol::CommandFrame kDeal = DealFrame(Scene::kOwnSeatBit, 1);
 // The frame, and what the program's event loop runs after it: the events the frame posted (the
 // repaints it asked for, the widgets it let go). They are the frame's cost too, and none is left
 // behind to make a later post walk it.
-void Handle(Client& c, const protocol::CommandFrame& frame) {
+void Handle(app::Program& c, const protocol::CommandFrame& frame) {
   session::DispatchServerMessage(c.session, frame);
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -34,7 +34,7 @@ void Handle(Client& c, const protocol::CommandFrame& frame) {
 
 // A timed frame, kept apart for the instruction count; the frames before the timed ones (the first
 // of a kind decodes the pictures it shows) go to Handle.
-[[gnu::noinline]] void DispatchWithPostedEvents(Client& c, const protocol::CommandFrame& frame) {
+[[gnu::noinline]] void DispatchWithPostedEvents(app::Program& c, const protocol::CommandFrame& frame) {
   Handle(c, frame);
 }
 

@@ -61,7 +61,7 @@ void CheckCardCounts(const table::TableState& t) {
 // went back to zero (a new table); each settlement counts one more hand played.
 class HandWatch {
  public:
-  explicit HandWatch(const Client& c) : c_(c), rounds_(c.table().state.roundNum) {}
+  explicit HandWatch(const app::Program& c) : c_(c), rounds_(c.table().state.roundNum) {}
 
   // The frame the tick's receive step would take, before the tick.
   void BeforeTick() {
@@ -91,7 +91,7 @@ class HandWatch {
   }
 
  private:
-  const Client& c_;
+  const app::Program& c_;
   int rounds_;
   int settled_ = 0;
   std::size_t ringBefore_ = 0;

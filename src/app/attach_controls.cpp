@@ -1,6 +1,6 @@
 #include "app/attach_controls.h"
 
-#include "app/client.h"
+#include "app/program.h"
 #include "chat/chat.h"
 #include "match/match.h"
 #include "props/prop_controls.h"
@@ -13,7 +13,7 @@
 
 namespace app {
 
-void AttachControls(Client& c, mainwindow::MainForm& form) {
+void AttachControls(Program& c, mainwindow::MainForm& form) {
   const ui::TableSurface s{form, form.Pic1, form.bars};
   c.match().Attach(s);
   c.table().AttachSeats(s);

@@ -1,15 +1,15 @@
 #pragma once
 
-class Client;
-
 namespace mainwindow {
 class MainForm;
 }
 
 namespace app {
 
+class Program;
+
 // Gives the subsystems their controls on the new table window, in the order they are stacked: a
 // later control lies over an earlier one until the layout changes the order.
-void AttachControls(Client& c, mainwindow::MainForm& form);
+void AttachControls(Program& c, mainwindow::MainForm& form);
 
 }  // namespace app

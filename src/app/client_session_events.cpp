@@ -1,7 +1,7 @@
 #include "app/client_session_events.h"
 
-#include "app/client.h"
 #include "app/leave.h"
+#include "app/program.h"
 #include "app/reconnect_form.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"

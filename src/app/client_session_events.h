@@ -2,14 +2,14 @@
 
 #include "session/session_events.h"
 
-class Client;
-
 namespace app {
+
+class Program;
 
 // The session's events, shown in the table window and handed to the subsystems.
 class ClientSessionEvents : public session::SessionEvents {
  public:
-  explicit ClientSessionEvents(Client& c) : c_(c) {}
+  explicit ClientSessionEvents(Program& c) : c_(c) {}
 
   void ClearSystemLines(int list) override;
   void SystemLine(int list, const QString& line) override;
@@ -22,7 +22,7 @@ class ClientSessionEvents : public session::SessionEvents {
   void ProxyTunnelUp() override;
 
  private:
-  Client& c_;
+  Program& c_;
 };
 
 }  // namespace app

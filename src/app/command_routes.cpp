@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "app/client.h"
 #include "chat/chat_routing.h"
+#include "client/client.h"
 #include "match/config_announce.h"
 #include "match/match_messages.h"
 #include "props/plugin_messages.h"

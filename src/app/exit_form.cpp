@@ -1,7 +1,7 @@
 #include "app/exit_form.h"
 
-#include "app/client.h"
 #include "app/leave.h"
+#include "app/program.h"
 #include "match/match.h"
 #include "props/props.h"
 #include "resources/waits.h"
@@ -46,7 +46,7 @@ ExitForm::ExitForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   pbCancel.Move(193, 100);
 }
 
-std::unique_ptr<ExitForm> CreateExitForm(Client& c) {
+std::unique_ptr<ExitForm> CreateExitForm(Program& c) {
   auto form = std::make_unique<ExitForm>(c.platform().clock);
   form->Load = [&c] { frmExit::Form_Load(c); };
   form->MouseMove = [&c](int, int, double, double) { frmExit::Form_MouseMove(c); };
@@ -59,7 +59,7 @@ std::unique_ptr<ExitForm> CreateExitForm(Client& c) {
 
 namespace frmExit {
 
-void Form_Load(Client& c) {
+void Form_Load(Program& c) {
   ExitForm& f = c.frmExit().Get();
   ShowPicture(c, f.pbCloseMe, kLeavePicture);
   f.pbCloseMe.Tag = QStringLiteral("0");
@@ -67,7 +67,7 @@ void Form_Load(Client& c) {
   f.Image2.Visible = c.table().state.inGame && !c.window.watchMode;
 }
 
-void Form_MouseMove(Client& c) {
+void Form_MouseMove(Program& c) {
   ExitForm& f = c.frmExit().Get();
   if (f.pbCloseMe.Tag.value() != u"1") return;
   ShowPicture(c, f.pbCloseMe, kLeavePicture);
@@ -75,21 +75,21 @@ void Form_MouseMove(Client& c) {
   f.pbCloseMe.Tag = QStringLiteral("0");
 }
 
-void pbCloseMe_MouseMove(Client& c) {
+void pbCloseMe_MouseMove(Program& c) {
   ExitForm& f = c.frmExit().Get();
   if (f.pbCloseMe.Tag.value() != u"0") return;
   ShowPicture(c, f.pbCloseMe, kLeaveHoverPicture);
   f.pbCloseMe.Tag = QStringLiteral("1");
 }
 
-void pbCancel_MouseMove(Client& c) {
+void pbCancel_MouseMove(Program& c) {
   ExitForm& f = c.frmExit().Get();
   if (f.pbCloseMe.Tag.value() != u"0") return;
   ShowPicture(c, f.pbCancel, kStayHoverPicture);
   f.pbCloseMe.Tag = QStringLiteral("1");
 }
 
-void pbCloseMe_Click(Client& c) {
+void pbCloseMe_Click(Program& c) {
   c.appClosing = true;
   rewards::HideExchangeWindow(c);
   if (c.props().running()) {
@@ -102,7 +102,7 @@ void pbCloseMe_Click(Client& c) {
   if (c.table().state.lotteryAnimOn) table::StopLotteryAnimation(c.table().animations(), c.table().state);
 }
 
-void pbCancel_Click(Client& c) {
+void pbCancel_Click(Program& c) {
   c.frmExit().Unload();
 }
 

@@ -12,6 +12,8 @@ class Client;
 
 namespace app {
 
+class Program;
+
 // frmExit, the leave confirmation. Its three notes are pictures carrying their texts, so hiding
 // a picture hides its text; the table code that opens the dialog chooses which are visible.
 class ExitForm : public forms::Form {
@@ -29,20 +31,20 @@ class ExitForm : public forms::Form {
 };
 
 // The dialog with its events wired to the handlers below.
-std::unique_ptr<ExitForm> CreateExitForm(Client& c);
+std::unique_ptr<ExitForm> CreateExitForm(Program& c);
 
 namespace frmExit {
 
-void Form_Load(Client& c);
+void Form_Load(Program& c);
 // One hover mark (pbCloseMe's Tag) serves both buttons: at most one shows its hover picture until
 // the pointer passes over the dialog's background.
-void Form_MouseMove(Client& c);
-void pbCloseMe_MouseMove(Client& c);
-void pbCancel_MouseMove(Client& c);
+void Form_MouseMove(Program& c);
+void pbCloseMe_MouseMove(Program& c);
+void pbCancel_MouseMove(Program& c);
 // Leave the table for the hall.
-void pbCloseMe_Click(Client& c);
+void pbCloseMe_Click(Program& c);
 // Stay.
-void pbCancel_Click(Client& c);
+void pbCancel_Click(Program& c);
 
 }  // namespace frmExit
 }  // namespace app

@@ -1,7 +1,7 @@
 #include "app/hall_window_proc.h"
 
-#include "app/client.h"
 #include "app/leave.h"
+#include "app/program.h"
 #include "app/reconnect_form.h"
 #include "match/match.h"
 #include "platform/hall/hall_messages.h"
@@ -18,18 +18,18 @@ namespace app {
 namespace {
 
 // The hall's leave: the server is told first, while the socket is still open.
-void LeaveTable(Client& c) {
+void LeaveTable(Program& c) {
   if (session::Connected(c.session)) ResetSeatsAndLeave(c);
   ResetTableOnLeave(c);
 }
 
 // Nothing reaches a missing hall.
-void AnswerHandQuery(Client& c) {
+void AnswerHandQuery(Program& c) {
   session::PostToHall(c.session, c.table().state.inGame ? platform::kHallQueryHand : platform::kHallLeave);
 }
 
 // Answered with the reason the client stays, or by leaving the table.
-void AnswerLeaveQuery(Client& c) {
+void AnswerLeaveQuery(Program& c) {
   if (!session::FindHallWindow(c.session)) return;
   if (c.data.loginSent) {
     session::PostToHall(c.session, platform::kHallLoginBusy);
@@ -48,7 +48,7 @@ void EndSessionWatch(session::SessionData& d) {
   d.watchdogTicks = 0;
 }
 
-void ConnectDirect(Client& c) {
+void ConnectDirect(Program& c) {
   mainwindow::MainForm& form = c.mainForm();
   EndSessionWatch(c.data);
   session::StartDirectConnect(c.session);
@@ -60,7 +60,7 @@ void ConnectDirect(Client& c) {
   form.TimerBong.Enabled = true;
 }
 
-void Connect(Client& c) {
+void Connect(Program& c) {
   // The hall's connection is a fresh login (command 18), so a reconnect still running ends here.
   EndReconnectFlow(c);
   c.data.proxyStageDone = true;
@@ -79,14 +79,14 @@ void Connect(Client& c) {
 }
 
 // The window's own handling of the hall's restore and minimise, done before the answer.
-void SysCommand(Client& c, std::uint32_t command) {
+void SysCommand(Program& c, std::uint32_t command) {
   if (command == platform::kScRestore) c.mainForm().WindowState = forms::WindowState::Normal;
   if (command == platform::kScMinimize) c.mainForm().WindowState = forms::WindowState::Minimized;
 }
 
 }  // namespace
 
-std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message) {
+std::int32_t HallWindowProc(Program& c, const platform::WindowMessage& message) {
   switch (message.message) {
     case platform::kHallQueryHand:
       AnswerHandQuery(c);
@@ -111,7 +111,7 @@ std::int32_t HallWindowProc(Client& c, const platform::WindowMessage& message) {
   return 0;
 }
 
-bool StartHallListener(Client& c) {
+bool StartHallListener(Program& c) {
   const std::string caption = c.mainForm().Caption.value().toStdString();
   return c.platform().hallLink.Listen(
       caption, [&c](const platform::WindowMessage& message) { return HallWindowProc(c, message); });

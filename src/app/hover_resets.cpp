@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/client.h"
 #include "app/exit_form.h"
 #include "app/other_exit_form.h"
+#include "app/program.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "chat/talk_window.h"
@@ -56,7 +56,7 @@ void HideCreating(forms::Window<T>& window) {
 }
 
 // What a click on either table background closes.
-void HidePopups(Client& c) {
+void HidePopups(Program& c) {
   HideCreating(c.chat().Talk());
   HideCreating(c.table().Score());
   HideCreating(c.table().Hero());
@@ -129,7 +129,7 @@ void imgLocation_MouseMove(Client& c) {
   ResetChatIcon(c, chat.imgword2, kPhrasePicture);
 }
 
-void Pic1_Click(Client& c) {
+void Pic1_Click(Program& c) {
   HidePopups(c);
   rewards::HideExchangeWindow(c);
   HideMembershipOffer(c);
@@ -138,7 +138,7 @@ void Pic1_Click(Client& c) {
   if (rewards.Pic_chipinfo.Visible) rewards.Pic_chipinfo.Visible = false;
 }
 
-void Pic2_Click(Client& c) {
+void Pic2_Click(Program& c) {
   HidePopups(c);
   HideMembershipOffer(c);
 }

@@ -4,6 +4,8 @@ class Client;
 
 namespace app {
 
+class Program;
+
 // The hover resets: no event tells a button that the pointer left it, so the controls around the
 // buttons put every hovered button back. Each step loads a picture only for a button whose flag
 // says it is hovered, so a reset over an untouched table loads nothing.
@@ -25,7 +27,7 @@ void imgLocation_MouseMove(Client& c);
 
 // A click on the table background closes the popups and panels; Pic2, the background of the small
 // layout, leaves the exchange window and the prize and stake panels open.
-void Pic1_Click(Client& c);
-void Pic2_Click(Client& c);
+void Pic1_Click(Program& c);
+void Pic2_Click(Program& c);
 
 }  // namespace app

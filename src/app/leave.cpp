@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "chat/chat_controls.h"
 #include "table/animation_controls.h"
 #include "table/player/play_controls.h"
@@ -44,7 +44,7 @@ constexpr float kLeaveWaitSeconds = 0.4f;
 constexpr float kLongLeaveWaitSeconds = 0.8f;
 
 // What both leave routines switch off first: the session flags, the countdowns and the loop.
-void StopSession(Client& c) {
+void StopSession(Program& c) {
   session::SessionData& d = c.data;
   table::TableState& t = c.table().state;
   d.sendPending = false;
@@ -87,11 +87,11 @@ void ShowStartButton(Client& c) {
                             c.table().play().AnNiu[2]);
 }
 
-protocol::CommandFrame BuildLeaveFrame(const Client& c) {
+protocol::CommandFrame BuildLeaveFrame(const Program& c) {
   return protocol::MakeLeaveFrame(c.table().state.Seats[0].SeatBit, c.data.SessionToken);
 }
 
-void ResetTableOnLeave(Client& c) {
+void ResetTableOnLeave(Program& c) {
   mainwindow::MainForm& form = c.mainForm();
   c.table().state.inGame = false;
   c.table().play().AnNiuState[2] = -1;  // the hall's 0x16 unlocks the start button
@@ -142,7 +142,7 @@ void ResetTableOnLeave(Client& c) {
   props::ExitPropPlugin(c, 0);
 }
 
-void ResetSeatsAndLeave(Client& c) {
+void ResetSeatsAndLeave(Program& c) {
   const protocol::CommandFrame leave = BuildLeaveFrame(c);
   StopSession(c);
   session::SendNow(c.session, leave);
@@ -156,13 +156,13 @@ void ResetSeatsAndLeave(Client& c) {
   c.mainForm().ads.WebBrowser2.Visible = false;
 }
 
-void ReturnToHall(Client& c) {
+void ReturnToHall(Program& c) {
   if (!session::FindHallWindow(c.session)) c.platform().processEnd.End(0);
   c.mainForm().WindowState = forms::WindowState::Minimized;
   session::RestoreHallWindow(c.session);
 }
 
-void LeaveTableForHall(Client& c) {
+void LeaveTableForHall(Program& c) {
   c.table().state.tableResetDone = false;
   ResetTableOnLeave(c);
   table::ResetSeatRecords2(c);

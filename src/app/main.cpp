@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "app/shut_down.h"
 #include "platform/end_signals.h"
 #include "platform/real_platform.h"
@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   platform::RealPlatform real;
-  Client client(real.platform);
-  platform::EndSignals endSignals([&client] { app::EndOnRequest(client); });
-  client.Start(commandLine);
+  app::Program program(real.platform);
+  platform::EndSignals endSignals([&program] { app::EndOnRequest(program); });
+  program.Start(commandLine);
   std::fill(commandLine.begin(), commandLine.end(), '\0');
   return app.exec();
 }

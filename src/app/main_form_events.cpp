@@ -1,8 +1,8 @@
 #include "app/main_form_events.h"
 
-#include "app/client.h"
 #include "app/main_loop.h"
 #include "app/pointer_events.h"
+#include "app/program.h"
 #include "app/shut_down.h"
 #include "app/table_buttons.h"
 #include "app/table_keys.h"
@@ -21,7 +21,7 @@
 
 namespace app {
 
-void WireMainForm(Client& c, mainwindow::MainForm& form) {
+void WireMainForm(Program& c, mainwindow::MainForm& form) {
   form.TimerBong.OnTimer = [&c] { app::TimerBong_Timer(c); };
   form.TimerKeepAlive.OnTimer = [&c] { session::SendKeepAlive(c.data, c.table().state.Seats[0].SeatBit); };
   form.Resize = [&c] { app::Form_Resize(c); };
@@ -35,7 +35,7 @@ void WireMainForm(Client& c, mainwindow::MainForm& form) {
   c.table().animations().TimerShuffle.OnTimer = [&c] {
     table::TimerShuffle_Timer(c.table().animations(), c.table().state);
   };
-  table::WirePlayControls(c, form);
+  table::WirePlayControls(c, form.Pic1, form.Pic2);
   WirePointerEvents(c, form);
   WireTableButtons(c);
   WireTableKeys(c, form);

@@ -1,14 +1,14 @@
 #pragma once
 
-class Client;
-
 namespace mainwindow {
 class MainForm;
 }
 
 namespace app {
 
+class Program;
+
 // Hands the table window's events to their handlers.
-void WireMainForm(Client& c, mainwindow::MainForm& form);
+void WireMainForm(Program& c, mainwindow::MainForm& form);
 
 }  // namespace app

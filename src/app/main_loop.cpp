@@ -1,6 +1,6 @@
 #include "app/main_loop.h"
 
-#include "app/client.h"
+#include "app/program.h"
 #include "app/tick_hooks.h"
 #include "chat/chat.h"
 #include "chat/chat_tick_steps.h"
@@ -15,7 +15,7 @@
 namespace app {
 namespace {
 
-void RaiseCounters(Client& c) {
+void RaiseCounters(Program& c) {
   session::SessionData& d = c.data;
   ++d.sendTicks;
   ++d.recvTicks;
@@ -26,7 +26,7 @@ void RaiseCounters(Client& c) {
   ++c.table().state.bubbleTicks;
 }
 
-void Countdowns(Client& c) {
+void Countdowns(Program& c) {
   const bool loggedIn = c.data.loggedIn;
   table::TableState& t = c.table().state;
   if (t.showHandAsked && loggedIn && t.secondTicks >= 20) table::ShowHandCountdownStep(c);
@@ -38,7 +38,7 @@ void Countdowns(Client& c) {
 
 // The steps of the tick after its counters, in this order, each when its counter and switch say so;
 // a plug-in step that asks for it skips the emoticons and the VIP badges.
-void RunSteps(Client& c) {
+void RunSteps(Program& c) {
   session::SessionData& d = c.data;
   PerTickHooksStep(c);
 
@@ -72,7 +72,7 @@ void RunSteps(Client& c) {
 
 }  // namespace
 
-void TimerBong_Timer(Client& c) {
+void TimerBong_Timer(Program& c) {
   mainwindow::MainForm& form = c.mainForm();
   form.TimerBong.Enabled = false;
   RaiseCounters(c);

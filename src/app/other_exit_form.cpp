@@ -1,7 +1,7 @@
 #include "app/other_exit_form.h"
 
-#include "app/client.h"
 #include "app/leave.h"
+#include "app/program.h"
 #include "table/table.h"
 #include "ui/window_backgrounds.h"
 #include "ui/window_placement.h"
@@ -33,7 +33,7 @@ OtherExitForm::OtherExitForm(platform::Clock& clock) : Form(clock, forms::kPixel
   imgCancel.Move(180, 80);
 }
 
-std::unique_ptr<OtherExitForm> CreateOtherExitForm(Client& c) {
+std::unique_ptr<OtherExitForm> CreateOtherExitForm(Program& c) {
   auto form = std::make_unique<OtherExitForm>(c.platform().clock);
   form->Load = [&c] { frmOtherExit::Form_Load(c); };
   form->imgOK.Click = [&c] { frmOtherExit::imgOK_Click(c); };
@@ -41,7 +41,7 @@ std::unique_ptr<OtherExitForm> CreateOtherExitForm(Client& c) {
   return form;
 }
 
-void ShowOtherExitOverTable(Client& c) {
+void ShowOtherExitOverTable(Program& c) {
   mainwindow::MainForm& table = c.mainForm();
   OtherExitForm& f = c.frmOtherExit().Get();
   ui::PlaceAtHalfSum(table, table.Pic1, f);
@@ -50,18 +50,18 @@ void ShowOtherExitOverTable(Client& c) {
 
 namespace frmOtherExit {
 
-void Form_Load(Client& c) {
+void Form_Load(Program& c) {
   OtherExitForm& f = c.frmOtherExit().Get();
   f.widget()->setWindowOpacity(kOpacity);
   SizeButton(c, f.imgOK, kLeavePicture);
   SizeButton(c, f.imgCancel, kStayPicture);
 }
 
-void imgOK_Click(Client& c) {
+void imgOK_Click(Program& c) {
   LeaveTableForHall(c);
 }
 
-void imgCancel_Click(Client& c) {
+void imgCancel_Click(Program& c) {
   c.table().state.inGame = false;
   c.data.sessionUp = false;  // the watchdog stops watching, so a later drop starts no reconnect
   c.frmOtherExit().Unload();

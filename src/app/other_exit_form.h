@@ -11,6 +11,8 @@ class Client;
 
 namespace app {
 
+class Program;
+
 // frmOtherExit, the notice shown when the server removes the own seat or closes the table; the
 // caller puts the reason into Label1.
 class OtherExitForm : public forms::Form {
@@ -23,18 +25,18 @@ class OtherExitForm : public forms::Form {
 };
 
 // The notice with its events wired to the handlers below.
-std::unique_ptr<OtherExitForm> CreateOtherExitForm(Client& c);
+std::unique_ptr<OtherExitForm> CreateOtherExitForm(Program& c);
 
 // Places the notice over the table surface and shows it.
-void ShowOtherExitOverTable(Client& c);
+void ShowOtherExitOverTable(Program& c);
 
 namespace frmOtherExit {
 
-void Form_Load(Client& c);
+void Form_Load(Program& c);
 // Leave the table for the hall.
-void imgOK_Click(Client& c);
+void imgOK_Click(Program& c);
 // Stay at the table, no longer watching the session: a later drop starts no reconnect.
-void imgCancel_Click(Client& c);
+void imgCancel_Click(Program& c);
 
 }  // namespace frmOtherExit
 }  // namespace app

@@ -1,7 +1,7 @@
 #include "app/pointer_events.h"
 
-#include "app/client.h"
 #include "app/hover_resets.h"
+#include "app/program.h"
 #include "app/table_pointer.h"
 #include "rewards/exchange_window.h"
 #include "rewards/goods_button.h"
@@ -24,7 +24,7 @@ constexpr int kName2Position = 4;
 
 }  // namespace
 
-void WirePointerEvents(Client& c, mainwindow::MainForm& form) {
+void WirePointerEvents(Program& c, mainwindow::MainForm& form) {
   form.Pic1.MouseMove = [&c](int, int, double, double) { Pic1_MouseMove(c); };
   form.Pic1.Click = [&c] { Pic1_Click(c); };
   form.Pic2.Click = [&c] { Pic2_Click(c); };

@@ -1,10 +1,9 @@
-#include "app/client.h"
-
 #include <vector>
 
 #include "app/exit_form.h"
 #include "app/leave.h"
 #include "app/other_exit_form.h"
+#include "app/program.h"
 #include "app/senders.h"
 #include "app/table_window.h"
 #include "chat/chat.h"
@@ -17,10 +16,11 @@
 #include "session/hall_link.h"
 #include "session/net_steps.h"
 
+namespace app {
 namespace {
 
 // A held plug-in frame goes out once it is no longer awaited.
-void SendHeldFrame(Client& c, protocol::CommandFrame& held, bool awaited) {
+void SendHeldFrame(Program& c, protocol::CommandFrame& held, bool awaited) {
   if (held.commandCode() == protocol::CommandCode{} || awaited) return;
   protocol::CommandFrame frame = held;
   c.SendCommand(frame);
@@ -29,43 +29,43 @@ void SendHeldFrame(Client& c, protocol::CommandFrame& held, bool awaited) {
 
 }  // namespace
 
-void Client::SendCommand(protocol::CommandFrame& frame) {
+void Program::SendCommand(protocol::CommandFrame& frame) {
   app::SendCommand(*this, frame);
 }
 
-void Client::SendCommandRecord(const protocol::CommandRecord& record) {
+void Program::SendCommandRecord(const protocol::CommandRecord& record) {
   app::SendCommandRecord(*this, record);
 }
 
-void Client::SendMatchCmd(protocol::CommandFrame& frame) {
+void Program::SendMatchCmd(protocol::CommandFrame& frame) {
   app::SendMatchCmd(*this, frame);
 }
 
-void Client::SetChatText(const QString& text) {
+void Program::SetChatText(const QString& text) {
   data.chatText = text;
 }
 
-bool Client::LoggedIn() const {
+bool Program::LoggedIn() const {
   return data.loggedIn;
 }
 
-bool Client::SessionUp() const {
+bool Program::SessionUp() const {
   return data.sessionUp;
 }
 
-bool Client::Connected() const {
+bool Program::Connected() const {
   return session::Connected(session);
 }
 
-const std::string& Client::ServerHost() const {
+const std::string& Program::ServerHost() const {
   return data.serverHost;
 }
 
-void Client::KeepSessionNumber(std::uint32_t number) {
+void Program::KeepSessionNumber(std::uint32_t number) {
   data.SessionNumber = number;
 }
 
-void Client::HoldFramesForSettlement() {
+void Program::HoldFramesForSettlement() {
   data.holdNextFrameA = true;
   data.holdNextFrameB = true;
   data.HeldFrameA = protocol::CommandFrame();
@@ -73,115 +73,117 @@ void Client::HoldFramesForSettlement() {
   data.deferLeave = true;
 }
 
-void Client::SendHeldFrames() {
+void Program::SendHeldFrames() {
   SendHeldFrame(*this, data.HeldFrameA, data.holdNextFrameA);
   SendHeldFrame(*this, data.HeldFrameB, data.holdNextFrameB);
   data.deferLeave = false;
   data.holdNextFrameB = false;
 }
 
-void Client::EndDeferredLeave() {
+void Program::EndDeferredLeave() {
   data.deferLeave = false;
 }
 
-void Client::MarkSessionDown() {
+void Program::MarkSessionDown() {
   data.sessionUp = false;
   data.watchdogTicks = 0;
 }
 
-void Client::ResetReconnectCount() {
+void Program::ResetReconnectCount() {
   data.reconnectTries = 0;
   data.reconnectSecs = 0;
 }
 
-void Client::CloseConnection() {
+void Program::CloseConnection() {
   session::CloseConnection(session);
 }
 
-void Client::ResetNetRings() {
+void Program::ResetNetRings() {
   session::ResetNetRings(data);
 }
 
-void Client::ResetSeatsAndLeave() {
+void Program::ResetSeatsAndLeave() {
   app::ResetSeatsAndLeave(*this);
 }
 
-void Client::ResetTableOnLeave() {
+void Program::ResetTableOnLeave() {
   app::ResetTableOnLeave(*this);
 }
 
-void Client::SetOtherExitReason(const QString& reason) {
+void Program::SetOtherExitReason(const QString& reason) {
   frmOtherExit().Get().Label1.Caption = reason;
 }
 
-void Client::ShowOtherExitOverTable() {
+void Program::ShowOtherExitOverTable() {
   app::ShowOtherExitOverTable(*this);
 }
 
-void Client::UnloadExitDialogIfShown() {
+void Program::UnloadExitDialogIfShown() {
   if (frmExit().Loaded() && frmExit().Get().Visible) frmExit().Unload();
 }
 
-bool Client::FindHallWindow() {
+bool Program::FindHallWindow() {
   return session::FindHallWindow(session);
 }
 
-void Client::MinimizeHallWindow() {
+void Program::MinimizeHallWindow() {
   session::MinimizeHallWindow(session);
 }
 
-void Client::RestoreHallWindow() {
+void Program::RestoreHallWindow() {
   session::RestoreHallWindow(session);
 }
 
-void Client::PostToHall(std::uint32_t message) {
+void Program::PostToHall(std::uint32_t message) {
   session::PostToHall(session, message);
 }
 
-const forms::Form& Client::tableWindow() {
+const forms::Form& Program::tableWindow() {
   return mainForm();
 }
 
-const forms::PictureBox& Client::tableSurface() {
+const forms::PictureBox& Program::tableSurface() {
   return mainForm().Pic1;
 }
 
-bool Client::TableWindowMinimized() {
+bool Program::TableWindowMinimized() {
   return mainForm().WindowState == forms::WindowState::Minimized;
 }
 
-void Client::MinimizeTableWindow() {
+void Program::MinimizeTableWindow() {
   mainForm().WindowState = forms::WindowState::Minimized;
 }
 
-void Client::BringTableWindowUp() {
+void Program::BringTableWindowUp() {
   mainwindow::MainForm& form = mainForm();
   form.WindowState = forms::WindowState::Normal;
   session::MinimizeHallWindow(session);
   form.Show();
 }
 
-void Client::SetKeepAlive(bool on) {
+void Program::SetKeepAlive(bool on) {
   mainForm().TimerKeepAlive.Enabled = on;
 }
 
-bool Client::KeepAliveOn() {
+bool Program::KeepAliveOn() {
   return mainForm().TimerKeepAlive.Enabled;
 }
 
-void Client::RaiseTableMarkers(std::span<forms::Control* const> tableControls) {
+void Program::RaiseTableMarkers(std::span<forms::Control* const> tableControls) {
   chat::ChatControls& talk = chat().controls();
   std::vector<forms::Control*> stacked(tableControls.begin(), tableControls.end());
   stacked.insert(stacked.end(), {&talk.imgword1, &talk.imgword2, &rewards().controls().Bank});
   forms::RaiseInOrder(stacked);
 }
 
-void Client::BossKey(ui::BossKeyVersion version) {
+void Program::BossKey(ui::BossKeyVersion version) {
   app::BossKey(*this, version);
 }
 
-ui::SystemLines& Client::systemLines() {
+ui::SystemLines& Program::systemLines() {
   // Made on first use: it only remembers the client.
   if (!systemLines_) systemLines_ = std::make_unique<chat::ChatSystemLines>(*this);
   return *systemLines_;
 }
+
+}  // namespace app

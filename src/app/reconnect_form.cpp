@@ -1,7 +1,7 @@
 #include "app/reconnect_form.h"
 
-#include "app/client.h"
 #include "app/leave.h"
+#include "app/program.h"
 #include "session/reconnect.h"
 
 namespace app {
@@ -30,7 +30,7 @@ FrmReconnect::FrmReconnect(platform::Clock& clock) : Form(clock) {
   pbCancel.Move(2625, 1500);
 }
 
-std::unique_ptr<FrmReconnect> CreateReconnectForm(Client& c) {
+std::unique_ptr<FrmReconnect> CreateReconnectForm(Program& c) {
   auto form = std::make_unique<FrmReconnect>(c.platform().clock);
   form->Load = [&c] { frmReconnect::Form_Load(c); };
   form->TimerReconnect.OnTimer = [&c] { frmReconnect::TimerReconnect_Timer(c); };
@@ -40,14 +40,14 @@ std::unique_ptr<FrmReconnect> CreateReconnectForm(Client& c) {
   return form;
 }
 
-void EndReconnectFlow(Client& c) {
+void EndReconnectFlow(Program& c) {
   c.data.reconnectFlow = false;
   c.frmReconnect().Unload();
 }
 
 namespace frmReconnect {
 
-void Form_Load(Client& c) {
+void Form_Load(Program& c) {
   FrmReconnect& form = c.frmReconnect().Get();
   form.widget()->setWindowOpacity(kLayeredAlpha);
   for (forms::Image* button : {&form.pbReconnect, &form.pbCancel}) {
@@ -64,7 +64,7 @@ void Form_Load(Client& c) {
   form.TimerCount.Enabled = false;
 }
 
-void TimerReconnect_Timer(Client& c) {
+void TimerReconnect_Timer(Program& c) {
   FrmReconnect& form = c.frmReconnect().Get();
   ShowSeconds(form, --c.data.reconnectSecs);
   if (c.data.reconnectSecs >= 1) return;
@@ -75,17 +75,17 @@ void TimerReconnect_Timer(Client& c) {
   form.Hide();
 }
 
-void TimerCount_Timer(Client& c) {
+void TimerCount_Timer(Program& c) {
   if (session::NextReconnectAttempt(c.session) != session::ReconnectTurn::Over) return;
   c.frmReconnect().Get().TimerCount.Enabled = false;
   c.frmReconnect().Unload();
 }
 
-void pbReconnect_Click(Client& c) {
+void pbReconnect_Click(Program& c) {
   TimerCount_Timer(c);
 }
 
-void pbCancel_Click(Client& c) {
+void pbCancel_Click(Program& c) {
   c.frmReconnect().Unload();
   LeaveTableForHall(c);
 }

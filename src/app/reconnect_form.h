@@ -12,6 +12,8 @@ class Client;
 
 namespace app {
 
+class Program;
+
 // frmReconnect: the reconnect window. It is loaded hidden when the connection drops; its countdown
 // timer hands over to the attempt timer, and it never shows itself.
 class FrmReconnect : public forms::Form {
@@ -27,23 +29,23 @@ class FrmReconnect : public forms::Form {
 };
 
 // A new reconnect window with its load and timer events handed to their handlers.
-std::unique_ptr<FrmReconnect> CreateReconnectForm(Client& c);
+std::unique_ptr<FrmReconnect> CreateReconnectForm(Program& c);
 
 // Ends the reconnect flow; the window, if loaded, unloads with its timers.
-void EndReconnectFlow(Client& c);
+void EndReconnectFlow(Program& c);
 
 namespace frmReconnect {
 
-void Form_Load(Client& c);
+void Form_Load(Program& c);
 // The countdown: it ends on its first tick and hands over to TimerCount.
-void TimerReconnect_Timer(Client& c);
+void TimerReconnect_Timer(Program& c);
 // One attempt while the socket is not connected; the window unloads once it is (through a proxy,
 // once the tunnel is up), and the client gives up after the last attempt.
-void TimerCount_Timer(Client& c);
+void TimerCount_Timer(Program& c);
 // Reconnect now: the attempt of the next TimerCount tick, made at once.
-void pbReconnect_Click(Client& c);
+void pbReconnect_Click(Program& c);
 // Give up: the window goes and the client leaves the table for the hall.
-void pbCancel_Click(Client& c);
+void pbCancel_Click(Program& c);
 
 }  // namespace frmReconnect
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
 #include "ui/program_windows.h"
@@ -11,7 +11,7 @@
 
 namespace app {
 
-void MainForm_Unload(Client& c) {
+void MainForm_Unload(Program& c) {
   c.platform().hallLink.StopListening();
   props::ExitPropPlugin(c, 1);
   c.setPropsPlugin(std::make_unique<props::NoPropsPlugin>());
@@ -34,7 +34,7 @@ void MainForm_Unload(Client& c) {
   c.platform().processEnd.End(0);
 }
 
-void EndOnRequest(Client& c) {
+void EndOnRequest(Program& c) {
   c.mainFormWindow().Unload();
   // Reached only when there was no unload step to run: still starting, or already unloading.
   c.platform().processEnd.End(0);

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "app/client.h"
 #include "app/hall_window_proc.h"
-#include "app/site_settings.h"
+#include "app/program.h"
 #include "app/table_layout.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
+#include "client/site_settings.h"
 #include "launch/launch_arguments.h"
 #include "mainwindow/window_fit.h"
 #include "match/match.h"
@@ -41,7 +41,7 @@ const QString kWarningTitle = QStringLiteral("警告");
 
 // Every failure ends the process back at the hall window known at that moment (EndBackToHall); some
 // warn first. Form_Load returns right after each, so nothing of the start runs on a failed one.
-void WarnAndEnd(Client& c, const QString& text) {
+void WarnAndEnd(Program& c, const QString& text) {
   c.platform().messageBox.Show(kWarningTitle, text);
   session::EndBackToHall(c.session);
 }
@@ -54,7 +54,7 @@ std::optional<std::int64_t> WatchRecordValue(double watchNumber) {
 }
 
 // The fields of the command line the program keeps; passwords travel as GBK bytes.
-void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
+void KeepLaunchFields(Program& c, const launch::LaunchArguments& a) {
   session::SessionData& d = c.data;
   c.table().state.Seats[0].name = platform::text::EncodeGbk(a.loginName);
   d.serverHost = a.serverHost;
@@ -75,7 +75,7 @@ void KeepLaunchFields(Client& c, const launch::LaunchArguments& a) {
 }
 
 // The goods catalogue of the hall's site; false when the start ended over it.
-bool LoadGoodsCatalog(Client& c) {
+bool LoadGoodsCatalog(Program& c) {
   rewards::GoodsState& goods = c.rewards().state.goods;
   const catalog::CatalogStatus status =
       rewards::InitGoodsPicPaths(goods) ? rewards::GetAllGoods(goods) : catalog::CatalogStatus::Broken;
@@ -88,7 +88,7 @@ bool LoadGoodsCatalog(Client& c) {
 }
 
 // Connects directly or through SOCKS5; any other proxy type makes no connection at all.
-void Connect(Client& c) {
+void Connect(Program& c) {
   mainwindow::MainForm& form = c.mainForm();
   if (c.data.proxyType == session::kProxyDirect) {
     session::StartDirectConnect(c.session);
@@ -101,7 +101,7 @@ void Connect(Client& c) {
 
 }  // namespace
 
-void Form_Load(Client& c, std::string_view commandLine) {
+void Form_Load(Program& c, std::string_view commandLine) {
   session::ResetNetRings(c.data);
   if (!c.platform().instanceLock.Acquire()) {
     WarnAndEnd(c, QStringLiteral("Pelsa打Tolvek已经运行！"));
@@ -135,7 +135,7 @@ void Form_Load(Client& c, std::string_view commandLine) {
   match.G_MatchType = match::GetMatchTypeById(match, match.G_MatchID);
   match::ShowMainFormByMatchType(c);
   if (!LoadGoodsCatalog(c)) return;
-  c.settings = ReadSiteSettings(c.programFolder);
+  c.settings = client::ReadSiteSettings(c.programFolder);
   mainwindow::ShowTableTitle(c.table().play().Location, c.window, QString::fromStdString(a.tableTitle));
   if (a.watchMode) {
     const std::optional<std::int64_t> watchValue = WatchRecordValue(a.watchNumber);

@@ -1,7 +1,7 @@
 #include "app/table_buttons.h"
 
-#include "app/client.h"
 #include "app/exit_form.h"
+#include "app/program.h"
 #include "app/table_keys.h"
 #include "app/table_windows.h"
 #include "chat/chat_send.h"
@@ -16,7 +16,7 @@
 namespace app {
 namespace {
 
-void HideTable(Client& c) {
+void HideTable(Program& c) {
   c.mainForm().WindowState = forms::WindowState::Minimized;
   const ui::ProgramWindows windows = c.programWindows();
   for (forms::AnyWindow* popup : {windows.Hero, windows.Score, windows.Talk, windows.VosSet, windows.huifu}) {
@@ -25,7 +25,7 @@ void HideTable(Client& c) {
   Form_KeyDown(c, ui::kBossKey, 0);
 }
 
-void ToggleExitDialog(Client& c) {
+void ToggleExitDialog(Program& c) {
   c.propsPlugin().setbankstate(props::kBankShown);
   app::ExitForm& dialog = c.frmExit().Get();
   if (dialog.Visible) {
@@ -37,7 +37,7 @@ void ToggleExitDialog(Client& c) {
 
 }  // namespace
 
-void AnNiu_Click(Client& c, int Index) {
+void AnNiu_Click(Program& c, int Index) {
   switch (Index) {
     case 0:
       chat::SendChatBox(c);
@@ -73,7 +73,7 @@ void AnNiu_Click(Client& c, int Index) {
   }
 }
 
-void WireTableButtons(Client& c) {
+void WireTableButtons(Program& c) {
   c.table().play().AnNiu.Click = [&c](int Index) { AnNiu_Click(c, Index); };
   c.table().play().AnNiu.MouseMove = [&c](int Index, int, int, double, double) {
     table::AnNiu_MouseMove(c, Index);

@@ -1,6 +1,6 @@
 #include "app/table_controls.h"
 
-#include "app/client.h"
+#include "app/program.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "mainwindow/main_form.h"
@@ -18,7 +18,7 @@
 
 namespace app {
 
-TableControls TableControlsOf(Client& c) {
+TableControls TableControlsOf(Program& c) {
   mainwindow::MainForm& f = c.mainForm();
   return {.Pic1 = f.Pic1,
           .bars = f.bars,

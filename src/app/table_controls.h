@@ -13,9 +13,9 @@
 #include "ui/table_bars.h"
 #include "video/video_controls.h"
 
-class Client;
-
 namespace app {
+
+class Program;
 
 // The controls of the table surface the layout places, whoever holds them: the window's own and
 // the subsystems' groups, named as the window names them.
@@ -34,7 +34,7 @@ struct TableControls {
 };
 
 // The controls of the table window's surface, from the window and the subsystems holding them.
-TableControls TableControlsOf(Client& c);
+TableControls TableControlsOf(Program& c);
 // The subsystems' controls the window's fit styles or places.
 mainwindow::FittedControls FittedControlsOf(const TableControls& t);
 

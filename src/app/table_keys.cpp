@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "app/client.h"
 #include "app/exit_form.h"
+#include "app/program.h"
 #include "app/table_window.h"
 #include "app/table_windows.h"
 #include "chat/chat.h"
@@ -25,7 +25,7 @@ constexpr int kF6Key = 117;
 
 // Esc: every open panel goes; then the first of the stake information, the prize ranking and the
 // exit dialog that is open goes, or the exit dialog opens when none is.
-void EscapeStep(Client& c) {
+void EscapeStep(Program& c) {
   c.propsPlugin().setbankstate(props::kBankShown);
   for (forms::PictureBox* panel : {&c.match().controls().Pic_matchDetail,
                                    &c.match().controls().Pic_sortDetail, &c.rewards().controls().Pic_buy}) {
@@ -47,7 +47,7 @@ void EscapeStep(Client& c) {
 
 }  // namespace
 
-void Form_KeyDown(Client& c, int KeyCode, int) {
+void Form_KeyDown(Program& c, int KeyCode, int) {
   if (KeyCode == ui::kBossKey) {
     app::BossKey(c, ui::BossKeyVersion::TableWindow);
     return;
@@ -56,7 +56,7 @@ void Form_KeyDown(Client& c, int KeyCode, int) {
   if (pluginKey) c.propsPlugin().SetKeyDown(KeyCode);
 }
 
-void Pic1_KeyDown(Client& c, int KeyCode, int) {
+void Pic1_KeyDown(Program& c, int KeyCode, int) {
   if (KeyCode == kEscKey) {
     EscapeStep(c);
     return;
@@ -65,7 +65,7 @@ void Pic1_KeyDown(Client& c, int KeyCode, int) {
   if (chat::AltCKeyDown(c.chat().state, KeyCode)) ShowChatHistoryByKeys(c);
 }
 
-void WireTableKeys(Client& c, mainwindow::MainForm& form) {
+void WireTableKeys(Program& c, mainwindow::MainForm& form) {
   form.PreviewKeys();
   chat::WireChatFocus(c.chat().state, c.chat().controls());
   form.KeyDown = [&c](int KeyCode, int Shift) { Form_KeyDown(c, KeyCode, Shift); };

@@ -8,16 +8,18 @@ class MainForm;
 
 namespace app {
 
+class Program;
+
 // MainForm.Form_KeyDown: every key of the table window, before the control with the focus. F1 is
 // the boss key, which tells a loaded plug-in of it; F2..F6 go to a loaded plug-in unless the chat
 // box has the focus.
-void Form_KeyDown(Client& c, int KeyCode, int Shift);
+void Form_KeyDown(Program& c, int KeyCode, int Shift);
 // MainForm.Pic1_KeyDown: the table surface's keys. Esc closes the open panels and then the first
 // of the stake information, the prize ranking and the exit dialog, or opens the exit dialog; F1 is
 // the boss key; Alt and C one right after the other show the chat history.
-void Pic1_KeyDown(Client& c, int KeyCode, int Shift);
+void Pic1_KeyDown(Program& c, int KeyCode, int Shift);
 
 // Hands the table window's and the table surface's keys to the handlers above.
-void WireTableKeys(Client& c, mainwindow::MainForm& form);
+void WireTableKeys(Program& c, mainwindow::MainForm& form);
 
 }  // namespace app

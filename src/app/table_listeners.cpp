@@ -1,6 +1,6 @@
 #include "app/table_listeners.h"
 
-#include "app/client.h"
+#include "app/program.h"
 #include "app/table_keys.h"
 #include "chat/chat.h"
 #include "chat/talk_window.h"

@@ -4,15 +4,15 @@
 
 #include "table/table_events.h"
 
-class Client;
-
 namespace app {
+
+class Program;
 
 // What the table's neighbours do when the table tells what happened, in the order each step always
 // ran: video, props, rewards, chat and the tournament labels.
 class TableListeners final : public table::TableEvents {
  public:
-  explicit TableListeners(Client& c) : c_(c) {}
+  explicit TableListeners(Program& c) : c_(c) {}
 
   void HandStarting() override;
   void HandStopped() override;
@@ -39,7 +39,7 @@ class TableListeners final : public table::TableEvents {
   void TableLeft() override;
 
  private:
-  Client& c_;
+  Program& c_;
 };
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #include "app/table_pointer.h"
 
-#include "app/client.h"
 #include "app/hover_resets.h"
+#include "client/client.h"
 #include "match/match.h"
 #include "match/match_controls.h"
 #include "props/props.h"

@@ -1,13 +1,13 @@
 #include "app/table_window.h"
 
-#include "app/client.h"
+#include "app/program.h"
 #include "props/props.h"
 #include "session/hall_link.h"
 #include "table/table.h"
 
 namespace app {
 
-void Form_Resize(Client& c) {
+void Form_Resize(Program& c) {
   mainwindow::MainForm& form = c.mainForm();
   if (form.WindowState == forms::WindowState::Minimized) {
     ui::UnloadVisiblePopups(c.programWindows());
@@ -20,7 +20,7 @@ void Form_Resize(Client& c) {
   ui::EndBossKeyState(c.window, c.table().state.timeoutCount);
 }
 
-void BossKey(Client& c, ui::BossKeyVersion version) {
+void BossKey(Program& c, ui::BossKeyVersion version) {
   using ui::BossKeyVersion;
   if (version == BossKeyVersion::TableWindow) c.propsPlugin().SetKeyDown(ui::kBossKey);
   c.window.bossKeyFlag = true;
@@ -33,7 +33,7 @@ void BossKey(Client& c, ui::BossKeyVersion version) {
   session::MinimizeHallWindow(c.session);
 }
 
-void Pic2_KeyDown(Client& c, int KeyCode, int) {
+void Pic2_KeyDown(Program& c, int KeyCode, int) {
   if (KeyCode == ui::kBossKey) BossKey(c, ui::BossKeyVersion::HiddenPicture);
 }
 

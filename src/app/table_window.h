@@ -6,12 +6,14 @@ class Client;
 
 namespace app {
 
+class Program;
+
 // MainForm.Form_Resize: minimised, the visible popups unload; otherwise the window comes to the
 // front, the hall goes down and the boss-key state ends.
-void Form_Resize(Client& c);
+void Form_Resize(Program& c);
 // The boss key: the popups go, the table and the hall are minimised, the countdowns go short.
-void BossKey(Client& c, ui::BossKeyVersion version);
+void BossKey(Program& c, ui::BossKeyVersion version);
 // MainForm.Pic2_KeyDown: only F1 does anything.
-void Pic2_KeyDown(Client& c, int KeyCode, int Shift);
+void Pic2_KeyDown(Program& c, int KeyCode, int Shift);
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #include "app/table_windows.h"
 
-#include "app/client.h"
 #include "app/exit_form.h"
+#include "app/program.h"
 #include "chat/chat.h"
 #include "chat/talk_window.h"
 #include "mainwindow/rules_window.h"
@@ -25,7 +25,7 @@ void TellPluginOfWindow(Client& c) {
   c.propsPlugin().setbankstate(props::kBankShown);
 }
 
-void ToggleChatHistory(Client& c) {
+void ToggleChatHistory(Program& c) {
   chat::TalkForm& talk = c.chat().Talk().Get();
   if (talk.Visible) {
     talk.Hide();
@@ -39,7 +39,7 @@ void ToggleChatHistory(Client& c) {
       c.window.ScaleY < 1 ? kSmallChatLeftShare * table.Width : table.Left + kChatLeftShare * table.Width;
 }
 
-void ShowChatHistoryByKeys(Client& c) {
+void ShowChatHistoryByKeys(Program& c) {
   chat::TalkForm& talk = c.chat().Talk().Get();
   talk.Show();
   talk.MakeTopmost();
@@ -48,7 +48,7 @@ void ShowChatHistoryByKeys(Client& c) {
   talk.Left = kChatLeftShare * table.Width;
 }
 
-void ToggleSettings(Client& c) {
+void ToggleSettings(Program& c) {
   mainwindow::SettingsForm& settings = c.VosSet().Get();
   if (settings.Visible) {
     settings.Hide();
@@ -62,7 +62,7 @@ void ToggleSettings(Client& c) {
   TellPluginOfWindow(c);
 }
 
-void ToggleRules(Client& c) {
+void ToggleRules(Program& c) {
   mainwindow::RulesForm& rules = c.rule().Get();
   if (rules.Visible) {
     rules.Hide();
@@ -71,7 +71,7 @@ void ToggleRules(Client& c) {
   }
 }
 
-void OpenExitDialog(Client& c) {
+void OpenExitDialog(Program& c) {
   app::ExitForm& dialog = c.frmExit().Get();
   const mainwindow::MainForm& window = c.mainForm();
   ui::PlaceAtHalfSum(window, window.Pic1, dialog);

@@ -1,8 +1,8 @@
 #include "app/tick_hooks.h"
 
-#include "app/client.h"
 #include "chat/chat.h"
 #include "chat/chat_tick_steps.h"
+#include "client/client.h"
 #include "match/match_messages.h"
 #include "props/deferred_settlement.h"
 #include "props/plugin_pump.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "chat/chat_line.h"

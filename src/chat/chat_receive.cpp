@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat.h"
 #include "chat/emoticon_players.h"
 #include "chat/emoticons.h"

@@ -1,6 +1,6 @@
 #include "chat/chat_routing.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat.h"
 #include "chat/chat_receive.h"
 #include "props/props.h"

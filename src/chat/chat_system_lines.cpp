@@ -1,6 +1,6 @@
 #include "chat/chat_system_lines.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "chat/notices.h"

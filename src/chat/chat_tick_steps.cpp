@@ -1,6 +1,6 @@
 #include "chat/chat_tick_steps.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat.h"
 #include "chat/emoticon_players.h"
 #include "resources/picture_loader.h"

@@ -1,6 +1,6 @@
 #include "chat/notices.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "chat/system_ticker.h"

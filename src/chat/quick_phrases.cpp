@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "chat/chat_line.h"

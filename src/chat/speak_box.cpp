@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat.h"
 
 namespace chat {

@@ -1,6 +1,6 @@
 #include "chat/talk_window.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat.h"
 #include "chat/chat_state.h"
 #include "ui/window_backgrounds.h"

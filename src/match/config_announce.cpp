@@ -5,7 +5,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "match/config_file_name.h"
 #include "match/match.h"
 #include "match/match_config.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "match/match.h"
 #include "match/match_controls.h"
 #include "match/match_list.h"

@@ -1,6 +1,6 @@
 #include "match/match_messages.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "match/match.h"
 #include "match/match_controls.h"
 #include "match/match_decoder.h"

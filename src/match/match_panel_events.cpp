@@ -1,6 +1,6 @@
 #include "match/match_panel_events.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "match/list_panel.h"
 #include "match/match.h"
 #include "match/match_controls.h"

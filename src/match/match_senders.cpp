@@ -1,6 +1,6 @@
 #include "match/match_senders.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "match/match.h"
 #include "protocol/match_messages.h"
 

@@ -1,6 +1,7 @@
 #include "match/panel_buttons.h"
 
-#include "app/client.h"
+#include "client/client.h"
+#include "platform/forms/image.h"
 #include "platform/text/leading_number.h"
 #include "resources/picture_loader.h"
 

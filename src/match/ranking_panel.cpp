@@ -1,6 +1,6 @@
 #include "match/ranking_panel.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "match/match.h"
 #include "match/match_controls.h"
 #include "match/match_panels.h"

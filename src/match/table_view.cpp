@@ -1,6 +1,6 @@
 #include "match/table_view.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "match/match.h"
 #include "match/match_controls.h"
 #include "table/seat_controls.h"

@@ -1,6 +1,6 @@
 #include "props/deferred_settlement.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "props/props.h"
 #include "props/treasure_boxes.h"
 #include "table/settlement/round_settlement.h"

@@ -1,6 +1,6 @@
 #include "props/plugin_messages.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "props/props.h"
 
 namespace props {

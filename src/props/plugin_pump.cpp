@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/forms/picture_box.h"
 #include "platform/text/leading_number.h"
 #include "props/prop_notices.h"

@@ -1,6 +1,6 @@
 #include "props/prop_events.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "props/prop_controls.h"
 #include "props/props.h"
 #include "props/seat_video_preview.h"

@@ -1,6 +1,6 @@
 #include "props/prop_flight.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "props/prop_controls.h"
 #include "props/prop_notices.h"
 #include "props/props.h"

@@ -1,6 +1,6 @@
 #include "props/prop_notices.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/text/gbk_codec.h"
 #include "props/prop_controls.h"
 #include "props/props.h"

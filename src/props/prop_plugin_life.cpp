@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "props/deferred_settlement.h"
 #include "props/hosted_props_plugin.h"
 #include "props/prop_controls.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat_controls.h"
 #include "props/prop_controls.h"
 #include "props/prop_notices.h"

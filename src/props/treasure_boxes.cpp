@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "props/deferred_settlement.h"
 #include "props/prop_controls.h"
 #include "props/prop_flight.h"

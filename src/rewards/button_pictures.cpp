@@ -1,6 +1,6 @@
 #include "rewards/button_pictures.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "resources/picture_loader.h"
 
 namespace rewards {

@@ -3,7 +3,7 @@
 #include <QRandomGenerator>
 #include <string>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "rewards/digit_text.h"
 #include "rewards/draw_result.h"
 #include "rewards/prize_displays.h"

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <array>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "rewards/button_pictures.h"
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"

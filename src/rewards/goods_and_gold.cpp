@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/text/gbk_codec.h"
 #include "platform/text/number_text.h"
 #include "protocol/goods_messages.h"

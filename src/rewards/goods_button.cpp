@@ -1,6 +1,6 @@
 #include "rewards/goods_button.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "resources/picture_loader.h"
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"

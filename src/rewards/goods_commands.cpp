@@ -1,6 +1,6 @@
 #include "rewards/goods_commands.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "protocol/goods_messages.h"
 #include "rewards/rewards.h"
 

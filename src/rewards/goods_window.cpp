@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <array>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/forms/caption_drag.h"
 #include "platform/text/leading_number.h"
 #include "rewards/button_pictures.h"

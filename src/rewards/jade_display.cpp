@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "resources/file_lookup.h"
 #include "rewards/digit_text.h"
 #include "rewards/jade_tasks.h"

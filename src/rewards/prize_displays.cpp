@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/forms/color.h"
 #include "rewards/rewards.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "rewards/pool_roll.h"
 #include "rewards/prize_displays.h"
 #include "rewards/reward_controls.h"

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <span>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/forms/font_faces.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/goods_messages.h"

@@ -1,6 +1,6 @@
 #include "rewards/prize_reset.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "resources/picture_loader.h"
 #include "rewards/prize_displays.h"
 #include "rewards/reward_controls.h"

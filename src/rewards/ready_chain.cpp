@@ -1,6 +1,6 @@
 #include "rewards/ready_chain.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "protocol/session_messages.h"
 #include "rewards/draw_display.h"
 #include "rewards/jade_display.h"

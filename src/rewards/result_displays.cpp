@@ -1,6 +1,6 @@
 #include "rewards/result_displays.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "rewards/draw_display.h"
 #include "rewards/jade_display.h"
 #include "rewards/prize_displays.h"

@@ -1,6 +1,6 @@
 #include "rewards/reward_events.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "rewards/goods_and_gold.h"
 #include "rewards/goods_window.h"
 #include "rewards/purchase_dialog.h"

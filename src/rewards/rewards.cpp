@@ -1,6 +1,6 @@
 #include "rewards/rewards.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "rewards/exchange_window.h"
 #include "rewards/goods_window.h"
 #include "rewards/reward_controls.h"

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "props/props.h"
 #include "rewards/reward_controls.h"
 #include "resources/md5.h"

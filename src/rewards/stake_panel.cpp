@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "match/match.h"
 #include "platform/text/number_text.h"
 #include "protocol/goods_messages.h"

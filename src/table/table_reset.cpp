@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/card_controls.h"
 #include "table/control_arrays.h"
 #include "table/player/countdown_clock.h"

@@ -1,6 +1,6 @@
 #include "table/table_windows.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/round_record_file.h"
 #include "table/settlement/score_window.h"

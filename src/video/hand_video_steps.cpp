@@ -1,6 +1,6 @@
 #include "video/hand_video_steps.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "video/local_camera.h"
 #include "video/relay_video.h"
 #include "video/video.h"

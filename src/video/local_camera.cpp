@@ -1,6 +1,6 @@
 #include "video/local_camera.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "rewards/reward_controls.h"

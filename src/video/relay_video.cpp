@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/video/frame_check.h"
 #include "table/seat_controls.h"
 #include "table/table.h"

@@ -1,6 +1,6 @@
 #include "video/video_events.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "video/local_camera.h"
 #include "video/relay_video.h"
 #include "video/strip_buttons.h"
@@ -11,7 +11,7 @@
 
 namespace video {
 
-void WireVideoEvents(Client& c, mainwindow::MainForm& form) {
+void WireVideoEvents(Client& c, forms::Container& tableWindow) {
   VideoControls& v = c.video().controls();
   v.vcap1.FrameCaptured = [&c](const QByteArray& frame) { vcap1_FrameCaptured(c, frame); };
   v.vcap1.CaptureFailed = [&c] { vcap1_CaptureFailed(c); };
@@ -21,7 +21,7 @@ void WireVideoEvents(Client& c, mainwindow::MainForm& form) {
   };
   v.Timer_Zoom.OnTimer = [&c] { Timer_Zoom_Timer(c); };
   v.ImgShow.Click = [&c](int Index) { ImgShow_Click(c, Index); };
-  c.video().MakeSeatTimers(form);
+  c.video().MakeSeatTimers(tableWindow);
   for (int k = 1; k <= kRelaySlots; ++k) c.video().Timer_Vshow(k).OnTimer = [&c, k] { Timer_Vshow_Timer(c, k); };
   v.PicLocal.MouseMove = [&c, &v](int, int, int, double, double) { PicLocal_MouseMove(v, c.video().state, c.pictures); };
 }

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "video/video.h"
 #include "platform/forms/caption_drag.h"
 #include "video/video_controls.h"

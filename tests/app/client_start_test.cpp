@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -8,7 +8,7 @@ namespace {
 TEST(ClientStartTest, WithoutACommandLineItSaysSoAndEnds) {
   for (const char* line : {"", "   "}) {
     FakePlatform fake;
-    Client client(fake.platform);
+    app::Program client(fake.platform);
     EXPECT_THROW(client.Start(line), ProcessEnded) << '"' << line << '"';
     EXPECT_EQ(fake.messageBox.shown,
               (std::vector<FakeMessageBox::Shown>{{"警告", "本游戏需从游戏大厅中启动！"}}));

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "app/command_routes.h"
 #include "match/match_messages.h"
 #include "props/props.h"

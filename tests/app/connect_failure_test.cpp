@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "launch/launch_arguments.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/program_title.h"
@@ -66,7 +66,7 @@ class StartedClient {
   platform::Platform platform_;
 
  public:
-  Client c{platform_};
+  app::Program c{platform_};
 };
 
 // On real sockets: the failure comes from the network, well within the connect's bound.

@@ -64,7 +64,7 @@ class HallOverRealLink : public ::testing::Test {
   platform::LocalHallLink tableLink{500ms};
   FakePlatform fakes;
   platform::Platform services = fakes.With(fakes.socket, tableLink);
-  Client client{services};
+  app::Program client{services};
   std::vector<std::uint32_t> received;
 };
 

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "launch/launch_arguments.h"
@@ -65,7 +65,7 @@ struct Started {
   }
 
   FakePlatform p;
-  Client c{p.platform};
+  app::Program c{p.platform};
 };
 
 TEST(StartUpTest, ADirectLineLogsInAtTheServerAndHooksTheHall) {
@@ -102,7 +102,7 @@ TEST(StartUpTest, TheStartKeepsTheLaunchFieldsAndReadsTheSiteSettings) {
       << "[site]\nhost=pay.example.org\nmemberKey=qwertyui\n";
   FakePlatform p;
   p.hallLink.AddWindow(launch::kDefaultHallTitle);
-  Client c(p.platform);
+  app::Program c(p.platform);
   c.programFolder = folder.path().toStdString();
   c.Start(*launch::BuildLaunchLine(a));
   ASSERT_FALSE(p.processEnd.endCode);
@@ -125,7 +125,7 @@ TEST(StartUpTest, TheWindowFitsThePlatformsScreenAndShowsTheTableTitle) {
   FakePlatform p;
   p.hallLink.AddWindow(launch::kDefaultHallTitle);
   p.screen.size = {800, 600};
-  Client c(p.platform);
+  app::Program c(p.platform);
   c.Start(*launch::BuildLaunchLine(DirectLine()));
   EXPECT_EQ(c.window.ScaleX, 0.78125f);
   EXPECT_DOUBLE_EQ(c.mainForm().Width.value(), 800 * 15);
@@ -292,7 +292,7 @@ TEST(StartUpTest, FailuresEndTheStart) {
     FakePlatform p;
     for (const std::string& title : k.hallWindows) p.hallLink.AddWindow(title);
     p.instanceLock.otherInstanceRuns = k.otherInstance;
-    Client c(p.platform);
+    app::Program c(p.platform);
     EXPECT_THROW(c.Start(k.line), ProcessEnded);
     EXPECT_EQ(p.processEnd.endCode, 0);
     EXPECT_EQ(p.messageBox.shown, k.messages);

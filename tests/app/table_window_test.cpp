@@ -140,7 +140,7 @@ struct ClientWindow {
 };
 
 // The windows of every owner that a minimise and the shut-down let go.
-std::vector<ClientWindow> ProgramWindowsOf(Client& c) {
+std::vector<ClientWindow> ProgramWindowsOf(app::Program& c) {
   video::ZoomWindows& zoom = c.video().zoomWindows();
   return {{"ChuPai", c.table().ChuPai()},
           {"frmExit", c.frmExit()},

@@ -64,7 +64,7 @@ bool LoopbackTable::Start(const QStringList& serverOptions, const QStringList& h
   const std::string commandLine{std::istreambuf_iterator<char>(in), {}};
 
   platform_ = std::make_unique<LoopbackPlatform>();
-  client_ = std::make_unique<Client>(platform_->platform);
+  client_ = std::make_unique<app::Program>(platform_->platform);
   if (!programFolder.empty()) client_->programFolder = programFolder;
   try {
     client_->Start(commandLine);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "platform/real_platform.h"
 #include "program_lines.h"
 #include "support/fake_message_box.h"
@@ -51,7 +51,7 @@ class LoopbackTable {
   bool WaitFor(const std::function<bool()>& done, const std::string& what);
   std::vector<std::string> IllegalFrames() const { return server_.StartingWith("illegal frame"); }
 
-  Client& client() { return *client_; }
+  app::Program& client() { return *client_; }
   // The client's program folder, when set before Start; else the test program's.
   std::string programFolder;
   // When set before Start, the hall lays out its own folder, as for the demo, with a catalogue whose
@@ -71,5 +71,5 @@ class LoopbackTable {
   ProgramLines server_;
   ProgramLines hall_;
   std::unique_ptr<LoopbackPlatform> platform_;
-  std::unique_ptr<Client> client_;
+  std::unique_ptr<app::Program> client_;
 };

@@ -27,7 +27,7 @@ TEST(NextHandOnLoopback, SettlesReadiesByButtonThenCountdownSeesARobotChangeAndL
   // Seed 1: a robot landlord shows its dealt cards in the first hand, before its seven extra ones.
   ASSERT_TRUE(table.Start({"--seed", "1", "--turn-seconds", "4", "--think-ms", "20", "--wait-for-client",
                            "--robot-leaves-every", "1", "--close-after", "2"}));
-  Client& c = table.client();
+  app::Program& c = table.client();
   TablePlayer player(c);
 
   ASSERT_TRUE(player.PressStart()) << "the start button took no click";

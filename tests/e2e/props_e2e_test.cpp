@@ -28,7 +28,7 @@ TEST(PropsOnLoopback, AHandEndsInTheTreasureBoxStageThenTheSettlement) {
   ASSERT_TRUE(table.Start({"--seed", "1", "--turn-seconds", "4", "--think-ms", "20", "--wait-for-client",
                            "--props-allowed", "--prop-scores"},
                           {"--props", "1"}));
-  Client& c = table.client();
+  app::Program& c = table.client();
   ASSERT_TRUE(table.WaitFor([&] { return c.props().state.Prop_State == 2; }, "the plug-in with boxes"));
   EXPECT_TRUE(c.props().state.Prop_Ready);
 

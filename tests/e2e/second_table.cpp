@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/table.h"
 
 int SeatPositionOf(const Client& c, const std::string& name) {

@@ -26,7 +26,7 @@ TEST(SecondTableOnLoopback, TakesARobotsSeatFromTheNextHandAndBothAreDealt) {
   LoopbackTable table;
   ASSERT_TRUE(table.Start({"--seed", "1", "--deal-at-login", "--turn-seconds", "4", "--think-ms", "20",
                            "--wait-for-client"}));
-  Client& c = table.client();
+  app::Program& c = table.client();
   TablePlayer player(c);
 
   QTemporaryDir runtime;

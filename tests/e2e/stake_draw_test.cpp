@@ -44,7 +44,7 @@ TEST(StakesOnLoopback, AStakedHandDrawsAQueuedPurchaseFollowsTheSettlementAndThe
   ASSERT_TRUE(table.Start({"--seed", QString::number(SeedWithClientLandlord(kTurnSeconds)), "--turn-seconds",
                            QString::number(kTurnSeconds), "--think-ms", "20", "--wait-for-client", "--robots-pass",
                            "--draw-percent", "100"}));
-  Client& c = table.client();
+  app::Program& c = table.client();
   rewards::RewardFlags& r = c.rewards().state;
   ASSERT_TRUE(table.WaitFor([&] { return !r.goods.MyGoods.empty(); }, "the goods list"));
 

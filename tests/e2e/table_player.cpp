@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "server/play_rules.h"
 #include "support/event_helpers.h"
 #include "table/player/card_selection.h"

@@ -2,7 +2,9 @@
 
 #include <Qt>
 
-class Client;
+namespace app {
+class Program;
+}
 
 namespace forms {
 class Control;
@@ -12,7 +14,7 @@ class Control;
 // controls' own input events (Qt mouse events on their widgets), as a person would.
 class TablePlayer {
  public:
-  explicit TablePlayer(Client& c) : c_(c) {}
+  explicit TablePlayer(app::Program& c) : c_(c) {}
 
   bool ShowHandAsked() const;
   bool CallAsked() const;
@@ -39,5 +41,5 @@ class TablePlayer {
   void PressCard(int position, Qt::MouseButton button);
   static void Click(forms::Control& control);
 
-  Client& c_;
+  app::Program& c_;
 };

@@ -57,7 +57,7 @@ TEST(TournamentOnLoopback, OneStartFromItsAnnouncementToItsChampion) {
   // a busy machine.
   ASSERT_TRUE(table.Start({"--seed", "1", "--tournament-start-seconds", "10", "--tournament-length-seconds", "8",
                            "--think-ms", "20"}));
-  Client& c = table.client();
+  app::Program& c = table.client();
   match::MatchControls& m = c.match().controls();
   const match::MatchState& state = c.match().state;
   const QString screenshots = QStringLiteral(TOLVEK_TEST_OUTPUT_DIR);
@@ -128,7 +128,7 @@ TEST(TournamentOnLoopback, AnAnnounceNamingTheTableProgramLeavesItAndTheTablePla
   table.programFolder = folder.path().toStdString();
   ASSERT_TRUE(table.Start({"--seed", "1", "--turn-seconds", "4", "--think-ms", "20", "--wait-for-client",
                            "--tournament-start-seconds", "600", "--tournament-path", "/pelsa/tolvek-table"}));
-  Client& c = table.client();
+  app::Program& c = table.client();
   ASSERT_TRUE(
       table.WaitFor([&] { return !c.match().state.MatchDownUrl.empty(); }, "the tournament announce"));
   EXPECT_FALSE(c.match().state.MatchEnabled);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "launch/launch_arguments.h"
 #include "platform/text/gbk_codec.h"
 #include "support/event_helpers.h"
@@ -99,7 +99,7 @@ TEST(WindowScreenshots, FramedTableOnALargeScreen) {
   FakePlatform p;
   p.hallLink.AddWindow(launch::kDefaultHallTitle);
   p.screen.size = {1280, 1024};
-  Client c(p.platform);
+  app::Program c(p.platform);
   launch::LaunchArguments line;
   line.loginName = "player1";
   line.serverHost = "127.0.0.1";

@@ -220,7 +220,7 @@ TEST(MatchConfigDownload, AnAnnounceNamingTheProgramsFilesReplacesNone) {
   platform::QtHttpClient http;
   FakePlatform p;
   platform::Platform platform = p.With(p.socket, p.hallLink, http);
-  Client c{platform};
+  app::Program c{platform};
   Scene::LayOut(c, p.camera);
   Scene::SeatBesideHall(c, p.hallLink, "own");
   c.programFolder = folder.path().toStdString();
@@ -451,7 +451,7 @@ TEST(MatchStart, TheStartChoosesTheNormalTableView) {
   a.hallBaseDir = GoodsCatalogFolder(a.siteNumber);
   FakePlatform p;
   p.hallLink.AddWindow(launch::kDefaultHallTitle);
-  Client c(p.platform);
+  app::Program c(p.platform);
   c.Start(*launch::BuildLaunchLine(a));
   ASSERT_FALSE(p.processEnd.endCode);
   EXPECT_EQ(c.match().state.G_MatchType, 1);

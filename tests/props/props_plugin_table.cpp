@@ -67,7 +67,7 @@ void PropsPluginTable::SendPropScores() {
 }
 
 int PropsPluginTable::Settled() const {
-  return const_cast<Client&>(c).table().state.roundNum;
+  return const_cast<app::Program&>(c).table().state.roundNum;
 }
 
 std::vector<std::string> PropsPluginTable::Calls(const std::string& method) const {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "chat/chat.h"
 #include "platform/text/gbk_codec.h"
 #include "rewards/default_stake.h"

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <string>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "stake_scene.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "chat/chat.h"
 #include "chat/talk_window.h"
 #include "match/match.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "match/match.h"
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"

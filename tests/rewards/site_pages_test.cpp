@@ -170,7 +170,7 @@ TEST(ExchangeWindow, ThreePagesOfEightAndTheButtonOpensAndClosesIt) {
 TEST(ExchangeWindow, TheTableClickAndTheExitDialogHideIt) {
   const struct {
     const char* name;
-    void (*hide)(Client&);
+    void (*hide)(app::Program&);
   } kCases[] = {{"table click", app::Pic1_Click}, {"leave confirmed", app::frmExit::pbCloseMe_Click}};
   for (const auto& k : kCases) {
     SitePagesScene s("\xc0\xcf\xcd\xf5", "secret", "qwertyui");

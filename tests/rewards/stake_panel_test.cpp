@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "match/match.h"
 #include "rewards/default_stake.h"
 #include "rewards/reward_controls.h"

@@ -1,7 +1,7 @@
 #include "stake_scene.h"
 
-#include "app/client.h"
 #include "cards/card_value.h"
+#include "client/client.h"
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/stake_panel.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "app/hall_window_proc.h"
 #include "platform/hall/hall_messages.h"
 #include "protocol/command_frame.h"
@@ -23,7 +23,7 @@ inline const std::string& kHallTitle = Scene::kHallTitle;
 inline constexpr std::uint8_t kOwnSeatBit = Scene::kOwnSeatBit;
 
 // The hall asks for a connection (0x16).
-inline void HallConnect(Client& c) {
+inline void HallConnect(app::Program& c) {
   app::HallWindowProc(c, {platform::kHallConnect, 0, 0});
 }
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "props/props.h"
 #include "props/props_plugin.h"
 
@@ -42,7 +42,7 @@ class MockPropsPlugin : public props::PropsPlugin {
 };
 
 // Gives the client a mock plug-in, loaded (Prop_State 1) and started (Prop_Ready).
-inline MockPropsPlugin& LoadMockPropsPlugin(Client& c) {
+inline MockPropsPlugin& LoadMockPropsPlugin(app::Program& c) {
   auto plugin = std::make_unique<MockPropsPlugin>();
   MockPropsPlugin& mock = *plugin;
   c.setPropsPlugin(std::move(plugin));

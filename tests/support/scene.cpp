@@ -23,7 +23,7 @@
 #include "video/video.h"
 #include "video/video_controls.h"
 
-void Scene::LayOut(Client& c, FakeCamera& camera, float scale, bool withCamera) {
+void Scene::LayOut(app::Program& c, FakeCamera& camera, float scale, bool withCamera) {
   mainwindow::MainForm& f = c.mainForm();
   c.window.ScaleX = scale;
   c.window.ScaleY = scale;
@@ -35,7 +35,7 @@ void Scene::LayOut(Client& c, FakeCamera& camera, float scale, bool withCamera) 
   app::LayoutTableCards(controls, scale, c.pictures, c.table().state, c.video().state);
 }
 
-void Scene::SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName) {
+void Scene::SeatBesideHall(app::Program& c, FakeHallLink& hall, const std::string& ownName) {
   c.mainForm();
   resources::InitPictureTables(c.pictures, 1.0f);
   c.table().state.Seats[0].name = ownName;
@@ -44,7 +44,7 @@ void Scene::SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& own
   hall.AddWindow(kHallTitle);
 }
 
-bool Scene::AimLogin(Client& c, const std::string& password, const std::string& host, std::uint16_t port) {
+bool Scene::AimLogin(app::Program& c, const std::string& password, const std::string& host, std::uint16_t port) {
   c.data.serverHost = host;
   c.data.serverPort = port;
   std::string wiped = password;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/client.h"
+#include "app/program.h"
 #include "cards/card_value.h"
 #include "cards/play_type.h"
 #include "platform/forms/picture_target.h"
@@ -15,7 +15,7 @@
 #include "support/fake_platform.h"
 #include "support/frame_bytes.h"
 
-// The one way tests build a client: a Client on the fake platform with its table window loaded,
+// The one way tests build a client: the program on the fake platform with its table window loaded,
 // brought step by step to the state a test starts from. A test extends this builder with the step
 // it needs instead of adding a fixture of its own. A plain class, so a table of cases can build a
 // fresh scene per case.
@@ -32,13 +32,13 @@ class Scene {
 
   // The steps, each usable on a client of any platform.
   // The table window loaded and laid out as start-up leaves it.
-  static void LayOut(Client& c, FakeCamera& camera, float scale = 1.0f, bool withCamera = true);
+  static void LayOut(app::Program& c, FakeCamera& camera, float scale = 1.0f, bool withCamera = true);
   // The own seat (kOwnSeatBit) under the GBK name, the picture tables of the large layout, and the
   // hall window under kHallTitle, answering every send.
-  static void SeatBesideHall(Client& c, FakeHallLink& hall, const std::string& ownName);
+  static void SeatBesideHall(app::Program& c, FakeHallLink& hall, const std::string& ownName);
   // The LoginFrame for the own name and the password, aimed straight at host:port.
   // False when the name or password does not fit the frame.
-  static bool AimLogin(Client& c, const std::string& password, const std::string& host, std::uint16_t port);
+  static bool AimLogin(app::Program& c, const std::string& password, const std::string& host, std::uint16_t port);
 
   // SeatBesideHall and the five players seated through command 20 (seat bits 4, 8, 16,
   // 1, 2 under the login names "p4", "p8"...).
@@ -103,5 +103,5 @@ class Scene {
   int TablePicture(int element) const;
 
   FakePlatform p;
-  Client c{p.platform};
+  app::Program c{p.platform};
 };

@@ -84,7 +84,7 @@ struct SettlementScene : Scene {
 
 TEST(Settlement, FourPartsShowNothingAndTheFifthSettlesTheHand) {
   SettlementScene s;
-  Client& c = s.c;
+  app::Program& c = s.c;
   c.table().state.playCountdownOn = true;
   c.table().play().Time_Img.Visible = true;
   for (int p = 0; p < 4; ++p) s.Send(SettlementScene::PartAt(p, kSeatLost, 75));
@@ -158,7 +158,7 @@ TEST(Settlement, AHandSettlesOnceUntilANewHandOrTableStarts) {
   };
   for (const Case& k : kCases) {
     SettlementScene s;
-    Client& c = s.c;
+    app::Program& c = s.c;
     s.SettleHand();
     k.between(s);
     const int rounds = c.table().state.roundNum;
@@ -339,7 +339,7 @@ TEST(Settlement, TheTwoHundredthHandIsTheLastMarked) {
 
 TEST(Settlement, WithThePluginTheCompletingPartWaitsForTheMainLoop) {
   SettlementScene s;
-  Client& c = s.c;
+  app::Program& c = s.c;
   auto plugin = std::make_unique<testing::NiceMock<MockPropsPlugin>>();
   EXPECT_CALL(*plugin, InitShowEnd()).Times(1);
   c.setPropsPlugin(std::move(plugin));
@@ -372,7 +372,7 @@ TEST(Settlement, WithThePluginTheCompletingPartWaitsForTheMainLoop) {
 
 TEST(Settlement, AQueuedPurchaseLeavesWithTheFirstPart) {
   SettlementScene s;
-  Client& c = s.c;
+  app::Program& c = s.c;
   c.rewards().state.buySmokePending = true;
   c.rewards().state.deferredPurchaseCount = 4;
   c.rewards().state.handRunningBuy = true;
@@ -462,7 +462,7 @@ TEST(SettlementEnd, ClosesTheHandForSeatedWatchingAndHiddenPlayers) {
                        Case{false, true, false, 1.0f}, Case{false, false, false, 0.78125f}}) {
     SCOPED_TRACE(::testing::Message() << k.watch << k.bossKey << k.sound << k.scaleY);
     SettlementScene s;
-    Client& c = s.c;
+    app::Program& c = s.c;
     resources::StartSound(c.sound, c.programFolder);
     c.window.watchMode = k.watch;
     c.window.bossKeyActive = k.bossKey;

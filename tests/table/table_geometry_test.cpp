@@ -33,7 +33,7 @@ QRect CaptionShown(const forms::Label& label) {
   return QStyle::alignedRect(l->layoutDirection(), l->alignment(), text, l->contentsRect()).translated(l->pos());
 }
 
-QRect Surface(Client& c) {
+QRect Surface(app::Program& c) {
   return QRect(QPoint(0, 0), c.mainForm().Pic1.widget()->size());
 }
 

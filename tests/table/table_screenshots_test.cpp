@@ -58,7 +58,7 @@ void PlayMidHand(Scene& s, float scale) {
 }
 
 // Saves the table window into the build folder for people to look at.
-void SaveTable(Client& c, float scale, const char* name) {
+void SaveTable(app::Program& c, float scale, const char* name) {
   SaveTableScreenshot(c.mainForm(), scale, QStringLiteral(TOLVEK_TEST_OUTPUT_DIR), QString::fromUtf8(name));
 }
 

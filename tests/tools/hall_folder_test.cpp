@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/site_settings.h"
+#include "client/site_settings.h"
 #include "chat/chat.h"
 #include "chat/quick_phrases.h"
 #include "hall/demo_site.h"
@@ -121,7 +121,7 @@ TEST_F(HallFolderTest, TheTablesPhraseWindowListsTheLaidOutQuickPhrases) {
 TEST_F(HallFolderTest, EveryPageTheTableOpensIsADemoPageOfThePicturesHost) {
   ASSERT_TRUE(LayOutHallFolder(hall_, table_, 2, kPictures).done);
   ChatScene s;
-  s.c.settings = app::ReadSiteSettings(game_);
+  s.c.settings = client::ReadSiteSettings(game_);
   EXPECT_EQ(s.c.settings.host, "127.0.0.1:8080");
   EXPECT_EQ(s.c.settings.memberKey, kDemoMemberKey);
   s.c.table().state.Seats[0].name = "player1";

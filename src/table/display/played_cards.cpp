@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/card_controls.h"
 #include "table/display/card_faces.h"
 #include "table/display/open_hands.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/forms/form.h"
 #include "platform/forms/picture_box.h"
 #include "platform/text/gbk_text.h"

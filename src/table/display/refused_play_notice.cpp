@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "resources/picture_loader.h"
 #include "table/table.h"
 #include "ui/window_backgrounds.h"

@@ -1,6 +1,6 @@
 #include "table/display/seat_tick_steps.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "resources/picture_loader.h"
 #include "table/seat_controls.h"
 #include "table/table.h"

@@ -1,6 +1,6 @@
 #include "table/display/step_back.h"
 
-#include "app/client.h"
+#include "client/client.h"
 
 namespace table {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/card_controls.h"
 #include "table/player/play_controls.h"
 #include "table/table.h"

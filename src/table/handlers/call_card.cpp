@@ -1,6 +1,6 @@
 #include "table/handlers/call_card.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "protocol/hand_messages.h"
 #include "table/card_controls.h"
 #include "table/display/card_faces.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/forms/form.h"
 #include "platform/hall/hall_messages.h"
 #include "protocol/session_messages.h"

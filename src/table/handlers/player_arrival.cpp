@@ -3,7 +3,7 @@
 #include <QString>
 #include <random>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/seat_messages.h"
 #include "table/animation_controls.h"

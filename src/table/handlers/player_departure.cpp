@@ -1,6 +1,6 @@
 #include "table/handlers/player_departure.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/program_title.h"
 #include "platform/text/gbk_text.h"
 #include "protocol/departure_messages.h"

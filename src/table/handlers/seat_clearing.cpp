@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/control_arrays.h"
 #include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"

@@ -1,6 +1,6 @@
 #include "table/handlers/settlement.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/animation_controls.h"
 #include "table/player/play_controls.h"
 #include "platform/text/gbk_text.h"

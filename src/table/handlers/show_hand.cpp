@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/card_controls.h"
 #include "table/player/play_controls.h"
 #include "table/seat_controls.h"

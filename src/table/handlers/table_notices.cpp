@@ -1,6 +1,6 @@
 #include "table/handlers/table_notices.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/text/gbk_text.h"
 #include "resources/waits.h"
 #include "table/seat_controls.h"

@@ -1,6 +1,6 @@
 #include "table/handlers/turn.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/forms/form.h"
 #include "protocol/turn_messages.h"
 #include "table/card_controls.h"

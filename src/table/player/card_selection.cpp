@@ -1,6 +1,6 @@
 #include "table/player/card_selection.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/card_controls.h"
 #include "table/display/refused_play_notice.h"
 #include "table/player/countdown_clock.h"

@@ -1,6 +1,6 @@
 #include "table/player/countdown_actions.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "protocol/session_messages.h"
 #include "resources/picture_loader.h"
 #include "table/animation_controls.h"

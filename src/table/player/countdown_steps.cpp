@@ -1,6 +1,6 @@
 #include "table/player/countdown_steps.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/clock.h"
 #include "resources/sound_player.h"
 #include "table/player/countdown_actions.h"

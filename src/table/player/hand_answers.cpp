@@ -1,6 +1,6 @@
 #include "table/player/hand_answers.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "protocol/hand_messages.h"
 #include "resources/picture_loader.h"
 #include "table/player/called_card.h"

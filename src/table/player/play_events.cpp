@@ -1,6 +1,6 @@
 #include "table/player/play_events.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/card_controls.h"
 #include "table/player/card_selection.h"
 #include "table/player/hand_answers.h"
@@ -10,12 +10,12 @@
 
 namespace table {
 
-void WirePlayControls(Client& c, mainwindow::MainForm& form) {
+void WirePlayControls(Client& c, forms::PictureBox& Pic1, forms::PictureBox& Pic2) {
   c.table().cards().cardImage0.MouseDown = [&c](int Index, int Button, int, double, double) {
     cardImage0_MouseDown(c, Index, Button);
   };
-  form.Pic1.MouseDown = [&c](int Button, int, double, double) { Pic1_MouseDown(c, Button); };
-  form.Pic2.MouseDown = [&c](int Button, int, double, double) { Pic2_MouseDown(c, Button); };
+  Pic1.MouseDown = [&c](int Button, int, double, double) { Pic1_MouseDown(c, Button); };
+  Pic2.MouseDown = [&c](int Button, int, double, double) { Pic2_MouseDown(c, Button); };
   c.table().play().Operation.Click = [&c](int Index) { Operation_Click(c, Index); };
   c.table().play().Operation.MouseMove = [&c](int Index, int, int, double, double) {
     Operation_MouseMove(c, Index);

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/player/play_controls.h"
 #include "table/seat_record.h"
 #include "table/player/play_sound_choice.h"

@@ -1,6 +1,6 @@
 #include "table/player/start_button.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/animation_controls.h"
 #include "table/player/countdown_clock.h"
 #include "table/player/play_controls.h"

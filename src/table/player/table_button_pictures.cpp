@@ -1,6 +1,6 @@
 #include "table/player/table_button_pictures.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "resources/picture_loader.h"
 #include "table/player/play_controls.h"
 #include "table/table.h"

@@ -1,6 +1,6 @@
 #include "table/player/turn_buttons.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "cards/hand_queries.h"
 #include "protocol/turn_messages.h"
 #include "resources/picture_loader.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/settlement/result_window_parts.h"
 #include "table/settlement/round_record_file.h"
 #include "table/settlement/score_window.h"

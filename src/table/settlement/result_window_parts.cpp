@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "resources/picture_loader.h"
 
 namespace table {

@@ -1,6 +1,6 @@
 #include "table/settlement/round_record_file.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/text/gbk_text.h"
 #include "table/settlement/result_window_parts.h"
 #include "table/settlement/round_record.h"

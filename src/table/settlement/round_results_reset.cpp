@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QPixmap>
 
-#include "app/client.h"
+#include "client/client.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/round_record.h"
 #include "table/settlement/score_window.h"

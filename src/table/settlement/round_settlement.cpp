@@ -1,6 +1,6 @@
 #include "table/settlement/round_settlement.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/text/gbk_text.h"
 #include "resources/seat_bits.h"
 #include "table/seat_controls.h"

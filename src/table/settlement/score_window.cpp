@@ -1,6 +1,6 @@
 #include "table/settlement/score_window.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "platform/forms/caption_drag.h"
 #include "table/settlement/result_window_parts.h"
 #include "table/table.h"

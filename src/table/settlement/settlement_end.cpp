@@ -1,6 +1,6 @@
 #include "table/settlement/settlement_end.h"
 
-#include "app/client.h"
+#include "client/client.h"
 #include "resources/sound_paths.h"
 #include "table/player/play_controls.h"
 #include "table/player/play_sounds.h"

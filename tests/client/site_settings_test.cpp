@@ -1,4 +1,4 @@
-#include "app/site_settings.h"
+#include "client/site_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST(SiteSettingsTest, TheFileGivesHostAndKeyAndABadValueReadsAsEmpty) {
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
     ProgramFolder folder(k.siteIni);
-    const app::SiteSettings settings = app::ReadSiteSettings(folder.path());
+    const client::SiteSettings settings = client::ReadSiteSettings(folder.path());
     EXPECT_EQ(settings.host, k.host);
     EXPECT_TRUE(settings.memberKey == (k.keyKept ? kKey : ""));
   }
@@ -79,13 +79,13 @@ TEST(SiteSettingsTest, OnlyABareHostNameWithAnOptionalPortIsAHost) {
       {"pay.org\\x", false},
       {"http://pay.org", false},
   };
-  for (const Case& k : kCases) EXPECT_EQ(app::IsBareHost(k.host), k.bare) << k.host;
+  for (const Case& k : kCases) EXPECT_EQ(client::IsBareHost(k.host), k.bare) << k.host;
 }
 
 TEST(SiteSettingsTest, AKeyIsEightLowerCaseLetters) {
-  EXPECT_TRUE(app::IsMemberKey("abcdefgh"));
+  EXPECT_TRUE(client::IsMemberKey("abcdefgh"));
   for (const char* bad : {"", "abcdefg", "abcdefghi", "abcdEfgh", "abcd3fgh", "abcd fgh"}) {
-    EXPECT_FALSE(app::IsMemberKey(bad)) << "case of " << std::string(bad).size() << " bytes";
+    EXPECT_FALSE(client::IsMemberKey(bad)) << "case of " << std::string(bad).size() << " bytes";
   }
 }
 

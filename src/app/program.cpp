@@ -1,4 +1,4 @@
-#include "app/client.h"
+#include "app/program.h"
 
 #include "app/attach_controls.h"
 #include "app/command_routes.h"
@@ -18,26 +18,34 @@
 #include "ui/window_placement.h"
 #include "video/video.h"
 
-Client::Client(platform::Platform& platform)
-    : session(platform, sessionEvents_),
-      sound(platform.waveOutput),
-      platform_(platform),
+namespace app {
+
+template <class Owner, class... Args>
+std::unique_ptr<Owner> Program::Create(Args&&... args) {
+  auto owner = std::make_unique<Owner>(std::forward<Args>(args)...);
+  Register(*owner);
+  return owner;
+}
+
+Program::Program(platform::Platform& platform)
+    : Client(platform),
+      session(platform, sessionEvents_),
       mainForm_([this] {
-        auto form = std::make_unique<mainwindow::MainForm>(platform_.clock, platform_.http);
-        app::AttachControls(*this, *form);
-        app::WireMainForm(*this, *form);
+        auto form = std::make_unique<mainwindow::MainForm>(this->platform().clock, this->platform().http);
+        AttachControls(*this, *form);
+        WireMainForm(*this, *form);
         return form;
       }),
-      table_(std::make_unique<table::Table>(*this)),
-      chat_(std::make_unique<chat::Chat>(*this)),
-      props_(std::make_unique<props::Props>()),
-      rewards_(std::make_unique<rewards::Rewards>(*this)),
-      video_(std::make_unique<video::Video>(*this)),
-      match_(std::make_unique<match::Match>(platform.http)),
-      frmExit_([this] { return app::CreateExitForm(*this); }),
-      frmOtherExit_([this] { return app::CreateOtherExitForm(*this); }),
-      frmReconnect_([this] { return app::CreateReconnectForm(*this); }),
-      rulesContext_(new mainwindow::RulesContext{platform_.clock, pictures, programFolder}),
+      table_(Create<table::Table>(*this)),
+      chat_(Create<chat::Chat>(*this)),
+      props_(Create<props::Props>()),
+      rewards_(Create<rewards::Rewards>(*this)),
+      video_(Create<video::Video>(*this)),
+      match_(Create<match::Match>(platform.http)),
+      frmExit_([this] { return CreateExitForm(*this); }),
+      frmOtherExit_([this] { return CreateOtherExitForm(*this); }),
+      frmReconnect_([this] { return CreateReconnectForm(*this); }),
+      rulesContext_(new mainwindow::RulesContext{platform.clock, pictures, programFolder}),
       rule_([this] {
         rulesContext_->programFolder = programFolder;
         auto rules = mainwindow::CreateRulesForm(*rulesContext_);
@@ -46,7 +54,7 @@ Client::Client(platform::Platform& platform)
         return rules;
       }),
       settingsContext_(new mainwindow::SettingsContext{
-          platform_.clock, pictures, sound,
+          platform.clock, pictures, sound,
           [this](bool SystemSoundOn) {
             propsPlugin().rec_state(props::PluginReport::Sound, SystemSoundOn, std::nullopt);
           },
@@ -56,25 +64,25 @@ Client::Client(platform::Platform& platform)
             return mainwindow::TableBackgrounds{form.Pic1, form.pic3, form.pic4};
           }}),
       VosSet_([this] { return mainwindow::CreateSettingsForm(*settingsContext_); }) {
-  app::FillCommandRoutes(commandRoutes_);
+  FillCommandRoutes(commandRoutes_);
   table_->Listen(tableListeners_);
 }
 
-Client::~Client() = default;
+Program::~Program() = default;
 
-props::PropsPlugin& Client::propsPlugin() {
+props::PropsPlugin& Program::propsPlugin() {
   return props_->plugin();
 }
 
-void Client::setPropsPlugin(std::unique_ptr<props::PropsPlugin> plugin) {
+void Program::setPropsPlugin(std::unique_ptr<props::PropsPlugin> plugin) {
   props_->setPlugin(std::move(plugin));
 }
 
-void Client::Start(std::string_view commandLine) {
-  app::Form_Load(*this, commandLine);
+void Program::Start(std::string_view commandLine) {
+  Form_Load(*this, commandLine);
 }
 
-ui::ProgramWindows Client::programWindows() {
+ui::ProgramWindows Program::programWindows() {
   ui::ProgramWindows w{.frmExit = &frmExit_,
                        .rule = &rule_,
                        .VosSet = &VosSet_,
@@ -86,3 +94,5 @@ ui::ProgramWindows Client::programWindows() {
   video_->AddProgramWindows(w);
   return w;
 }
+
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "app/site_settings.h"
+#include "client/site_settings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 
 #include "resources/ini_file.h"
 
-namespace app {
+namespace client {
 namespace {
 
 constexpr char kFileName[] = "site.ini";
@@ -55,4 +55,4 @@ SiteSettings ReadSiteSettings(const std::filesystem::path& programFolder) {
   return settings;
 }
 
-}  // namespace app
+}  // namespace client

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace client {
 
 // The site's settings from "site.ini" in the program folder, section "site". A value that is
 // missing or not of its form reads as empty; the key has no built-in value.
@@ -21,4 +21,4 @@ bool IsMemberKey(std::string_view key);
 
 SiteSettings ReadSiteSettings(const std::filesystem::path& programFolder);
 
-}  // namespace app
+}  // namespace client

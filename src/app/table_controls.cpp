@@ -6,6 +6,8 @@
 #include "mainwindow/main_form.h"
 #include "match/match.h"
 #include "match/match_controls.h"
+#include "props/prop_controls.h"
+#include "props/props.h"
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "table/animation_controls.h"
@@ -26,6 +28,7 @@ TableControls TableControlsOf(Program& c) {
           .match = c.match().controls(),
           .seats = c.table().seats(),
           .rewards = c.rewards().controls(),
+          .props = c.props().controls(),
           .video = c.video().controls(),
           .cards = c.table().cards(),
           .play = c.table().play(),

@@ -5,6 +5,7 @@
 #include "mainwindow/window_fit.h"
 #include "match/match_controls.h"
 #include "platform/forms/picture_box.h"
+#include "props/prop_controls.h"
 #include "rewards/reward_controls.h"
 #include "table/animation_controls.h"
 #include "table/card_controls.h"
@@ -26,6 +27,7 @@ struct TableControls {
   match::MatchControls& match;
   table::SeatControls& seats;
   rewards::RewardControls& rewards;
+  props::PropControls& props;
   video::VideoControls& video;
   table::CardControls& cards;
   table::PlayControls& play;

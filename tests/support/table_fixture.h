@@ -49,6 +49,7 @@ struct LaidOutTable {
                        .match = match,
                        .seats = seats,
                        .rewards = rewards,
+                       .props = propControls,
                        .video = videoControls,
                        .cards = cards,
                        .play = play,

@@ -1,12 +1,12 @@
+#include "video/seat_video_layout.h"
+
 #include <array>
 
-#include "app/table_layout_steps.h"
-
-namespace app {
+namespace video {
 
 namespace {
 
-void PlaceFrames(video::VideoControls& v, const ui::TableBars& bars, ui::LayoutScale s) {
+void PlaceFrames(VideoControls& v, const ui::TableBars& bars, ui::LayoutScale s) {
   forms::ControlArray<forms::Image>& frames = v.ImgKuang;
   for (int k = 1; k <= 4; ++k) {
     frames[k].Width = s(126);
@@ -19,7 +19,7 @@ void PlaceFrames(video::VideoControls& v, const ui::TableBars& bars, ui::LayoutS
                  ui::TopOf(bars.ImageMR));
 }
 
-void PlaceCommandStrips(video::VideoControls& v, const ui::TableBars& bars, ui::LayoutScale s) {
+void PlaceCommandStrips(VideoControls& v, const ui::TableBars& bars, ui::LayoutScale s) {
   const forms::ControlArray<forms::Image>& frames = v.ImgKuang;
   auto& strips = v.PicLocal;
   const std::array<double, 5> widths{87, 126, 145, 145, 126};
@@ -36,7 +36,7 @@ void PlaceCommandStrips(video::VideoControls& v, const ui::TableBars& bars, ui::
 }
 
 // Each view lies inside its frame, 5 in on every side.
-void PlaceViews(video::VideoControls& v, ui::LayoutScale s) {
+void PlaceViews(VideoControls& v, ui::LayoutScale s) {
   for (int k = 1; k <= 4; ++k) {
     const forms::Image& frame = v.ImgKuang[k];
     forms::VideoView& view = v.vshow1[k];
@@ -50,7 +50,7 @@ void PlaceViews(video::VideoControls& v, ui::LayoutScale s) {
 
 // The icons of positions 1 and 4 sit centred on the bottom edge of the seat ornament, that of 3
 // centred under the seat head.
-void PlaceOpenVideoIcons(video::VideoControls& v, const ui::TableBars& bars, const table::SeatControls& seats,
+void PlaceOpenVideoIcons(VideoControls& v, const ui::TableBars& bars, const table::SeatControls& seats,
                          ui::LayoutScale s) {
   auto& icons = v.ImgShow;
   for (int k = 1; k <= 4; ++k) {
@@ -71,7 +71,7 @@ void PlaceOpenVideoIcons(video::VideoControls& v, const ui::TableBars& bars, con
 
 // The command icons keep their design places inside the strips in the large layout; in the small
 // one they stretch and shrink with the table.
-void ScaleCommandIcons(video::VideoControls& v, ui::LayoutScale s) {
+void ScaleCommandIcons(VideoControls& v, ui::LayoutScale s) {
   if (!s.Small()) return;
   for (int i = 0; i <= 19; ++i) {
     forms::Image& icon = v.ImCmd[i];
@@ -85,7 +85,7 @@ void ScaleCommandIcons(video::VideoControls& v, ui::LayoutScale s) {
 
 }  // namespace
 
-void LayoutSeatVideo(video::VideoControls& v, const ui::TableBars& bars, const table::SeatControls& seats,
+void LayoutSeatVideo(VideoControls& v, const ui::TableBars& bars, const table::SeatControls& seats,
                      ui::LayoutScale s) {
   PlaceFrames(v, bars, s);
   PlaceCommandStrips(v, bars, s);
@@ -100,4 +100,4 @@ void LayoutSeatVideo(video::VideoControls& v, const ui::TableBars& bars, const t
   ScaleCommandIcons(v, s);
 }
 
-}  // namespace app
+}  // namespace video

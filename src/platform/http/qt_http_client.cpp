@@ -3,6 +3,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -31,7 +32,9 @@ HttpResponse ResponseOf(QNetworkReply& reply) {
 QtHttpClient::QtHttpClient(HttpLimits limits) : limits_(limits) {}
 
 QtHttpClient::~QtHttpClient() {
-  while (!requests_.empty()) Drop(requests_.begin()->first);
+  for (const auto& [id, request] : requests_) {
+    if (request.reply) Release(*request.reply);
+  }
 }
 
 HttpClient::RequestId QtHttpClient::Get(const QString& url, const HttpLimits& limits, Done done) {
@@ -57,26 +60,38 @@ HttpClient::RequestId QtHttpClient::Get(const QString& url, const HttpLimits& li
 }
 
 void QtHttpClient::Cancel(RequestId id) {
-  Drop(id);
+  const auto it = requests_.find(id);
+  if (it == requests_.end()) return;
+  if (it->second.reply) Release(*it->second.reply);
+  requests_.erase(it);
 }
 
-HttpClient::Done QtHttpClient::Drop(RequestId id) {
-  const auto it = requests_.find(id);
-  if (it == requests_.end()) return {};
-  auto [reply, done] = std::move(it->second);
-  requests_.erase(it);
+void QtHttpClient::Release(QNetworkReply& reply) {
   // Only this client's own connections go: the reply's abort reaches the transfer through Qt's own,
   // and that closes a connection left mid-answer.
-  reply->disconnect(reply);
-  reply->abort();
-  reply->deleteLater();
-  return done;
+  reply.disconnect(&reply);
+  reply.abort();
+  reply.deleteLater();
+}
+
+// Qt reports a transfer's time-out from inside the reply's abort, before it passes the abort on to
+// its HTTP thread. done runs from the event loop afterwards, so a request it starts reaches that
+// thread after the abort, and the given-up connection is closed before the next one is made.
+void QtHttpClient::Finish(RequestId id, HttpResponse response) {
+  const auto it = requests_.find(id);
+  if (it == requests_.end() || !it->second.reply) return;
+  Release(*std::exchange(it->second.reply, nullptr));
+  QMetaObject::invokeMethod(
+      &manager_, [this, id, response = std::move(response)] { Deliver(id, response); }, Qt::QueuedConnection);
 }
 
 // The request is gone before done runs, so done may start or cancel requests freely.
-void QtHttpClient::Finish(RequestId id, const HttpResponse& response) {
-  const Done done = Drop(id);
-  if (done) done(response);
+void QtHttpClient::Deliver(RequestId id, const HttpResponse& response) {
+  const auto it = requests_.find(id);
+  if (it == requests_.end()) return;
+  const Done done = std::move(it->second.done);
+  requests_.erase(it);
+  done(response);
 }
 
 }  // namespace platform

@@ -21,12 +21,15 @@ class QtHttpClient final : public HttpClient {
   HttpLimits DefaultLimits() const override { return limits_; }
 
  private:
-  void Finish(RequestId id, const HttpResponse& response);
-  // Takes a request out and lets its reply go; nothing of it runs afterwards.
-  Done Drop(RequestId id);
+  // Lets the reply go and has done run with the response from the event loop, unless the request
+  // is cancelled first.
+  void Finish(RequestId id, HttpResponse response);
+  void Deliver(RequestId id, const HttpResponse& response);
+  // Ends the reply's transfer; nothing of it reaches this client afterwards.
+  static void Release(QNetworkReply& reply);
 
   struct Request {
-    QNetworkReply* reply;
+    QNetworkReply* reply;  // null once the transfer has ended and done waits to run
     Done done;
   };
 

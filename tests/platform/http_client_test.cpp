@@ -79,6 +79,21 @@ TEST_F(HttpClientTest, ARequestKeepsItsOwnLimitsBesideTheDefaultOnes) {
   EXPECT_EQ(patient.DefaultLimits().timeoutMs, 60000);
 }
 
+// A size cap ends a transfer as soon as its bytes pass the cap, or its head announces more, not at
+// the transfer's time-out.
+TEST_F(HttpClientTest, AnAnswerPastItsSizeCapFailsAsItsBytesCome) {
+  platform::QtHttpClient patient{{.maxBytes = 1000, .timeoutMs = 60000}};
+  server.Stall("/grows", "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(1200, 'x'));
+  server.Stall("/announced", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nGIF89a");
+  for (const char* path : {"/grows", "/announced"}) {
+    std::optional<HttpResponse> got;
+    patient.Get(server.Url(path), [&](const HttpResponse& r) { got = r; });
+    ASSERT_TRUE(RunEventsUntil([&] { return got.has_value(); })) << path;
+    EXPECT_FALSE(got->ok) << path;
+    EXPECT_EQ(got->status, 0) << path;
+  }
+}
+
 // A transfer given up mid-body (its time-out, its size cap) or cancelled lets its connection go
 // before the next request reaches the server, so a server that stalls every answer holds no socket
 // of the client's beyond the one in use.

@@ -49,12 +49,17 @@ HttpClient::RequestId QtHttpClient::Get(const QString& url, const HttpLimits& li
   requests_[id] = {reply, std::move(done)};
 
   const qint64 maxBytes = limits.maxBytes;
-  QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                   [this, id, maxBytes](qint64 received, qint64 total) {
-                     if (received > maxBytes || total > maxBytes) {
-                       Finish(id, {false, {}, QStringLiteral("larger than %1 bytes").arg(maxBytes)});
-                     }
-                   });
+  const auto refuseBeyondCap = [this, id, maxBytes](qint64 received, qint64 total) {
+    if (received > maxBytes || total > maxBytes) {
+      Finish(id, {false, {}, QStringLiteral("larger than %1 bytes").arg(maxBytes)});
+    }
+  };
+  QObject::connect(reply, &QNetworkReply::downloadProgress, reply, refuseBeyondCap);
+  // Qt reports progress at most every 100 ms, so an answer that stops past the cap would run to its
+  // time-out: each arrival of bytes is weighed too (nothing is read from the reply before it ends).
+  QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, refuseBeyondCap] {
+    refuseBeyondCap(reply->bytesAvailable(), reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+  });
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply] { Finish(id, ResponseOf(*reply)); });
   return id;
 }

@@ -96,7 +96,7 @@ void QtHttpClient::Deliver(RequestId id, const HttpResponse& response) {
   if (it == requests_.end()) return;
   const Done done = std::move(it->second.done);
   requests_.erase(it);
-  done(response);
+  if (done) done(response);
 }
 
 }  // namespace platform

@@ -165,8 +165,10 @@ void Form_Load(Program& c, std::string_view commandLine) {
     c.window.bossKeyShown = false;
   }
   session::RestoreHallWindow(c.session);
-  form.Show();
+  // Laid out before the window shows: a control made on a shown window is shown at once, and most
+  // of these are hidden again straight away. Nothing paints before the event loop runs.
   LayoutTableCards(TableControlsOf(c), c.window.ScaleX, c.pictures, c.table().state, c.video().state);
+  form.Show();
   rewards::InitJadeTask(c);
 
   c.table().state.Seats[0].SeatBit = 0;

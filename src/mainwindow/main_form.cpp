@@ -22,8 +22,9 @@ void GiveDesignPictures(MainForm& f) {
   giveBar(bars.img_MDinglan, {342, 92});
   giveBar(bars.img_RDinglan, {340, 96});
   giveBar(bars.imgDilan, {1024, 117});
-  bars.ImageML.Picture = ui::SeatOrnament(85, 86);
-  bars.ImageMR.Picture = ui::SeatOrnament(85, 86);
+  const QPixmap ornament = ui::SeatOrnament(85, 86);
+  bars.ImageML.Picture = ornament;
+  bars.ImageMR.Picture = ornament;
   giveBar(bars.imgLocation, {394, 39});
   f.Icon = ui::WindowIcon(32);
   // The title bar's buttons keep their three pictures in the hidden elements 1..3.

@@ -4,10 +4,13 @@
 #include <QResource>
 #include <QString>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <utility>
 
 #include "controls/gif/animation.h"
+#include "controls/gif/gif_stream.h"
+#include "platform/forms/image.h"
 
 namespace resources {
 
@@ -71,9 +74,41 @@ int16_t PutPicture(const QPixmap& picture, forms::PictureTarget& target) {
   return 1;
 }
 
+// The size of the picture FirstGifFrame gives, read from the stream's blocks without decoding them;
+// nothing where it might give none.
+std::optional<QSize> FirstGifFrameSize(const QByteArray& bytes) {
+  if (!bytes.startsWith("GIF8")) return std::nullopt;
+  const gif::ParsedGif gif =
+      gif::ParseGifBlocks({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+  if (gif.frames.empty()) return std::nullopt;
+  const gif::GifFrameInfo& first = gif.frames.front();
+  if (first.left != 0 || first.top != 0 || first.width != gif.canvasWidth || first.height != gif.canvasHeight) {
+    return std::nullopt;
+  }
+  return QSize(first.width, first.height);
+}
+
+// An image that its window would not show as it stands.
+forms::Image* HiddenImage(forms::PictureTarget& target) {
+  auto* image = dynamic_cast<forms::Image*>(&target);
+  if (image == nullptr) return nullptr;
+  const QWidget* widget = image->widget();
+  return widget->isVisibleTo(widget->window()) ? nullptr : image;
+}
+
 }  // namespace
 
 int16_t LoadResPicture(PictureState& s, int id, std::string_view resType, forms::PictureTarget& target) {
+  // Many controls are given pictures long before they first show, if ever: such a picture is
+  // decoded when the image is first shown, drawn or read.
+  if (forms::Image* image = HiddenImage(target)) {
+    if (const std::optional<QSize> size = FirstGifFrameSize(LoadResData(id, resType))) {
+      image->SetPictureWhenNeeded(*size, [&cache = s.cache, id, type = std::string(resType)] {
+        return cache.Picture(id, type);
+      });
+      return 1;
+    }
+  }
   return PutPicture(s.cache.Picture(id, resType), target);
 }
 

@@ -51,7 +51,9 @@ struct PictureState : PictureTables {
 };
 
 // Puts the picture resource (id, resType) into the target's Picture: 1 when it was loaded, 0 when
-// there is no such resource or it does not decode, in which case the target keeps its picture.
+// there is no such resource or it does not decode, in which case the target keeps its picture. An
+// image its window would not show takes the size of a GIF picture at once and decodes it when it is
+// first shown, drawn or read.
 int16_t LoadResPicture(PictureState& s, int id, std::string_view resType, forms::PictureTarget& target);
 
 // LoadResPicture for a picture shown once in a while among many (the called card's large face, one

@@ -4,6 +4,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
+#include "platform/forms/picture_box.h"
 #include "platform/real_clock.h"
 #include "resources/picture_loader.h"
 
@@ -36,6 +37,43 @@ TEST_F(PictureLoader, LoadsAResourceIntoTheControl) {
   EXPECT_EQ(LoadResPicture(pictures, 212, "GIF", image), 1);
   EXPECT_EQ(SizeOf(image.Picture), QSize(66, 38));
   EXPECT_EQ(image.label()->pixmap().size(), QSize(66, 38));
+}
+
+// An image its window would not show gets its picture decoded when it first shows or its picture is
+// read: the same picture, and the same size from the start, as an image shown at once.
+TEST_F(PictureLoader, AHiddenImagesPictureIsDecodedWhenItIsFirstShownOrRead) {
+  struct Case {
+    const char* name;
+    bool inHiddenBox;  // else hidden itself
+    bool read;         // else shown
+  };
+  const Case kCases[] = {
+      {"hidden, then shown", false, false},
+      {"hidden, then read", false, true},
+      {"in a hidden box, then shown", true, false},
+      {"in a hidden box, then read", true, true},
+  };
+  ASSERT_EQ(LoadResPicture(pictures, 212, "GIF", image), 1);
+  const QImage expected = image.Picture.value().toImage();
+  form.Show();
+  for (const Case& c : kCases) {
+    PictureState fresh;
+    forms::PictureBox box{form};
+    box.Visible = !c.inHiddenBox;
+    forms::Image hidden{box};
+    hidden.Visible = c.inHiddenBox;
+    EXPECT_EQ(LoadResPicture(fresh, 212, "GIF", hidden), 1) << c.name;
+    EXPECT_EQ(fresh.cache.Count(), 0u) << c.name << ": decoded before it was needed";
+    EXPECT_EQ(hidden.label()->size(), QSize(66, 38)) << c.name;
+    if (c.read) {
+      EXPECT_EQ(hidden.Picture.value().toImage(), expected) << c.name;
+    } else {
+      box.Visible = true;
+      hidden.Visible = true;
+      EXPECT_EQ(hidden.label()->pixmap().toImage(), expected) << c.name;
+    }
+    EXPECT_EQ(fresh.cache.Count(), 1u) << c.name;
+  }
 }
 
 TEST_F(PictureLoader, FailuresReturnZeroAndKeepThePicture) {

@@ -29,15 +29,14 @@ class PictureLabel final : public DrawnLabel {
     setPixmap(picture);
   }
   // Copies of the image share the one painting.
-  void setPictureWhenNeeded(std::function<QPixmap()> paint) {
-    drawPicture_ = nullptr;
-    setPixmap(QPixmap());
-    paintPicture_ = [painted = std::make_shared<QPixmap>(), paint = std::move(paint)] {
+  void setPictureWhenNeeded(QSize size, std::function<QPixmap()> paint) {
+    sharePainting(size, [painted = std::make_shared<QPixmap>(), paint = std::move(paint)] {
       if (paint && painted->isNull()) *painted = paint();
       return *painted;
-    };
-    update();
+    });
   }
+  // The size of the picture held or still to be painted.
+  QSize pictureSize() const { return paintPicture_ ? paintedSize_ : pixmap().size(); }
   void setPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
     paintPicture_ = nullptr;
     setPixmap(QPixmap());
@@ -50,7 +49,9 @@ class PictureLabel final : public DrawnLabel {
     if (drawPicture_) {
       return [size = drawnSize_, draw = drawPicture_](PictureLabel& copy) { copy.setPictureDrawn(size, draw); };
     }
-    if (paintPicture_) return [paint = paintPicture_](PictureLabel& copy) { copy.setPictureWhenNeeded(paint); };
+    if (paintPicture_) {
+      return [size = paintedSize_, paint = paintPicture_](PictureLabel& copy) { copy.sharePainting(size, paint); };
+    }
     return nullptr;
   }
 
@@ -84,7 +85,16 @@ class PictureLabel final : public DrawnLabel {
   }
 
  private:
+  void sharePainting(QSize size, std::function<QPixmap()> painting) {
+    drawPicture_ = nullptr;
+    setPixmap(QPixmap());
+    paintedSize_ = size;
+    paintPicture_ = std::move(painting);
+    update();
+  }
+
   std::function<QPixmap()> paintPicture_;
+  QSize paintedSize_;
   std::function<void(QPainter&)> drawPicture_;
   QSize drawnSize_;
 };
@@ -120,7 +130,7 @@ void Image::SetPicture(const QPixmap& picture) {
 
 void Image::SetPictureWhenNeeded(QSize size, std::function<QPixmap()> paint) {
   FitTo(size);
-  LabelOf(widget())->setPictureWhenNeeded(std::move(paint));
+  LabelOf(widget())->setPictureWhenNeeded(size, std::move(paint));
 }
 
 void Image::SetPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
@@ -135,8 +145,8 @@ void Image::FitTo(QSize pictureSize) {
 }
 
 void Image::FitToPicture() {
-  const QPixmap picture = label()->pixmap();
-  if (!picture.isNull()) FitTo(picture.size());
+  const QSize size = LabelOf(widget())->pictureSize();
+  if (!size.isEmpty()) FitTo(size);
 }
 
 void Image::CopyFrom(const Image& other) {

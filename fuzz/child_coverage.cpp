@@ -20,10 +20,6 @@ extern std::uint8_t __stop___sancov_cntrs[];
 namespace fuzz::child_coverage {
 namespace {
 
-std::span<std::uint8_t> Counters() {
-  return {__start___sancov_cntrs, __stop___sancov_cntrs};
-}
-
 // Memory that parent and child share, where the child leaves its counters; mapped before the first
 // child is made.
 std::uint8_t* const shared = [] {
@@ -36,6 +32,10 @@ std::uint8_t* const shared = [] {
 }();
 
 }  // namespace
+
+std::span<std::uint8_t> Counters() {
+  return {__start___sancov_cntrs, __stop___sancov_cntrs};
+}
 
 void Clear() {
   std::fill(Counters().begin(), Counters().end(), std::uint8_t{0});

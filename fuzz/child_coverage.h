@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <sys/types.h>
 
 namespace fuzz::child_coverage {
@@ -8,6 +10,8 @@ namespace fuzz::child_coverage {
 // it: the child clears its counters before the run and publishes them after; this process takes
 // them as the input's coverage, which libFuzzer then reads.
 void Clear();
+// The counters themselves.
+std::span<std::uint8_t> Counters();
 void Publish();
 void Take();
 

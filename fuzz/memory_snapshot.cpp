@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <linux/userfaultfd.h>
+#include <iterator>
 #include <new>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -63,6 +64,9 @@ constexpr std::uintptr_t kPage = 4096;
 constexpr std::size_t kMaxMappings = 1 << 16;
 constexpr std::size_t kMaxMapsText = 16 << 20;
 constexpr std::size_t kMaxRegions = 1 << 14;
+// Written pages this close together are protected again in one span: each protection flushes the
+// TLB, which costs far more than walking the few page-table entries between them.
+constexpr std::uintptr_t kSpanGap = 512 * kPage;
 constexpr std::size_t kMaxFds = 1 << 12;
 constexpr std::size_t kDirentBytes = 1 << 16;
 
@@ -105,7 +109,8 @@ struct Control {
   int memory = -1;
   int fdFolder = -1;
   int taskFolder = -1;
-  Range own[2] = {};  // this block and the saved pages
+  // This block, the saved pages and the memory the caller leaves untracked.
+  Range own[3] = {};
   MappingList reference;
   MappingList current;
   std::size_t trackedCount = 0;
@@ -118,6 +123,9 @@ struct Control {
   std::uintptr_t* savedPages = nullptr;
   std::uint8_t* savedBytes = nullptr;
   page_region regions[kMaxRegions];
+  // The spans of a tracked range brought back that are to be protected again.
+  std::size_t spanCount = 0;
+  Range spans[kMaxRegions];
   char dirents[kDirentBytes];
   char mapsText[kMaxMapsText];
 };
@@ -224,7 +232,7 @@ void ForEachPiece(std::uintptr_t start, std::uintptr_t end, const MappingList& l
 }
 
 // The ranges whose pages are saved and brought back: private writable memory that is not the
-// stack's or the snapshot's own (which may have joined a neighbour in the list).
+// stack's, the snapshot's own or left untracked (which may have joined a neighbour in the list).
 void ListTracked() {
   kept->trackedCount = 0;
   const auto add = [](std::uintptr_t start, std::uintptr_t end) {
@@ -232,8 +240,8 @@ void ListTracked() {
     if (kept->trackedCount == kMaxMappings) Fail("too many mappings");
     kept->tracked[kept->trackedCount++] = {start, end};
   };
-  Range own[2] = {kept->own[0], kept->own[1]};
-  if (own[0].start > own[1].start) std::swap(own[0], own[1]);
+  Range own[3] = {kept->own[0], kept->own[1], kept->own[2]};
+  std::sort(std::begin(own), std::end(own), [](const Range& a, const Range& b) { return a.start < b.start; });
   for (std::size_t i = 0; i < kept->reference.count; ++i) {
     const Mapping& m = kept->reference.at[i];
     if (!m.Writable() || !m.Private() || m.special) continue;
@@ -346,14 +354,49 @@ void BringBack(std::uintptr_t start, std::uintptr_t end, bool present) {
   }
 }
 
-// Brings [start, end) back and write-protects it again, so that only later writes show.
-void BringBackProtected(std::uintptr_t start, std::uintptr_t end, bool present) {
-  BringBack(start, end, present);
+void WriteProtect(std::uintptr_t start, std::uintptr_t end) {
   uffdio_writeprotect protect{};
   protect.range.start = start;
   protect.range.len = end - start;
   protect.mode = UFFDIO_WRITEPROTECT_MODE_WP;
   if (ioctl(kept->uffd, UFFDIO_WRITEPROTECT, &protect) != 0) Fail("cannot write-protect a page");
+}
+
+// Brings [start, end) back and write-protects it again, so that only later writes show.
+void BringBackProtected(std::uintptr_t start, std::uintptr_t end, bool present) {
+  BringBack(start, end, present);
+  WriteProtect(start, end);
+}
+
+// Brings [start, end) back; it is protected again with its neighbours by ProtectSpans.
+void BringBackInSpan(std::uintptr_t start, std::uintptr_t end) {
+  BringBack(start, end, true);
+  if (kept->spanCount > 0 && start - kept->spans[kept->spanCount - 1].end <= kSpanGap) {
+    kept->spans[kept->spanCount - 1].end = end;
+    return;
+  }
+  if (kept->spanCount == kMaxRegions) {
+    WriteProtect(start, end);
+    return;
+  }
+  kept->spans[kept->spanCount++] = {start, end};
+}
+
+// Write-protects every page of the spans that is not protected: the pages brought back, and pages
+// between them that were never written, which stay as they are. One scan per span, which flushes
+// the TLB once for each 2 MB it changed.
+void ProtectSpans() {
+  for (std::size_t i = 0; i < kept->spanCount; ++i) {
+    pm_scan_arg arg{};
+    arg.size = sizeof arg;
+    arg.flags = PM_SCAN_WP_MATCHING | PM_SCAN_CHECK_WPASYNC;
+    arg.start = kept->spans[i].start;
+    arg.end = kept->spans[i].end;
+    arg.category_mask = PAGE_IS_WRITTEN;
+    arg.return_mask = PAGE_IS_WRITTEN;
+    if (ioctl(kept->pagemap, PAGEMAP_SCAN, &arg) < 0) Fail("cannot write-protect a span");
+  }
+  kept->spanCount = 0;
 }
 
 // Puts the mappings back as the reference has them: what was mapped since goes, what was unmapped
@@ -397,7 +440,7 @@ void RepairMappings() {
 
 }  // namespace
 
-bool Take() {
+bool Take(std::span<const std::uint8_t> untracked) {
   if (kept != nullptr) Fail("taken twice");
   const int uffd = static_cast<int>(syscall(SYS_userfaultfd, O_CLOEXEC | O_NONBLOCK | UFFD_USER_MODE_ONLY));
   if (uffd < 0) return false;
@@ -421,6 +464,10 @@ bool Take() {
   if (kept->memory < 0 || kept->fdFolder < 0 || kept->taskFolder < 0) Fail("cannot open this process's files");
   if (!SingleThreaded()) Fail("other threads run");
   kept->own[0] = {reinterpret_cast<std::uintptr_t>(kept), RoundUp(reinterpret_cast<std::uintptr_t>(kept) + sizeof(Control))};
+  // Only its whole pages: the rest of a page it shares is tracked.
+  const auto untrackedStart = RoundUp(reinterpret_cast<std::uintptr_t>(untracked.data()));
+  const auto untrackedEnd = reinterpret_cast<std::uintptr_t>(untracked.data() + untracked.size()) & ~(kPage - 1);
+  if (untrackedStart < untrackedEnd) kept->own[2] = {untrackedStart, untrackedEnd};
 
   // Room for the pages there are now, and as many more for what mapping the room may add.
   ReadMappings(kept->reference);
@@ -520,12 +567,13 @@ void Restore() {
       const std::uintptr_t start = region.start;
       const std::uintptr_t end = region.end;
       if (end <= stackShadow.start || start >= stackShadow.end) {
-        BringBackProtected(start, end, true);
+        BringBackInSpan(start, end);
         return;
       }
-      if (start < stackShadow.start) BringBackProtected(start, stackShadow.start, true);
-      if (end > stackShadow.end) BringBackProtected(stackShadow.end, end, true);
+      if (start < stackShadow.start) BringBackInSpan(start, stackShadow.start);
+      if (end > stackShadow.end) BringBackInSpan(stackShadow.end, end);
     });
+    ProtectSpans();
   }
 
   if (!repaired) return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 namespace fuzz::memory_snapshot {
 
 // The private writable memory of this process as it is when taken, and the way back to it: the
@@ -11,8 +14,9 @@ namespace fuzz::memory_snapshot {
 // Restore itself allocates nothing: the heap it brings back is the allocator's own state.
 
 // False when the kernel offers no such tracking: what was set up so far is left unused and no page
-// is protected. Taken once per process.
-bool Take();
+// is protected. Taken once per process. The whole pages of `untracked` are neither saved nor
+// brought back: memory the caller resets itself, at no cost of tracking.
+bool Take(std::span<const std::uint8_t> untracked);
 
 // Whether the calling thread is the process's only one, as Restore needs; after Take. A thread
 // that is still running when the memory under it comes back may wait on a lock for ever.

@@ -64,7 +64,8 @@ enum Answer : char {
 // answer. It ends when this process's side of the pipe closes, or when it cannot come back.
 [[noreturn]] void Serve(int requests, int answers, const std::uint8_t* input, InputRun run) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
-  const char tracked = memory_snapshot::Take() ? 1 : 0;
+  // Each input clears the coverage counters before its run: they need no bringing back.
+  const char tracked = memory_snapshot::Take(child_coverage::Counters()) ? 1 : 0;
   WriteAll(answers, &tracked, 1);
   if (!tracked) _exit(0);
   for (std::size_t size = 0; ReadAll(requests, &size, sizeof size);) {

@@ -7,6 +7,7 @@
 #include "props/props.h"
 #include "session/login.h"
 #include "session/net_steps.h"
+#include "session/socket_events.h"
 #include "session/watchdog.h"
 #include "table/display/seat_tick_steps.h"
 #include "table/player/countdown_steps.h"
@@ -75,6 +76,7 @@ void RunSteps(Program& c) {
 void TimerBong_Timer(Program& c) {
   mainwindow::MainForm& form = c.mainForm();
   form.TimerBong.Enabled = false;
+  session::TakeArrivalsAtTick(c.session);
   RaiseCounters(c);
   RunSteps(c);
   form.TimerBong.Enabled = true;

@@ -24,6 +24,8 @@ void ConnectWait::Stop() {
 
 void CloseConnection(Session& s) {
   s.connectWait.Stop();
+  // What came before the close is received, as if it had been taken as it came.
+  s.socket.TakeArrivals();
   s.socket.Close();
 }
 

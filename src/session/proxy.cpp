@@ -131,6 +131,7 @@ void ConnectViaProxy(Session& s) {
   platform::Socket& socket = s.socket;
   ResetNetRings(s.data);
   d.proxyStageDone = false;
+  socket.SetArrivalsTakenOnRequest(false);
   d.ProxyStep = kIdle;
   socket.RemoteHost = d.proxyHost;
   socket.RemotePort = d.proxyPort;

@@ -34,6 +34,11 @@ void Winsock1_DataArrival(Session& s, int) {
   s.data.recvTicks = 0;
 }
 
+void TakeArrivalsAtTick(Session& s) {
+  s.socket.SetArrivalsTakenOnRequest(s.data.proxyStageDone);
+  s.socket.TakeArrivals();
+}
+
 void Winsock1_Close(Session& s) {
   s.socket.Close();
   // A proxy that hangs up in the middle of the exchange fails the step it was to answer.

@@ -45,6 +45,16 @@ class TcpSocketTest : public ::testing::Test {
     return server.nextPendingConnection();
   }
 
+  // Connects with arrivals taken on request; the peer's bytes wait at the connection.
+  QTcpSocket* ConnectHoldingArrivals(const char* bytes) {
+    socket.SetArrivalsTakenOnRequest(true);
+    QTcpSocket* peer = ConnectToServer();
+    peer->write(bytes);
+    peer->flush();
+    EXPECT_FALSE(WaitFor([&] { return !log.empty(); }, 200)) << log.front();
+    return peer;
+  }
+
   QTcpServer server;
   platform::TcpSocket socket;
   std::vector<std::string> log;
@@ -118,6 +128,49 @@ TEST_F(TcpSocketTest, BytesThatCameWhileAnArrivalsHandlerRanALoopFollowIt) {
   peer->write("first");
   ASSERT_TRUE(WaitFor([&] { return log.size() == 4; }));
   EXPECT_EQ(log, (std::vector<std::string>{"data 5", "first", "data 6", "second"}));
+}
+
+TEST_F(TcpSocketTest, BytesTakenOnRequestWaitForItButABurstAndTheEndComeByThemselves) {
+  QTcpSocket* peer = ConnectHoldingArrivals("first");
+  socket.TakeArrivals();
+  EXPECT_EQ(log, std::vector<std::string>{"data 5"});
+  EXPECT_EQ(socket.GetData(), Bytes("first"));
+  log.clear();
+  socket.TakeArrivals();
+  EXPECT_TRUE(log.empty()) << "nothing waited";
+
+  const QByteArray burst(256 * 1024, 'b');
+  peer->write(burst);
+  std::vector<uint8_t> received;
+  const auto take = [&] {
+    const std::vector<uint8_t> bytes = socket.GetData();
+    received.insert(received.end(), bytes.begin(), bytes.end());
+  };
+  ASSERT_TRUE(WaitFor([&] {
+    take();
+    return received.size() >= static_cast<size_t>(burst.size()) / 2;
+  }));
+  ASSERT_TRUE(WaitFor([&] {
+    socket.TakeArrivals();
+    take();
+    return received.size() >= static_cast<size_t>(burst.size());
+  }));
+  EXPECT_EQ(received, Bytes(burst.toStdString()));
+
+  log.clear();
+  peer->write("bye");
+  peer->disconnectFromHost();
+  ASSERT_TRUE(WaitFor([&] { return log.size() == 2; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"data 3", "close"}));
+  EXPECT_EQ(socket.GetData(), Bytes("bye"));
+}
+
+TEST_F(TcpSocketTest, BytesHeldForTheRequestComeByThemselvesOnceNoLongerTakenOnRequest) {
+  ConnectHoldingArrivals("held");
+  socket.SetArrivalsTakenOnRequest(false);
+  ASSERT_TRUE(WaitFor([&] { return !log.empty(); }));
+  EXPECT_EQ(log, std::vector<std::string>{"data 4"});
+  EXPECT_EQ(socket.GetData(), Bytes("held"));
 }
 
 TEST_F(TcpSocketTest, FailedConnectsEndInTheErrorState) {

@@ -21,6 +21,9 @@ class FakeSocket final : public platform::Socket {
   int State() const override { return state_; }
   bool SendData(std::span<const uint8_t> bytes) override;
   std::vector<uint8_t> GetData() override;
+  // Pushed bytes arrive at once, as they would at the step that takes them.
+  void SetArrivalsTakenOnRequest(bool) override {}
+  void TakeArrivals() override {}
 
   // Ends the pending connect: Connected gives state 7, Refused and Failed give state 9.
   void FinishConnect(platform::ConnectResult result);

@@ -50,6 +50,13 @@ class Socket {
   virtual bool SendData(std::span<const uint8_t> bytes) = 0;
   // Takes every byte that has arrived and not been taken yet.
   virtual std::vector<uint8_t> GetData() = 0;
+
+  // While on, bytes that reach the connection wake nothing: they wait there for TakeArrivals(),
+  // for an owner that reads only at its own steps. A close or failure still reports at once, and a
+  // burst too large to wait is handed on as it comes.
+  virtual void SetArrivalsTakenOnRequest(bool on) = 0;
+  // Fires DataArrival, inside this call, for bytes that waited; nothing when none did.
+  virtual void TakeArrivals() = 0;
 };
 
 }  // namespace platform

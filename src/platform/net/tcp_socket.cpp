@@ -1,8 +1,11 @@
 #include "platform/net/tcp_socket.h"
 
+#include <sys/socket.h>
+
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <utility>
 
@@ -11,6 +14,9 @@ namespace {
 
 // How long a closed connection may take to hand its last bytes to the peer before it is cut.
 constexpr int kFlushLimitMs = 5000;
+// Bytes taken on request wait at the connection up to this much; more wake the loop as they come.
+// Well under the connection's receive buffer, so waiting neither grows it nor narrows its window.
+constexpr int kWaitingBytesLimit = 16 * 1024;
 
 int StateOf(QAbstractSocket::SocketState state) {
   switch (state) {
@@ -73,6 +79,42 @@ std::vector<uint8_t> TcpSocket::GetData() {
   return std::exchange(inbox_, {});
 }
 
+void TcpSocket::SetArrivalsTakenOnRequest(bool on) {
+  if (on == arrivalsOnRequest_) return;
+  arrivalsOnRequest_ = on;
+  ApplyArrivalWakeUps();
+}
+
+// The connection reports itself readable only from its low-water mark on, so arrivals below it
+// wake nothing; its end and its errors still do, and Qt reads what is left before reporting them.
+void TcpSocket::ApplyArrivalWakeUps() {
+  if (!connected_ || !socket_) return;
+  const int lowWater = arrivalsOnRequest_ ? kWaitingBytesLimit : 1;
+  setsockopt(static_cast<int>(socket_->socketDescriptor()), SOL_SOCKET, SO_RCVLOWAT, &lowWater,
+             sizeof lowWater);
+}
+
+// What Qt read before the bytes were held, then what waits at the connection, read past Qt, whose
+// buffer stays empty while nothing wakes it.
+void TcpSocket::TakeArrivals() {
+  if (!arrivalsOnRequest_ || State() != kSocketConnected) return;
+  if (socket_->bytesAvailable() > 0) {
+    const QByteArray bytes = socket_->readAll();
+    inbox_.insert(inbox_.end(), bytes.begin(), bytes.end());
+  }
+  const int fd = static_cast<int>(socket_->socketDescriptor());
+  std::array<char, 4096> chunk;
+  for (;;) {
+    const ssize_t got = recv(fd, chunk.data(), chunk.size(), MSG_DONTWAIT);
+    // An end or an error of the connection is Qt's to report.
+    if (got <= 0) break;
+    inbox_.insert(inbox_.end(), chunk.begin(), chunk.begin() + got);
+    if (static_cast<size_t>(got) < chunk.size()) break;
+  }
+  if (!inbox_.empty() && onDataArrival)
+    onDataArrival(static_cast<int>(std::min<size_t>(inbox_.size(), INT_MAX)));
+}
+
 // Forgets the current connection. One that is still up gets to send what it holds, then goes.
 void TcpSocket::Detach() {
   ++generation_;
@@ -97,9 +139,10 @@ void TcpSocket::Detach() {
 void TcpSocket::Wire(QTcpSocket* socket) {
   QObject::connect(socket, &QAbstractSocket::connected, &context_, [this] {
     connected_ = true;
+    ApplyArrivalWakeUps();
     PostConnectResult(ConnectResult::Connected);
   });
-  QObject::connect(socket, &QIODevice::readyRead, &context_, [this, socket] { TakeArrivals(socket); });
+  QObject::connect(socket, &QIODevice::readyRead, &context_, [this, socket] { HandOnArrivals(socket); });
   QObject::connect(
       socket, &QAbstractSocket::errorOccurred, &context_, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError) return;  // disconnected() follows
@@ -120,7 +163,7 @@ void TcpSocket::Wire(QTcpSocket* socket) {
 // Bytes go to the session in the wake-up that brought them, without a posted event of their own.
 // Qt reads the connection only once it has been signalled connected, so they never overtake the
 // posted connect result.
-void TcpSocket::TakeArrivals(QTcpSocket* socket) {
+void TcpSocket::HandOnArrivals(QTcpSocket* socket) {
   const uint64_t generation = generation_;
   do {
     const QByteArray bytes = socket->readAll();

@@ -11,8 +11,9 @@ class QTcpSocket;
 
 namespace platform {
 
-// The session socket over QTcpSocket. Arrived bytes are handed on from Qt's signal; the other
-// callbacks are posted to the event loop and dropped when a Connect() or Close() came in between.
+// The session socket over QTcpSocket. Arrived bytes are handed on from Qt's signal, or, taken on
+// request, read from the connection in TakeArrivals(); the other callbacks are posted to the event
+// loop and dropped when a Connect() or Close() came in between.
 class TcpSocket final : public Socket {
  public:
   TcpSocket() = default;
@@ -25,11 +26,14 @@ class TcpSocket final : public Socket {
   int State() const override;
   bool SendData(std::span<const uint8_t> bytes) override;
   std::vector<uint8_t> GetData() override;
+  void SetArrivalsTakenOnRequest(bool on) override;
+  void TakeArrivals() override;
 
  private:
   void Detach();
   void Wire(QTcpSocket* socket);
-  void TakeArrivals(QTcpSocket* socket);
+  void HandOnArrivals(QTcpSocket* socket);
+  void ApplyArrivalWakeUps();
   void Later(std::function<void()> event);
   void PostConnectResult(ConnectResult result);
 
@@ -40,6 +44,7 @@ class TcpSocket final : public Socket {
   bool connected_ = false;
   bool failed_ = false;
   bool peerClosed_ = false;
+  bool arrivalsOnRequest_ = false;
 };
 
 }  // namespace platform

@@ -98,10 +98,7 @@ void TcpSocket::ApplyArrivalWakeUps() {
 // buffer stays empty while nothing wakes it.
 void TcpSocket::TakeArrivals() {
   if (!arrivalsOnRequest_ || State() != kSocketConnected) return;
-  if (socket_->bytesAvailable() > 0) {
-    const QByteArray bytes = socket_->readAll();
-    inbox_.insert(inbox_.end(), bytes.begin(), bytes.end());
-  }
+  TakeFromQt(*socket_);
   const int fd = static_cast<int>(socket_->socketDescriptor());
   std::array<char, 4096> chunk;
   for (;;) {
@@ -111,6 +108,15 @@ void TcpSocket::TakeArrivals() {
     inbox_.insert(inbox_.end(), chunk.begin(), chunk.begin() + got);
     if (static_cast<size_t>(got) < chunk.size()) break;
   }
+  ReportInbox();
+}
+
+void TcpSocket::TakeFromQt(QTcpSocket& socket) {
+  const QByteArray bytes = socket.readAll();
+  inbox_.insert(inbox_.end(), bytes.begin(), bytes.end());
+}
+
+void TcpSocket::ReportInbox() {
   if (!inbox_.empty() && onDataArrival)
     onDataArrival(static_cast<int>(std::min<size_t>(inbox_.size(), INT_MAX)));
 }
@@ -166,11 +172,9 @@ void TcpSocket::Wire(QTcpSocket* socket) {
 void TcpSocket::HandOnArrivals(QTcpSocket* socket) {
   const uint64_t generation = generation_;
   do {
-    const QByteArray bytes = socket->readAll();
-    inbox_.insert(inbox_.end(), bytes.begin(), bytes.end());
+    TakeFromQt(*socket);
     // The handler may have taken these bytes already, or closed the connection.
-    if (!inbox_.empty() && onDataArrival)
-      onDataArrival(static_cast<int>(std::min<size_t>(inbox_.size(), INT_MAX)));
+    ReportInbox();
     // Qt signals no arrival while its own signal's handler runs, so what came during a loop run
     // inside the handler is taken here.
   } while (generation == generation_ && socket->bytesAvailable() > 0);

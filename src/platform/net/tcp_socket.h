@@ -33,6 +33,10 @@ class TcpSocket final : public Socket {
   void Detach();
   void Wire(QTcpSocket* socket);
   void HandOnArrivals(QTcpSocket* socket);
+  // Moves what Qt has read into the inbox.
+  void TakeFromQt(QTcpSocket& socket);
+  // Fires DataArrival for what the inbox holds, if anything.
+  void ReportInbox();
   void ApplyArrivalWakeUps();
   void Later(std::function<void()> event);
   void PostConnectResult(ConnectResult result);

@@ -75,4 +75,12 @@ void* OpenCheckedObject(const std::filesystem::path& path) {
   return LoadUnderFreeName(copy.get());
 }
 
+void* OpenModuleEntry(const std::filesystem::path& module, const char* name) {
+  void* handle = OpenCheckedObject(module);
+  if (handle == nullptr) return nullptr;
+  void* entry = ::dlsym(handle, name);
+  if (entry == nullptr) ::dlclose(handle);
+  return entry;
+}
+
 }  // namespace platform

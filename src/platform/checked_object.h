@@ -11,4 +11,9 @@ namespace platform {
 // The handle of dlopen, or nullptr when any check or the load fails.
 void* OpenCheckedObject(const std::filesystem::path& path);
 
+// The entry called name of a module of ours, opened as OpenCheckedObject opens it; the module then
+// stays loaded for as long as the program runs, since its code runs what the entry makes. nullptr
+// when the module cannot be loaded or has no such entry.
+void* OpenModuleEntry(const std::filesystem::path& module, const char* name);
+
 }  // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <filesystem>
 
 #include "platform/file_instance_lock.h"
 #include "platform/hall/local_hall_link.h"
-#include "platform/http/qt_http_client.h"
+#include "platform/http/http_module.h"
+#include "platform/http/on_demand_http_client.h"
 #include "platform/net/qt_host_resolver.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
@@ -20,6 +22,11 @@
 
 namespace platform {
 
+// The folder of the running program, where its modules lie.
+inline std::filesystem::path ProgramFolder() {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
 // Owns the real services and hands them out as a Platform. Build it after the QApplication.
 struct RealPlatform {
   RealClock clock;
@@ -28,9 +35,8 @@ struct RealPlatform {
   TcpSocket socket;
   LocalHallLink hallLink;
   QtHostResolver resolver;
-  QtHttpClient http;
-  OnDemandCamera camera{std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
-                        kCameraModuleFile};
+  OnDemandHttpClient http{ProgramFolder() / kHttpModuleFile};
+  OnDemandCamera camera{ProgramFolder() / kCameraModuleFile};
   QtScreen screen;
   FileInstanceLock instanceLock{"tolvek-table"};
   AlsaWaveOutput waveOutput;

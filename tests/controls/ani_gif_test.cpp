@@ -7,10 +7,10 @@
 
 #include "controls/gif_builder.h"
 #include "platform/forms/form.h"
-#include "platform/http/qt_http_client.h"
 #include "support/event_helpers.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_client.h"
+#include "support/real_http_client.h"
 #include "http/loopback_http_server.h"
 
 namespace {
@@ -305,7 +305,7 @@ TEST(AniGifDownload, LoadsFromARealServer) {
   server.Serve("/smile.gif", ThreeFrames());
   FakeClock clock;
   forms::Form form{clock, forms::kPixelUnits};
-  platform::QtHttpClient http;
+  platform::OnDemandHttpClient http = RealHttpClient();
   controls::ucAniGIF gif{form, http};
   bool failed = false;
   gif.RemoteLoadFailure = [&] { failed = true; };

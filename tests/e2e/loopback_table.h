@@ -13,18 +13,20 @@
 #include "support/fake_message_box.h"
 #include "support/fake_process_end.h"
 #include "support/fake_shell.h"
+#include "support/real_http_client.h"
 #include "support/runtime_folder.h"
 
 // The services a client runs on inside a test: the real ones, but a message box that returns at
-// once, an end that throws instead of ending the test program and a shell that opens nothing on
-// the desktop.
+// once, an end that throws instead of ending the test program, a shell that opens nothing on the
+// desktop, and the HTTP module from beside the table program rather than the test program.
 struct LoopbackPlatform {
   platform::RealPlatform real;
   FakeMessageBox messageBox;
   FakeProcessEnd processEnd;
   FakeShell shell;
+  platform::OnDemandHttpClient http = RealHttpClient();
   platform::Platform platform{real.clock,      messageBox, processEnd,  real.socket, real.hallLink,
-                              real.resolver,   real.http,  real.camera, real.screen, real.instanceLock,
+                              real.resolver,   http,       real.camera, real.screen, real.instanceLock,
                               real.waveOutput, shell,      real.plugins};
 };
 

@@ -1,6 +1,5 @@
 #include "seated_program.h"
 
-#include <string>
 #include <vector>
 
 #include "support/event_helpers.h"
@@ -23,11 +22,15 @@ QProcessEnvironment TableEnvironment() {
 SeatedProgram::SeatedProgram() : hall(TableEnvironment()) {}
 
 bool SeatedProgram::Start() {
+  return Start(GoodsCatalogFolder(1));
+}
+
+bool SeatedProgram::Start(const std::string& hallBaseFolder) {
   if (!runtime_.Valid()) return false;
   server.Start(TOLVEK_SERVER_PROGRAM, {"--seed", "1"});
   if (!RunEventsUntil([&] { return !server.lines().empty(); }, kWaitMs)) return false;
   hall.Start(TOLVEK_HALL_PROGRAM, {"--server-port", QString::fromStdString(server.lines().front()), "--base-folder",
-                                   QString::fromStdString(GoodsCatalogFolder(1))});
+                                   QString::fromStdString(hallBaseFolder)});
   return RunEventsUntil([&] { return table().has_value(); }, kWaitMs) &&
          RunEventsUntil([&] { return server.Printed("client frame 18"); }, kWaitMs);
 }

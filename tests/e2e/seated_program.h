@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <optional>
+#include <string>
 
 #include "program_lines.h"
 #include "support/runtime_folder.h"
@@ -20,8 +21,10 @@ class SeatedProgram {
 
   SeatedProgram();
   // Starts the server and the hall, and waits until the table program has logged in; false when it
-  // did not.
+  // did not. The hall's base folder holds the goods catalogue, by default one whose pictures nothing
+  // serves.
   bool Start();
+  bool Start(const std::string& hallBaseFolder);
   // The table program's process, once the hall has started it.
   std::optional<pid_t> table() const;
 

@@ -21,7 +21,6 @@
 #include "match/match_messages.h"
 #include "match/match_panels.h"
 #include "platform/hall/hall_messages.h"
-#include "platform/http/qt_http_client.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/match_messages.h"
 #include "rewards/goods_catalog_load.h"
@@ -29,6 +28,7 @@
 #include "support/event_helpers.h"
 #include "support/goods_catalog_folder.h"
 #include "support/hall_fixture.h"
+#include "support/real_http_client.h"
 #include "table/seat_controls.h"
 #include "table/table.h"
 
@@ -217,7 +217,7 @@ TEST_F(MatchClient, ABodyOfAnotherDigestIsNotCommitted) {
 TEST(MatchConfigDownload, AnAnnounceNamingTheProgramsFilesReplacesNone) {
   QTemporaryDir folder;
   LoopbackHttpServer server;
-  platform::QtHttpClient http;
+  platform::OnDemandHttpClient http = RealHttpClient();
   FakePlatform p;
   platform::Platform platform = p.With(p.socket, p.hallLink, http);
   app::Program c{platform};

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <optional>
 #include <string_view>
 
 #include "http/loopback_http_server.h"
-#include "platform/http/qt_http_client.h"
 #include "support/event_helpers.h"
+#include "support/real_http_client.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ class HttpClientTest : public ::testing::Test {
   }
 
   LoopbackHttpServer server;
-  platform::QtHttpClient client{{.maxBytes = 1000, .timeoutMs = 300, .maxRedirects = 2}};
+  platform::OnDemandHttpClient client = RealHttpClient({.maxBytes = 1000, .timeoutMs = 300, .maxRedirects = 2});
 };
 
 TEST_F(HttpClientTest, FetchesTheBody) {
@@ -61,7 +63,7 @@ TEST_F(HttpClientTest, FailuresComeBackAsFailures) {
 }
 
 TEST_F(HttpClientTest, ARequestKeepsItsOwnLimitsBesideTheDefaultOnes) {
-  platform::QtHttpClient patient{{.maxBytes = 1000, .timeoutMs = 60000}};
+  platform::OnDemandHttpClient patient = RealHttpClient({.maxBytes = 1000, .timeoutMs = 60000});
   server.Serve("/big", QByteArray(1500, 'x'));
   server.Stall("/slow");
   std::optional<HttpResponse> roomy, capped, quick, waiting;
@@ -82,7 +84,7 @@ TEST_F(HttpClientTest, ARequestKeepsItsOwnLimitsBesideTheDefaultOnes) {
 // A size cap ends a transfer as soon as its bytes pass the cap, or its head announces more, not at
 // the transfer's time-out.
 TEST_F(HttpClientTest, AnAnswerPastItsSizeCapFailsAsItsBytesCome) {
-  platform::QtHttpClient patient{{.maxBytes = 1000, .timeoutMs = 60000}};
+  platform::OnDemandHttpClient patient = RealHttpClient({.maxBytes = 1000, .timeoutMs = 60000});
   server.Stall("/grows", "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(1200, 'x'));
   server.Stall("/announced", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nGIF89a");
   for (const char* path : {"/grows", "/announced"}) {
@@ -152,6 +154,31 @@ TEST_F(HttpClientTest, ACancelledRequestNeverReports) {
   ASSERT_TRUE(RunEventsUntil([&] { return other.has_value(); }));
   RunEventsFor(50);
   EXPECT_FALSE(cancelledRan);
+}
+
+// Without its module the client fetches nothing, but each request still ends as a failed transfer
+// does: later, from the event loop, unless it is cancelled first.
+TEST_F(HttpClientTest, WithoutItsModuleEveryRequestFailsFromTheEventLoop) {
+  server.Serve("/a", "a");
+  QTemporaryDir folder;
+  QFile notAnObject(folder.filePath("tolvek-http.so"));
+  ASSERT_TRUE(notAnObject.open(QIODevice::WriteOnly));
+  notAnObject.write("not a shared object");
+  notAnObject.close();
+  for (const QString& module : {folder.filePath("missing.so"), notAnObject.fileName()}) {
+    platform::OnDemandHttpClient unloaded(module.toStdString());
+    EXPECT_EQ(unloaded.Get("file:///etc/passwd", [](const HttpResponse&) { ADD_FAILURE(); }), 0);
+    std::optional<HttpResponse> failed;
+    bool cancelledRan = false;
+    unloaded.Cancel(unloaded.Get(server.Url("/a"), [&](const HttpResponse&) { cancelledRan = true; }));
+    EXPECT_NE(unloaded.Get(server.Url("/a"), [&](const HttpResponse& r) { failed = r; }), 0);
+    EXPECT_FALSE(failed) << "no answer inside the request";
+    ASSERT_TRUE(RunEventsUntil([&] { return failed.has_value(); })) << module.toStdString();
+    EXPECT_FALSE(failed->ok);
+    EXPECT_EQ(failed->status, 0);
+    EXPECT_FALSE(failed->error.isEmpty());
+    EXPECT_FALSE(cancelledRan);
+  }
 }
 
 }  // namespace

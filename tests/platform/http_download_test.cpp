@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "platform/http/file_download.h"
-#include "platform/http/qt_http_client.h"
 #include "support/event_helpers.h"
 #include "support/fake_http_client.h"
+#include "support/real_http_client.h"
 #include "http/loopback_http_server.h"
 
 namespace {
@@ -64,7 +64,7 @@ class HttpDownloadTest : public ::testing::Test {
   }
 
   LoopbackHttpServer server;
-  platform::QtHttpClient client{{.maxBytes = 1000, .timeoutMs = 300}};
+  platform::OnDemandHttpClient client = RealHttpClient({.maxBytes = 1000, .timeoutMs = 300});
   QTemporaryDir folder;
 };
 

@@ -11,13 +11,13 @@
 
 #include "http/loopback_http_server.h"
 #include "platform/forms/form.h"
-#include "platform/http/qt_http_client.h"
 #include "platform/text/gbk_codec.h"
 #include "platform/web/page_document.h"
 #include "support/event_helpers.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_client.h"
 #include "support/qt_printers.h"
+#include "support/real_http_client.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ class WebBrowserTest : public ::testing::Test {
   FakeClock clock;
   forms::Form form{clock, forms::kPixelUnits};
   LoopbackHttpServer server;
-  platform::QtHttpClient http{{.maxBytes = 100000, .timeoutMs = 300, .maxRedirects = 2}};
+  platform::OnDemandHttpClient http = RealHttpClient({.maxBytes = 100000, .timeoutMs = 300, .maxRedirects = 2});
   forms::WebBrowser frame{form, http};
   std::vector<QString> events;
 };
@@ -159,7 +159,7 @@ TEST_F(WebBrowserTest, PicturesComeThroughHttpOnlyAndOnce) {
 }
 
 TEST_F(WebBrowserTest, APageTooLargeIsANavigationError) {
-  platform::QtHttpClient roomy{{.timeoutMs = 300}};  // a client that takes the 8 MB any download may have
+  platform::OnDemandHttpClient roomy = RealHttpClient({.timeoutMs = 300});  // a client that takes the 8 MB any download may have
   forms::WebBrowser own{form, roomy};
   Record(own);
   const QString url = server.Url("/large");

@@ -7,10 +7,10 @@
 #include <map>
 
 #include "http/loopback_http_server.h"
-#include "platform/http/qt_http_client.h"
 #include "rewards/goods_picture_pump.h"
 #include "png_picture.h"
 #include "support/event_helpers.h"
+#include "support/real_http_client.h"
 
 namespace rewards {
 namespace {
@@ -62,7 +62,7 @@ class GoodsPicturePumpTest : public ::testing::Test {
 
   QTemporaryDir base;
   LoopbackHttpServer server;
-  platform::QtHttpClient http;
+  platform::OnDemandHttpClient http = RealHttpClient();
   GoodsPicturePump pump{http};
   std::vector<std::int32_t> stored;
 };

@@ -7,6 +7,7 @@
 #include "hall/demo_site.h"
 #include "hall/goods_catalog_file.h"
 #include "hall/tone_wave.h"
+#include "platform/http/http_module.h"
 #include "platform/text/gbk_codec.h"
 #include "platform/video/camera_module.h"
 #include "resources/sound_paths.h"
@@ -122,10 +123,12 @@ LaidOutHall LayOutHallFolder(const fs::path& hallFolder, const fs::path& tablePr
   if (!fs::copy_file(tableProgram, copy, fs::copy_options::overwrite_existing, error))
     return Failed(tableProgram, error.message());
   // The modules the program loads from its folder go with it, where they were built beside it.
-  const fs::path module = tableProgram.parent_path() / platform::kCameraModuleFile;
-  if (fs::exists(module, error) &&
-      !fs::copy_file(module, gameFolder / module.filename(), fs::copy_options::overwrite_existing, error))
-    return Failed(module, error.message());
+  for (const char* moduleFile : {platform::kCameraModuleFile, platform::kHttpModuleFile}) {
+    const fs::path module = tableProgram.parent_path() / moduleFile;
+    if (fs::exists(module, error) &&
+        !fs::copy_file(module, gameFolder / module.filename(), fs::copy_options::overwrite_existing, error))
+      return Failed(module, error.message());
+  }
   return {true, {}, copy};
 }
 

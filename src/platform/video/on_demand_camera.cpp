@@ -1,7 +1,5 @@
 #include "platform/video/on_demand_camera.h"
 
-#include <dlfcn.h>
-
 #include <system_error>
 #include <utility>
 
@@ -17,17 +15,10 @@ bool AnyEntry(const std::filesystem::path& folder) {
   return !error && entries != std::filesystem::directory_iterator();
 }
 
-// The module's camera; nothing when the module cannot be loaded. The module stays loaded for as
-// long as the program runs: its code runs the camera and the events queued by it.
+// The module's camera; nothing when the module cannot be loaded.
 std::unique_ptr<Camera> LoadModuleCamera(const std::filesystem::path& module) {
-  void* handle = OpenCheckedObject(module);
-  if (handle == nullptr) return nullptr;
-  auto create = reinterpret_cast<decltype(&tolvek_camera_create)>(::dlsym(handle, "tolvek_camera_create"));
-  if (create == nullptr) {
-    ::dlclose(handle);
-    return nullptr;
-  }
-  return std::unique_ptr<Camera>(create());
+  auto create = reinterpret_cast<decltype(&tolvek_camera_create)>(OpenModuleEntry(module, "tolvek_camera_create"));
+  return create ? std::unique_ptr<Camera>(create()) : nullptr;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "platform/file_instance_lock.h"
 #include "platform/hall/local_hall_link.h"
 #include "platform/http/qt_http_client.h"
-#include "platform/net/qt_host_resolver.h"
+#include "platform/net/system_host_resolver.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
 #include "platform/plugin/shared_object_plugin_host.h"
@@ -27,7 +27,7 @@ struct RealPlatform {
   RealProcessEnd processEnd;
   TcpSocket socket;
   LocalHallLink hallLink;
-  QtHostResolver resolver;
+  SystemHostResolver resolver;
   QtHttpClient http;
   OnDemandCamera camera{std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
                         kCameraModuleFile};

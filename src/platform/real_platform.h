@@ -7,7 +7,7 @@
 #include "platform/hall/local_hall_link.h"
 #include "platform/http/http_module.h"
 #include "platform/http/on_demand_http_client.h"
-#include "platform/net/qt_host_resolver.h"
+#include "platform/net/system_host_resolver.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/platform.h"
 #include "platform/plugin/shared_object_plugin_host.h"
@@ -34,7 +34,7 @@ struct RealPlatform {
   RealProcessEnd processEnd;
   TcpSocket socket;
   LocalHallLink hallLink;
-  QtHostResolver resolver;
+  SystemHostResolver resolver;
   OnDemandHttpClient http{ProgramFolder() / kHttpModuleFile};
   OnDemandCamera camera{ProgramFolder() / kCameraModuleFile};
   QtScreen screen;

@@ -1,12 +1,15 @@
 // What the real table program has loaded once it is seated: the camera module and Qt Multimedia with
-// its media back end come only with a camera, and the test machine has none; its sounds go to ALSA
-// alone, without a multimedia layer and the window-system, sound-server and codec libraries such a
-// layer brings.
+// its media back end come only with a camera, and the test machine has none; the HTTP module and Qt
+// Network only with a download, and a seat needs none; its sounds go to ALSA alone, without a
+// multimedia layer and the window-system, sound-server and codec libraries such a layer brings.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <string>
 
+#include "hall/goods_catalog_file.h"
 #include "seated_program.h"
 
 namespace {
@@ -28,6 +31,21 @@ TEST(LoadedLibraries, TheSeatedProgramHasNoCameraLibraryWithoutAVideoDevice) {
   const QByteArray mapped = MappedFiles(*seated.table());
   EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the maps are the table program's";
   for (const char* library : {"tolvek-camera", "libQt6Multimedia", "/plugins/multimedia/", "libgstreamer"}) {
+    EXPECT_FALSE(mapped.contains(library)) << library;
+  }
+}
+
+// Its goods pictures lie at an address no client fetches, so that, as for a user whose pictures are
+// all kept, the seat downloads nothing.
+TEST(LoadedLibraries, TheSeatedProgramHasNoHttpLibraryBeforeItsFirstDownload) {
+  const QTemporaryDir hallFolder;
+  const std::string failed = hall::WriteGoodsCatalog(hallFolder.path().toStdString(), 1, "ftp://127.0.0.1/goods/");
+  ASSERT_TRUE(failed.empty()) << failed;
+  SeatedProgram seated;
+  ASSERT_TRUE(seated.Start(hallFolder.path().toStdString())) << "no login";
+  const QByteArray mapped = MappedFiles(*seated.table());
+  EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the maps are the table program's";
+  for (const char* library : {"tolvek-http", "libQt6Network", "libgssapi_krb5", "libproxy"}) {
     EXPECT_FALSE(mapped.contains(library)) << library;
   }
 }

@@ -4,7 +4,10 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +18,7 @@
 namespace {
 
 using platform::ConnectResult;
+using platform::HostAddresses;
 
 std::vector<uint8_t> Bytes(const std::string& text) {
   return {text.begin(), text.end()};
@@ -26,14 +30,19 @@ class TcpSocketTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     socket.RemoteHost = "127.0.0.1";
-    socket.RemotePort = server.serverPort();
-    socket.onConnectResult = [this](ConnectResult result) {
+    LogEvents(socket);
+  }
+
+  // Aims s at the server and writes its events into the log.
+  void LogEvents(platform::TcpSocket& s) {
+    s.RemotePort = server.serverPort();
+    s.onConnectResult = [this](ConnectResult result) {
       log.push_back(result == ConnectResult::Connected ? "connected"
                     : result == ConnectResult::Refused ? "refused"
                                                        : "failed");
     };
-    socket.onDataArrival = [this](int bytesTotal) { log.push_back("data " + std::to_string(bytesTotal)); };
-    socket.onClose = [this] { log.push_back("close"); };
+    s.onDataArrival = [this](int bytesTotal) { log.push_back("data " + std::to_string(bytesTotal)); };
+    s.onClose = [this] { log.push_back("close"); };
   }
 
   // Connects and returns the server's end of the connection.
@@ -256,6 +265,120 @@ TEST_F(TcpSocketTest, ConnectAgainDropsTheOldConnection) {
   second->write("new");
   ASSERT_TRUE(WaitFor([&] { return !log.empty(); }));
   EXPECT_EQ(socket.GetData(), Bytes("new"));
+}
+
+TEST_F(TcpSocketTest, ASendFarLargerThanTheKernelTakesReachesThePeerWholeThoughCloseFollowsAtOnce) {
+  QTcpSocket* peer = ConnectToServer();
+  std::vector<uint8_t> sent(32 * 1024 * 1024);
+  for (size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<uint8_t>(i * 7 + i / 4096);
+  ASSERT_TRUE(socket.SendData(sent));
+  socket.Close();
+  EXPECT_EQ(socket.State(), platform::kSocketClosed);
+
+  QByteArray received;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        received += peer->readAll();
+        return peer->state() == QAbstractSocket::UnconnectedState;
+      },
+      30000));
+  received += peer->readAll();
+  ASSERT_EQ(static_cast<size_t>(received.size()), sent.size());
+  EXPECT_TRUE(std::equal(sent.begin(), sent.end(), reinterpret_cast<const uint8_t*>(received.constData())));
+  EXPECT_TRUE(log.empty());
+}
+
+HostAddresses Addresses(std::initializer_list<const char*> numericHosts) {
+  HostAddresses addresses;
+  for (const char* host : numericHosts)
+    addresses.push_back(platform::NumericHostAddresses(host).value().front());
+  return addresses;
+}
+
+TEST_F(TcpSocketTest, AHostNameConnectsThroughTheFirstOfItsAddressesThatTakesTheConnection) {
+  struct Case {
+    const char* name;
+    std::function<HostAddresses(const std::string&)> resolve;
+    const char* event;
+  };
+  // Nobody listens on 127.0.0.2 at the server's port.
+  const Case kCases[] = {
+      {"the system's lookup of localhost", platform::LookUpHostAddresses, "connected"},
+      {"a refused address before the server's",
+       [](auto&) {
+         return Addresses({"127.0.0.2", "127.0.0.1"});
+       },
+       "connected"},
+      {"only refused addresses", [](auto&) { return Addresses({"127.0.0.2"}); }, "refused"},
+      {"no address", [](auto&) { return HostAddresses{}; }, "failed"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    platform::TcpSocket named(c.resolve);
+    LogEvents(named);
+    named.RemoteHost = "localhost";
+    named.Connect();
+    EXPECT_EQ(named.State(), platform::kSocketResolvingHost);
+    EXPECT_TRUE(log.empty());
+    ASSERT_TRUE(WaitFor([&] { return !log.empty(); }));
+    EXPECT_EQ(log, std::vector<std::string>{c.event});
+    if (std::string(c.event) != "connected") continue;
+    ASSERT_TRUE(WaitFor([&] { return server.hasPendingConnections(); }));
+    QTcpSocket* peer = server.nextPendingConnection();
+    EXPECT_TRUE(named.SendData(Bytes("hi")));
+    ASSERT_TRUE(WaitFor([&] { return peer->bytesAvailable() >= 2; }));
+    EXPECT_EQ(peer->readAll(), "hi");
+  }
+}
+
+// A lookup that answers only when the test lets it, after the socket has moved on or gone; a socket
+// that waited for it would never end.
+TEST_F(TcpSocketTest, ALookupStillAskingNeitherHoldsTheSocketNorAnswersItLate) {
+  struct Case {
+    const char* name;
+    std::function<void(std::unique_ptr<platform::TcpSocket>&)> moveOn;
+    std::vector<std::string> events;
+  };
+  const Case kCases[] = {
+      {"closed", [](auto& s) { s->Close(); }, {}},
+      {"connected again to an address",
+       [](auto& s) {
+         s->RemoteHost = "127.0.0.1";
+         s->Connect();
+       },
+       {"connected"}},
+      {"destroyed", [](auto& s) { s.reset(); }, {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    std::promise<void> release;
+    auto asked = std::make_shared<std::promise<void>>();
+    auto answer = [released = release.get_future().share(), asked](const std::string&) {
+      asked->set_value();
+      released.wait();
+      return Addresses({"127.0.0.1"});
+    };
+    auto stalled = asked->get_future();
+    auto named = std::make_unique<platform::TcpSocket>(answer);
+    LogEvents(*named);
+    named->RemoteHost = "stalls.example";
+    named->Connect();
+    stalled.wait();
+    c.moveOn(named);
+    release.set_value();
+    WaitFor([] { return false; }, 300);
+    EXPECT_EQ(log, c.events);
+    const int connections = c.events.empty() ? 0 : 1;
+    int accepted = 0;
+    while (server.hasPendingConnections()) {
+      server.nextPendingConnection();
+      ++accepted;
+    }
+    EXPECT_EQ(accepted, connections);
+    if (named) EXPECT_EQ(named->State(), connections ? platform::kSocketConnected : platform::kSocketClosed);
+  }
 }
 
 }  // namespace

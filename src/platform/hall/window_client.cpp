@@ -12,6 +12,14 @@
 
 namespace platform {
 
+std::optional<sockaddr_un> WindowAddress(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return std::nullopt;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  return address;
+}
+
 bool PeerIsThisUser(int fd) {
   ucred peer{};
   socklen_t size = sizeof peer;
@@ -19,11 +27,8 @@ bool PeerIsThisUser(int fd) {
 }
 
 WindowConnection ConnectToWindow(const std::string& path, std::chrono::milliseconds timeout) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) return {};
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-
+  const std::optional<sockaddr_un> address = WindowAddress(path);
+  if (!address) return {};
   UniqueFd fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (fd.get() < 0) return {};
   // On a Unix socket the send time-out also bounds connect() and the writes.
@@ -32,7 +37,7 @@ WindowConnection ConnectToWindow(const std::string& path, std::chrono::milliseco
       std::max<long long>(std::chrono::duration_cast<std::chrono::microseconds>(timeout).count(), 1);
   const timeval limit{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
   setsockopt(fd.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-  if (connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  if (connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
     const bool missing = errno == ENOENT || errno == ECONNREFUSED;
     return {missing ? WindowReach::Missing : WindowReach::Unreachable, {}};
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/un.h>
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -21,6 +23,8 @@ struct WindowConnection {
   UniqueFd fd;
 };
 
+// The address of the window socket at path; nothing when the path is too long for one.
+std::optional<sockaddr_un> WindowAddress(const std::string& path);
 // True when the process at the other end of the Unix socket runs as this user.
 bool PeerIsThisUser(int fd);
 

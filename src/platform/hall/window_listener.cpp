@@ -1,68 +1,103 @@
 #include "platform/hall/window_listener.h"
 
-#include <QLocalSocket>
-#include <QPointer>
-#include <array>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <span>
+#include <utility>
 
 #include "platform/hall/window_client.h"
 
 namespace platform {
 namespace {
 
-// Qt reads no further ahead than this from one connection: a flooding peer waits, memory stays flat.
-constexpr qint64 kReadAheadBytes = 64 * kWindowMessageSize;
+// No more than this is read ahead from one connection: a flooding peer waits, memory stays flat.
+constexpr size_t kReadAheadBytes = 64 * kWindowMessageSize;
+constexpr int kBacklog = 50;
 
 }  // namespace
 
 std::unique_ptr<WindowListener> WindowListener::Start(const std::string& path, WindowProc proc,
                                                       std::chrono::milliseconds probeTimeout) {
   if (ConnectToWindow(path, probeTimeout).reach != WindowReach::Missing) return nullptr;
-  const QString name = QString::fromStdString(path);
-  QLocalServer::removeServer(name);  // a dead listener's socket file
-  std::unique_ptr<WindowListener> listener(new WindowListener(std::move(proc)));
-  if (!listener->server_.listen(name)) return nullptr;
-  QObject::connect(&listener->server_, &QLocalServer::newConnection, listener.get(),
-                   [raw = listener.get()] { raw->Accept(); });
-  return listener;
+  const std::optional<sockaddr_un> address = WindowAddress(path);
+  if (!address) return nullptr;
+  ::unlink(path.c_str());  // a dead listener's socket file
+  UniqueFd listening(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  if (listening.get() < 0 ||
+      bind(listening.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
+      listen(listening.get(), kBacklog) != 0)
+    return nullptr;
+  return std::unique_ptr<WindowListener>(new WindowListener(std::move(proc), path, std::move(listening)));
 }
 
+WindowListener::WindowListener(WindowProc proc, std::string path, UniqueFd listening)
+    : proc_(std::move(proc)),
+      path_(std::move(path)),
+      listening_(std::move(listening)),
+      incoming_(listening_.get(), QSocketNotifier::Read) {
+  QObject::connect(&incoming_, &QSocketNotifier::activated, this, [this] { Accept(); });
+}
+
+// Connections are only shut here, not freed: one of them may be serving the procedure that stops.
 void WindowListener::Stop() {
-  stopped_ = true;
-  server_.close();
-  for (QLocalSocket* connection : server_.findChildren<QLocalSocket*>()) {
-    connection->abort();
-    connection->deleteLater();
+  if (std::exchange(stopped_, true)) return;
+  incoming_.setEnabled(false);
+  listening_ = UniqueFd();
+  for (Connection& connection : connections_) {
+    connection.readable->setEnabled(false);
+    connection.fd = UniqueFd();
   }
+  ::unlink(path_.c_str());
 }
 
 void WindowListener::Accept() {
-  while (QLocalSocket* connection = server_.nextPendingConnection()) {
-    if (!PeerIsThisUser(static_cast<int>(connection->socketDescriptor()))) {
-      connection->abort();
-      connection->deleteLater();
-      continue;
+  for (;;) {
+    UniqueFd fd(accept4(listening_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (fd.get() < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;
     }
-    connection->setReadBufferSize(kReadAheadBytes);
-    QObject::connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-    QObject::connect(connection, &QLocalSocket::readyRead, this, [this, connection] { Serve(connection); });
+    if (!PeerIsThisUser(fd.get())) continue;
+    Connection& connection = connections_.emplace_back();
+    connection.fd = std::move(fd);
+    connection.readable = std::make_unique<QSocketNotifier>(connection.fd.get(), QSocketNotifier::Read);
+    QObject::connect(connection.readable.get(), &QSocketNotifier::activated, this,
+                     [this, at = std::prev(connections_.end())] { Serve(at); });
   }
 }
 
 // Complete messages are handled in order; a short rest waits for more bytes, and is dropped with
-// the connection when its peer closes.
-void WindowListener::Serve(QLocalSocket* connection) {
-  const QPointer<QLocalSocket> alive(connection);
-  while (!stopped_ && alive && connection->bytesAvailable() >= static_cast<qint64>(kWindowMessageSize)) {
-    std::array<uint8_t, kWindowMessageSize> bytes{};
-    connection->read(reinterpret_cast<char*>(bytes.data()), bytes.size());
-    const WindowMessage message = DecodeWindowMessage(bytes);
+// the connection when its peer closes. While the procedure runs, a loop of its own does not serve
+// this connection again.
+void WindowListener::Serve(Connections::iterator at) {
+  Connection& connection = *at;
+  std::vector<uint8_t>& bytes = connection.bytes;
+  const size_t held = bytes.size();
+  bytes.resize(kReadAheadBytes);
+  const ssize_t got = recv(connection.fd.get(), bytes.data() + held, bytes.size() - held, MSG_DONTWAIT);
+  const bool peerGone = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+  bytes.resize(held + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+
+  connection.readable->setEnabled(false);
+  size_t handled = 0;
+  for (; bytes.size() - handled >= kWindowMessageSize; handled += kWindowMessageSize) {
+    const WindowMessage message =
+        DecodeWindowMessage(std::span(bytes).subspan(handled).first<kWindowMessageSize>());
     const int32_t result = proc_(message);
-    if (!stopped_ && alive && message.message == kWmSysCommand) {
-      const auto answer = EncodeWindowAnswer(result);
-      connection->write(reinterpret_cast<const char*>(answer.data()), answer.size());
-      connection->flush();
-    }
+    if (stopped_) return;
+    if (message.message != kWmSysCommand) continue;
+    const auto answer = EncodeWindowAnswer(result);
+    [[maybe_unused]] const ssize_t sent =
+        send(connection.fd.get(), answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
   }
+  bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(handled));
+  if (peerGone)
+    connections_.erase(at);
+  else
+    connection.readable->setEnabled(true);
 }
 
 }  // namespace platform

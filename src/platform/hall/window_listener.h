@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <chrono>
+#include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/hall/hall_link.h"
-
-class QLocalSocket;
+#include "platform/unique_fd.h"
 
 namespace platform {
 
@@ -27,12 +29,22 @@ class WindowListener : public QObject {
   void Stop();
 
  private:
-  explicit WindowListener(WindowProc proc) : proc_(std::move(proc)) {}
-  void Accept();
-  void Serve(QLocalSocket* connection);
+  struct Connection {
+    UniqueFd fd;
+    std::unique_ptr<QSocketNotifier> readable;
+    std::vector<uint8_t> bytes;  // read and not yet handled: less than a message between wake-ups
+  };
+  using Connections = std::list<Connection>;
 
-  QLocalServer server_;
+  WindowListener(WindowProc proc, std::string path, UniqueFd listening);
+  void Accept();
+  void Serve(Connections::iterator connection);
+
   WindowProc proc_;
+  std::string path_;
+  UniqueFd listening_;
+  QSocketNotifier incoming_;
+  Connections connections_;
   bool stopped_ = false;
 };
 

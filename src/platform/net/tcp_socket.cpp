@@ -2,58 +2,35 @@
 
 #include <sys/socket.h>
 
-#include <QTcpSocket>
-#include <QTimer>
 #include <algorithm>
-#include <array>
+#include <cerrno>
 #include <climits>
 #include <utility>
+
+#include "platform/net/closing_connection.h"
 
 namespace platform {
 namespace {
 
-// How long a closed connection may take to hand its last bytes to the peer before it is cut.
-constexpr int kFlushLimitMs = 5000;
 // Bytes taken on request wait at the connection up to this much; more wake the loop as they come.
 // Well under the connection's receive buffer, so waiting neither grows it nor narrows its window.
 constexpr int kWaitingBytesLimit = 16 * 1024;
 
-int StateOf(QAbstractSocket::SocketState state) {
-  switch (state) {
-    case QAbstractSocket::HostLookupState:
-      return kSocketResolvingHost;
-    case QAbstractSocket::ConnectingState:
-      return kSocketConnecting;
-    case QAbstractSocket::ConnectedState:
-      return kSocketConnected;
-    case QAbstractSocket::BoundState:
-      return kSocketOpen;
-    case QAbstractSocket::ListeningState:
-      return kSocketListening;
-    case QAbstractSocket::ClosingState:
-      return kSocketClosing;
-    case QAbstractSocket::UnconnectedState:
-      break;
-  }
-  return kSocketClosed;
+ConnectResult ResultOfError(int error) {
+  return error == ECONNREFUSED ? ConnectResult::Refused : ConnectResult::Failed;
 }
 
 }  // namespace
 
-TcpSocket::~TcpSocket() {
-  if (socket_) QObject::disconnect(socket_, nullptr, &context_, nullptr);
-}
+TcpSocket::TcpSocket(HostLookup::Resolve resolve) : lookup_(std::move(resolve)) {}
 
 void TcpSocket::Connect() {
   Detach();
-  if (RemotePort < 1 || RemotePort > 65535) {
-    failed_ = true;
-    PostConnectResult(ConnectResult::Failed);
-    return;
-  }
-  socket_ = new QTcpSocket(&context_);
-  Wire(socket_);
-  socket_->connectToHost(QString::fromStdString(RemoteHost), static_cast<quint16>(RemotePort));
+  if (RemotePort < 1 || RemotePort > 65535) return Fail(ConnectResult::Failed);
+  port_ = RemotePort;
+  if (auto numeric = NumericHostAddresses(RemoteHost)) return Resolved(std::move(*numeric));
+  stage_ = Stage::Resolving;
+  lookup_.Start(RemoteHost, [this](HostAddresses addresses) { Resolved(std::move(addresses)); });
 }
 
 void TcpSocket::Close() {
@@ -61,17 +38,31 @@ void TcpSocket::Close() {
 }
 
 int TcpSocket::State() const {
-  if (failed_) return kSocketError;
-  if (peerClosed_) return kSocketClosing;
-  return socket_ ? StateOf(socket_->state()) : kSocketClosed;
+  switch (stage_) {
+    case Stage::Resolving:
+      return kSocketResolvingHost;
+    case Stage::Connecting:
+      return kSocketConnecting;
+    case Stage::Connected:
+      return kSocketConnected;
+    case Stage::PeerClosed:
+      return kSocketClosing;
+    case Stage::Failed:
+      return kSocketError;
+    case Stage::Closed:
+      break;
+  }
+  return kSocketClosed;
 }
 
+// The bytes go to the kernel now, so a process end right after the call does not lose them; what it
+// does not take goes out as it makes room, and a failure shows there, from the event loop.
 bool TcpSocket::SendData(std::span<const uint8_t> bytes) {
-  if (State() != kSocketConnected) return false;
-  const auto size = static_cast<qint64>(bytes.size());
-  if (socket_->write(reinterpret_cast<const char*>(bytes.data()), size) != size) return false;
-  // Handed to the kernel now: a process end right after the write must not lose it.
-  socket_->flush();
+  if (stage_ != Stage::Connected) return false;
+  size_t sent = 0;
+  if (unsent_.Empty() && SendSome(fd_.get(), bytes, sent) == IoOutcome::Done) return true;
+  unsent_.Append(bytes.subspan(sent));
+  writable_->setEnabled(true);
   return true;
 }
 
@@ -86,103 +77,143 @@ void TcpSocket::SetArrivalsTakenOnRequest(bool on) {
 }
 
 // The connection reports itself readable only from its low-water mark on, so arrivals below it
-// wake nothing; its end and its errors still do, and Qt reads what is left before reporting them.
+// wake nothing; its end and its errors still do.
 void TcpSocket::ApplyArrivalWakeUps() {
-  if (!connected_ || !socket_) return;
+  if (stage_ != Stage::Connected) return;
   const int lowWater = arrivalsOnRequest_ ? kWaitingBytesLimit : 1;
-  setsockopt(static_cast<int>(socket_->socketDescriptor()), SOL_SOCKET, SO_RCVLOWAT, &lowWater,
-             sizeof lowWater);
+  setsockopt(fd_.get(), SOL_SOCKET, SO_RCVLOWAT, &lowWater, sizeof lowWater);
 }
 
-// What Qt read before the bytes were held, then what waits at the connection, read past Qt, whose
-// buffer stays empty while nothing wakes it.
 void TcpSocket::TakeArrivals() {
-  if (!arrivalsOnRequest_ || State() != kSocketConnected) return;
-  TakeFromQt(*socket_);
-  const int fd = static_cast<int>(socket_->socketDescriptor());
-  std::array<char, 4096> chunk;
-  for (;;) {
-    const ssize_t got = recv(fd, chunk.data(), chunk.size(), MSG_DONTWAIT);
-    // An end or an error of the connection is Qt's to report.
-    if (got <= 0) break;
-    inbox_.insert(inbox_.end(), chunk.begin(), chunk.begin() + got);
-    if (static_cast<size_t>(got) < chunk.size()) break;
-  }
-  ReportInbox();
+  if (arrivalsOnRequest_ && stage_ == Stage::Connected && reading_) HandOnArrivals();
 }
 
-void TcpSocket::TakeFromQt(QTcpSocket& socket) {
-  const QByteArray bytes = socket.readAll();
-  inbox_.insert(inbox_.end(), bytes.begin(), bytes.end());
-}
-
-void TcpSocket::ReportInbox() {
-  if (!inbox_.empty() && onDataArrival)
-    onDataArrival(static_cast<int>(std::min<size_t>(inbox_.size(), INT_MAX)));
-}
-
-// Forgets the current connection. One that is still up gets to send what it holds, then goes.
+// Forgets the current connection. One that still holds bytes the kernel has not taken gets to send
+// them; the kernel delivers the rest after the close.
 void TcpSocket::Detach() {
   ++generation_;
+  lookup_.DropAll();
   inbox_.clear();
-  connected_ = failed_ = peerClosed_ = false;
-  QTcpSocket* old = std::exchange(socket_, nullptr);
-  if (!old) return;
-  QObject::disconnect(old, nullptr, &context_, nullptr);
-  if (old->state() == QAbstractSocket::ConnectedState) {
-    QObject::connect(old, &QAbstractSocket::disconnected, old, &QObject::deleteLater);
-    QTimer::singleShot(kFlushLimitMs, old, [old] {
-      old->abort();
-      old->deleteLater();
-    });
-    old->disconnectFromHost();
-  } else {
-    old->abort();
-    old->deleteLater();
+  addresses_.clear();
+  nextAddress_ = 0;
+  lastOutcome_ = ConnectResult::Failed;
+  reading_ = handingOn_ = false;
+  readable_.reset();
+  writable_.reset();
+  PendingBytes unsent = std::exchange(unsent_, {});
+  const bool sending = stage_ == Stage::Connected && !unsent.Empty();
+  stage_ = Stage::Closed;
+  if (sending)
+    new ClosingConnection(std::move(fd_), std::move(unsent), &context_);
+  else
+    CloseSent(std::move(fd_));
+}
+
+void TcpSocket::Resolved(HostAddresses addresses) {
+  addresses_ = std::move(addresses);
+  stage_ = Stage::Connecting;
+  ConnectToNext();
+}
+
+void TcpSocket::ConnectToNext() {
+  while (nextAddress_ < addresses_.size()) {
+    const SocketAddress address = WithPort(addresses_[nextAddress_++], port_);
+    UniqueFd fd(socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (fd.get() < 0) {
+      lastOutcome_ = ConnectResult::Failed;
+      continue;
+    }
+    if (connect(fd.get(), reinterpret_cast<const sockaddr*>(&address.storage), address.length) == 0 ||
+        errno == EINPROGRESS || errno == EINTR) {
+      // Under way: the connection reports itself writable once it is up or has failed.
+      fd_ = std::move(fd);
+      writable_ = std::make_unique<QSocketNotifier>(fd_.get(), QSocketNotifier::Write);
+      QObject::connect(writable_.get(), &QSocketNotifier::activated, &context_, [this] { Writable(); });
+      return;
+    }
+    lastOutcome_ = ResultOfError(errno);
   }
+  Fail(lastOutcome_);
 }
 
-void TcpSocket::Wire(QTcpSocket* socket) {
-  QObject::connect(socket, &QAbstractSocket::connected, &context_, [this] {
-    connected_ = true;
-    ApplyArrivalWakeUps();
-    PostConnectResult(ConnectResult::Connected);
-  });
-  QObject::connect(socket, &QIODevice::readyRead, &context_, [this, socket] { HandOnArrivals(socket); });
-  QObject::connect(
-      socket, &QAbstractSocket::errorOccurred, &context_, [this](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError) return;  // disconnected() follows
-        failed_ = true;
-        if (connected_) return;
-        PostConnectResult(error == QAbstractSocket::ConnectionRefusedError ? ConnectResult::Refused
-                                                                           : ConnectResult::Failed);
-      });
-  QObject::connect(socket, &QAbstractSocket::disconnected, &context_, [this] {
-    if (failed_) return;
-    peerClosed_ = true;
-    Later([this] {
-      if (onClose) onClose();
-    });
-  });
+void TcpSocket::ConnectFinished() {
+  int error = 0;
+  socklen_t size = sizeof error;
+  if (getsockopt(fd_.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
+  if (error == 0) return Connected();
+  lastOutcome_ = ResultOfError(error);
+  writable_.reset();
+  fd_ = UniqueFd();
+  ConnectToNext();
 }
 
-// Bytes go to the session in the wake-up that brought them, without a posted event of their own.
-// Qt reads the connection only once it has been signalled connected, so they never overtake the
-// posted connect result.
-void TcpSocket::HandOnArrivals(QTcpSocket* socket) {
+// Arrivals are read only once the connect result is out, so they never overtake it.
+void TcpSocket::Connected() {
+  stage_ = Stage::Connected;
+  writable_->setEnabled(false);
+  readable_ = std::make_unique<QSocketNotifier>(fd_.get(), QSocketNotifier::Read);
+  readable_->setEnabled(false);
+  QObject::connect(readable_.get(), &QSocketNotifier::activated, &context_, [this] { HandOnArrivals(); });
+  ApplyArrivalWakeUps();
   const uint64_t generation = generation_;
-  do {
-    TakeFromQt(*socket);
-    // The handler may have taken these bytes already, or closed the connection.
-    ReportInbox();
-    // Qt signals no arrival while its own signal's handler runs, so what came during a loop run
-    // inside the handler is taken here.
-  } while (generation == generation_ && socket->bytesAvailable() > 0);
+  Later([this, generation] {
+    if (onConnectResult) onConnectResult(ConnectResult::Connected);
+    if (generation != generation_ || stage_ != Stage::Connected) return;
+    reading_ = true;
+    readable_->setEnabled(true);
+  });
 }
 
-void TcpSocket::PostConnectResult(ConnectResult result) {
+void TcpSocket::Fail(ConnectResult result) {
+  writable_.reset();
+  fd_ = UniqueFd();
+  stage_ = Stage::Failed;
   Later([this, result] {
     if (onConnectResult) onConnectResult(result);
+  });
+}
+
+void TcpSocket::Writable() {
+  if (stage_ == Stage::Connecting) return ConnectFinished();
+  const IoOutcome outcome = unsent_.SendTo(fd_.get());
+  if (outcome == IoOutcome::Done)
+    writable_->setEnabled(false);
+  else if (outcome != IoOutcome::Blocked)
+    EndedBy(outcome);
+}
+
+// Bytes go to the session in the wake-up that brought them. What comes while the handler runs a
+// loop of its own waits for it to return, so the handler is never entered again from inside.
+void TcpSocket::HandOnArrivals() {
+  if (handingOn_) return;
+  const size_t before = inbox_.size();
+  const IoOutcome outcome = ReadWaiting(fd_.get(), inbox_);
+  if (inbox_.size() > before && onDataArrival) {
+    const uint64_t generation = generation_;
+    handingOn_ = true;
+    readable_->setEnabled(false);
+    onDataArrival(static_cast<int>(std::min<size_t>(inbox_.size(), INT_MAX)));
+    // The handler may have closed the connection or made a new one.
+    if (generation != generation_) return;
+    handingOn_ = false;
+    readable_->setEnabled(stage_ == Stage::Connected);
+  }
+  if (outcome != IoOutcome::Done) EndedBy(outcome);
+}
+
+// A peer's close or reset leaves the connection closing until Close(); any other failure of an open
+// connection is only its state.
+void TcpSocket::EndedBy(IoOutcome outcome) {
+  if (stage_ != Stage::Connected) return;
+  readable_->setEnabled(false);
+  writable_->setEnabled(false);
+  if (outcome != IoOutcome::PeerGone) {
+    stage_ = Stage::Failed;
+    return;
+  }
+  stage_ = Stage::PeerClosed;
+  Later([this] {
+    if (onClose) onClose();
   });
 }
 

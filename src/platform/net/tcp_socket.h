@@ -1,23 +1,27 @@
 #pragma once
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "platform/net/host_lookup.h"
 #include "platform/net/socket.h"
-
-class QTcpSocket;
+#include "platform/net/socket_io.h"
+#include "platform/unique_fd.h"
 
 namespace platform {
 
-// The session socket over QTcpSocket. Arrived bytes are handed on from Qt's signal, or, taken on
-// request, read from the connection in TakeArrivals(); the other callbacks are posted to the event
-// loop and dropped when a Connect() or Close() came in between.
+// The session socket over a non-blocking system socket, woken by the event loop's notifiers. Arrived
+// bytes are handed on in the wake-up that brought them, or, taken on request, read in TakeArrivals();
+// the other callbacks are posted to the event loop and dropped when a Connect() or Close() came in
+// between.
 class TcpSocket final : public Socket {
  public:
-  TcpSocket() = default;
-  ~TcpSocket() override;
+  explicit TcpSocket(HostLookup::Resolve resolve = LookUpHostAddresses);
+  ~TcpSocket() override = default;
   TcpSocket(const TcpSocket&) = delete;
   TcpSocket& operator=(const TcpSocket&) = delete;
 
@@ -30,24 +34,36 @@ class TcpSocket final : public Socket {
   void TakeArrivals() override;
 
  private:
+  enum class Stage { Closed, Resolving, Connecting, Connected, PeerClosed, Failed };
+
   void Detach();
-  void Wire(QTcpSocket* socket);
-  void HandOnArrivals(QTcpSocket* socket);
-  // Moves what Qt has read into the inbox.
-  void TakeFromQt(QTcpSocket& socket);
-  // Fires DataArrival for what the inbox holds, if anything.
-  void ReportInbox();
+  // Tries the addresses from nextAddress_ on until one connects or is under way.
+  void ConnectToNext();
+  void ConnectFinished();
+  void Connected();
+  void Resolved(HostAddresses addresses);
+  void Fail(ConnectResult result);
+  void Writable();
+  void HandOnArrivals();
+  void EndedBy(IoOutcome outcome);
   void ApplyArrivalWakeUps();
   void Later(std::function<void()> event);
-  void PostConnectResult(ConnectResult result);
 
-  QObject context_;  // parent of the Qt sockets and receiver of the posted events
-  QTcpSocket* socket_ = nullptr;
+  HostLookup lookup_;
+  QObject context_;  // receiver of the posted events, parent of the connections still closing
+  Stage stage_ = Stage::Closed;
+  int port_ = 0;
+  HostAddresses addresses_;  // those still to try, from nextAddress_ on
+  size_t nextAddress_ = 0;
+  ConnectResult lastOutcome_ = ConnectResult::Failed;
+  UniqueFd fd_;
+  std::unique_ptr<QSocketNotifier> readable_;
+  std::unique_ptr<QSocketNotifier> writable_;
+  PendingBytes unsent_;
   std::vector<uint8_t> inbox_;
   uint64_t generation_ = 0;
-  bool connected_ = false;
-  bool failed_ = false;
-  bool peerClosed_ = false;
+  bool reading_ = false;    // the connect result is out, so arrivals may follow
+  bool handingOn_ = false;  // an arrival handler is running
   bool arrivalsOnRequest_ = false;
 };
 

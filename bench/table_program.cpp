@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <string_view>
 
 #include "hall/goods_catalog_file.h"
 #include "launch/launch_arguments.h"
@@ -21,6 +22,22 @@ namespace {
 
 // The hall's site, whose goods catalogue the table reads at its start.
 constexpr int kBenchSite = 1;
+
+// The catalogue's goods pictures as an earlier start kept them in the hall's picture folder, as a
+// returning player's are: a start fetches only the missing ones. Each is a one-pixel GIF.
+bool KeepGoodsPictures(const QString& hallFolder) {
+  static constexpr char kPixelGif[] =
+      "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+      "D\x01\x00;";
+  const QDir pictures(hallFolder + QStringLiteral("/res"));
+  if (!pictures.mkpath(QStringLiteral("."))) return false;
+  for (const std::string_view name : hall::kGoodsPictureNames) {
+    QFile picture(pictures.filePath(QString::fromLatin1(name) + QStringLiteral(".gif")));
+    if (!picture.open(QIODevice::WriteOnly) || picture.write(kPixelGif, sizeof kPixelGif - 1) != sizeof kPixelGif - 1)
+      return false;
+  }
+  return true;
+}
 
 // A field of /proc/PID/status given in kB, such as "VmHWM:", in megabytes.
 std::optional<double> StatusMegabytes(qint64 pid, const QByteArray& field) {
@@ -131,5 +148,6 @@ QProcessEnvironment BenchTableEnvironment() {
 BenchHall::BenchHall() {
   ready_ = runtime_.isValid() && runtimeSet_ &&
            hall::WriteGoodsCatalog(runtime_.path().toStdString(), kBenchSite, "http://127.0.0.1/goods/").empty() &&
+           KeepGoodsPictures(runtime_.path()) &&
            link_.Listen(launch::kDefaultHallTitle, [](const platform::WindowMessage&) { return 0; });
 }

@@ -50,7 +50,7 @@ QString BenchLaunchLine(quint16 port, const QString& folder);
 QProcessEnvironment BenchTableEnvironment();
 
 // A private runtime folder for this process and the programs it starts, holding the hall window,
-// answering every message with 0, and the goods catalogue of site 1.
+// answering every message with 0, and the goods catalogue of site 1 with its pictures kept.
 class BenchHall {
  public:
   BenchHall();

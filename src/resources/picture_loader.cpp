@@ -48,7 +48,31 @@ QImage FirstGifFrame(const QByteArray& bytes) {
   return image;
 }
 
+// The size of the picture FirstGifFrame gives, read from the stream's blocks without decoding them;
+// nothing where it might give none.
+std::optional<QSize> FirstGifFrameSize(const QByteArray& bytes) {
+  if (!bytes.startsWith("GIF8")) return std::nullopt;
+  const gif::ParsedGif gif =
+      gif::ParseGifBlocks({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+  if (gif.frames.empty()) return std::nullopt;
+  const gif::GifFrameInfo& first = gif.frames.front();
+  if (first.left != 0 || first.top != 0 || first.width != gif.canvasWidth || first.height != gif.canvasHeight) {
+    return std::nullopt;
+  }
+  return QSize(first.width, first.height);
+}
+
 }  // namespace
+
+QImage DecodeOutsidePicture(const QByteArray& bytes, const platform::PictureBounds& bounds) {
+  if (bytes.size() <= bounds.maxBytes) {
+    if (const std::optional<QSize> size = FirstGifFrameSize(bytes)) {
+      if (qint64(size->width()) * size->height() > bounds.maxPixels) return {};
+      if (QImage frame = FirstGifFrame(bytes); !frame.isNull()) return frame;
+    }
+  }
+  return platform::DecodeBoundedPicture(bytes, bounds);
+}
 
 QPixmap DecodeResPicture(int id, std::string_view resType) {
   const QByteArray bytes = LoadResData(id, resType);
@@ -72,20 +96,6 @@ int16_t PutPicture(const QPixmap& picture, forms::PictureTarget& target) {
   if (picture.isNull()) return 0;
   target.Picture = picture;
   return 1;
-}
-
-// The size of the picture FirstGifFrame gives, read from the stream's blocks without decoding them;
-// nothing where it might give none.
-std::optional<QSize> FirstGifFrameSize(const QByteArray& bytes) {
-  if (!bytes.startsWith("GIF8")) return std::nullopt;
-  const gif::ParsedGif gif =
-      gif::ParseGifBlocks({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-  if (gif.frames.empty()) return std::nullopt;
-  const gif::GifFrameInfo& first = gif.frames.front();
-  if (first.left != 0 || first.top != 0 || first.width != gif.canvasWidth || first.height != gif.canvasHeight) {
-    return std::nullopt;
-  }
-  return QSize(first.width, first.height);
 }
 
 // An image that its window would not show as it stands.

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/forms/picture_target.h"
+#include "platform/picture/bounded_picture.h"
 #include "resources/picture_tables.h"
 
 namespace resources {
@@ -15,6 +16,11 @@ namespace resources {
 // The bytes of the picture resource (id, resType), or empty data when there is none. The bytes
 // stay valid while the program runs. The sprite-sheet and GIF controls decode these themselves.
 QByteArray LoadResData(int id, std::string_view resType);
+
+// A picture from outside that keeps to the bounds, as platform::DecodeBoundedPicture gives it; a GIF
+// whose first frame fills its canvas is decoded by the program's own decoder, without Qt's image
+// plug-ins.
+QImage DecodeOutsidePicture(const QByteArray& bytes, const platform::PictureBounds& bounds);
 
 // The picture resource (id, resType) decoded anew, or an empty pixmap when there is no such resource
 // or its data does not decode.

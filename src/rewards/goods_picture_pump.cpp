@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/picture/bounded_picture.h"
+#include "resources/picture_loader.h"
 
 namespace rewards {
 namespace {
@@ -24,7 +24,7 @@ QImage ReadCached(const QString& path) {
 }  // namespace
 
 QImage DecodeGoodsPicture(const QByteArray& bytes) {
-  return platform::DecodeBoundedPicture(
+  return resources::DecodeOutsidePicture(
       bytes, {.maxBytes = kMaxGoodsPictureBytes, .maxPixels = kMaxGoodsPicturePixels});
 }
 

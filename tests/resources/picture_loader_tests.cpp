@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSize>
+#include <cstdint>
+#include <vector>
 
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/picture_box.h"
 #include "platform/real_clock.h"
+#include "controls/gif_builder.h"
 #include "resources/picture_loader.h"
 
 namespace {
@@ -146,6 +150,41 @@ TEST_F(PictureLoader, TableEntriesLoadPicturesOfTheirSize) {
       const QPixmap p = LoadResPictureObject(pictures, PictureId(pictures.TableButtonPics[i]), "GIF");
       EXPECT_EQ(p.size(), i < 2 ? QSize(48, 30) : button) << "TableButtonPics " << i << " scale " << scale;
     }
+  }
+}
+
+QByteArray GifBytes(const testgif::Stream& stream) {
+  const std::vector<std::uint8_t> bytes = testgif::Write(stream);
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+// Pictures from outside come out as Qt's reader gives them, whichever decoder reads them, and one
+// past the bounds comes out as nothing.
+TEST(OutsidePicture, DecodesAsQtsReaderWithinItsBounds) {
+  testgif::Frame inset = testgif::Filled(4, 4, 1);
+  inset.left = inset.top = 2;
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool withinBounds;
+  } kCases[] = {
+      {"filling GIF", GifBytes({.globalPalette = testgif::Colours(4), .frames = {testgif::Filled(16, 12, 2)}}), true},
+      {"inset GIF", GifBytes({.screenWidth = 8, .screenHeight = 8, .globalPalette = testgif::Colours(4), .frames = {inset}}),
+       true},
+      {"GIF past the pixels", GifBytes({.globalPalette = testgif::Colours(2), .frames = {testgif::Filled(40, 40, 1)}}),
+       false},
+      {"not a picture", "GIF89a and then nothing", false},
+  };
+  const platform::PictureBounds bounds{.maxBytes = 100000, .maxPixels = 1000};
+  for (const auto& c : kCases) {
+    const QImage decoded = resources::DecodeOutsidePicture(c.bytes, bounds);
+    if (!c.withinBounds) {
+      EXPECT_TRUE(decoded.isNull()) << c.name;
+      continue;
+    }
+    const QImage byQt = QImage::fromData(c.bytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(byQt.isNull()) << c.name;
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied), byQt) << c.name;
   }
 }
 

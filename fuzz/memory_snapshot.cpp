@@ -53,9 +53,12 @@ struct pm_scan_arg {
 #endif
 
 // The sanitizer gives no memory back to the system by itself, so that a page of the snapshot is
-// never dropped behind its back: a dropped page does not show as written.
+// never dropped behind its back: a dropped page does not show as written. It records no stack for
+// where a block was allocated or freed: recording them took about half of the allocator's time
+// and wrote pages of its stack store that came back after each input. A finding replays the same
+// from the snapshot, so ASAN_OPTIONS=malloc_context_size=30 shows those stacks when they are needed.
 extern "C" const char* __asan_default_options() {
-  return "allocator_release_to_os_interval_ms=-1:clear_shadow_mmap_threshold=1099511627776";
+  return "allocator_release_to_os_interval_ms=-1:clear_shadow_mmap_threshold=1099511627776:malloc_context_size=0";
 }
 
 namespace fuzz::memory_snapshot {

@@ -3,6 +3,7 @@
 #include <sanitizer/asan_interface.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -52,9 +53,12 @@ struct pm_scan_arg {
 #endif
 
 // The sanitizer gives no memory back to the system by itself, so that a page of the snapshot is
-// never dropped behind its back: a dropped page does not show as written.
+// never dropped behind its back: a dropped page does not show as written. It records no stack for
+// where a block was allocated or freed: recording them took about half of the allocator's time
+// and wrote pages of its stack store that came back after each input. A finding replays the same
+// from the snapshot, so ASAN_OPTIONS=malloc_context_size=30 shows those stacks when they are needed.
 extern "C" const char* __asan_default_options() {
-  return "allocator_release_to_os_interval_ms=-1:clear_shadow_mmap_threshold=1099511627776";
+  return "allocator_release_to_os_interval_ms=-1:clear_shadow_mmap_threshold=1099511627776:malloc_context_size=0";
 }
 
 namespace fuzz::memory_snapshot {
@@ -264,9 +268,10 @@ bool WriteProtectable(const Range& r) {
 }
 
 // Calls each(region) for the regions of [start, end) the scan matches; with PM_SCAN_WP_MATCHING the
-// matched pages are write-protected too, so only later writes show as written.
+// matched pages are write-protected too, so only later writes show as written. False, after calling
+// each for the regions before it, when the range holds memory whose writes are not tracked.
 template <typename Each>
-void Scan(std::uintptr_t start, std::uintptr_t end, std::uint64_t flags, std::uint64_t inverted, std::uint64_t all,
+bool Scan(std::uintptr_t start, std::uintptr_t end, std::uint64_t flags, std::uint64_t inverted, std::uint64_t all,
           std::uint64_t anyOf, Each each) {
   pm_scan_arg arg{};
   arg.size = sizeof arg;
@@ -281,9 +286,10 @@ void Scan(std::uintptr_t start, std::uintptr_t end, std::uint64_t flags, std::ui
   arg.return_mask = PAGE_IS_WRITTEN | PAGE_IS_PRESENT;
   for (;;) {
     const int found = ioctl(kept->pagemap, PAGEMAP_SCAN, &arg);
+    if (found < 0 && errno == EPERM) return false;
     if (found < 0) Fail("the pagemap scan failed");
     for (int i = 0; i < found; ++i) each(kept->regions[i]);
-    if (arg.walk_end >= end) return;
+    if (arg.walk_end >= end) return true;
     arg.start = arg.walk_end;
   }
 }
@@ -476,8 +482,9 @@ bool Take(std::span<const std::uint8_t> untracked) {
   for (std::size_t i = 0; i < kept->trackedCount; ++i) {
     const Range& r = kept->tracked[i];
     if (!WriteProtectable(r)) return false;
-    Scan(r.start, r.end, PM_SCAN_CHECK_WPASYNC, 0, PAGE_IS_PRESENT, 0,
-         [&](const page_region& region) { present += (region.end - region.start) / kPage; });
+    const bool tracked = Scan(r.start, r.end, PM_SCAN_CHECK_WPASYNC, 0, PAGE_IS_PRESENT, 0,
+                              [&](const page_region& region) { present += (region.end - region.start) / kPage; });
+    if (!tracked) Fail("cannot track an area");
   }
   kept->savedCapacity = present * 2 + 1024;
   const std::size_t storage = kept->savedCapacity * (kPage + sizeof(std::uintptr_t));
@@ -493,12 +500,14 @@ bool Take(std::span<const std::uint8_t> untracked) {
   for (std::size_t i = 0; i < kept->trackedCount; ++i) {
     const Range& r = kept->tracked[i];
     if (!WriteProtectable(r)) Fail("cannot track an area");
-    Scan(r.start, r.end, PM_SCAN_WP_MATCHING | PM_SCAN_CHECK_WPASYNC, 0, PAGE_IS_PRESENT, 0, [&](const page_region& region) {
-      for (std::uintptr_t page = region.start; page < region.end; page += kPage) {
-        if (kept->savedCount == kept->savedCapacity) Fail("more pages than room");
-        kept->savedPages[kept->savedCount++] = page;
-      }
-    });
+    const bool tracked = Scan(r.start, r.end, PM_SCAN_WP_MATCHING | PM_SCAN_CHECK_WPASYNC, 0, PAGE_IS_PRESENT, 0,
+                              [&](const page_region& region) {
+                                for (std::uintptr_t page = region.start; page < region.end; page += kPage) {
+                                  if (kept->savedCount == kept->savedCapacity) Fail("more pages than room");
+                                  kept->savedPages[kept->savedCount++] = page;
+                                }
+                              });
+    if (!tracked) Fail("cannot track an area");
   }
   for (std::size_t i = 0; i < kept->savedCount;) {
     std::size_t run = 1;
@@ -561,18 +570,25 @@ void Restore() {
     if (m.stack) stackShadow = {((m.start >> scale) + offset) & ~(kPage - 1), RoundUp((m.end >> scale) + offset)};
   }
 
+  const auto bringBack = [&](std::uintptr_t start, std::uintptr_t end) {
+    if (end <= stackShadow.start || start >= stackShadow.end) {
+      BringBackInSpan(start, end);
+      return;
+    }
+    if (start < stackShadow.start) BringBackInSpan(start, stackShadow.start);
+    if (end > stackShadow.end) BringBackInSpan(stackShadow.end, end);
+  };
   for (std::size_t i = 0; i < kept->trackedCount; ++i) {
     const Range& r = kept->tracked[i];
-    Scan(r.start, r.end, PM_SCAN_CHECK_WPASYNC, 0, PAGE_IS_WRITTEN | PAGE_IS_PRESENT, 0, [&](const page_region& region) {
-      const std::uintptr_t start = region.start;
-      const std::uintptr_t end = region.end;
-      if (end <= stackShadow.start || start >= stackShadow.end) {
-        BringBackInSpan(start, end);
-        return;
-      }
-      if (start < stackShadow.start) BringBackInSpan(start, stackShadow.start);
-      if (end > stackShadow.end) BringBackInSpan(stackShadow.end, end);
-    });
+    const bool tracked = Scan(r.start, r.end, PM_SCAN_CHECK_WPASYNC, 0, PAGE_IS_WRITTEN | PAGE_IS_PRESENT, 0,
+                              [&](const page_region& region) { bringBack(region.start, region.end); });
+    if (!tracked) {
+      // An area unmapped and mapped again in its place (the sanitizer's allocator does, for a large
+      // block once its quarantine lets it go) shows in the mappings as it was, but its writes were
+      // never tracked: all of it comes back, and is tracked from now on.
+      if (!WriteProtectable(r)) Fail("cannot track an area mapped again");
+      bringBack(r.start, r.end);
+    }
     ProtectSpans();
   }
 

@@ -19,6 +19,9 @@ namespace {
 
 // The largest input the worker takes, in memory shared with it; only what an input uses is touched.
 constexpr std::size_t kMaxInput = std::size_t{256} << 20;
+// The stack of a thread of Qt's pool, started anew by each input that spreads drawing over it: the
+// sanitizer clears a new thread's stack shadow page by page, and each page comes back after the input.
+constexpr unsigned kPoolStack = 256 << 10;
 
 [[noreturn]] void Fail(const char* what) {
   std::perror(what);
@@ -106,6 +109,7 @@ Worker* StartWorker(InputRun run) {
   if (pipe2(requests, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) Fail("fuzz: the worker's pipes");
   // Only the forking thread lives on in the worker: the pool's threads end first.
   QThreadPool::globalInstance()->waitForDone();
+  QThreadPool::globalInstance()->setStackSize(kPoolStack);
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid < 0) Fail("fuzz: fork");

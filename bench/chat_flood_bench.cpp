@@ -23,17 +23,11 @@ constexpr int kQuietSettleMs = 5000;
 constexpr int kQuietMs = 20000;
 const QByteArray kLineSent = "robot chat:";
 
-// The table program measured: $TOLVEK_BENCH_TABLE, another build of it to compare with, else the one
-// built beside this bench.
-QString TableProgram() {
-  return qEnvironmentVariable("TOLVEK_BENCH_TABLE", QStringLiteral(TOLVEK_TABLE_PROGRAM));
-}
-
 // The processor time a seated table without chat takes per second of its event loop.
 std::optional<double> QuietMsPerSecond(BenchHall& hall) {
   BenchServer server(TOLVEK_SERVER_PROGRAM, {"--seed", "1"});
   QProcess table;
-  if (server.port() == 0 || !StartSeatedTable(table, TableProgram(), server, hall)) return std::nullopt;
+  if (server.port() == 0 || !StartSeatedTable(table, BenchTableProgram(), server, hall)) return std::nullopt;
   RunEvents(kQuietSettleMs, [] { return false; });
   const std::optional<double> before = LiveThreadsProcessorMs(table.processId());
   QElapsedTimer wall;
@@ -73,7 +67,7 @@ void BM_ChatFloodAtTable(benchmark::State& state) {
     }
     BenchServer server(TOLVEK_SERVER_PROGRAM, {"--seed", "1", "--robot-chat-ms", QString::number(kFloodMs)});
     QProcess table;
-    if (server.port() == 0 || !StartSeatedTable(table, TableProgram(), server, hall)) {
+    if (server.port() == 0 || !StartSeatedTable(table, BenchTableProgram(), server, hall)) {
       state.SkipWithError("the table was not seated");
       return;
     }

@@ -51,7 +51,7 @@ void BM_IdleBesideAnchor(benchmark::State& state) {
   PairedFigures figures;
   for (auto _ : state) {
     QProcess table;
-    const bool seated = StartSeatedTable(table, TOLVEK_TABLE_PROGRAM, server, hall);
+    const bool seated = StartSeatedTable(table, BenchTableProgram(), server, hall);
     const std::optional<IdleFigures> t = MeasureIdle(table);
     if (!seated || !t || !EndByTerm(table)) {
       state.SkipWithError("the table was not seated, or did not end on SIGTERM");

@@ -4,7 +4,8 @@
 // the wall time, the processor time, the peak resident memory, the minor page faults, the shared
 // objects mapped and the heap in use; then the table's end after SIGTERM. A hall window and a silent
 // game server stand by for the table, which runs on the offscreen platform and opens its sound device
-// on the test sound card, as it would a machine's own.
+// on the test sound card, as it would a machine's own. $TOLVEK_BENCH_TABLE names another build of the
+// table program to weigh.
 //
 // A loaded machine stretches times but not instruction counts. With TOLVEK_BENCH_WRAPPER set to a
 // command line, each program runs under it, for TOLVEK_BENCH_PAIRS pairs (10 unless set), e.g.
@@ -84,7 +85,7 @@ void BM_StartUpBesideAnchor(benchmark::State& state) {
   double endAfterTerm = 0;  // the longest
   for (auto _ : state) {
     QProcess table;
-    const FirstPaintReport t = RunToFirstPaint(table, TOLVEK_TABLE_PROGRAM, {commandLine}, reports.filePath("table"));
+    const FirstPaintReport t = RunToFirstPaint(table, BenchTableProgram(), {commandLine}, reports.filePath("table"));
     const std::optional<double> endMs = table.state() == QProcess::Running ? EndByTerm(table) : std::nullopt;
     QProcess anchor;
     const FirstPaintReport a = RunToFirstPaint(anchor, TOLVEK_PLAIN_WINDOW_PROGRAM, {}, reports.filePath("anchor"));

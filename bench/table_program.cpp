@@ -136,6 +136,10 @@ QString BenchLaunchLine(quint16 port, const QString& folder) {
   return QString::fromStdString(*launch::BuildLaunchLine(line));
 }
 
+QString BenchTableProgram() {
+  return qEnvironmentVariable("TOLVEK_BENCH_TABLE", QStringLiteral(TOLVEK_TABLE_PROGRAM));
+}
+
 QProcessEnvironment BenchTableEnvironment() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   // The demo's screen, on which the table takes its full size, as the anchor does.

@@ -42,6 +42,9 @@ std::optional<double> EndByTerm(QProcess& table);
 // events, so this process leaves the processors to the programs it measures.
 bool RunEvents(int ms, const std::function<bool()>& done);
 
+// The table program measured: $TOLVEK_BENCH_TABLE, another build of it to compare with, else the one
+// built beside the bench.
+QString BenchTableProgram();
 // The table program's whole command line as the hall gives it: the login "bench" on 127.0.0.1:port,
 // the hall's folder in folder.
 QString BenchLaunchLine(quint16 port, const QString& folder);

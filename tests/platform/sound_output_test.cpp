@@ -209,7 +209,9 @@ TEST_F(AlsaWaveOutputTest, LoopingRepeatsUntilStopped) {
 }
 
 TEST_F(AlsaWaveOutputTest, VolumeIsInHundredthsOfADecibelAndANewSoundStartsAtFullVolume) {
-  ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(kRate / 5, 16000, 1)), false));
+  // A second of tone: what the card already holds plays at full volume, and a loaded machine may
+  // let it hold more before the change, so most of the second, not all of it, comes quieter.
+  ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(kRate, 16000, 1)), false));
   ASSERT_TRUE(out->SetVolume(-3000));
   WaitForTheEnd();
   const int nextFrames = kRate / 10;
@@ -217,8 +219,9 @@ TEST_F(AlsaWaveOutputTest, VolumeIsInHundredthsOfADecibelAndANewSoundStartsAtFul
   WaitForTheEnd();
   const Capture c = Finish();
   // -30 dB of 16000 is 506.
-  EXPECT_GT(c.FramesAt(506), static_cast<size_t>(kRate / 10));
-  EXPECT_LT(c.FramesAt(16000), static_cast<size_t>(kRate / 10));
+  EXPECT_GT(c.FramesAt(506), static_cast<size_t>(kRate / 2));
+  EXPECT_LT(c.FramesAt(16000), static_cast<size_t>(kRate / 2));
+  EXPECT_EQ(c.FramesAt(506) + c.FramesAt(16000), static_cast<size_t>(kRate));
   EXPECT_EQ(c.FramesAt(8000), static_cast<size_t>(nextFrames));
 }
 

@@ -5,8 +5,10 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QScrollBar>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "platform/forms/text_box.h"
 #include "support/event_helpers.h"
 #include "support/fake_clock.h"
+#include "support/qt_messages.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -198,6 +201,43 @@ TEST_F(FormsControlsTest, LabelPaintsEachStripOfItselfAsQtsOwnLabelDoes) {
         ASSERT_EQ(ours, theirs) << text.toStdString() << " aligned " << alignment << " at " << x;
       }
     }
+  }
+}
+
+// Counts the fonts Qt looks up while it lives, from its own log of each lookup.
+class FontLookups {
+ public:
+  FontLookups() { QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true")); }
+  ~FontLookups() { QLoggingCategory::setFilterRules(QString()); }
+  FontLookups(const FontLookups&) = delete;
+  FontLookups& operator=(const FontLookups&) = delete;
+
+  qsizetype Count() const {
+    return std::count_if(messages_.list.cbegin(), messages_.list.cend(),
+                         [](const QString& text) { return text.startsWith(QStringLiteral("QFontDatabasePrivate::match")); });
+  }
+
+ private:
+  QtMessages messages_;
+};
+
+// A caption loads its font only to draw text: one without text, as most of the table's are at the
+// start, paints without looking up a font.
+TEST_F(FormsControlsTest, ACaptionLooksUpItsFontOnlyForTextItDraws) {
+  struct Case {
+    const char* text;
+    double points;  // a size nothing else asks for, so a lookup is this caption's own
+    bool looksUp;
+  };
+  for (const Case& k : {Case{"", 31.5, false}, Case{"100000金币", 33.5, true}}) {
+    forms::Label label{form.table};
+    label.Move(0, 0, 161, 40);
+    label.FontSize = k.points;
+    label.Caption = k.text;
+    QImage image(161, 40, QImage::Format_ARGB32_Premultiplied);
+    const FontLookups lookups;
+    label.label()->render(&image);
+    EXPECT_EQ(lookups.Count() > 0, k.looksUp) << k.text;
   }
 }
 

@@ -23,6 +23,8 @@ class CaptionLabel final : public DrawnLabel {
 
  private:
   QRect TextReach() const {
+    // Without text nothing is drawn; measuring it would load its font for nothing.
+    if (text().isEmpty()) return QRect();
     const QRect box = contentsRect();
     const int flags = int(alignment()) | Qt::TextExpandTabs | (wordWrap() ? Qt::TextWordWrap : 0);
     if (text() != text_ || box != box_ || font() != font_ || flags != flags_) {
@@ -32,9 +34,8 @@ class CaptionLabel final : public DrawnLabel {
       flags_ = flags;
       const QFontMetrics metrics(font_);
       const QRect laidOut = metrics.boundingRect(box_, flags_, text_);
-      reach_ = text_.isEmpty() ? QRect()
-                               : QRect(laidOut.left() - metrics.height(), rect().top(),
-                                       laidOut.width() + 2 * metrics.height(), rect().height());
+      reach_ = QRect(laidOut.left() - metrics.height(), rect().top(), laidOut.width() + 2 * metrics.height(),
+                     rect().height());
     }
     return reach_;
   }

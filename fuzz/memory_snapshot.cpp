@@ -415,12 +415,13 @@ void BringBackInSpan(std::uintptr_t start, std::uintptr_t end) {
 
 // Write-protects every page of the spans that is not protected: the pages brought back, and pages
 // between them that were never written, which stay as they are. One scan per span, which flushes
-// the TLB once for each 2 MB it changed.
+// the TLB once for each 2 MB it changed; a span may reach over memory that is not tracked, from one
+// tracked range into the next, and the scan passes over that memory.
 void ProtectSpans() {
   for (std::size_t i = 0; i < kept->spanCount; ++i) {
     pm_scan_arg arg{};
     arg.size = sizeof arg;
-    arg.flags = PM_SCAN_WP_MATCHING | PM_SCAN_CHECK_WPASYNC;
+    arg.flags = PM_SCAN_WP_MATCHING;
     arg.start = kept->spans[i].start;
     arg.end = kept->spans[i].end;
     arg.category_mask = PAGE_IS_WRITTEN;
@@ -616,8 +617,8 @@ void Restore() {
       if (!WriteProtectable(r)) Fail("cannot track an area mapped again");
       bringBack(r.start, r.end);
     }
-    ProtectSpans();
   }
+  ProtectSpans();
 
   if (!repaired) return;
   ReadMappings(kept->current);

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <system_error>
 #include <vector>
 
 #include "fake_platform_fuzz.h"
@@ -146,8 +147,10 @@ const std::filesystem::path& ProgramFolder() {
 }
 
 // Each client starts with an empty program folder: what an earlier run wrote there (hand records, a
-// downloaded configuration) is gone.
+// downloaded configuration) is gone. Many runs write nothing, and looking costs less than removing.
 void EmptyProgramFolder() {
+  std::error_code missing;
+  if (std::filesystem::is_empty(ProgramFolder(), missing)) return;
   std::filesystem::remove_all(ProgramFolder());
   std::filesystem::create_directories(ProgramFolder());
 }

@@ -15,6 +15,7 @@
 #include <linux/userfaultfd.h>
 #include <iterator>
 #include <new>
+#include <span>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
@@ -73,6 +74,7 @@ constexpr std::size_t kMaxRegions = 1 << 14;
 constexpr std::uintptr_t kSpanGap = 512 * kPage;
 constexpr std::size_t kMaxFds = 1 << 12;
 constexpr std::size_t kDirentBytes = 1 << 16;
+constexpr std::size_t kMaxUntracked = 64;
 
 std::uintptr_t RoundUp(std::uintptr_t address) {
   return (address + kPage - 1) & ~(kPage - 1);
@@ -113,8 +115,9 @@ struct Control {
   int memory = -1;
   int fdFolder = -1;
   int taskFolder = -1;
-  // This block, the saved pages and the memory the caller leaves untracked.
-  Range own[3] = {};
+  // This block, the saved pages and the memory the caller leaves untracked, in address order.
+  std::size_t ownCount = 0;
+  Range own[2 + kMaxUntracked];
   MappingList reference;
   MappingList current;
   std::size_t trackedCount = 0;
@@ -235,6 +238,29 @@ void ForEachPiece(std::uintptr_t start, std::uintptr_t end, const MappingList& l
   }
 }
 
+// Adds [start, end) to the memory that is never tracked, keeping it in address order; overlapping
+// areas (the windows' pixels of one shared buffer) are merged.
+void AddOwn(std::uintptr_t start, std::uintptr_t end) {
+  if (start >= end) return;
+  Range* const own = kept->own;
+  std::size_t at = 0;
+  while (at < kept->ownCount && own[at].end < start) ++at;
+  std::size_t last = at;
+  while (last < kept->ownCount && own[last].start <= end) {
+    start = std::min(start, own[last].start);
+    end = std::max(end, own[last].end);
+    ++last;
+  }
+  if (at == last) {
+    std::copy_backward(own + at, own + kept->ownCount, own + kept->ownCount + 1);
+    ++kept->ownCount;
+  } else {
+    std::copy(own + last, own + kept->ownCount, own + at + 1);
+    kept->ownCount -= last - at - 1;
+  }
+  own[at] = {start, end};
+}
+
 // The ranges whose pages are saved and brought back: private writable memory that is not the
 // stack's, the snapshot's own or left untracked (which may have joined a neighbour in the list).
 void ListTracked() {
@@ -244,13 +270,12 @@ void ListTracked() {
     if (kept->trackedCount == kMaxMappings) Fail("too many mappings");
     kept->tracked[kept->trackedCount++] = {start, end};
   };
-  Range own[3] = {kept->own[0], kept->own[1], kept->own[2]};
-  std::sort(std::begin(own), std::end(own), [](const Range& a, const Range& b) { return a.start < b.start; });
+  const Range* const own = kept->own;
   for (std::size_t i = 0; i < kept->reference.count; ++i) {
     const Mapping& m = kept->reference.at[i];
     if (!m.Writable() || !m.Private() || m.special) continue;
     std::uintptr_t start = m.start;
-    for (const Range& r : own) {
+    for (const Range& r : std::span(own, kept->ownCount)) {
       if (r.end <= start || r.start >= m.end) continue;
       add(start, r.start);
       start = r.end;
@@ -390,12 +415,13 @@ void BringBackInSpan(std::uintptr_t start, std::uintptr_t end) {
 
 // Write-protects every page of the spans that is not protected: the pages brought back, and pages
 // between them that were never written, which stay as they are. One scan per span, which flushes
-// the TLB once for each 2 MB it changed.
+// the TLB once for each 2 MB it changed; a span may reach over memory that is not tracked, from one
+// tracked range into the next, and the scan passes over that memory.
 void ProtectSpans() {
   for (std::size_t i = 0; i < kept->spanCount; ++i) {
     pm_scan_arg arg{};
     arg.size = sizeof arg;
-    arg.flags = PM_SCAN_WP_MATCHING | PM_SCAN_CHECK_WPASYNC;
+    arg.flags = PM_SCAN_WP_MATCHING;
     arg.start = kept->spans[i].start;
     arg.end = kept->spans[i].end;
     arg.category_mask = PAGE_IS_WRITTEN;
@@ -446,7 +472,7 @@ void RepairMappings() {
 
 }  // namespace
 
-bool Take(std::span<const std::uint8_t> untracked) {
+bool Take(std::span<const std::span<const std::uint8_t>> untracked) {
   if (kept != nullptr) Fail("taken twice");
   const int uffd = static_cast<int>(syscall(SYS_userfaultfd, O_CLOEXEC | O_NONBLOCK | UFFD_USER_MODE_ONLY));
   if (uffd < 0) return false;
@@ -469,11 +495,13 @@ bool Take(std::span<const std::uint8_t> untracked) {
   kept->taskFolder = open("/proc/self/task", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (kept->memory < 0 || kept->fdFolder < 0 || kept->taskFolder < 0) Fail("cannot open this process's files");
   if (!SingleThreaded()) Fail("other threads run");
-  kept->own[0] = {reinterpret_cast<std::uintptr_t>(kept), RoundUp(reinterpret_cast<std::uintptr_t>(kept) + sizeof(Control))};
-  // Only its whole pages: the rest of a page it shares is tracked.
-  const auto untrackedStart = RoundUp(reinterpret_cast<std::uintptr_t>(untracked.data()));
-  const auto untrackedEnd = reinterpret_cast<std::uintptr_t>(untracked.data() + untracked.size()) & ~(kPage - 1);
-  if (untrackedStart < untrackedEnd) kept->own[2] = {untrackedStart, untrackedEnd};
+  AddOwn(reinterpret_cast<std::uintptr_t>(kept), RoundUp(reinterpret_cast<std::uintptr_t>(kept) + sizeof(Control)));
+  if (untracked.size() > kMaxUntracked) Fail("too many untracked areas");
+  // Only their whole pages: the rest of a page one shares is tracked.
+  for (const std::span<const std::uint8_t> area : untracked) {
+    AddOwn(RoundUp(reinterpret_cast<std::uintptr_t>(area.data())),
+           reinterpret_cast<std::uintptr_t>(area.data() + area.size()) & ~(kPage - 1));
+  }
 
   // Room for the pages there are now, and as many more for what mapping the room may add.
   ReadMappings(kept->reference);
@@ -491,7 +519,7 @@ bool Take(std::span<const std::uint8_t> untracked) {
   kept->savedBytes = static_cast<std::uint8_t*>(MapAnonymous(storage));
   if (kept->savedBytes == nullptr) Fail("no memory for the saved pages");
   kept->savedPages = reinterpret_cast<std::uintptr_t*>(kept->savedBytes + kept->savedCapacity * kPage);
-  kept->own[1] = {reinterpret_cast<std::uintptr_t>(kept->savedBytes), RoundUp(reinterpret_cast<std::uintptr_t>(kept->savedBytes) + storage)};
+  AddOwn(reinterpret_cast<std::uintptr_t>(kept->savedBytes), RoundUp(reinterpret_cast<std::uintptr_t>(kept->savedBytes) + storage));
 
   ReadMappings(kept->reference);
   ListTracked();
@@ -589,8 +617,8 @@ void Restore() {
       if (!WriteProtectable(r)) Fail("cannot track an area mapped again");
       bringBack(r.start, r.end);
     }
-    ProtectSpans();
   }
+  ProtectSpans();
 
   if (!repaired) return;
   ReadMappings(kept->current);

@@ -14,9 +14,10 @@ namespace fuzz::memory_snapshot {
 // Restore itself allocates nothing: the heap it brings back is the allocator's own state.
 
 // False when the kernel offers no such tracking: what was set up so far is left unused and no page
-// is protected. Taken once per process. The whole pages of `untracked` are neither saved nor
-// brought back: memory the caller resets itself, at no cost of tracking.
-bool Take(std::span<const std::uint8_t> untracked);
+// is protected. Taken once per process. The whole pages of the `untracked` areas (at most 64) are
+// neither saved nor brought back: memory the caller resets itself, or whose bytes no run reads
+// back, at no cost of tracking.
+bool Take(std::span<const std::span<const std::uint8_t>> untracked);
 
 // Whether the calling thread is the process's only one, as Restore needs; after Take. A thread
 // that is still running when the memory under it comes back may wait on a lock for ever.

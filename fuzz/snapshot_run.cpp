@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
+#include <vector>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -65,10 +67,12 @@ enum Answer : char {
 
 // The worker's loop: an input, its run, its counters published, the memory brought back, the
 // answer. It ends when this process's side of the pipe closes, or when it cannot come back.
-[[noreturn]] void Serve(int requests, int answers, const std::uint8_t* input, InputRun run) {
+[[noreturn]] void Serve(int requests, int answers, const std::uint8_t* input, InputRun run,
+                        std::vector<std::span<const std::uint8_t>> untracked) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   // Each input clears the coverage counters before its run: they need no bringing back.
-  const char tracked = memory_snapshot::Take(child_coverage::Counters()) ? 1 : 0;
+  untracked.push_back(child_coverage::Counters());
+  const char tracked = memory_snapshot::Take(untracked) ? 1 : 0;
   WriteAll(answers, &tracked, 1);
   if (!tracked) _exit(0);
   for (std::size_t size = 0; ReadAll(requests, &size, sizeof size);) {
@@ -101,7 +105,7 @@ void StopWorker(Worker* worker) {
 }
 
 // The worker, or null where the kernel cannot track its writes.
-Worker* StartWorker(InputRun run) {
+Worker* StartWorker(InputRun run, std::span<const std::span<const std::uint8_t>> unread) {
   void* const input = mmap(nullptr, kMaxInput, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (input == MAP_FAILED) Fail("fuzz: the worker's input");
   int requests[2];
@@ -116,7 +120,7 @@ Worker* StartWorker(InputRun run) {
   if (pid == 0) {
     close(requests[1]);
     close(answers[0]);
-    Serve(requests[0], answers[1], static_cast<const std::uint8_t*>(input), run);
+    Serve(requests[0], answers[1], static_cast<const std::uint8_t*>(input), run, {unread.begin(), unread.end()});
   }
   close(requests[0]);
   close(answers[1]);
@@ -134,11 +138,12 @@ Worker* StartWorker(InputRun run) {
 
 }  // namespace
 
-void RunFromSnapshot(const std::uint8_t* data, std::size_t size, InputRun run) {
+void RunFromSnapshot(const std::uint8_t* data, std::size_t size, InputRun run,
+                     std::span<const std::span<const std::uint8_t>> unread) {
   static bool untracked = false;
   static Worker* worker = nullptr;
   if (worker == nullptr && !untracked) {
-    worker = StartWorker(run);
+    worker = StartWorker(run, unread);
     untracked = worker == nullptr;
   }
   if (untracked) {

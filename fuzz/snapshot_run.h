@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace fuzz {
 
@@ -13,7 +14,10 @@ using InputRun = void (*)(const std::uint8_t* data, std::size_t size);
 // input. The worker's coverage counters become this process's. A worker that crashes, aborts or
 // fails a sanitizer check aborts this process after its report, so libFuzzer keeps the input as
 // the crash. Where the kernel cannot track the worker's writes, each input runs in a child forked
-// for it (forked_run.h). The files the run writes stay: the caller clears them.
-void RunFromSnapshot(const std::uint8_t* data, std::size_t size, InputRun run);
+// for it (forked_run.h). The files the run writes stay: the caller clears them. The `unread` areas,
+// taken at the first input, are memory whose bytes no run reads back (pixels painted for nobody to
+// see): the worker leaves them as the inputs write them.
+void RunFromSnapshot(const std::uint8_t* data, std::size_t size, InputRun run,
+                     std::span<const std::span<const std::uint8_t>> unread = {});
 
 }  // namespace fuzz

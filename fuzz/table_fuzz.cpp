@@ -6,8 +6,9 @@
 //
 // The clients an input can start at (a fresh one, one seated at the test server's table, one late in
 // its first hand, at either scale) are built once, and each input runs in a worker whose memory goes
-// back to the one that built them after each input (snapshot_run.h): every input starts from the
-// same client whatever the inputs before it did, with an empty program folder. Leaks are not looked
+// back to the one that built them after each input (snapshot_run.h), all but the windows' pixels,
+// which nothing reads back: every input starts from the same client whatever the inputs before it
+// did, with an empty program folder. Leaks are not looked
 // for: what an input allocates is taken back with the memory.
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <system_error>
 #include <vector>
 
 #include "fake_platform_fuzz.h"
@@ -32,6 +35,7 @@
 #include "table/table_state.h"
 #include "table_fuzz_input.h"
 #include "table_server_frames.h"
+#include "window_pixels.h"
 
 namespace fuzz {
 namespace {
@@ -143,8 +147,10 @@ const std::filesystem::path& ProgramFolder() {
 }
 
 // Each client starts with an empty program folder: what an earlier run wrote there (hand records, a
-// downloaded configuration) is gone.
+// downloaded configuration) is gone. Many runs write nothing, and looking costs less than removing.
 void EmptyProgramFolder() {
+  std::error_code missing;
+  if (std::filesystem::is_empty(ProgramFolder(), missing)) return;
   std::filesystem::remove_all(ProgramFolder());
   std::filesystem::create_directories(ProgramFolder());
 }
@@ -213,7 +219,8 @@ void RunInput(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The clients are built before the worker starts from this process.
   fuzz::BuiltClient(0);
+  static const std::vector<std::span<const std::uint8_t>> pixels = fuzz::ShownWindowPixels();
   fuzz::EmptyProgramFolder();
-  fuzz::RunFromSnapshot(data, size, fuzz::RunInput);
+  fuzz::RunFromSnapshot(data, size, fuzz::RunInput, pixels);
   return 0;
 }

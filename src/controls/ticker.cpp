@@ -76,6 +76,8 @@ void moveWord::Step() {
 
 void moveWord::PrintText(const QString& text, forms::Color fColor, forms::Color rColor) {
   QImage& drawing = surface()->ClearDrawing();
+  // A ticker not laid out yet (a prize line before the tournament controls) has no pixels to draw.
+  if (drawing.isNull()) return;
   QPainter painter(&drawing);
   if (!back_.isNull()) painter.drawPixmap(drawing.rect(), back_);
   if (!text.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/form.h"
 #include "support/fake_clock.h"
+#include "support/qt_messages.h"
 
 namespace {
 
@@ -55,6 +56,15 @@ TEST_F(TickerTest, AFullRingRefusesRatherThanLosingTheWaitingMessages) {
   clock.Advance(100 * (Total("m") + 2));
   EXPECT_EQ(ended, std::vector<double>{1});
   EXPECT_EQ(ticker.Add("room again"), 200);
+}
+
+TEST_F(TickerTest, ATickerNotLaidOutYetRunsItsMessagesWithoutDrawing) {
+  ticker.Move(0, 0, 0, 0);
+  const QtMessages messages;
+  ticker.Add("prize");
+  clock.Advance(100 * (ticker.TextWidth("prize  ") / 6 + 3));
+  EXPECT_EQ(ended, std::vector<double>{1});
+  EXPECT_TRUE(messages.list.isEmpty()) << messages.list.join('\n').toStdString();
 }
 
 // Whether the painted ticker holds a clearly red and a clearly blue pixel.

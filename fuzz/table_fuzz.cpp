@@ -8,8 +8,8 @@
 // its first hand, at either scale) are built once, and each input runs in a worker whose memory goes
 // back to the one that built them after each input (snapshot_run.h), all but the windows' pixels,
 // which nothing reads back: every input starts from the same client whatever the inputs before it
-// did, with an empty program folder. Leaks are not looked
-// for: what an input allocates is taken back with the memory.
+// did, with an empty program folder. Leaks are not looked for: what an input allocates is taken
+// back with the memory.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>

@@ -122,9 +122,9 @@ void LayOutDetail(Client& c, MatchPanels& p) {
       label->SetFont(kSongTi, 10);
     }
   }
+  // The panel keeps its size at every scale, so the note has room under the detail lines at each.
   forms::Label& lastTip = p.LblShowTip[3];
-  const double noteTop = c.window.ScaleY < 1 ? lastTip.Top + 3 : lastTip.Top + lastTip.Height + 20;
-  p.LblNote.Move(p.LblShowName.Left + 3, noteTop, p.LblShowName.Width, 78);
+  p.LblNote.Move(p.LblShowName.Left + 3, lastTip.Top + lastTip.Height + 20, p.LblShowName.Width, 78);
   p.LblNote.ForeColor = forms::RGB(192, 192, 0);
   p.LblNote.SetFont(kSongTi, 10);
   p.LblPrizeTip.AutoSize = true;

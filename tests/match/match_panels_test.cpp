@@ -251,6 +251,21 @@ TEST_F(MatchPanelsTest, ThePrizeHeadingStandsAboveThePrizeLines) {
   EXPECT_FALSE(p().LblPrizeTip.Visible);
 }
 
+class MatchDetailScaleTest : public MatchPanelsTest, public ::testing::WithParamInterface<float> {};
+
+// The note of a match stands below the detail lines, clear of the fee, on a small screen too.
+TEST_P(MatchDetailScaleTest, TheNoteStandsBelowTheDetailLines) {
+  s.c.window.ScaleX = s.c.window.ScaleY = GetParam();
+  MakeListReady(3);
+  ImgShowMatch_MouseDown(s.c);
+  LblMathStart_Click(s.c, 0);
+  ASSERT_EQ(p().LblNote.Caption, "note");
+  EXPECT_GE(p().LblNote.Top.value(), p().LblShowInfo[3].Top + p().LblShowInfo[3].Height);
+  EXPECT_LE(p().LblNote.Top + p().LblNote.Height, p().LblPrizeTip.Top.value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MatchDetailScaleTest, ::testing::Values(1.0f, 600.0f / 768));
+
 // A command that rebuilds the list keeps the detail on its match, wherever its row went: a
 // champion's result row of match 1 moves match 3 one row down.
 TEST_F(MatchPanelsTest, TheDetailStaysOnItsMatchWhenTheListIsRebuilt) {

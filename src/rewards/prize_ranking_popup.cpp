@@ -20,8 +20,10 @@ namespace {
 
 constexpr int kEscape = 27;
 constexpr int kHoverPicture = 965;
-// The column centres of time, nickname, award, gold, goods and cigarettes, in pixels.
+// The column centres of time, nickname, award, gold, goods and cigarettes, in pixels of the popup at
+// its full width; a narrower popup (a small screen) spreads them over its own width.
 constexpr int kColumnCentres[] = {60, 180, 310, 415, 555, 675};
+constexpr int kFullWidth = 717;
 constexpr int kRowHeight = 20;
 constexpr int kMarginY = 60;
 constexpr int kFontPoints = 10;
@@ -34,6 +36,8 @@ void SendPrizeRankingRequest(Client& c, std::int32_t key) {
   protocol::CommandFrame frame = protocol::MakePrizeRankingRequest(static_cast<std::uint32_t>(std::max(key, 0)));
   c.SendMatchCmd(frame);
 }
+
+int ColumnCentre(std::size_t column, int width) { return kColumnCentres[column] * width / kFullWidth; }
 
 void DrawCentred(QPainter& painter, int centre, int y, const QString& text) {
   const int width = painter.fontMetrics().horizontalAdvance(text);
@@ -49,11 +53,12 @@ void DrawBackground(QPainter& painter, const QSize& size) {
   DrawCentred(painter, size.width() / 2, 12, QStringLiteral("中奖排名"));
   static const char16_t* const kHeadings[] = {u"时间", u"昵称", u"奖项", u"金币", u"物品", u"香烟"};
   for (std::size_t i = 0; i < std::size(kHeadings); ++i) {
-    DrawCentred(painter, kColumnCentres[i], 2 * kRowHeight + kMarginY / 2 + 3, QString::fromUtf16(kHeadings[i]));
+    DrawCentred(painter, ColumnCentre(i, size.width()), 2 * kRowHeight + kMarginY / 2 + 3,
+                QString::fromUtf16(kHeadings[i]));
   }
 }
 
-void DrawRow(QPainter& painter, std::size_t r, const protocol::PrizeRankRecord& record,
+void DrawRow(QPainter& painter, int width, std::size_t r, const protocol::PrizeRankRecord& record,
              std::span<const catalog::GoodsItem> goods) {
   const int y = static_cast<int>(r + 1) * kRowHeight + kMarginY + (kRowHeight - 28) / 2 + 3;
   painter.setPen(kRowColors[std::min<std::size_t>(r, 4) - 1]);
@@ -65,7 +70,7 @@ void DrawRow(QPainter& painter, std::size_t r, const protocol::PrizeRankRecord& 
       QString::fromStdString(FormatPrizeItems(record.items, goods)),
       QString::number(record.cigarettes),
   };
-  for (std::size_t i = 0; i < std::size(texts); ++i) DrawCentred(painter, kColumnCentres[i], y, texts[i]);
+  for (std::size_t i = 0; i < std::size(texts); ++i) DrawCentred(painter, ColumnCentre(i, width), y, texts[i]);
 }
 
 }  // namespace
@@ -124,7 +129,7 @@ void DrawPrizeRanking(Client& c) {
   for (std::size_t r = 1; r <= kPrizeRankRows; ++r) {
     const protocol::PrizeRankRecord* record = ShownPrizeRankRecord(tables, r);
     if (record == nullptr) break;
-    DrawRow(painter, r, *record, c.rewards().state.goods.Goods);
+    DrawRow(painter, size.width(), r, *record, c.rewards().state.goods.Goods);
   }
   painter.end();
   popup.Picture = QPixmap::fromImage(picture);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rewards/reward_controls.h"
@@ -179,6 +180,30 @@ TEST(PrizeRanking, TheGoodsColumnShowsTheCataloguesGoods) {
   };
   EXPECT_FALSE(goodsColumnInked(false)) << "an id the catalogue lacks adds nothing";
   EXPECT_TRUE(goodsColumnInked(true));
+}
+
+// Every column heading stands whole inside the popup, on a small screen's narrower popup too: the
+// inked runs of the heading band, between the frame's sides, are the six headings, clear of the frame.
+TEST(PrizeRanking, EveryColumnHeadingStandsInsideThePopupAtEitherScale) {
+  for (const float scale : {1.0f, 0.78125f}) {
+    PrizeScene s(scale);
+    bt_prizesort_Click(s.c);
+    const QImage popup = s.c.rewards().controls().Pic_prizesort.Picture.value().toImage();
+    const QRgb background = popup.pixel(10, 60);
+    std::vector<std::pair<int, int>> runs;  // inked columns, runs closer than 8 pixels joined
+    for (int x = 4; x < popup.width() - 4; ++x) {
+      bool inked = false;
+      for (int y = 68; y < 95 && !inked; ++y) inked = popup.pixel(x, y) != background;
+      if (!inked) continue;
+      if (!runs.empty() && x - runs.back().second < 8) {
+        runs.back().second = x;
+      } else {
+        runs.emplace_back(x, x);
+      }
+    }
+    ASSERT_EQ(runs.size(), 6u) << scale;
+    EXPECT_LT(runs.back().second, popup.width() - 8) << scale;
+  }
 }
 
 // The prize panels, saved into the build folder for people to look at.

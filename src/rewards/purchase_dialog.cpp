@@ -1,5 +1,6 @@
 #include "rewards/purchase_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -84,9 +85,14 @@ void Img_buy_bt_Click(Client& c) {
     return;
   }
   if (GetGoodsPrice(c, kCigarettes) == 0) return;
-  dialog.Move(c.tableWindow().Width.value() * 0.3 / 15, 350);
-  dialog.Visible = true;
+  ShowPurchaseDialog(c, c.tableWindow().Width.value() * 0.3 / 15);
   ResetPurchaseDialog(c);
+}
+
+void ShowPurchaseDialog(Client& c, double left) {
+  RewardControls& r = c.rewards().controls();
+  r.Pic_buy.Move(left, std::min(350.0, r.Pic_prize.Top.value() - r.Pic_buy.Height.value()));
+  r.Pic_buy.Visible = true;
 }
 
 void Txt_buy_num_Change(Client& c) {

@@ -124,8 +124,7 @@ void Txt_chip_Change(Client& c) {
   const StakeBox box = NormaliseStake(r.Txt_chip.Text.value().toStdString(), StakeLimitNow(c), owned);
   if (box.offersPurchase) {
     if (GetGoodsPrice(c, kCigarettes) > 0) {
-      r.Pic_buy.Move(320, 350);
-      r.Pic_buy.Visible = true;
+      ShowPurchaseDialog(c, 320);
     }
     ResetPurchaseDialog(c);
   }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,23 @@ struct Dialog : StakeScene {
   QString Count() { return r.Txt_buy_num.Text; }
   rewards::RewardControls& r = c.rewards().controls();
 };
+
+// Whichever way it opens, the whole dialog stands above the stake panel: at 350 pixels down on the
+// large layout, higher on the small one, where it keeps its size.
+TEST(PurchaseDialog, OpensAboveTheStakePanelAtEitherScale) {
+  for (const float scale : {1.0f, 0.78125f}) {
+    StakeScene s(scale);
+    rewards::RewardControls& r = s.c.rewards().controls();
+    const std::function<void()> openings[] = {[&] { r.Img_buy_bt.Click(); }, [&] { s.TypeStake("3"); }};
+    for (const auto& open : openings) {
+      r.Pic_buy.Visible = false;
+      open();
+      ASSERT_TRUE(r.Pic_buy.Visible) << scale;
+      EXPECT_LE(r.Pic_buy.Top + r.Pic_buy.Height, r.Pic_prize.Top.value()) << scale;
+      if (scale == 1.0f) EXPECT_EQ(r.Pic_buy.Top.value(), 350);
+    }
+  }
+}
 
 // The most one order may hold is the available money over the price, rounded halves to even,
 // between 1 and 1000.

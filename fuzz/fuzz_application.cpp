@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "fake_platform_fuzz.h"
+#include "platform/forms/drawing_threads.h"
 #include "support/fake_process_end.h"
 
 // Fontconfig, which Qt asks once for the fonts of the first text drawn, keeps what it found where
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // any destruction at exit, and would be left behind unreachable.
   static QApplication* app = new QApplication(*argc, *argv);
   (void)app;
+  // Draws as the program does.
+  forms::DrawOnOneHelperThread();
   return 0;
 }
 

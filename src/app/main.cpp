@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/shut_down.h"
 #include "platform/end_signals.h"
+#include "platform/forms/drawing_threads.h"
 #include "platform/real_platform.h"
 #include "session/launch_passwords.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   session::BlankPasswordArguments(argc, argv);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
+  forms::DrawOnOneHelperThread();
   platform::RealPlatform real;
   app::Program program(real.platform);
   platform::EndSignals endSignals([&program] { app::EndOnRequest(program); });

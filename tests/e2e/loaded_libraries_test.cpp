@@ -1,10 +1,12 @@
 // What the real table program has loaded once it is seated: the camera module and Qt Multimedia with
 // its media back end come only with a camera, and the test machine has none; the HTTP module and Qt
 // Network only with a download, and a seat needs none; its sounds go to ALSA alone, without a
-// multimedia layer and the window-system, sound-server and codec libraries such a layer brings.
+// multimedia layer and the window-system, sound-server and codec libraries such a layer brings. And
+// it has painted with one helper thread of Qt's, not one per core.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
@@ -59,6 +61,24 @@ TEST(LoadedLibraries, TheSeatedProgramPlaysItsSoundsThroughAlsaAlone) {
                               "libmp3lame", "libsamplerate", "libXss", "libXi.", "libdecor", "libwayland", "libgbm"}) {
     EXPECT_FALSE(mapped.contains(library)) << library;
   }
+}
+
+// The threads Qt's global pool has started in the process, by the name Qt gives them.
+int PoolThreads(pid_t process) {
+  int threads = 0;
+  for (QDirIterator task(QStringLiteral("/proc/%1/task").arg(process), QDir::Dirs | QDir::NoDotAndDotDot);
+       task.hasNext();) {
+    QFile name(task.next() + "/comm");
+    if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)") ++threads;
+  }
+  return threads;
+}
+
+TEST(StartedThreads, TheSeatedProgramHasPaintedWithOneHelperThreadAtMost) {
+  SeatedProgram seated;
+  ASSERT_TRUE(seated.Start()) << "no login";
+  EXPECT_TRUE(MappedFiles(*seated.table()).contains("libQt6Widgets")) << "the threads are the table program's";
+  EXPECT_LE(PoolThreads(*seated.table()), 1);
 }
 
 }  // namespace

@@ -95,8 +95,10 @@ void inode_pic::refresh(bool) {
   QImage& drawing = surface()->ClearDrawing();
   const QPixmap* pictures[] = {&normal_, &over_, &selected_};
   const QPixmap* shown = !Enabled ? &disabled_ : state_ >= 0 && state_ <= 2 ? pictures[state_] : nullptr;
-  if (shown && !shown->isNull()) PaintPicture(*shown);
-  if (!fontName_.isEmpty() && !caption_.isEmpty() && fontSize_ > 0) {
+  // A button of no size, whose picture could not be read, has nothing to draw on.
+  const bool drawable = !drawing.isNull();
+  if (drawable && shown && !shown->isNull()) PaintPicture(*shown);
+  if (drawable && !fontName_.isEmpty() && !caption_.isEmpty() && fontSize_ > 0) {
     QFont font(forms::InstalledFace(fontName_));
     font.setPointSizeF(fontSize_);
     ShrinkToWidth(font, caption_, drawing.width() - 2 * kCaptionMargin);

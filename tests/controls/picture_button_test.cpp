@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "support/event_helpers.h"
 #include "support/fake_clock.h"
+#include "support/qt_messages.h"
 
 namespace {
 
@@ -148,6 +149,17 @@ TEST_F(PictureButtonTest, ACaptionTooWideForTheButtonShrinksToFit) {
   button.refresh();
   EXPECT_GT(shortCaption.back() - shortCaption.front(), InkColumns().back() - InkColumns().front())
       << "a caption that fits keeps its size";
+}
+
+// A button whose picture could not be read has no size; its caption has nothing to be drawn on.
+TEST_F(PictureButtonTest, AButtonWithoutSizeTakesItsCaptionWithoutDrawing) {
+  button.Move(10, 10, 0, 0);
+  button.init();
+  const QtMessages messages;
+  button.iCaption = "Go";
+  button.refresh();
+  EXPECT_EQ(button.iCaption.value(), "Go");
+  EXPECT_TRUE(messages.list.isEmpty()) << messages.list.join('\n').toStdString();
 }
 
 TEST(CaptionPicture, FontSizeIsClampedAndThePictureSizesTheControl) {

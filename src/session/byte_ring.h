@@ -76,8 +76,7 @@ class ByteRing {
  private:
   static constexpr std::size_t Next(std::size_t index, std::size_t step) { return (index + step) % Capacity; }
 
-  // Not filled: only bytes written are read, and a ring's pages stay untouched until it is used.
-  std::array<std::uint8_t, Capacity> bytes_;
+  std::array<std::uint8_t, Capacity> bytes_{};
   std::size_t read_ = 0;
   std::size_t write_ = 0;
 };

@@ -1,11 +1,13 @@
 #include "ui/table_design_pictures.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
 
 #include "platform/forms/drawn_picture.h"
+#include "platform/forms/mapped_image.h"
 
 namespace ui {
 
@@ -26,7 +28,7 @@ std::function<void(QPainter&)> TableFeltDrawing(QSize size, Cloth cloth) {
   // Around the table's oval the felt is the bare ground: only the oval's box is held.
   const QRect box =
       table.adjusted(-rim, -rim, rim, rim).toAlignedRect().intersected(QRect(QPoint(0, 0), size));
-  QPixmap oval(box.size());
+  QImage oval = forms::ImageMappedAtOnce(box.size(), QImage::Format_RGB32);
   QPainter p(&oval);
   p.translate(-box.topLeft());
   p.setRenderHint(QPainter::Antialiasing);
@@ -44,7 +46,7 @@ std::function<void(QPainter&)> TableFeltDrawing(QSize size, Cloth cloth) {
   p.end();
   return [size, box, oval](QPainter& painter) {
     painter.fillRect(QRect(QPoint(0, 0), size), kFeltGround);
-    painter.drawPixmap(box.topLeft(), oval);
+    painter.drawImage(box.topLeft(), oval);
   };
 }
 
@@ -145,12 +147,22 @@ QPixmap WindowIcon(int side) {
   p.setPen(QPen(kGold, side / 16.0));
   p.setBrush(Qt::white);
   p.drawRoundedRect(card, side / 10.0, side / 10.0);
-  QFont font;
-  font.setPixelSize(side * 2 / 3);
-  font.setBold(true);
-  p.setFont(font);
-  p.setPen(Qt::black);
-  p.drawText(card, Qt::AlignCenter, QStringLiteral("♠"));
+  // The spade is a path, not a glyph: the icon is made before the first paint, and a glyph would
+  // load a font that nothing else on the table uses.
+  QPainterPath spade;  // in a box from -1 to 1
+  spade.moveTo(0, -1);
+  spade.cubicTo(0.3, -0.55, 1.0, -0.25, 1.0, 0.22);
+  spade.cubicTo(1.0, 0.62, 0.42, 0.72, 0.1, 0.42);
+  spade.quadTo(0.1, 0.85, 0.32, 1.0);
+  spade.lineTo(-0.32, 1.0);
+  spade.quadTo(-0.1, 0.85, -0.1, 0.42);
+  spade.cubicTo(-0.42, 0.72, -1.0, 0.62, -1.0, 0.22);
+  spade.cubicTo(-1.0, -0.25, -0.3, -0.55, 0, -1);
+  p.translate(card.center());
+  p.scale(side * 0.2, side * 0.23);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawPath(spade);
   return icon;
 }
 

@@ -33,9 +33,9 @@ class AdvertFramesTest : public ::testing::Test {
 
   // Whether the frame is the topmost control at its own centre.
   bool InFront(const forms::WebBrowser& frame) const {
-    const QPoint centre = frame.view()->geometry().center();
+    const QPoint centre = frame.widget()->geometry().center();
     QWidget* top = form.Surface()->childAt(centre);
-    return top == frame.view() || frame.view()->isAncestorOf(top);
+    return top == frame.widget() || frame.widget()->isAncestorOf(top);
   }
 
   FakeClock clock;
@@ -120,7 +120,7 @@ TEST_F(AdvertFramesTest, PagesInEitherFrameOpenNoContextMenu) {
   const std::shared_ptr<forms::HtmlDocument> first = ads.M_Dom_1;
   EXPECT_EQ(ads.M_Dom_1, ads.WebBrowser1.Document());
   EXPECT_EQ(ads.M_Dom_2, ads.WebBrowser2.Document());
-  for (const forms::WebBrowser* frame : {&ads.WebBrowser1, &ads.WebBrowser2}) {
+  for (forms::WebBrowser* frame : {&ads.WebBrowser1, &ads.WebBrowser2}) {
     SendContextMenu(frame->view()->viewport());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   }

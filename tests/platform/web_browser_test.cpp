@@ -69,7 +69,7 @@ class WebBrowserTest : public ::testing::Test {
         << url.toStdString();
   }
 
-  QString Shown() const { return frame.view()->toPlainText().trimmed(); }
+  QString Shown() { return frame.view()->toPlainText().trimmed(); }
 
   FakeClock clock;
   forms::Form form{clock, forms::kPixelUnits};
@@ -156,6 +156,24 @@ TEST_F(WebBrowserTest, PicturesComeThroughHttpOnlyAndOnce) {
   std::sort(requested.begin(), requested.end());
   EXPECT_EQ(requested, (std::vector<QString>{"/ad/page", "/ad/pic.png", file}))
       << "the bare path is an address on the page's server";
+}
+
+// A frame that is never shown nor navigated costs no text view.
+TEST_F(WebBrowserTest, MakesItsTextViewWhenFirstShownOrNavigated) {
+  const auto hasView = [](const forms::WebBrowser& f) { return f.widget()->findChild<QTextEdit*>() != nullptr; };
+  forms::Form other{clock, forms::kPixelUnits};
+  forms::WebBrowser shown{other, http};
+  forms::WebBrowser hidden{other, http};
+  forms::WebBrowser navigated{other, http};
+  EXPECT_FALSE(hasView(shown)) << "its window is not shown yet";
+  hidden.Visible = false;
+  navigated.Visible = false;
+  other.Show();
+  EXPECT_TRUE(hasView(shown));
+  EXPECT_FALSE(hasView(hidden));
+  navigated.Navigate(server.Url("/none"));
+  EXPECT_TRUE(hasView(navigated));
+  EXPECT_EQ(navigated.view()->geometry(), navigated.widget()->rect()) << "the view covers its frame";
 }
 
 TEST_F(WebBrowserTest, APageTooLargeIsANavigationError) {

@@ -37,22 +37,57 @@ class WebBrowser::PageView final : public QTextEdit {
   }
 };
 
+// The control's own widget: it holds the view, made when first needed, over the whole of itself.
+// Its events may come while the control is still being made, before shown is set.
+class WebBrowser::Frame final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  std::function<void()> shown;
+  PageView* view = nullptr;
+
+ protected:
+  void showEvent(QShowEvent*) override {
+    if (shown) shown();
+  }
+  void resizeEvent(QResizeEvent*) override {
+    if (view) view->setGeometry(rect());
+  }
+};
+
 WebBrowser::WebBrowser(Container& parent, platform::HttpClient& http)
-    : Control(&parent, new PageView(parent.Surface()), Input::PassedOn), http_(http) {
-  auto* pageView = static_cast<PageView*>(view());
-  page_ = new platform::PageDocument(http, pageView);
-  pageView->setDocument(page_);
-  pageView->contextMenuWanted = [this] { return ContextMenuWanted(); };
-  ListenTo(pageView->viewport());
+    : Control(&parent, new Frame(parent.Surface()), Input::PassedOn), http_(http) {
+  frame().shown = [this] { view(); };
+  if (widget()->isVisible()) view();
 }
 
 WebBrowser::~WebBrowser() {
-  static_cast<PageView*>(view())->contextMenuWanted = nullptr;
+  frame().shown = nullptr;
   http_.Cancel(request_);
+  if (!frame().view) return;
+  frame().view->contextMenuWanted = nullptr;
   page_->Close();  // the view and its document go later, perhaps after the HTTP client
 }
 
+WebBrowser::Frame& WebBrowser::frame() const {
+  return *static_cast<Frame*>(widget());
+}
+
+QTextEdit* WebBrowser::view() {
+  if (frame().view) return frame().view;
+  auto* view = new PageView(widget());
+  page_ = new platform::PageDocument(http_, view);
+  view->setDocument(page_);
+  view->contextMenuWanted = [this] { return ContextMenuWanted(); };
+  view->setGeometry(widget()->rect());
+  view->show();
+  ListenTo(view->viewport());
+  frame().view = view;
+  return view;
+}
+
 void WebBrowser::Navigate(const QString& url) {
+  view();
   http_.Cancel(request_);
   const int navigation = ++navigation_;
   request_ = http_.Get(url, http_.DefaultLimits().UpToBytes(kMostPageBytes),

@@ -39,17 +39,21 @@ class WebBrowser : public Control {
   // The address was refused, or the server failed or did not answer in time.
   std::function<void(const QString& URL)> NavigateError;
 
-  QTextEdit* view() const { return static_cast<QTextEdit*>(widget()); }
+  // The view of the page, made when the frame is first shown or navigated: a frame that shows no
+  // page costs no text view.
+  QTextEdit* view();
 
  private:
+  class Frame;
   class PageView;
 
+  Frame& frame() const;
   void Arrived(const QString& url, const platform::HttpResponse& response);
   void Failed(const QString& url);
   bool ContextMenuWanted() const;
 
   platform::HttpClient& http_;
-  platform::PageDocument* page_;  // owned by the view
+  platform::PageDocument* page_ = nullptr;  // owned by the view
   std::shared_ptr<HtmlDocument> document_;
   platform::HttpClient::RequestId request_ = 0;
   int navigation_ = 0;  // counts navigations, so a refusal still queued for an older one is dropped

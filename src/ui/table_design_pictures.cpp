@@ -33,13 +33,17 @@ std::function<void(QPainter&)> TableFeltDrawing(QSize size, Cloth cloth) {
   p.translate(-box.topLeft());
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(box, kFeltGround);
-  p.setPen(QPen(kLightWood, rim));
+  // The wooden rim is the ring between two filled ovals: stroking the oval with a pen that wide
+  // cost Qt's stroker three times the fills.
+  p.setPen(Qt::NoPen);
+  p.setBrush(kLightWood);
+  p.drawEllipse(table.adjusted(-rim / 2, -rim / 2, rim / 2, rim / 2));
   QRadialGradient shade(table.center(), table.width() / 2);
   const bool blue = cloth == Cloth::Blue;
   shade.setColorAt(0, blue ? QColor(0x2e, 0x5e, 0x9a) : QColor(0x2e, 0x8a, 0x4e));
   shade.setColorAt(1, blue ? QColor(0x15, 0x30, 0x60) : QColor(0x15, 0x55, 0x2c));
   p.setBrush(shade);
-  p.drawEllipse(table);
+  p.drawEllipse(table.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2));
   p.setPen(QPen(kGold, 1.5));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(table.adjusted(height / 60.0, height / 60.0, -height / 60.0, -height / 60.0));

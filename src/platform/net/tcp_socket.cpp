@@ -97,7 +97,7 @@ void TcpSocket::Detach() {
   addresses_.clear();
   nextAddress_ = 0;
   lastOutcome_ = ConnectResult::Failed;
-  reading_ = handingOn_ = false;
+  reading_ = handingOn_ = arrivalsHeld_ = false;
   readable_.reset();
   writable_.reset();
   PendingBytes unsent = std::exchange(unsent_, {});
@@ -183,20 +183,25 @@ void TcpSocket::Writable() {
 }
 
 // Bytes go to the session in the wake-up that brought them. What comes while the handler runs a
-// loop of its own waits for it to return, so the handler is never entered again from inside.
+// loop of its own waits for it to return, so the handler is never entered again from inside. The
+// readable notifier is switched off only when it fires inside such a loop: switching it off and on
+// around every handler woke the event loop twice more for each arrival.
 void TcpSocket::HandOnArrivals() {
-  if (handingOn_) return;
+  if (handingOn_) {
+    readable_->setEnabled(false);
+    arrivalsHeld_ = true;
+    return;
+  }
   const size_t before = inbox_.size();
   const IoOutcome outcome = ReadWaiting(fd_.get(), inbox_);
   if (inbox_.size() > before && onDataArrival) {
     const uint64_t generation = generation_;
     handingOn_ = true;
-    readable_->setEnabled(false);
     onDataArrival(static_cast<int>(std::min<size_t>(inbox_.size(), INT_MAX)));
     // The handler may have closed the connection or made a new one.
     if (generation != generation_) return;
     handingOn_ = false;
-    readable_->setEnabled(stage_ == Stage::Connected);
+    if (std::exchange(arrivalsHeld_, false)) readable_->setEnabled(stage_ == Stage::Connected);
   }
   if (outcome != IoOutcome::Done) EndedBy(outcome);
 }

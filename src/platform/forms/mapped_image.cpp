@@ -2,8 +2,8 @@
 
 #include <sys/mman.h>
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace forms {
@@ -45,7 +45,7 @@ QImage ImageMappedAtOnce(QSize size, QImage::Format format) {
   const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(std::max(size.height(), 0));
   if (size.isEmpty() || bytes < kFewestBytes) return QImage(size, format);
   const std::size_t length = (bytes + kHugePage - 1) & ~(kHugePage - 1);
-  Mapping mapping = MapAligned(length);
+  const Mapping mapping = MapAligned(length);
   if (!mapping.start) return QImage(size, format);
   madvise(mapping.start, length, MADV_HUGEPAGE);
   madvise(mapping.start, length, MADV_POPULATE_WRITE);  // the kernel may refuse: pages fault as before

@@ -1,8 +1,8 @@
 #include "ui/table_design_pictures.h"
 
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
 

@@ -40,8 +40,8 @@ void Unmap(void* mapping) {
 }  // namespace
 
 QImage ImageMappedAtOnce(QSize size, QImage::Format format) {
-  const QImage shape(1, 1, format);  // the depth of a pixel in this format
-  const qsizetype bytesPerLine = ((qsizetype(size.width()) * shape.depth() + 31) / 32) * 4;
+  const qsizetype bitsPerPixel = QImage::toPixelFormat(format).bitsPerPixel();
+  const qsizetype bytesPerLine = ((qsizetype(size.width()) * bitsPerPixel + 31) / 32) * 4;
   const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(std::max(size.height(), 0));
   if (size.isEmpty() || bytes < kFewestBytes) return QImage(size, format);
   const std::size_t length = (bytes + kHugePage - 1) & ~(kHugePage - 1);

@@ -1,10 +1,12 @@
 // A flood of chat lines received by the table program, seated at tolvek-server beside four robots
-// that type a public line every 125 ms (the table takes a frame in only after two ticks of 50 ms
-// without a new one, so a faster flood piles up unread until it fills the ring); nobody types in
-// the chat box, so nothing clears the history. Over the flood after its first tenth: the table's
-// processor time per line, also with the quiet table's own share taken out (measured first, on the
-// same table without chat), and its resident memory's growth per line, with the memory at both ends.
-// The table runs on the offscreen platform, which paints its shown window as a display would.
+// that type a public line every 125 ms, each line numbered so that no two are alike: the table lays
+// out and draws each anew, as players' lines, instead of copying a recent row (the table takes a
+// frame in only after two ticks of 50 ms without a new one, so a faster flood piles up unread until
+// it fills the ring); nobody types in the chat box, so nothing clears the history. Over the flood
+// after its first tenth: the table's processor time per line, also with the quiet table's own share
+// taken out (measured first, on the same table without chat), and its resident memory's growth per
+// line, with the memory at both ends. The table runs on the offscreen platform, which paints its
+// shown window as a display would.
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +67,8 @@ void BM_ChatFloodAtTable(benchmark::State& state) {
       state.SkipWithError("the quiet table was not seated");
       return;
     }
-    BenchServer server(TOLVEK_SERVER_PROGRAM, {"--seed", "1", "--robot-chat-ms", QString::number(kFloodMs)});
+    BenchServer server(TOLVEK_SERVER_PROGRAM,
+                       {"--seed", "1", "--robot-chat-ms", QString::number(kFloodMs), "--robot-chat-numbered"});
     QProcess table;
     if (server.port() == 0 || !StartSeatedTable(table, BenchTableProgram(), server, hall)) {
       state.SkipWithError("the table was not seated");

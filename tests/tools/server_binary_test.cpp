@@ -11,7 +11,9 @@
 #include <array>
 #include <bit>
 #include <random>
+#include <set>
 #include <span>
+#include <string>
 
 #include "protocol/chat_messages.h"
 #include "protocol/departure_messages.h"
@@ -415,7 +417,8 @@ TEST_F(TwoClients, NoFrameBringsTheServerDown) {
 }
 
 TEST(ServerBinaryRobotChat, ARobotTypesAPublicLineNowAndThenOrAsAFlood) {
-  const QStringList kChatOptions[] = {{"--robot-chat-seconds", "1"}, {"--robot-chat-ms", "10"}};
+  const QStringList kChatOptions[] = {
+      {"--robot-chat-seconds", "1"}, {"--robot-chat-ms", "10"}, {"--robot-chat-ms", "10", "--robot-chat-numbered"}};
   for (const QStringList& chatOption : kChatOptions) {
     SCOPED_TRACE(chatOption.join(' ').toStdString());
     QProcess server;
@@ -437,6 +440,15 @@ TEST(ServerBinaryRobotChat, ARobotTypesAPublicLineNowAndThenOrAsAFlood) {
     EXPECT_EQ(read.privateTarget, 0);
     EXPECT_FALSE(read.textGbk.empty());
     EXPECT_NE(read.seatBit, protocol::ReadPlayerArrival(*arrival).ownSeatBit) << "a robot's seat";
+    if (chatOption.contains("--robot-chat-numbered")) {
+      // Five phrases, numbered: never two lines alike.
+      std::set<std::string> texts{read.textGbk};
+      for (int i = 0; i < 6; ++i) {
+        const std::optional<CommandFrame> next = client.NextOf(CommandCode::Chat);
+        ASSERT_TRUE(next);
+        EXPECT_TRUE(texts.insert(protocol::ReadChatMessage(*next).textGbk).second);
+      }
+    }
     server.terminate();
     EXPECT_TRUE(server.waitForFinished(kWaitMs));
   }

@@ -46,6 +46,8 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption robotChatMs(
       "robot-chat-ms", "A robot types a public chat line every N ms (up to 3600000), in place of the above (0: never).",
       "ms", "0");
+  const QCommandLineOption robotChatNumbered("robot-chat-numbered",
+                                             "Each robot line ends with its number, so no two lines are alike.");
   const QCommandLineOption tournamentStart(
       "tournament-start-seconds",
       "Announce tournaments whose starts lie N seconds after the first client sat down and after each end "
@@ -69,8 +71,8 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
                                       "Announce the prop results of a hand (46) before its fifth settlement part.");
   const QCommandLineOption robotsPass("robots-pass", "Robots pass whenever they follow another seat's play.");
   parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, actForClient,
-                     dealAtLogin, robotChat, robotChatMs, tournamentStart, tournamentPath, tournamentLength,
-                     tournamentLead, drawPercent, propsAllowed, propScores, robotsPass});
+                     dealAtLogin, robotChat, robotChatMs, robotChatNumbered, tournamentStart, tournamentPath,
+                     tournamentLength, tournamentLead, drawPercent, propsAllowed, propScores, robotsPass});
   parser.process(app);
 
   bool portOk = false;
@@ -86,6 +88,7 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   }
   options.turnSeconds = static_cast<std::uint8_t>(seconds);
   options.waitForClient = parser.isSet(waitForClient);
+  options.robotChatNumbered = parser.isSet(robotChatNumbered);
   options.events.dealAtLogin = parser.isSet(dealAtLogin);
   options.events.propsAllowed = parser.isSet(propsAllowed);
   options.events.propScores = parser.isSet(propScores);

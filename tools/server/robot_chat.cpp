@@ -1,5 +1,6 @@
 #include "server/robot_chat.h"
 
+#include <string>
 #include <vector>
 
 #include "protocol/chat_messages.h"
@@ -32,7 +33,9 @@ std::optional<RobotLine> RobotChatter::Line(const std::array<SeatState, kSeats>&
   }
   if (robots.empty()) return std::nullopt;
   const int seat = robots[random_() % robots.size()];
-  const char* text = kRobotLinesGbk[random_() % std::size(kRobotLinesGbk)];
+  std::string text = kRobotLinesGbk[random_() % std::size(kRobotLinesGbk)];
+  ++linesTyped_;
+  if (numbered_) text += ' ' + std::to_string(linesTyped_);
   return RobotLine{seat, protocol::MakeChatMessageFrame({.seatBit = SeatBit(seat), .kind = 0, .textGbk = text})};
 }
 

@@ -19,7 +19,8 @@ struct RobotLine {
 
 class RobotChatter {
  public:
-  explicit RobotChatter(std::uint32_t seed) : random_(seed) {}
+  // Numbered, each line ends with its number, so no two lines are alike.
+  RobotChatter(std::uint32_t seed, bool numbered) : random_(seed), numbered_(numbered) {}
 
   // Milliseconds until the next line: between half and one and a half times the mean.
   int NextDelayMs(int meanSeconds);
@@ -28,6 +29,8 @@ class RobotChatter {
 
  private:
   std::mt19937 random_;
+  bool numbered_;
+  int linesTyped_ = 0;
 };
 
 }  // namespace server

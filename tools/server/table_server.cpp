@@ -26,7 +26,7 @@ std::uint32_t LocalSeconds() {
 
 TableServer::TableServer(const ServerOptions& options, Report report)
     : game_(options.seed, options.turnSeconds, options.events),
-      chatter_(options.seed),
+      chatter_(options.seed, options.robotChatNumbered),
       requestedPort_(options.port),
       thinkMs_(options.thinkMs),
       waitForClient_(options.waitForClient),

@@ -29,6 +29,7 @@ struct ServerOptions {
   int actForClientMs = 0;
   int robotChatSeconds = 0;    // about this often a robot types a public line; 0 never
   int robotChatMs = 0;         // a robot line exactly this often, in place of the above; 0 never
+  bool robotChatNumbered = false;  // each robot line ends with its number, so no two are alike
   // The tournament configuration's path on the HTTP port, as announced; tests name other files with it.
   QString tournamentPath = QStringLiteral("/tournaments.xml");
   TableEvents events;

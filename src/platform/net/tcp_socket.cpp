@@ -97,7 +97,7 @@ void TcpSocket::Detach() {
   addresses_.clear();
   nextAddress_ = 0;
   lastOutcome_ = ConnectResult::Failed;
-  reading_ = handingOn_ = arrivalsHeld_ = false;
+  reading_ = handingOn_ = false;
   readable_.reset();
   writable_.reset();
   PendingBytes unsent = std::exchange(unsent_, {});
@@ -189,7 +189,6 @@ void TcpSocket::Writable() {
 void TcpSocket::HandOnArrivals() {
   if (handingOn_) {
     readable_->setEnabled(false);
-    arrivalsHeld_ = true;
     return;
   }
   const size_t before = inbox_.size();
@@ -201,7 +200,8 @@ void TcpSocket::HandOnArrivals() {
     // The handler may have closed the connection or made a new one.
     if (generation != generation_) return;
     handingOn_ = false;
-    if (std::exchange(arrivalsHeld_, false)) readable_->setEnabled(stage_ == Stage::Connected);
+    // Only a notifier switched off above is off here: the connection's end leaves it off.
+    if (!readable_->isEnabled()) readable_->setEnabled(stage_ == Stage::Connected);
   }
   if (outcome != IoOutcome::Done) EndedBy(outcome);
 }

@@ -63,8 +63,7 @@ class TcpSocket final : public Socket {
   std::vector<uint8_t> inbox_;
   uint64_t generation_ = 0;
   bool reading_ = false;    // the connect result is out, so arrivals may follow
-  bool handingOn_ = false;     // an arrival handler is running
-  bool arrivalsHeld_ = false;  // the readable notifier is off until that handler returns
+  bool handingOn_ = false;  // an arrival handler is running
   bool arrivalsOnRequest_ = false;
 };
 

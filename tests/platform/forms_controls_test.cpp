@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QScrollBar>
 #include <algorithm>
@@ -504,6 +505,54 @@ TEST_F(FormsControlsTest, ListBoxAddsReadsSelectsAndClears) {
   form.lines.Clear();
   EXPECT_EQ(form.lines.ListCount(), 0);
   EXPECT_EQ(form.lines.ListIndex.value(), -1);
+}
+
+// Records the regions of the paint events an object is sent.
+class PaintedRegions : public QObject {
+ public:
+  explicit PaintedRegions(QObject* watched) { watched->installEventFilter(this); }
+  std::vector<QRegion> regions;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+};
+
+// A shown line given a new text repaints its row and nothing else; the same text repaints
+// nothing; a hidden list's line is repainted when the list is shown.
+TEST_F(FormsControlsTest, ALineGivenANewTextRepaintsItsRowAlone) {
+  form.Move(0, 0, 200 * forms::kTwipsPerPixel, 200 * forms::kTwipsPerPixel);
+  form.table.Move(0, 0, 200 * forms::kTwipsPerPixel, 200 * forms::kTwipsPerPixel);
+  form.lines.Move(0, 0, 100, 3 * form.lines.LineHeight());
+  for (const char* line : {"一", "二", "三"}) form.lines.AddItem(line);
+  form.Show();
+  QCoreApplication::processEvents();
+  QListWidget& list = *form.lines.list();
+  PaintedRegions painted(list.viewport());
+  const auto shownRow = [&list](int row) { return list.visualItemRect(list.item(row)); };
+
+  form.lines.SetList(1, "新的一行");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(painted.regions.size(), 1u);
+  EXPECT_EQ(painted.regions[0], QRegion(shownRow(1)));
+  EXPECT_EQ(list.item(1)->text(), "新的一行");
+
+  painted.regions.clear();
+  form.lines.SetList(1, "新的一行");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(painted.regions.empty()) << "the same text";
+
+  form.Visible = false;
+  form.lines.SetList(2, "藏着时换的");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(painted.regions.empty()) << "hidden";
+  form.Show();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(painted.regions.empty());
+  EXPECT_TRUE(painted.regions.back().contains(shownRow(2)));
+  EXPECT_EQ(form.lines.List(2), "藏着时换的");
 }
 
 TEST_F(FormsControlsTest, AListBoxScrolledWhileHiddenReadsItsTopAndScrollsThereWhenShown) {

@@ -1,7 +1,9 @@
 #include "platform/forms/list_box.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -32,7 +34,7 @@ class LinesWidget : public QListWidget {
   void SetText(int index, const QString& text) {
     if (index < 0 || index >= Count()) return;
     if (index < count()) {
-      item(index)->setText(text);
+      SetRowText(*item(index), text);
     } else {
       held_[index - count()] = text;
     }
@@ -90,6 +92,22 @@ class LinesWidget : public QListWidget {
   }
 
  private:
+  // A row keeps its height whatever its text, so a new text needs that row repainted and nothing
+  // more; the model's change signal would take it through the view's whole change handling. A
+  // screen reader, when one listens, is told of the change as before.
+  void SetRowText(QListWidgetItem& row, const QString& text) {
+    if (QAccessible::isActive()) {
+      row.setText(text);
+      return;
+    }
+    if (row.text() == text) return;
+    {
+      const QSignalBlocker quiet(model());
+      row.setText(text);
+    }
+    update(indexFromItem(&row));
+  }
+
   std::optional<int> pendingTop_;
   QStringList held_;
 };

@@ -108,23 +108,30 @@ TEST(ListRows, ARowIsDrawnAsTheStyleDrawsIt) {
 // Two lists of one font that share their drawing pass each line from the lower to the upper one,
 // as the ticker's lines do, in a window's own pixels: the upper row, drawn before in the lower
 // list, looks as the style draws it there, over the same background or another one, in the
-// backing store's formats.
+// backing store's formats; and where the window's own pixels elsewhere match the lower row's
+// background, the upper row is still weighed by what lies beneath it.
 TEST(ListRows, ALinePassedUpAWindowsPixelsLooksAsTheStyleDrawsIt) {
+  const QColor kGreen(0xC0, 0xE0, 0xC0);
   const struct Case {
     const char* what;
     QImage::Format format;
     QColor upperBackground;
+    QRect upper, lower;
+    QColor window;  // invalid: the style's
   } kCases[] = {
-      {"opaque pixels, one background", QImage::Format_RGB32, Qt::white},
-      {"premultiplied pixels, one background", QImage::Format_ARGB32_Premultiplied, Qt::white},
-      {"another background above", QImage::Format_RGB32, QColor(0xC0, 0xE0, 0xC0)},
+      {"opaque pixels, one background", QImage::Format_RGB32, Qt::white, {4, 4, 220, 15}, {4, 19, 220, 15}, {}},
+      {"premultiplied pixels, one background", QImage::Format_ARGB32_Premultiplied, Qt::white, {4, 4, 220, 15},
+       {4, 19, 220, 15}, {}},
+      {"another background above", QImage::Format_RGB32, kGreen, {4, 4, 220, 15}, {4, 19, 220, 15}, {}},
+      {"another background above, the window's white left of it and above it", QImage::Format_RGB32, kGreen,
+       {150, 60, 120, 15}, {4, 100, 120, 15}, Qt::white},
   };
   const QString kLines[] = {"机器人说道： 好牌！", "p2说道： 再来一局？", "大家好！", "大家好！"};
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.what);
     FakeClock clock;
     ListForm form(clock);
-    form.Move(0, 0, 240 * forms::kTwipsPerPixel, 40 * forms::kTwipsPerPixel);
+    form.Move(0, 0, 280 * forms::kTwipsPerPixel, 130 * forms::kTwipsPerPixel);
     form.more.ShareRowDrawing(form.lines);
     for (forms::ListBox* list : {&form.lines, &form.more}) {
       list->FontSize = 9;
@@ -133,8 +140,13 @@ TEST(ListRows, ALinePassedUpAWindowsPixelsLooksAsTheStyleDrawsIt) {
     QPalette upper = form.more.list()->palette();
     upper.setColor(QPalette::Base, k.upperBackground);
     form.more.list()->setPalette(upper);
-    form.more.Move(4, 4, 220, 15);
-    form.lines.Move(4, 19, 220, 15);
+    if (k.window.isValid()) {
+      QPalette window = form.widget()->palette();
+      window.setColor(QPalette::Window, k.window);
+      form.widget()->setPalette(window);
+    }
+    form.more.Move(k.upper.x(), k.upper.y(), k.upper.width(), k.upper.height());
+    form.lines.Move(k.lower.x(), k.lower.y(), k.lower.width(), k.lower.height());
     form.Show();
     form.box.widget()->setFocus();
     for (const QString& line : kLines) {

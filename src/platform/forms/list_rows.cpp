@@ -60,12 +60,17 @@ std::optional<std::pair<QImage*, QRect>> PixelsOfRow(QPainter& painter, const QR
   return std::pair{image, at};
 }
 
-// Byte for byte, a line at a time: QImage's own comparison goes pixel by pixel.
-bool SamePixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size() || a.format() != b.format()) return false;
-  const auto lineBytes = (static_cast<std::size_t>(a.width()) * a.depth() + 7) / 8;
-  for (int y = 0; y < a.height(); ++y) {
-    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), lineBytes) != 0) return false;
+// Whether a picture kept from before holds the pixels of the picture's area at, compared where
+// they lie, byte for byte, a line at a time (QImage's own comparison goes pixel by pixel).
+bool SamePixels(const QImage& kept, const QImage& picture, const QRect& at) {
+  if (kept.size() != at.size() || kept.format() != picture.format() || picture.depth() % 8 != 0) return false;
+  const auto pixelBytes = static_cast<std::size_t>(picture.depth() / 8);
+  const auto lineBytes = static_cast<std::size_t>(at.width()) * pixelBytes;
+  const auto fromLeft = static_cast<std::size_t>(at.x()) * pixelBytes;
+  for (int y = 0; y < at.height(); ++y) {
+    if (std::memcmp(kept.constScanLine(y), picture.constScanLine(at.y() + y) + fromLeft, lineBytes) != 0) {
+      return false;
+    }
   }
   return true;
 }
@@ -118,12 +123,10 @@ bool ListRowDelegate::PaintPlainRow(QPainter& painter, const QStyleOptionViewIte
   if (textHeight > row.rect.height()) return false;
   const QColor color = TextColor(row);
   const std::optional<std::pair<QImage*, QRect>> pixels = PixelsOfRow(painter, row.rect);
-  QImage beneath;
   if (pixels) {
-    beneath = pixels->first->copy(pixels->second);
     for (const DrawnRow& drawn : drawnRows_) {
       if (drawn.text != row.text || drawn.font != row.font || drawn.color != color ||
-          drawn.hints != painter.renderHints() || !SamePixels(drawn.beneath, beneath)) {
+          drawn.hints != painter.renderHints() || !SamePixels(drawn.beneath, *pixels->first, pixels->second)) {
         continue;
       }
       painter.save();
@@ -133,6 +136,8 @@ bool ListRowDelegate::PaintPlainRow(QPainter& painter, const QStyleOptionViewIte
       return true;
     }
   }
+  QImage beneath;
+  if (pixels) beneath = pixels->first->copy(pixels->second);
   const int margin = row.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
   painter.save();
   painter.setClipRect(row.rect);

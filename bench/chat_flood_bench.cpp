@@ -3,10 +3,12 @@
 // out and draws each anew, as players' lines, instead of copying a recent row (the table takes a
 // frame in only after two ticks of 50 ms without a new one, so a faster flood piles up unread until
 // it fills the ring); nobody types in the chat box, so nothing clears the history. Over the flood
-// after its first tenth: the table's processor time per line, also with the quiet table's own share
-// taken out (measured first, on the same table without chat), and its resident memory's growth per
-// line, with the memory at both ends. The table runs on the offscreen platform, which paints its
-// shown window as a display would.
+// after its first tenth: the table's processor time per line, also with the table's own quiet share
+// taken out, and its resident memory's growth per line, with the memory at both ends. The quiet
+// share is measured on the same table right after the flood, once the robots have stopped and the
+// chat button's blinking is over: the machine's pace drifts over minutes, so a share taken from
+// another table at another time moved the figure by a third. The table runs on the offscreen
+// platform, which paints its shown window as a display would.
 
 #include <benchmark/benchmark.h>
 
@@ -20,26 +22,11 @@
 namespace {
 
 constexpr int kFloodMs = 125;
-// The quiet table is measured from a while after its arrival, past the window's late repaints.
+// The quiet table is measured from a while after the flood, past the chat button's blinking.
 constexpr int kQuietSettleMs = 5000;
 constexpr int kQuietMs = 20000;
 const QByteArray kLineSent = "robot chat:";
-
-// The processor time a seated table without chat takes per second of its event loop.
-std::optional<double> QuietMsPerSecond(BenchHall& hall) {
-  BenchServer server(TOLVEK_SERVER_PROGRAM, {"--seed", "1"});
-  QProcess table;
-  if (server.port() == 0 || !StartSeatedTable(table, BenchTableProgram(), server, hall)) return std::nullopt;
-  RunEvents(kQuietSettleMs, [] { return false; });
-  const std::optional<double> before = LiveThreadsProcessorMs(table.processId());
-  QElapsedTimer wall;
-  wall.start();
-  RunEvents(kQuietMs, [] { return false; });
-  const std::optional<double> after = LiveThreadsProcessorMs(table.processId());
-  const double seconds = wall.nsecsElapsed() / 1e9;
-  if (!EndByTerm(table) || !before || !after) return std::nullopt;
-  return (*after - *before) / seconds;
-}
+const QByteArray kFloodEnded = "robot chat ends after";
 
 struct TableUsage {
   double processorMs = 0;
@@ -62,13 +49,8 @@ void BM_ChatFloodAtTable(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    const std::optional<double> quietMsPerSecond = QuietMsPerSecond(hall);
-    if (!quietMsPerSecond) {
-      state.SkipWithError("the quiet table was not seated");
-      return;
-    }
-    BenchServer server(TOLVEK_SERVER_PROGRAM,
-                       {"--seed", "1", "--robot-chat-ms", QString::number(kFloodMs), "--robot-chat-numbered"});
+    BenchServer server(TOLVEK_SERVER_PROGRAM, {"--seed", "1", "--robot-chat-ms", QString::number(kFloodMs),
+                                               "--robot-chat-numbered", "--robot-chat-lines", QString::number(lines)});
     QProcess table;
     if (server.port() == 0 || !StartSeatedTable(table, BenchTableProgram(), server, hall)) {
       state.SkipWithError("the table was not seated");
@@ -80,18 +62,27 @@ void BM_ChatFloodAtTable(benchmark::State& state) {
     const std::optional<TableUsage> warm = UsageOf(table);
     QElapsedTimer wall;
     wall.start();
-    const bool flooded = RunEvents(floodGiveUpMs, [&] { return server.Count(kLineSent) >= lines; });
+    const bool flooded = RunEvents(floodGiveUpMs, [&] { return server.Count(kFloodEnded) > 0; });
     const double seconds = wall.nsecsElapsed() / 1e9;
     const double flood = static_cast<double>(server.Count(kLineSent) - warmLines);
     const std::optional<TableUsage> end = UsageOf(table);
-    if (!flooded || !warm || !end || !EndByTerm(table)) {
+    RunEvents(kQuietSettleMs, [] { return false; });
+    const std::optional<TableUsage> quietFrom = UsageOf(table);
+    QElapsedTimer quietWall;
+    quietWall.start();
+    RunEvents(kQuietMs, [] { return false; });
+    const std::optional<TableUsage> quietTo = UsageOf(table);
+    const double quietSeconds = quietWall.nsecsElapsed() / 1e9;
+    if (!flooded || !warm || !end || !quietFrom || !quietTo || !EndByTerm(table)) {
       state.SkipWithError("the table did not take the whole flood");
       return;
     }
     state.SetIterationTime(seconds);
     const double processorMs = end->processorMs - warm->processorMs;
+    const double quietMsPerSecond = (quietTo->processorMs - quietFrom->processorMs) / quietSeconds;
     state.counters["cpu_ms_per_line"] = processorMs / flood;
-    state.counters["cpu_ms_per_line_less_quiet"] = (processorMs - *quietMsPerSecond * seconds) / flood;
+    state.counters["cpu_ms_per_line_less_quiet"] = (processorMs - quietMsPerSecond * seconds) / flood;
+    state.counters["quiet_ms_per_s"] = quietMsPerSecond;
     state.counters["rss_KiB_per_line"] = (end->residentMB - warm->residentMB) * 1024 / flood;
     state.counters["rss_warm_MB"] = warm->residentMB;
     state.counters["rss_end_MB"] = end->residentMB;

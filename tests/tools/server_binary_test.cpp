@@ -416,6 +416,39 @@ TEST_F(TwoClients, NoFrameBringsTheServerDown) {
   EXPECT_EQ(server.state(), QProcess::Running);
 }
 
+// With a number of lines, the robots type that many and then nothing: the player's own line, sent
+// after the server says the chat has ended, is the next line the player gets.
+TEST(ServerBinaryRobotChat, TheRobotsStopAfterTheirNumberOfLines) {
+  QProcess server;
+  server.start(TOLVEK_SERVER_PATH, {"--seed", "2", "--robot-chat-ms", "10", "--robot-chat-lines", "3"});
+  ASSERT_TRUE(server.waitForStarted(kWaitMs));
+  ASSERT_TRUE(server.waitForReadyRead(kWaitMs));
+  const quint16 port = static_cast<quint16>(server.readLine().trimmed().toUInt());
+  RawClient client;
+  ASSERT_TRUE(client.Connect(port));
+  CommandFrame login;
+  ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
+  client.Send(login);
+  const std::optional<CommandFrame> arrival = client.NextOf(CommandCode::PlayerArrival);
+  ASSERT_TRUE(arrival);
+  for (int line = 0; line < 3; ++line) ASSERT_TRUE(client.NextOf(CommandCode::Chat)) << line;
+  QByteArray reports;
+  QElapsedTimer waited;
+  waited.start();
+  while (!reports.contains("robot chat ends after 3 lines") && waited.elapsed() < kWaitMs &&
+         server.waitForReadyRead(kWaitMs)) {
+    reports += server.readAll();
+  }
+  ASSERT_TRUE(reports.contains("robot chat ends after 3 lines")) << reports.toStdString();
+  const std::uint8_t ownBit = protocol::ReadPlayerArrival(*arrival).ownSeatBit;
+  client.Send(protocol::MakeChatMessageFrame({.seatBit = ownBit, .textGbk = "still here"}));
+  const std::optional<CommandFrame> next = client.NextOf(CommandCode::Chat);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(protocol::ReadChatMessage(*next).textGbk, "still here");
+  server.terminate();
+  EXPECT_TRUE(server.waitForFinished(kWaitMs));
+}
+
 TEST(ServerBinaryRobotChat, ARobotTypesAPublicLineNowAndThenOrAsAFlood) {
   const QStringList kChatOptions[] = {
       {"--robot-chat-seconds", "1"}, {"--robot-chat-ms", "10"}, {"--robot-chat-ms", "10", "--robot-chat-numbered"}};

@@ -48,6 +48,8 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
       "ms", "0");
   const QCommandLineOption robotChatNumbered("robot-chat-numbered",
                                              "Each robot line ends with its number, so no two lines are alike.");
+  const QCommandLineOption robotChatLines("robot-chat-lines", "The robots stop chatting after N lines (0: never).",
+                                          "lines", "0");
   const QCommandLineOption tournamentStart(
       "tournament-start-seconds",
       "Announce tournaments whose starts lie N seconds after the first client sat down and after each end "
@@ -71,8 +73,9 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
                                       "Announce the prop results of a hand (46) before its fifth settlement part.");
   const QCommandLineOption robotsPass("robots-pass", "Robots pass whenever they follow another seat's play.");
   parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, actForClient,
-                     dealAtLogin, robotChat, robotChatMs, robotChatNumbered, tournamentStart, tournamentPath,
-                     tournamentLength, tournamentLead, drawPercent, propsAllowed, propScores, robotsPass});
+                     dealAtLogin, robotChat, robotChatMs, robotChatNumbered, robotChatLines, tournamentStart,
+                     tournamentPath, tournamentLength, tournamentLead, drawPercent, propsAllowed, propScores,
+                     robotsPass});
   parser.process(app);
 
   bool portOk = false;
@@ -99,6 +102,7 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
                                       std::pair{&robotLeaves, &options.events.robotLeavesEvery},
                                       std::pair{&robotChat, &options.robotChatSeconds},
                                       std::pair{&robotChatMs, &options.robotChatMs},
+                                      std::pair{&robotChatLines, &options.robotChatLines},
                                       std::pair{&actForClient, &options.actForClientMs},
                                       std::pair{&tournamentStart, &options.events.tournament.firstStartSeconds},
                                       std::pair{&tournamentLength, &options.events.tournament.lengthSeconds},

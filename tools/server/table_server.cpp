@@ -33,6 +33,7 @@ TableServer::TableServer(const ServerOptions& options, Report report)
       actForClientMs_(options.actForClientMs),
       robotChatSeconds_(options.robotChatSeconds),
       robotChatMs_(options.robotChatMs),
+      robotChatLines_(options.robotChatLines),
       report_(std::move(report)) {
   game_.SetClock([] { return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()); });
   robotTimer_.setSingleShot(true);
@@ -198,6 +199,11 @@ void TableServer::RobotChats() {
   if (line && !game_.HumanSeats().empty()) {
     Send(game_.ToHumans({line->frame}), nullptr);
     report_("robot chat: seat " + std::to_string(line->seat));
+    ++robotLinesSent_;
+  }
+  if (robotChatLines_ > 0 && robotLinesSent_ >= robotChatLines_) {
+    report_("robot chat ends after " + std::to_string(robotLinesSent_) + " lines");
+    return;
   }
   chatTimer_.start(NextChatDelayMs());
 }

@@ -30,6 +30,7 @@ struct ServerOptions {
   int robotChatSeconds = 0;    // about this often a robot types a public line; 0 never
   int robotChatMs = 0;         // a robot line exactly this often, in place of the above; 0 never
   bool robotChatNumbered = false;  // each robot line ends with its number, so no two are alike
+  int robotChatLines = 0;          // the robots stop after this many lines; 0 never
   // The tournament configuration's path on the HTTP port, as announced; tests name other files with it.
   QString tournamentPath = QStringLiteral("/tournaments.xml");
   TableEvents events;
@@ -93,6 +94,8 @@ class TableServer : public QObject {
   int actForClientMs_;
   int robotChatSeconds_;
   int robotChatMs_;
+  int robotChatLines_;
+  int robotLinesSent_ = 0;
   Report report_;
   QTimer robotTimer_;
   QTimer clientTimer_;

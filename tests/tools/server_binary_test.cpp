@@ -416,20 +416,25 @@ TEST_F(TwoClients, NoFrameBringsTheServerDown) {
   EXPECT_EQ(server.state(), QProcess::Running);
 }
 
+// tolvek-server started with the options and the client logged in to it: the client's own arrival,
+// nothing when a step fails.
+std::optional<CommandFrame> StartWithClient(QProcess& server, const QStringList& options, RawClient& client) {
+  server.start(TOLVEK_SERVER_PATH, QStringList{"--seed", "2"} + options);
+  if (!server.waitForStarted(kWaitMs) || !server.waitForReadyRead(kWaitMs)) return std::nullopt;
+  const quint16 port = static_cast<quint16>(server.readLine().trimmed().toUInt());
+  CommandFrame login;
+  if (!client.Connect(port) || !protocol::MakeLoginFrame(login, "tester", "secret")) return std::nullopt;
+  client.Send(login);
+  return client.NextOf(CommandCode::PlayerArrival);
+}
+
 // With a number of lines, the robots type that many and then nothing: the player's own line, sent
 // after the server says the chat has ended, is the next line the player gets.
 TEST(ServerBinaryRobotChat, TheRobotsStopAfterTheirNumberOfLines) {
   QProcess server;
-  server.start(TOLVEK_SERVER_PATH, {"--seed", "2", "--robot-chat-ms", "10", "--robot-chat-lines", "3"});
-  ASSERT_TRUE(server.waitForStarted(kWaitMs));
-  ASSERT_TRUE(server.waitForReadyRead(kWaitMs));
-  const quint16 port = static_cast<quint16>(server.readLine().trimmed().toUInt());
   RawClient client;
-  ASSERT_TRUE(client.Connect(port));
-  CommandFrame login;
-  ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
-  client.Send(login);
-  const std::optional<CommandFrame> arrival = client.NextOf(CommandCode::PlayerArrival);
+  const std::optional<CommandFrame> arrival =
+      StartWithClient(server, {"--robot-chat-ms", "10", "--robot-chat-lines", "3"}, client);
   ASSERT_TRUE(arrival);
   for (int line = 0; line < 3; ++line) ASSERT_TRUE(client.NextOf(CommandCode::Chat)) << line;
   QByteArray reports;
@@ -455,16 +460,8 @@ TEST(ServerBinaryRobotChat, ARobotTypesAPublicLineNowAndThenOrAsAFlood) {
   for (const QStringList& chatOption : kChatOptions) {
     SCOPED_TRACE(chatOption.join(' ').toStdString());
     QProcess server;
-    server.start(TOLVEK_SERVER_PATH, QStringList{"--seed", "2"} + chatOption);
-    ASSERT_TRUE(server.waitForStarted(kWaitMs));
-    ASSERT_TRUE(server.waitForReadyRead(kWaitMs));
-    const quint16 port = static_cast<quint16>(server.readLine().trimmed().toUInt());
     RawClient client;
-    ASSERT_TRUE(client.Connect(port));
-    CommandFrame login;
-    ASSERT_TRUE(protocol::MakeLoginFrame(login, "tester", "secret"));
-    client.Send(login);
-    const std::optional<CommandFrame> arrival = client.NextOf(CommandCode::PlayerArrival);
+    const std::optional<CommandFrame> arrival = StartWithClient(server, chatOption, client);
     ASSERT_TRUE(arrival);
     const std::optional<CommandFrame> line = client.NextOf(CommandCode::Chat);
     ASSERT_TRUE(line);

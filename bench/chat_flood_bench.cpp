@@ -6,9 +6,9 @@
 // after its first tenth: the table's processor time per line, also with the table's own quiet share
 // taken out, and its resident memory's growth per line, with the memory at both ends. The quiet
 // share is measured on the same table right after the flood, once the robots have stopped and the
-// chat button's blinking is over: the machine's pace drifts over minutes, so a share taken from
-// another table at another time moved the figure by a third. The table runs on the offscreen
-// platform, which paints its shown window as a display would.
+// chat button's blinking is over, so that it is this table's, in the state the flood left it; the
+// machine's pace still drifts from minute to minute, and single runs differ by a third. The table
+// runs on the offscreen platform, which paints its shown window as a display would.
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 
 #include "fake_platform_fuzz.h"
 #include "platform/forms/drawing_threads.h"
+#include "platform/forms/font_faces.h"
 #include "support/fake_process_end.h"
 
 // Fontconfig, which Qt asks once for the fonts of the first text drawn, keeps what it found where
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   (void)app;
   // Draws as the program does.
   forms::DrawOnOneHelperThread();
+  forms::FallBackOnInstalledCjkFace();
   return 0;
 }
 

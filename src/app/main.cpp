@@ -6,6 +6,7 @@
 #include "app/shut_down.h"
 #include "platform/end_signals.h"
 #include "platform/forms/drawing_threads.h"
+#include "platform/forms/font_faces.h"
 #include "platform/real_platform.h"
 #include "session/launch_passwords.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   forms::DrawOnOneHelperThread();
+  forms::FallBackOnInstalledCjkFace();
   platform::RealPlatform real;
   app::Program program(real.platform);
   platform::EndSignals endSignals([&program] { app::EndOnRequest(program); });

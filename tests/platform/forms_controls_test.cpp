@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QScrollBar>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/forms/control_array.h"
+#include "platform/forms/font_faces.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -324,6 +327,45 @@ TEST_F(FormsControlsTest, FontNameDrawsTheDesignsFacesInTheInstalledCjkFont) {
   EXPECT_EQ(form.caption.label()->font().family(), set.family());
   form.caption.FontBold = false;
   EXPECT_FALSE(form.caption.label()->font().bold());
+}
+
+QImage Drawn(const QFont& font, const QString& text) {
+  QImage image(320, 30, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(QPointF(2, 20), text);
+  return image;
+}
+
+// Text in a face nobody named, as the lists' and the ticker's, keeps that face's Latin letters and
+// draws its Chinese in the CJK font the named faces use, which Qt then finds without weighing the
+// fallback fonts character by character.
+TEST_F(FormsControlsTest, AnUnnamedFaceDrawsItsChineseInTheInstalledCjkFont) {
+  struct ApplicationFontKept {
+    const QFont font = QApplication::font();
+    ~ApplicationFontKept() { QApplication::setFont(font); }
+  } before;
+  forms::FallBackOnInstalledCjkFace();
+  forms::FallBackOnInstalledCjkFace();
+  const SampleForm made{clock};
+  const QFont font = made.caption.label()->font();
+  const QString cjk = forms::InstalledFace(QStringLiteral("宋体"));
+  const QString face = QFontInfo(before.font).family();
+  EXPECT_EQ(font.families(), QStringList({face, cjk})) << "the CJK font once, after the face";
+  // Each alone, named outright, so that nothing of it comes from the application's font.
+  QFont faceAlone = font;
+  faceAlone.setFamilies({face});
+  QFont cjkAlone = font;
+  cjkAlone.setFamilies({cjk});
+  struct Case {
+    const char* text;
+    const QFont& alone;
+  };
+  for (const Case& k : {Case{"Robot 42: ok", faceAlone}, Case{"大家好，今天手气不错", cjkAlone}}) {
+    EXPECT_EQ(Drawn(font, QString::fromUtf8(k.text)), Drawn(k.alone, QString::fromUtf8(k.text))) << k.text;
+  }
 }
 
 TEST_F(FormsControlsTest, ImageWithoutStretchTakesThePicturesSizeInItsContainersUnits) {

@@ -1,6 +1,9 @@
 #include "platform/forms/font_faces.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace forms {
@@ -19,12 +22,26 @@ QString InstalledCjkFamily() {
   return families.value(0);
 }
 
+const QString& InstalledCjk() {
+  static const QString cjk = InstalledCjkFamily();
+  return cjk;
+}
+
 }  // namespace
 
 QString InstalledFace(const QString& designFace) {
   if (!kDesignFaces.contains(designFace, Qt::CaseInsensitive)) return designFace;
-  static const QString cjk = InstalledCjkFamily();
-  return cjk.isEmpty() ? designFace : cjk;
+  return InstalledCjk().isEmpty() ? designFace : InstalledCjk();
+}
+
+void FallBackOnInstalledCjkFace() {
+  QFont font = QApplication::font();
+  // The family the default face resolves to: a generic name such as "Sans Serif" is no installed
+  // family, and in a list Qt would pass over it to the next.
+  const QString face = QFontInfo(font).family();
+  if (InstalledCjk().isEmpty() || face.compare(InstalledCjk(), Qt::CaseInsensitive) == 0) return;
+  font.setFamilies({face, InstalledCjk()});
+  QApplication::setFont(font);
 }
 
 }  // namespace forms

@@ -9,4 +9,10 @@ namespace forms {
 // map to the installed CJK font, which carries Latin letters too. Any other face stands as it is.
 QString InstalledFace(const QString& designFace);
 
+// Text in the application's default face, which writes no Chinese, takes its Chinese characters
+// from the installed CJK family, the one the named faces use, before the system's fallback fonts:
+// otherwise Qt weighs the fallback fonts' character sets for each such character of each new line.
+// Latin letters keep the default face. Call once, after the application and before any widget.
+void FallBackOnInstalledCjkFace();
+
 }  // namespace forms

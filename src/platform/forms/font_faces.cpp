@@ -13,17 +13,15 @@ namespace {
 const QStringList kDesignFaces = {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("黑体"),
                                   QStringLiteral("SimHei"), QStringLiteral("MS Sans Serif")};
 
-// The first proportional family that writes Simplified Chinese; empty without one.
-QString InstalledCjkFamily() {
-  const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-  for (const QString& family : families) {
-    if (!QFontDatabase::isFixedPitch(family)) return family;
-  }
-  return families.value(0);
-}
-
-const QString& InstalledCjk() {
-  static const QString cjk = InstalledCjkFamily();
+// The first proportional family that writes Simplified Chinese; empty without one. Looked up once.
+const QString& InstalledCjkFamily() {
+  static const QString cjk = [] {
+    const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    for (const QString& family : families) {
+      if (!QFontDatabase::isFixedPitch(family)) return family;
+    }
+    return families.value(0);
+  }();
   return cjk;
 }
 
@@ -31,7 +29,7 @@ const QString& InstalledCjk() {
 
 QString InstalledFace(const QString& designFace) {
   if (!kDesignFaces.contains(designFace, Qt::CaseInsensitive)) return designFace;
-  return InstalledCjk().isEmpty() ? designFace : InstalledCjk();
+  return InstalledCjkFamily().isEmpty() ? designFace : InstalledCjkFamily();
 }
 
 void FallBackOnInstalledCjkFace() {
@@ -39,8 +37,9 @@ void FallBackOnInstalledCjkFace() {
   // The family the default face resolves to: a generic name such as "Sans Serif" is no installed
   // family, and in a list Qt would pass over it to the next.
   const QString face = QFontInfo(font).family();
-  if (InstalledCjk().isEmpty() || face.compare(InstalledCjk(), Qt::CaseInsensitive) == 0) return;
-  font.setFamilies({face, InstalledCjk()});
+  const QString& cjk = InstalledCjkFamily();
+  if (cjk.isEmpty() || face.compare(cjk, Qt::CaseInsensitive) == 0) return;
+  font.setFamilies({face, cjk});
   QApplication::setFont(font);
 }
 

@@ -127,8 +127,7 @@ void LayOutDetail(Client& c, MatchPanels& p) {
   p.LblNote.Move(p.LblShowName.Left + 3, lastTip.Top + lastTip.Height + 20, p.LblShowName.Width, 78);
   p.LblNote.ForeColor = forms::RGB(192, 192, 0);
   p.LblNote.SetFont(kSongTi, 10);
-  p.LblPrizeTip.AutoSize = true;
-  p.LblPrizeTip.ForeColor = kDetailText;  // read like the detail lines' captions on the dark panel
+  // The prize heading is laid out but never shown: the prize lines name their places themselves.
   p.LblPrizeTip.Caption = QStringLiteral("比赛奖励：");
   p.LblPrizeTip.Move(p.LblShowName.Left, p.LblNote.Top + p.LblNote.Height + 5);
   forms::Label& prize = p.LblPrizeInfo[0];
@@ -136,8 +135,7 @@ void LayOutDetail(Client& c, MatchPanels& p) {
   prize.ForeColor = kDetailText;
   prize.Caption = QString();
   prize.AutoSize = true;
-  // The prize lines stand under their heading, which is shown with them.
-  prize.Move(p.LblShowName.Left, p.LblPrizeTip.Top + p.LblPrizeTip.Height + 2 + (c.window.ScaleY < 1 ? 2 : 0));
+  prize.Move(p.LblShowName.Left, p.LblNote.Top + p.LblNote.Height + 9 + (c.window.ScaleY < 1 ? 2 : 0));
   p.LblShowLeftTime.Alignment = kCentre;
   p.LblShowLeftTime.SetFont(kSansSerif, 18);
   p.LblShowLeftTime.ForeColor = forms::RGB(255, 255, 255);

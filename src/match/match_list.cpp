@@ -56,7 +56,6 @@ void ClearDetail(const PanelContext& x) {
   for (int i = 0; i <= 3; ++i) p.LblShowInfo[i].Caption = QString();
   for (int i = 0; i < p.LblPrizeInfo.Count(); ++i) p.LblPrizeInfo[i].Caption = QString();
   p.LblNote.Caption = QString();
-  p.LblPrizeTip.Visible = false;
   p.LblShowLeftTime.Caption = QString();
   p.LblShowLeftTime.Visible = false;
   p.detailMatchId = 0;
@@ -225,7 +224,6 @@ void ShowMatchDetail(const PanelContext& x, int row) {
   if (p.LblPrizeInfo[0].Caption.value().isEmpty()) {
     for (std::size_t k = 0; k < def->PrizeTable.size(); ++k) ShowPrizeLine(p, static_cast<int>(k), def->PrizeTable[k]);
   }
-  p.LblPrizeTip.Visible = !p.LblPrizeInfo[0].Caption.value().isEmpty();
 }
 
 void RefreshMatchList(const PanelContext& x) {

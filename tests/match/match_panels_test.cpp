@@ -237,20 +237,6 @@ TEST_F(MatchPanelsTest, TheDetailOfAClickedRowSignsUpForItsMatch) {
   EXPECT_EQ(p().LblShowName.Caption, "PelsaTolvekcup3");
 }
 
-// The prize lines stand under their heading, which is shown with them and hidden with an empty
-// detail.
-TEST_F(MatchPanelsTest, ThePrizeHeadingStandsAboveThePrizeLines) {
-  MakeListReady(3);
-  ImgShowMatch_MouseDown(s.c);
-  EXPECT_TRUE(p().LblPrizeTip.Visible);
-  EXPECT_EQ(p().LblPrizeTip.Caption, "比赛奖励：");
-  EXPECT_EQ(p().LblPrizeTip.ForeColor, p().LblShowTip[0].ForeColor) << "readable like the detail's captions";
-  EXPECT_LE(p().LblPrizeTip.Top + p().LblPrizeTip.Height, p().LblPrizeInfo[0].Top.value());
-  EXPECT_DOUBLE_EQ(p().LblPrizeInfo[0].Left.value(), p().LblPrizeTip.Left.value());
-  ShowMatchDetail(PanelsOf(s.c), 0);
-  EXPECT_FALSE(p().LblPrizeTip.Visible);
-}
-
 class MatchDetailScaleTest : public MatchPanelsTest, public ::testing::WithParamInterface<float> {};
 
 // The note of a match stands below the detail lines, clear of the fee, on a small screen too.
@@ -262,6 +248,20 @@ TEST_P(MatchDetailScaleTest, TheNoteStandsBelowTheDetailLines) {
   ASSERT_EQ(p().LblNote.Caption, "note");
   EXPECT_GE(p().LblNote.Top.value(), p().LblShowInfo[3].Top + p().LblShowInfo[3].Height);
   EXPECT_LE(p().LblNote.Top + p().LblNote.Height, p().LblPrizeTip.Top.value());
+}
+
+// The prize heading keeps the caption and place of the layout but is never shown: the prize lines
+// start 9 pixels under the note's box, 2 more on a small screen.
+TEST_P(MatchDetailScaleTest, ThePrizeHeadingStaysHiddenAndThePrizeLinesStandUnderTheNote) {
+  const double scale = GetParam();
+  s.c.window.ScaleX = s.c.window.ScaleY = scale;
+  MakeListReady(3);
+  ImgShowMatch_MouseDown(s.c);
+  ASSERT_TRUE(p().LblPrizeInfo[0].Visible);
+  EXPECT_FALSE(p().LblPrizeTip.Visible);
+  EXPECT_EQ(p().LblPrizeTip.Caption, "比赛奖励：");
+  EXPECT_DOUBLE_EQ(p().LblPrizeInfo[0].Top.value(), p().LblNote.Top + p().LblNote.Height + 9 + (scale < 1 ? 2 : 0));
+  EXPECT_DOUBLE_EQ(p().LblPrizeInfo[0].Left.value(), p().LblShowName.Left.value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MatchDetailScaleTest, ::testing::Values(1.0f, 600.0f / 768));

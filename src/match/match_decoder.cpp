@@ -161,7 +161,7 @@ void StartOrEnd(MatchState& state, const protocol::MatchStartOrEnd& m, const Pan
         state.rankedMatchId = id;
         rec->SortList.clear();
         if (view.rankingPanelShown) {
-          fx.rankingRestarted = true;
+          fx.rankingRestarted = rec->StratTime;
           state.sortRequestTick = 0;
         }
       }

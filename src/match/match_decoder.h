@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ struct DecodeEffects {
   bool showRankingButton = false;
   bool hideRankingButton = false;
   bool hideRankingPanel = false;
-  bool rankingRestarted = false;    // a start began while the ranking was shown: refresh ready, panel closed
+  // A start began while the ranking was shown: its start text for the ranking's clock; the refresh
+  // made ready, the drawn ranking wiped and the panel closed.
+  std::optional<std::string> rankingRestarted;
   bool hideRefreshButton = false;
   bool hideRankingCountdown = false;  // LblSortInfo(3)
   int ownResultOf = 0;                // the record (1-based) whose own place and score to show

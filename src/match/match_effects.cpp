@@ -108,6 +108,12 @@ void ApplyDecodeEffects(Client& c, const DecodeEffects& fx) {
   if (fx.rankingRestarted) {
     ShowRefreshReady(c);
     ShowInFront(controls.ImgRefresh);
+    if (MatchPanels* p = c.match().panels.get()) {
+      controls.Pic_sortDetail.Picture = p->sortBackground;
+      p->LblSortTime.Caption = QString::fromStdString(*fx.rankingRestarted);
+      p->LblSortTime.Visible = true;
+      p->LblSortTime.ZOrder(0);
+    }
     controls.Pic_sortDetail.Visible = false;
   }
   if (fx.hideRefreshButton) Hide(controls.ImgRefresh);

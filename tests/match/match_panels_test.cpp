@@ -374,6 +374,26 @@ TEST_F(MatchPanelsTest, TheRankingAsksOnceAndPagesTenPlaces) {
   EXPECT_EQ(Requests(CommandCode::MatchRanking), std::vector<std::uint32_t>{1}) << "the refresh asks anew";
 }
 
+// The next run starting while the ranking of the last one is open wipes the drawn ranking, puts the
+// new start on the ranking's clock and closes the panel.
+TEST_F(MatchPanelsTest, ANewStartWhileTheRankingIsOpenWipesItAndNamesTheStart) {
+  MakeRankingReady();
+  ImgShowSort_MouseDown(s.c);
+  SendElevenPlaces();
+  ASSERT_EQ(p().LblSortTime.Caption, "10:01:00");
+  Decode(MakeMatchStartOrEndFrame({.matchId = 1, .startTime = kTen + 60, .state = kMatchEnds}));
+  Decode(MakeMatchNextStartFrame({.matchId = 1, .startTime = kTen + 600, .duration = 600}));
+  Decode(MakeMatchSignUpAnswerFrame({.matchId = 1, .startTime = kTen + 600, .result = 1, .signUpCount = 5}));
+  ASSERT_TRUE(m().Pic_sortDetail.Visible);
+  ASSERT_NE(m().Pic_sortDetail.Picture.value().toImage(), p().sortBackground.toImage());
+
+  Decode(MakeMatchStartOrEndFrame({.matchId = 1, .startTime = kTen + 600, .state = kMatchStarts}));
+  EXPECT_FALSE(m().Pic_sortDetail.Visible);
+  EXPECT_EQ(p().LblSortTime.Caption, "10:10:00");
+  EXPECT_TRUE(p().LblSortTime.Visible);
+  EXPECT_EQ(m().Pic_sortDetail.Picture.value().toImage(), p().sortBackground.toImage()) << "the old ranking wiped";
+}
+
 // Each panel carries its own close button in its top right corner, above everything else drawn on
 // the panel; a click on it hides that panel only.
 TEST_F(MatchPanelsTest, EachPanelsCloseButtonSitsOnItAndHidesIt) {

@@ -31,7 +31,9 @@ constexpr int kClosePicture = 943;
 constexpr int kExchangePicture = 1117;
 
 constexpr forms::Color kCountColour = forms::RGB(0xc0, 0xc0, 0xc0);
-constexpr forms::Color kDescriptionColour = forms::RGB(0x80, 0x40, 0x00);
+// The whole description is near-white; its dark orange only colours the empty selection left after
+// it, where nothing is ever typed.
+constexpr forms::Color kDescriptionColour = forms::RGB(0xFE, 0xFF, 0xFF);
 
 GoodsForm& Goods(Client& c) {
   return c.rewards().FrmGoods().Get();

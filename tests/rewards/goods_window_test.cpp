@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "app/exit_form.h"
 #include "match/match.h"
@@ -108,6 +109,24 @@ TEST_F(GoodsWindowTest, SelectingShowsTheGoodsAsPlainTextAndASecondCellOfItMoves
   FrmGoods::iPic1_Click(s.c, 7);  // an empty cell
   EXPECT_EQ(f.LblNum[0].Caption, "参赛券");
   EXPECT_EQ(f.ImgSelected.Left, f.iPic1[3].Left - 5);
+}
+
+// The description of the selected goods reads light on the window's dark plate.
+TEST_F(GoodsWindowTest, TheDescriptionIsDrawnLightOnTheDarkWindow) {
+  Own(2);
+  Bank_Click(s.c);
+  GoodsForm& f = Form();
+  ASSERT_FALSE(f.RTBGoodsDes.Caption.value().isEmpty());
+  const QImage shot = f.widget()->grab().toImage();
+  const QRect area = f.RTBGoodsDes.widget()->geometry();
+  int lightest = 0;  // the weakest channel of the lightest pixel: high only for a light grey or white
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor pixel = shot.pixelColor(x, y);
+      lightest = std::max(lightest, std::min({pixel.red(), pixel.green(), pixel.blue()}));
+    }
+  }
+  EXPECT_GE(lightest, 200);
 }
 
 TEST_F(GoodsWindowTest, ThePictureDownloadRunsOnTheWindowsTimerAndStopsWhenThePlayerLeaves) {

@@ -98,16 +98,31 @@ void FillCurrentRow(const PanelContext& x, int slot, int row, const CurMatchRec&
   }
 }
 
-void FillFinishedRow(const PanelContext& x, int slot, int row, const CurMatchRec& rec, const MatchDef& def) {
+// The box of a finished run is taller than a row and lies over the rows below its own. On a low row
+// it rises until all of it shows: above the page buttons while the list has pages, else inside the
+// panel's frame.
+double ResultBoxTop(const PanelContext& x, int slot, bool paged) {
+  const double bottom = paged ? x.m.ImgUppage[0].Top.value() : kPanelHeight - 1;
+  return std::min(x.p.ImgMatch[slot].Top.value(), bottom - x.p.LMatchShow.Height);
+}
+
+// A finished run's row names its match and start as every row does, where the box shows a later
+// run's results too; it has no detail, so its start label keeps no row to click.
+void FillFinishedRow(const PanelContext& x, int slot, int row, bool paged, const CurMatchRec& rec,
+                     const MatchDef& def) {
   MatchPanels& p = x.p;
-  p.LMatchShow.Move(p.ImgMatch[slot].Left, p.ImgMatch[slot].Top);
+  const QString texts[] = {QStringLiteral("PelsaTolvek") + Text(def.MName), QStringLiteral("今天") + Text(rec.LStratTime),
+                           QStringLiteral("已结束")};
+  forms::Label* rowLabels[] = {&p.LblMathName[slot], &p.LblMathStart[slot], &p.LblMathLeft[slot]};
+  for (int i = 0; i <= 2; ++i) {
+    rowLabels[i]->Caption = texts[i];
+    ShowInFront(*rowLabels[i]);
+    p.LblInfoLMatch[i].Caption = texts[i];
+  }
+  p.LMatchShow.Move(p.ImgMatch[slot].Left, ResultBoxTop(x, slot, paged));
   p.LblInfoLMatch[0].Tag = QString::number(def.MId);
-  p.LblInfoLMatch[0].Caption = QStringLiteral("PelsaTolvek") + Text(def.MName);
-  p.LblInfoLMatch[1].Caption = QStringLiteral("今天") + Text(rec.MyStratTime);
   p.LblInfoLMatch[1].Tag = QString::number(row);
-  p.LblInfoLMatch[2].Caption = QStringLiteral("已结束");
   if (rec.MyStratTime != rec.LStratTime) {
-    p.LblInfoLMatch[1].Caption = QStringLiteral("今天") + Text(rec.LStratTime);
     p.LblInfoLMatch[3].Caption = QStringLiteral("未参赛");
     p.LblInfoLMatch[4].Caption = QStringLiteral("未参赛");
   } else {
@@ -166,6 +181,7 @@ bool InitCurMatchShow(const PanelContext& x, int& page) {
   page = std::max(page, 1);
   while (page > 1 && (page - 1) * kRowsPerPage + 1 > rows) --page;
   x.m.Pic_matchDetail.Tag = QString::number(page);
+  const int pages = rows / kRowsPerPage + (rows % kRowsPerPage != 0 ? 1 : 0);
   for (int slot = 0; slot < kRowsPerPage; ++slot) {
     const int row = (page - 1) * kRowsPerPage + 1 + slot;
     if (row > rows) break;
@@ -174,12 +190,11 @@ bool InitCurMatchShow(const PanelContext& x, int& page) {
     const MatchDef* def = s.Definition(rec.AllIndex);
     if (def == nullptr) continue;
     if (rec.CLastFlg) {
-      FillFinishedRow(x, slot, row, rec, *def);
+      FillFinishedRow(x, slot, row, pages > 1, rec, *def);
     } else {
       FillCurrentRow(x, slot, row, rec, *def);
     }
   }
-  const int pages = rows / kRowsPerPage + (rows % kRowsPerPage != 0 ? 1 : 0);
   x.p.LblshowPage[0].Tag = QString::number(pages);
   SetPageButtons(x, pages > 1);
   x.p.LblshowPage[0].Caption = QString::number(page) + QStringLiteral("/") + QString::number(pages);

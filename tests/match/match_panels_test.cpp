@@ -15,6 +15,7 @@
 #include "match/match_controls.h"
 #include "match/match_layout.h"
 #include "match/match_panel_events.h"
+#include "match/panel_buttons.h"
 #include "match/ranking_panel.h"
 #include "match/sort_list.h"
 #include "platform/forms/form.h"
@@ -25,6 +26,7 @@
 #include "support/fake_clock.h"
 #include "support/font_check.h"
 #include "support/hall_fixture.h"
+#include "support/qt_printers.h"
 #include "support/screenshot.h"
 
 namespace match {
@@ -98,6 +100,10 @@ class MatchPanelsTest : public ::testing::Test {
       }
       Decode(MakeMatchRankingFrame(ranking));
     }
+  }
+  // The champion of the run of the id that started at 10:00: a finished run's row follows the id's.
+  void Champion(std::uint32_t id) {
+    Decode(MakeMatchChampionFrame({.matchId = id, .startTime = kTen, .nickGbk = "best", .prizeGbk = "100"}));
   }
   MatchState& state() { return s.c.match().state; }
   MatchControls& m() { return s.c.match().controls(); }
@@ -279,6 +285,83 @@ TEST_F(MatchPanelsTest, TheDetailStaysOnItsMatchWhenTheListIsRebuilt) {
   EXPECT_EQ(p().LblShowName.Tag, "4");
   EXPECT_EQ(p().LblShowInfo[0].Caption, "10:03:00");
 }
+
+// Every finished run's row names its match and its start as a current row does, the earlier of two
+// on a page too, whose results the box of the later one does not hold; a click on it opens no detail.
+TEST_F(MatchPanelsTest, EveryFinishedRunNamesItsMatchAndStartOnItsRow) {
+  MakeListReady(3);
+  Champion(1);
+  Champion(2);
+  s.c.mainForm().Visible = true;
+  ImgShowMatch_MouseDown(s.c);
+  ASSERT_EQ(state().CurMatchShow.size(), 5u);
+  struct Line {
+    const forms::Label& label;
+    const char* text;
+  };
+  for (const Line& k : {Line{p().LblMathName[1], "PelsaTolvekcup1"}, Line{p().LblMathStart[1], "今天10:00:00"},
+                        Line{p().LblMathLeft[1], "已结束"}}) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(k.label.Caption, k.text);
+    EXPECT_EQ(m().Pic_matchDetail.widget()->childAt(k.label.widget()->geometry().center()), k.label.widget())
+        << "shown, under no other control";
+  }
+  EXPECT_EQ(p().LblInfoLMatch[0].Caption, "PelsaTolvekcup2") << "the box holds the later run";
+  const QString shown = p().LblShowName.Caption;
+  ClickAt(p().LblMathStart[1].widget(), {2, 2});
+  EXPECT_EQ(p().LblShowName.Caption, shown);
+}
+
+struct ResultBoxCase {
+  const char* name;
+  int matches;
+  std::uint32_t finished;  // the id whose finished run the box shows
+  int slot;                // the row the finished run takes
+  bool fitsOnItsRow;
+};
+void PrintTo(const ResultBoxCase& k, std::ostream* os) { *os << k.name; }
+
+class ResultBoxTest : public MatchPanelsTest, public ::testing::WithParamInterface<ResultBoxCase> {};
+
+// The box of a finished run lies on its row where it fits; on a low row it rises until every line
+// of it shows within the panel and the list's page buttons, when there are pages, take their clicks.
+TEST_P(ResultBoxTest, TheBoxKeepsWithinThePanelAndClearOfThePageButtons) {
+  const ResultBoxCase& k = GetParam();
+  MakeListReady(k.matches);
+  Champion(k.finished);
+  s.c.mainForm().Visible = true;
+  ImgShowMatch_MouseDown(s.c);
+  const forms::PixelPictureBox& box = p().LMatchShow;
+  ASSERT_TRUE(box.Visible);
+  ASSERT_EQ(p().LblInfoLMatch[0].Caption, "PelsaTolvekcup" + QString::number(k.finished));
+  const double rowTop = p().ImgMatch[k.slot].Top;
+  if (k.fitsOnItsRow) {
+    EXPECT_DOUBLE_EQ(box.Top.value(), rowTop);
+  } else {
+    EXPECT_LT(box.Top.value(), rowTop);
+  }
+  const bool paged = m().ImgDownpage[0].Visible;
+  const double bottom = paged ? m().ImgDownpage[0].Top.value() : kPanelHeight;
+  EXPECT_LE(box.Top + box.Height, bottom);
+  for (int i = 0; i <= 6; ++i) {
+    const forms::Label& line = p().LblInfoLMatch[i];
+    EXPECT_LE(box.Top + line.Top + line.Height, bottom) << "line " << i;
+  }
+  for (const forms::Image* button : {&m().ImgUppage[0], &m().ImgDownpage[0]}) {
+    if (!paged) break;
+    const QRect place = button->widget()->geometry();
+    EXPECT_EQ(m().Pic_matchDetail.widget()->childAt(place.center()), button->widget());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ResultBoxTest,
+                         ::testing::Values(ResultBoxCase{"second row", 1, 1, 1, true},
+                                           ResultBoxCase{"fourth row of the only page", 4, 3, 3, false},
+                                           ResultBoxCase{"fifth row with a page after it", 6, 4, 4, false}),
+                         [](const ::testing::TestParamInfo<ResultBoxCase>& info) {
+                           return std::to_string(info.param.slot + 1) + "thRowOf" +
+                                  std::to_string(info.param.matches) + "Matches";
+                         });
 
 // The match button grows the panel out of itself in ten steps of the clock; a press during the
 // growth is ignored, and the program's closing hides the panel at once.

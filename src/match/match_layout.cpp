@@ -1,19 +1,17 @@
 #include "match/match_layout.h"
 
-#include <QPainter>
-
 #include "client/client.h"
 #include "match/match.h"
 #include "match/match_controls.h"
 #include "match/match_panel_events.h"
 #include "match/match_panels.h"
+#include "match/panel_art.h"
+#include "match/panel_buttons.h"
 #include "resources/picture_loader.h"
 
 namespace match {
 namespace {
 
-constexpr int kPanelWidth = 620;
-constexpr int kPanelHeight = 400;
 constexpr int kRowCount = 5;
 constexpr double kRowPitch = 65;
 const forms::Color kButtonCaption = forms::RGB(255, 204, 50);
@@ -211,25 +209,11 @@ void LayOutOverlay(MatchPanels& p) {
   }
 }
 
-// The panels' own backgrounds belong to the window's design: a dark plate with a light frame.
-QPixmap PanelBackground(int width, int height) {
-  QImage picture(width, height, QImage::Format_RGB32);
-  picture.fill(QColor(26, 12, 0));
-  QPainter painter(&picture);
-  painter.setPen(QColor(217, 144, 78));
-  painter.drawRect(0, 0, width - 1, height - 1);
-  painter.end();
-  return QPixmap::fromImage(picture);
-}
-
 void LayOut(Client& c, MatchPanels& p) {
   MatchControls& m = c.match().controls();
   m.Pic_matchDetail.Visible = false;
   m.Pic_sortDetail.Visible = false;
   m.Pic_matchDetail.Picture = PanelBackground(kPanelWidth, kPanelHeight);
-  p.sortBackground = PanelBackground(kPanelWidth, kPanelHeight);
-  m.Pic_sortDetail.Picture = p.sortBackground;
-  p.LMatchShow.Picture = PanelBackground(324, 166);
   for (int i = 0; i <= 1; ++i) m.ImgCloseList[i].Move(592, 8);
   LayOutButtons(c);
   p.ImgMatchListName.Move(5, 5);
@@ -240,6 +224,9 @@ void LayOut(Client& c, MatchPanels& p) {
   LayOutPaging(m, p);
   LayOutRanking(m, p);
   LayOutOverlay(p);
+  p.sortBackground = RankingBackground(p);
+  m.Pic_sortDetail.Picture = p.sortBackground;
+  p.LMatchShow.Picture = ResultBoxBackground(p);
 }
 
 void Empty(forms::Label& label) { label.Caption = QString(); }

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <tuple>
 
@@ -270,6 +271,29 @@ TEST_P(MatchDetailScaleTest, ThePrizeHeadingStaysHiddenAndThePrizeLinesStandUnde
   EXPECT_DOUBLE_EQ(p().LblPrizeInfo[0].Left.value(), p().LblShowName.Left.value());
 }
 
+// The list and the ranking after runs ended, as a player sees them at both scales, saved into the
+// build folder for people to look at: a run missed on the second row, one played to its end on the
+// fourth, and the ranking of the played one.
+TEST_P(MatchDetailScaleTest, FinishedRunsScreenshots) {
+  const float scale = GetParam();
+  s.c.window.ScaleX = s.c.window.ScaleY = scale;
+  MakeListReady(4);
+  Champion(1);
+  constexpr std::uint32_t kPlayed = kTen + 180;
+  Decode(MakeMatchOwnSignUpsFrame({.entries = {{.matchId = 3, .startTime = kPlayed, .state = kOwnSignUpRunning}}}));
+  Decode(MakeMatchSignUpCountFrame({.matchId = 3, .startTime = kPlayed, .count = 12}));
+  Decode(MakeMatchOwnPlaceFrame(CommandCode::MatchFinalResult, {.matchId = 3, .startTime = kPlayed, .place = 2, .score = 50}));
+  Decode(MakeMatchStartOrEndFrame({.matchId = 3, .startTime = kPlayed, .state = kMatchEnds}));
+  Decode(MakeMatchChampionFrame({.matchId = 3, .startTime = kPlayed, .nickGbk = "best", .prizeGbk = "100"}));
+  const QString folder = QStringLiteral(TOLVEK_TEST_OUTPUT_DIR);
+  ImgShowMatch_MouseDown(s.c);
+  ASSERT_EQ(p().LblInfoLMatch[3].Caption, "第2名");
+  SaveTableScreenshot(s.c.mainForm(), scale, folder, "match_finished_list");
+  ImgShowSort_MouseDown(s.c);
+  ASSERT_TRUE(m().Pic_sortDetail.Visible);
+  SaveTableScreenshot(s.c.mainForm(), scale, folder, "match_finished_ranking");
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, MatchDetailScaleTest, ::testing::Values(1.0f, 600.0f / 768));
 
 // A command that rebuilds the list keeps the detail on its match, wherever its row went: a
@@ -455,6 +479,34 @@ TEST_F(MatchPanelsTest, TheRankingAsksOnceAndPagesTenPlaces) {
   EXPECT_EQ(p().LblSortInfo[0].Tag, "2");
   ImgRefresh_Click(s.c);
   EXPECT_EQ(Requests(CommandCode::MatchRanking), std::vector<std::uint32_t>{1}) << "the refresh asks anew";
+}
+
+// The values of the finished run's box and of the ranking stand beside their captions, which the
+// panels' backgrounds carry on each value's line, left of it.
+TEST_F(MatchPanelsTest, TheValuesOfTheResultBoxAndTheRankingStandBesideTheirCaptions) {
+  MakeListReady(1);
+  const QImage box = p().LMatchShow.Picture.value().toImage();
+  const QImage ranking = p().sortBackground.toImage();
+  struct Case {
+    const char* name;
+    const QImage& picture;
+    const forms::Label& value;
+  };
+  const Case kCases[] = {
+      {"own place", box, p().LblInfoLMatch[3]},        {"own prize", box, p().LblInfoLMatch[4]},
+      {"champion", box, p().LblInfoLMatch[5]},         {"champion's prize", box, p().LblInfoLMatch[6]},
+      {"ranked place", ranking, p().LblSortInfo[0]},   {"ranked score", ranking, p().LblSortInfo[1]},
+      {"gap to the leader", ranking, p().LblSortInfo[2]}, {"ranked start", ranking, p().LblSortTime},
+  };
+  for (const Case& k : kCases) {
+    const int top = static_cast<int>(k.value.Top);
+    const int bottom = top + QFontMetrics(k.value.label()->font()).height();
+    int lit = 0;  // pixels of text, light on the dark plate, in the 60 pixels before the value
+    for (int y = top; y < bottom; ++y) {
+      for (int x = static_cast<int>(k.value.Left) - 60; x < k.value.Left; ++x) lit += qGray(k.picture.pixel(x, y)) > 128;
+    }
+    EXPECT_GT(lit, 20) << k.name;
+  }
 }
 
 // The next run starting while the ranking of the last one is open wipes the drawn ranking, puts the

@@ -282,7 +282,8 @@ TEST_P(MatchDetailScaleTest, FinishedRunsScreenshots) {
   constexpr std::uint32_t kPlayed = kTen + 180;
   Decode(MakeMatchOwnSignUpsFrame({.entries = {{.matchId = 3, .startTime = kPlayed, .state = kOwnSignUpRunning}}}));
   Decode(MakeMatchSignUpCountFrame({.matchId = 3, .startTime = kPlayed, .count = 12}));
-  Decode(MakeMatchOwnPlaceFrame(CommandCode::MatchFinalResult, {.matchId = 3, .startTime = kPlayed, .place = 2, .score = 50}));
+  Decode(MakeMatchOwnPlaceFrame(CommandCode::MatchFinalResult,
+                                {.matchId = 3, .startTime = kPlayed, .place = 2, .score = 50}));
   Decode(MakeMatchStartOrEndFrame({.matchId = 3, .startTime = kPlayed, .state = kMatchEnds}));
   Decode(MakeMatchChampionFrame({.matchId = 3, .startTime = kPlayed, .nickGbk = "best", .prizeGbk = "100"}));
   const QString folder = QStringLiteral(TOLVEK_TEST_OUTPUT_DIR);
@@ -502,8 +503,9 @@ TEST_F(MatchPanelsTest, TheValuesOfTheResultBoxAndTheRankingStandBesideTheirCapt
     const int top = static_cast<int>(k.value.Top);
     const int bottom = top + QFontMetrics(k.value.label()->font()).height();
     int lit = 0;  // pixels of text, light on the dark plate, in the 60 pixels before the value
+    const int left = static_cast<int>(k.value.Left);
     for (int y = top; y < bottom; ++y) {
-      for (int x = static_cast<int>(k.value.Left) - 60; x < k.value.Left; ++x) lit += qGray(k.picture.pixel(x, y)) > 128;
+      for (int x = left - 60; x < left; ++x) lit += qGray(k.picture.pixel(x, y)) > 128;
     }
     EXPECT_GT(lit, 20) << k.name;
   }

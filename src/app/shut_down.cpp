@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
+#include "resources/sound_player.h"
 #include "ui/program_windows.h"
 #include "video/video.h"
 #include "video/video_controls.h"
@@ -13,6 +14,7 @@ namespace app {
 
 void MainForm_Unload(Program& c) {
   c.platform().hallLink.StopListening();
+  resources::StopSound(c.sound);
   props::ExitPropPlugin(c, 1);
   c.setPropsPlugin(std::make_unique<props::NoPropsPlugin>());
   video::VideoControls& video = c.video().controls();

@@ -21,6 +21,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/window.h"
 #include "props/props.h"
+#include "resources/sound_player.h"
 #include "rewards/exchange_window.h"
 #include "rewards/goods_window.h"
 #include "rewards/rewards.h"
@@ -213,6 +214,29 @@ TEST_F(WindowState, ShutDownLetsEverythingGoInOrderAndEnds) {
     EXPECT_TRUE(s.p.socket.TakeSent().empty());
     EXPECT_THAT(s.PostedToHall(), IsEmpty());
     EXPECT_THAT(s.CommandsToHall(), IsEmpty());
+  }
+}
+
+TEST_F(WindowState, ShutDownSilencesTheSoundWhileFunctionSoundsAreOn) {
+  struct Case {
+    const char* name;
+    bool music;
+    bool functionSounds;
+    bool wantPlaying;
+  };
+  const Case kCases[] = {{"music and function sounds", true, true, false},
+                         {"function sounds alone", false, true, false},
+                         {"function sounds off", true, false, true}};
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    Scene s;
+    SeatBesideHall(s.c, s.p.hallLink, "ab");
+    resources::StartSound(s.c.sound, s.c.programFolder);
+    ASSERT_TRUE(s.p.waveOutput.playing) << "the background loop";
+    s.c.sound.BackgroundMusicOn = k.music;
+    s.c.sound.FunctionSoundOn = k.functionSounds;
+    EXPECT_THROW(s.c.mainFormWindow().Unload(), ProcessEnded);
+    EXPECT_EQ(s.p.waveOutput.playing, k.wantPlaying);
   }
 }
 

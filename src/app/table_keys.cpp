@@ -70,6 +70,7 @@ void WireTableKeys(Program& c, mainwindow::MainForm& form) {
   chat::WireChatFocus(c.chat().state, c.chat().controls());
   form.KeyDown = [&c](int KeyCode, int Shift) { Form_KeyDown(c, KeyCode, Shift); };
   form.Pic1.KeyDown = [&c](int KeyCode, int Shift) { Pic1_KeyDown(c, KeyCode, Shift); };
+  form.Pic2.KeyDown = [&c](int KeyCode, int Shift) { Pic2_KeyDown(c, KeyCode, Shift); };
 }
 
 }  // namespace app

@@ -19,7 +19,8 @@ void Form_KeyDown(Program& c, int KeyCode, int Shift);
 // the boss key; Alt and C one right after the other show the chat history.
 void Pic1_KeyDown(Program& c, int KeyCode, int Shift);
 
-// Hands the table window's and the table surface's keys to the handlers above.
+// Hands the keys of the table window, the table surface and the hidden picture Pic2 to their
+// handlers.
 void WireTableKeys(Program& c, mainwindow::MainForm& form);
 
 }  // namespace app

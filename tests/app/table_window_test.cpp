@@ -25,6 +25,7 @@
 #include "rewards/exchange_window.h"
 #include "rewards/goods_window.h"
 #include "rewards/rewards.h"
+#include "support/event_helpers.h"
 #include "support/fake_process_end.h"
 #include "support/mock_props_plugin.h"
 #include "support/scene.h"
@@ -70,10 +71,27 @@ TEST_F(WindowState, TheBossKeyHidesTableAndHallAndShortensTheCountdowns) {
 }
 
 TEST_F(WindowState, OnlyF1ReachesTheBossKeyThroughTheHiddenPicture) {
-  for (int key : {113, 27, 13}) Pic2_KeyDown(c, key, 0);
+  c.mainForm().Pic2.Visible = true;
+  for (int key : {Qt::Key_F2, Qt::Key_Escape, Qt::Key_Return}) SendKey(c.mainForm().Pic2.widget(), key);
   EXPECT_NE(State(), forms::WindowState::Minimized);
   EXPECT_FALSE(c.window.bossKeyFlag);
   EXPECT_THAT(CommandsToHall(), IsEmpty());
+}
+
+// The window sees the key first and runs its own boss key; the hidden picture's follows, once the
+// table is down.
+TEST_F(WindowState, F1OnTheHiddenPictureRunsItsBossKeyAfterTheWindows) {
+  MockPropsPlugin& plugin = LoadPlugin();
+  EXPECT_CALL(plugin, FixBuffPos()).Times(::testing::AnyNumber());
+  std::vector<bool> minimisedAtEachCall;
+  EXPECT_CALL(plugin, SetKeyDown(ui::kBossKey)).Times(2).WillRepeatedly([&] {
+    minimisedAtEachCall.push_back(State() == forms::WindowState::Minimized);
+  });
+  c.mainForm().Show();
+  c.mainForm().Pic2.Visible = true;
+  SendKey(c.mainForm().Pic2.widget(), Qt::Key_F1);
+  EXPECT_THAT(minimisedAtEachCall, ElementsAre(false, true));
+  EXPECT_EQ(State(), forms::WindowState::Minimized);
 }
 
 TEST_F(WindowState, RestoringEndsTheBossKeyStateAndTellsThePlugIn) {

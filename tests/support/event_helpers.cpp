@@ -6,13 +6,14 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "support/test_application.h"
 
 namespace {
 
-void Deliver(QWidget* widget, QEvent& event) {
-  TestApplication::instance().RunAtBoundary([&] { QCoreApplication::sendEvent(widget, &event); });
+void Deliver(QObject* receiver, QEvent& event) {
+  TestApplication::instance().RunAtBoundary([&] { QCoreApplication::sendEvent(receiver, &event); });
 }
 
 }  // namespace
@@ -41,6 +42,12 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
   QMouseEvent event(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
   Deliver(widget, event);
+}
+
+void SendMouseToWindow(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button, held, Qt::NoModifier);
+  Deliver(window->windowHandle(), event);
 }
 
 void ClickAt(QWidget* widget, QPoint at) {

@@ -21,6 +21,10 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Press and release.
 void ClickAt(QWidget* widget, QPoint at = {1, 1});
+// Input as the window system gives it at a point of a shown window, in the window's pixels: Qt picks
+// the widget that gets it.
+void SendMouseToWindow(QWidget* window, QEvent::Type type, QPoint at,
+                       Qt::MouseButton button = Qt::LeftButton);
 // Press, release, double click, release: the order Qt delivers a double click in.
 void DoubleClickAt(QWidget* widget, QPoint at = {1, 1});
 // A right click as the window system reports it to a widget: a request for its context menu.

@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "chat/chat.h"
+#include "chat/talk_window.h"
 #include "protocol/hand_messages.h"
 #include "protocol/turn_messages.h"
+#include "support/event_helpers.h"
 #include "support/scene.h"
 #include "table/card_controls.h"
 #include "table/player/card_selection.h"
 #include "table/display/refused_play_notice.h"
 #include "table/player/play_controls.h"
+#include "table/settlement/hero_window.h"
+#include "table/settlement/score_window.h"
 #include "table/table.h"
 
 namespace table {
@@ -46,6 +51,14 @@ class PlayerActions : public ::testing::Test, public Scene {
     return {p.waveOutput.started.begin() + 1, p.waveOutput.started.end()};
   }
 };
+
+// A table of its own at the own turn, one card raised.
+void SitInTheOwnTurnWithACardRaised(Scene& s) {
+  s.SitAtRunningTable();
+  s.DealOwnHand({MakeCard(1, 9, 1)});
+  s.OpenOwnTurn();
+  s.Raise(0);
+}
 
 TEST_F(PlayerActions, ALeftPressRaisesAndLowersACardOfTheHandWithItsSound) {
   DealOwnHand({MakeCard(1, 9, 1), MakeCard(2, 8, 1)});
@@ -134,10 +147,7 @@ TEST_F(PlayerActions, RightPressesOnTheTableWaitForTheLoginButTheBackgroundDoesN
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
     Scene s;
-    s.SitAtRunningTable();
-    s.DealOwnHand({MakeCard(1, 9, 1)});
-    s.OpenOwnTurn();
-    s.Raise(0);
+    SitInTheOwnTurnWithACardRaised(s);
     s.c.table().state.timeoutCount = 2;
     s.c.data.loggedIn = k.loggedIn;
     forms::PictureBox& target = k.background ? s.c.mainForm().Pic2 : s.c.mainForm().Pic1;
@@ -146,6 +156,42 @@ TEST_F(PlayerActions, RightPressesOnTheTableWaitForTheLoginButTheBackgroundDoesN
     EXPECT_EQ(s.c.table().state.canPlay, !k.wantSent);
     s.c.data.loggedIn = true;
     EXPECT_EQ(s.SentOnceWritten().size(), k.wantSent ? 1u : 0u);
+  }
+}
+
+// Any press on the table takes the chat history away, and the score sheet and the scoreboard too,
+// unless it was a right press whose play waits for the login; the click that the release completes
+// closes them all the same.
+TEST(PressOnTheTable, KeepsTheScoreSheetsOnlyForAPlayThatWaitsForTheLogin) {
+  struct Case {
+    const char* name;
+    Qt::MouseButton button;
+    bool loggedIn;
+    bool wantSheetsShown;
+  };
+  const Case kCases[] = {
+      {"left press", Qt::LeftButton, false, false},
+      {"right press, logged in", Qt::RightButton, true, false},
+      {"right press before the login", Qt::RightButton, false, true},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    Scene s;
+    SitInTheOwnTurnWithACardRaised(s);
+    s.c.mainForm().Show();
+    s.c.chat().Talk().Get().Show();
+    s.c.table().Score().Get().Show();
+    s.c.table().Hero().Get().Show();
+    s.c.data.loggedIn = k.loggedIn;
+    QWidget* window = s.c.mainForm().widget();
+    // An empty spot of the felt between the left seat and the middle of the table.
+    const QPoint at = s.c.mainForm().Pic1.widget()->mapTo(window, QPoint(250, 280));
+    SendMouseToWindow(window, QEvent::MouseButtonPress, at, k.button);
+    EXPECT_FALSE(s.c.chat().Talk().Get().Visible);
+    EXPECT_EQ(s.c.table().Score().Get().Visible.value(), k.wantSheetsShown);
+    EXPECT_EQ(s.c.table().Hero().Get().Visible.value(), k.wantSheetsShown);
+    SendMouseToWindow(window, QEvent::MouseButtonRelease, at, k.button);
+    EXPECT_FALSE(s.c.table().Score().Get().Visible || s.c.table().Hero().Get().Visible);
   }
 }
 

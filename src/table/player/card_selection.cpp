@@ -43,12 +43,18 @@ void cardImage0_MouseDown(Client& c, int Index, int Button) {
 
 void Pic1_MouseDown(Client& c, int Button) {
   const ui::ProgramWindows w = c.programWindows();
-  for (forms::AnyWindow* window : {w.huifu, w.Talk, w.Score, w.Hero}) {
+  for (forms::AnyWindow* window : {w.huifu, w.Talk}) {
     if (window) window->HideIfLoaded();
   }
-  if (Button != kRightButton || !OwnTurnOpen(c.table().state) || !c.LoggedIn()) return;
-  c.table().state.timeoutCount = 0;
-  PlaySelectedCards(c);
+  if (Button == kRightButton && OwnTurnOpen(c.table().state)) {
+    // A play refused for want of the login leaves the score sheets up.
+    if (!c.LoggedIn()) return;
+    c.table().state.timeoutCount = 0;
+    PlaySelectedCards(c);
+  }
+  for (forms::AnyWindow* window : {w.Score, w.Hero}) {
+    if (window) window->HideIfLoaded();
+  }
 }
 
 void Pic2_MouseDown(Client& c, int Button) {

@@ -13,8 +13,9 @@ OwnHandCards OwnHandOf(Client& c);
 // button plays the raised cards during the own turn.
 void cardImage0_MouseDown(Client& c, int Index, int Button);
 // A right press on the table surface or its background picture during the own turn plays; the
-// surface waits for the login, the background picture does not. Any press on the surface first
-// hides the quick phrases, the chat history, the score sheet and the scoreboard.
+// surface waits for the login, the background picture does not. Any press on the surface hides the
+// quick phrases and the chat history first, and the score sheet and the scoreboard last, unless it
+// was a play refused for want of the login.
 void Pic1_MouseDown(Client& c, int Button);
 void Pic2_MouseDown(Client& c, int Button);
 

@@ -58,6 +58,10 @@ struct SettlementScene : Scene {
   }
   // The next hand is dealt.
   void Deal() { HandleHandStart(c, protocol::ReadHandStart(DealFrame(kOwnSeatBit, kOwnSeatBit))); }
+  // The next hand starts, but deals nothing.
+  void StartHandUndealt() {
+    HandleHandStart(c, {.cardCount = 0, .seatBit = kOwnSeatBit, .landlordSeatBit = kOwnSeatBit});
+  }
   // A hand in which position 0 wins 300 and the others lose, in the given seat order.
   void SettleHand(std::uint64_t win = 300) {
     for (int p = 0; p < kSeatCount; ++p) Send(PartAt(p, p == 0 ? kSeatWon : kSeatLost, p == 0 ? win : 75));
@@ -153,6 +157,7 @@ TEST(Settlement, AHandSettlesOnceUntilANewHandOrTableStarts) {
       {"nothing between", [](SettlementScene&) {}, false},
       {"the table reset for the next hand", [](SettlementScene& s) { ResetTableForNewRound(s.c); }, false},
       {"the next deal", [](SettlementScene& s) { s.Deal(); }, true},
+      {"the next hand started without a deal", [](SettlementScene& s) { s.StartHandUndealt(); }, true},
       {"the leave, for a hand watched at the next table",
        [](SettlementScene& s) { app::ResetTableOnLeave(s.c); }, true},
   };

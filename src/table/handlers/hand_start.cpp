@@ -85,10 +85,9 @@ void StartHand(Client& c, const protocol::HandStart& start) {
   TableState& t = c.table().state;
   const bool deal = start.cardCount == kDealCount;
   t.turnActive = false;
-  if (deal) {
-    ResetTableForNewRound(c, OwnCardImages::LeftToTheDeal);
-    t.settlementParts.NewHand();
-  }
+  if (deal) ResetTableForNewRound(c, OwnCardImages::LeftToTheDeal);
+  // Dealt or not, a new hand: the parts that come next are its own.
+  t.settlementParts.NewHand();
   c.PostToHall(platform::kHallHandStarted);
   c.SetKeepAlive(false);
   c.UnloadExitDialogIfShown();

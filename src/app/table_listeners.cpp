@@ -41,6 +41,9 @@ void SyncStakeUnlessDropped(Client& c) {
 void TableListeners::HandStarting() {
   video::HandStartVideoSteps(c_);
   props::HidePropButtons(c_);
+}
+
+void TableListeners::HandRunning() {
   c_.rewards().state.handRunningBuy = true;
 }
 
@@ -108,6 +111,9 @@ void TableListeners::SettlementPartHandled() {
     r.buySmokePending = false;
     r.deferredPurchaseCount = 0;
   }
+}
+
+void TableListeners::SettlementPartDone() {
   video::CloseTableVideo(c_);
 }
 
@@ -127,8 +133,11 @@ void TableListeners::SeatRecordsReset() {
   rewards::HideJadeTaskPanel(c_);
 }
 
-void TableListeners::RoundReset() {
+void TableListeners::RoundResetStarting() {
   c_.chat().Talk().HideIfLoaded();
+}
+
+void TableListeners::RoundReset() {
   c_.props().state.Prop_ExitRequested = false;
   c_.props().state.Prop_SettleState = 0;
   forms::Image& store = c_.rewards().controls().Bank;

@@ -15,6 +15,7 @@ class TableListeners final : public table::TableEvents {
   explicit TableListeners(Program& c) : c_(c) {}
 
   void HandStarting() override;
+  void HandRunning() override;
   void HandStopped() override;
   void ShowHandStarting() override;
   bool SeatTaken(int p, bool propsAllowed, int avatar) override;
@@ -29,9 +30,11 @@ class TableListeners final : public table::TableEvents {
   void FillScoreSheet(table::ScoreSheetInput& in) override;
   void ScoreSheetShown(const table::ScoreSheet& sheet) override;
   void SettlementPartHandled() override;
+  void SettlementPartDone() override;
   void HandSettled() override;
   void HandRecorded() override;
   void SeatRecordsReset() override;
+  void RoundResetStarting() override;
   void RoundReset() override;
   void StartPressed() override;
   void ReadyCountdownRanOut() override;

@@ -20,6 +20,9 @@ class TableEvents {
 
   // A hand start arrived; the table has not yet touched its state.
   virtual void HandStarting() {}
+  // The hand start brought the table forward and took the names, the session number and the wealth
+  // display; the hand runs from here.
+  virtual void HandRunning() {}
   // The hand in play is over for buying: a removal, a prepared table or a settlement part.
   virtual void HandStopped() {}
   // The show-hand step began.
@@ -48,8 +51,10 @@ class TableEvents {
   virtual void FillScoreSheet(ScoreSheetInput&) {}
   // The score sheet of the hand is shown.
   virtual void ScoreSheetShown(const ScoreSheet&) {}
-  // A settlement part was handled whole.
+  // A settlement part was settled or held back; the players' count is still the hand's.
   virtual void SettlementPartHandled() {}
+  // A settlement part was handled whole: its last step.
+  virtual void SettlementPartDone() {}
   // The settled hand's result is shown and the table waits for the next ready.
   virtual void HandSettled() {}
   // The settled hand's record is saved: the last step of a settlement.
@@ -57,6 +62,8 @@ class TableEvents {
 
   // The seats' card records are empty again.
   virtual void SeatRecordsReset() {}
+  // A reset for a new round hid the speech bubbles; nothing else of the table is reset yet.
+  virtual void RoundResetStarting() {}
   // The table is reset for a new round.
   virtual void RoundReset() {}
   // The start button was pressed and the table is reset for the coming hand.

@@ -70,6 +70,7 @@ void ResetTableForNewRound(Client& c, OwnCardImages own) {
   SeatControls& seats = c.table().seats();
   const double scale = c.window.ScaleX;
   HideSpeechBubbles(seats);
+  c.table().events().RoundResetStarting();
   for (int p = 0; p < kSeatCount; ++p) {
     t.Seats[p].anchorX = Stored(kPlayAnchors[p].x * scale);
     t.Seats[p].anchorY = Stored(kPlayAnchors[p].y * c.window.ScaleY);

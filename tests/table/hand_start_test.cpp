@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "rewards/rewards.h"
+#include "support/fake_process_end.h"
 #include "support/hand_frames.h"
 #include "support/scene.h"
 #include "table/card_controls.h"
@@ -179,6 +181,17 @@ TEST(HandStartTest, HostileHandStartsKeepEveryCountWithinASeat) {
     EXPECT_GE(seat.count, 0);
     EXPECT_LE(seat.count, 38);
   }
+}
+
+// The hand runs (a purchase then waits for its end) only once the table came forward: a hall gone
+// by then ends the program first.
+TEST(HandStartTest, AHallGoneWhenTheTableComesForwardEndsTheProgramBeforeTheHandRuns) {
+  Scene s;
+  s.SeatFiveAtLaidOutTable();
+  s.c.mainForm().WindowState = forms::WindowState::Minimized;
+  s.p.hallLink.RemoveWindow(Scene::kHallTitle);
+  EXPECT_THROW(table::HandleHandStart(s.c, protocol::ReadHandStart(DealFrame(kOwn, 1))), ProcessEnded);
+  EXPECT_FALSE(s.c.rewards().state.handRunningBuy);
 }
 
 TEST(HandStartTest, ACardWithoutAFaceStepsBackToTheHall) {

@@ -398,6 +398,22 @@ TEST(Settlement, AQueuedPurchaseLeavesWithTheFirstPart) {
   EXPECT_EQ(c.data.SendRing.Size(), protocol::kFrameSize) << "the later parts queue nothing";
 }
 
+// A part's queued purchase goes out while the players' count is still the hand's.
+TEST(Settlement, APartIsHandledBeforeThePlayersAreCountedAfresh) {
+  struct CountAtHandled : TableEvents {
+    void SettlementPartHandled() override { seen.push_back(table->playerCount); }
+    const TableState* table = nullptr;
+    std::vector<int> seen;
+  } listener;
+  SettlementScene s;
+  listener.table = &s.c.table().state;
+  s.c.table().Listen(listener);
+  s.c.table().state.playerCount = 5;
+  s.Send(SettlementScene::PartAt(0, kSeatLost, 75));
+  EXPECT_THAT(listener.seen, ::testing::ElementsAre(5));
+  EXPECT_EQ(s.c.table().state.playerCount, 0);
+}
+
 TEST(Settlement, AWatcherGetsNoReadyCountdownAndTheBossKeyAShortOne) {
   SettlementScene watcher;
   watcher.c.window.watchMode = true;

@@ -3,18 +3,57 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QWidget>
+#include <functional>
+#include <utility>
+
 #include "app/leave.h"
 #include "chat/chat.h"
 #include "chat/talk_window.h"
 #include "support/scene.h"
 #include "table/card_controls.h"
 #include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/table.h"
 
 namespace table {
 namespace {
 
 using cards::MakeCard;
+
+// Runs a function when the widget is hidden.
+class OnHide : public QObject {
+ public:
+  OnHide(QWidget* widget, std::function<void()> run) : run_(std::move(run)) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) run_();
+    return false;
+  }
+
+ private:
+  std::function<void()> run_;
+};
+
+TEST(TableReset, TheChatHistoryGoesRightAfterTheSpeechBubbles) {
+  Scene s;
+  s.SitAtRunningTable();
+  s.c.table().seats().Speak[1].Visible = true;
+  s.c.chat().Talk().Get().Show();
+  s.c.table().state.cardBaseTop = -1;
+  bool bubbleShown = true;
+  int cardBaseTop = 0;
+  const OnHide watch(s.c.chat().Talk().Get().widget(), [&] {
+    bubbleShown = s.c.table().seats().Speak[1].Visible;
+    cardBaseTop = s.c.table().state.cardBaseTop;
+  });
+  ResetTableForNewRound(s.c);
+  EXPECT_FALSE(s.c.chat().Talk().Get().Visible);
+  EXPECT_FALSE(bubbleShown);
+  EXPECT_EQ(cardBaseTop, -1) << "the resting line comes after the chat history";
+}
 
 TEST(TableReset, AnchorsAndRestingLineFollowTheScale) {
   struct Case {

@@ -133,6 +133,7 @@ void HandleHandStart(Client& c, const protocol::HandStart& start) {
   c.KeepSessionNumber(start.sessionNumber);
   c.table().state.handStartReceived = true;
   ShowWealthMultiple(c);
+  c.table().events().HandRunning();
   if (start.cardCount == kExtraCount) {
     ReceiveExtraCards(c, start);
   } else {

@@ -30,9 +30,10 @@ void HandleSettlementPart(Client& c, const protocol::CommandFrame& frame) {
   const bool held =
       c.table().state.settlementParts.CompletesWith(part) && c.table().events().SettlementHeld(frame);
   if (!held) HandleRoundSettlement(c, frame);
+  c.table().events().SettlementPartHandled();
 
   c.table().state.playerCount = 0;
-  c.table().events().SettlementPartHandled();
+  c.table().events().SettlementPartDone();
 }
 
 void HandleTableAnimation(Client& c, const protocol::TableAnimation& animation) {

@@ -19,6 +19,7 @@ std::int32_t HallWindowProc(Program& c, const platform::WindowMessage& message);
 // hall messages are not answered. False when the caption cannot be taken (another live window has
 // it).
 bool StartHallListener(Program& c);
+// At shut-down: hall messages are no longer answered.
 void StopHallListener(Client& c);
 
 }  // namespace app

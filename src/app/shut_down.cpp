@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/hall_window_proc.h"
 #include "app/program.h"
 #include "props/prop_plugin_life.h"
 #include "props/props.h"
@@ -13,7 +14,7 @@
 namespace app {
 
 void MainForm_Unload(Program& c) {
-  c.platform().hallLink.StopListening();
+  StopHallListener(c);
   resources::StopSound(c.sound);
   props::ExitPropPlugin(c, 1);
   c.setPropsPlugin(std::make_unique<props::NoPropsPlugin>());

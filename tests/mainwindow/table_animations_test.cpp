@@ -8,6 +8,7 @@
 #include "protocol/table_messages.h"
 #include "support/scene.h"
 #include "table/animation_controls.h"
+#include "table/handlers/seat_change.h"
 #include "table/handlers/settlement.h"
 #include "table/table.h"
 
@@ -99,19 +100,18 @@ TEST(SeatChangeAnimation, CyclesTheTextsEveryThreeHundredMilliseconds) {
   }
 }
 
-TEST(SeatChangeAnimation, AStopFreezesTheTextAndMayHideTheNotice) {
-  for (bool hide : {false, true}) {
-    Scene s;
-    AnimationControls& a = s.c.table().animations();
-    StartSeatChangeAnimation(a, s.c.table().state);
-    s.p.clock.Advance(600);
-    StopSeatChangeAnimation(a, hide);
-    const QString shown = a.LblShuffle.Caption;
-    s.p.clock.Advance(900);
-    EXPECT_EQ(a.LblShuffle.Caption.value(), shown) << hide;
-    EXPECT_EQ(a.LblShuffle.Visible.value(), !hide);
-    EXPECT_EQ(a.ImgShuffle.Visible.value(), !hide);
-  }
+TEST(SeatChangeAnimation, TheEndFreezesTheTextAndTakesTheNoticeOff) {
+  Scene s;
+  AnimationControls& a = s.c.table().animations();
+  StartSeatChangeAnimation(a, s.c.table().state);
+  s.p.clock.Advance(600);
+  EndSeatChange(s.c.table().state, a);
+  const QString shown = a.LblShuffle.Caption;
+  s.p.clock.Advance(900);
+  EXPECT_EQ(a.LblShuffle.Caption.value(), shown);
+  EXPECT_FALSE(a.LblShuffle.Visible);
+  EXPECT_FALSE(a.ImgShuffle.Visible);
+  EXPECT_FALSE(s.c.table().state.shuffleShown);
 }
 
 }  // namespace

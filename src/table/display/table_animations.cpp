@@ -63,14 +63,6 @@ void StartSeatChangeAnimation(AnimationControls& a, TableState& table) {
   table.shuffleShown = true;
 }
 
-void StopSeatChangeAnimation(AnimationControls& a, bool hide) {
-  a.TimerShuffle.Enabled = false;
-  if (hide) {
-    a.ImgShuffle.Visible = false;
-    a.LblShuffle.Visible = false;
-  }
-}
-
 void TimerShuffle_Timer(AnimationControls& a, TableState& table) {
   // Kept within the texts whatever a caller left in the step.
   if (table.shuffleStep < 0 || table.shuffleStep > 3) table.shuffleStep = 0;

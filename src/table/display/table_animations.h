@@ -19,11 +19,9 @@ void StopLotteryAnimation(AnimationControls& a, TableState& table);
 // The tick of Timer_ani: the next picture, or the end after the third.
 void Timer_ani_Timer(AnimationControls& a, TableState& table);
 
-// The seat-change notice: the label cycles through the texts with a growing row of dots until a
-// stop; the first text stays for two intervals.
+// The seat-change notice: the label cycles through the texts with a growing row of dots until the
+// seat change ends (EndSeatChange); the first text stays for two intervals.
 void StartSeatChangeAnimation(AnimationControls& a, TableState& table);
-// Stops the cycling; hide also takes the notice off the table.
-void StopSeatChangeAnimation(AnimationControls& a, bool hide);
 // The tick of TimerShuffle.
 void TimerShuffle_Timer(AnimationControls& a, TableState& table);
 

@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   CheckHints(hints, handCards, table, tableType);
   cards::NextHint(hints);
 
-  if (!handCards.empty()) cards::CountCardInHand(hand, handCards.front());
+  if (!handCards.empty()) cards::CountCardInHand(handCards, handCards.front());
   cards::SelectLeadGroup(hand);
   for (int p : hand.Lifted()) Require(p >= 0 && p < static_cast<int>(handCards.size()));
   return 0;

@@ -26,6 +26,11 @@ constexpr int Suit(CardValue v) {
   return v & 0x0F;
 }
 
+// Two cards of the same rank and suit, whatever their ids and flags.
+constexpr bool SameCard(CardValue a, CardValue b) {
+  return Rank(a) == Rank(b) && Suit(a) == Suit(b);
+}
+
 // Ranks come from the server; only 3..17 may classify a play or index a per-rank table.
 constexpr bool IsKnownRank(int rank) {
   return rank >= kLowestRank && rank <= kBigJoker;

@@ -5,15 +5,6 @@ namespace {
 constexpr int kMaxLeadGroup = 8;
 }
 
-int CountCardInHand(const OwnHand& hand, CardValue value) {
-  int copies = 0;
-  for (int i = 0; i < hand.CardCount(); ++i) {
-    const CardValue v = hand.CardAt(i);
-    if (Rank(v) == Rank(value) && Suit(v) == Suit(value)) ++copies;
-  }
-  return copies;
-}
-
 void SelectLeadGroup(OwnHand& hand) {
   const int last = hand.CardCount() - 1;
   if (last < 0) return;

@@ -2,7 +2,6 @@
 
 #include "card_lists.h"
 #include "cards/beat_rule.h"
-#include "cards/card_list_hand.h"
 #include "cards/card_type.h"
 #include "cards/hand_queries.h"
 
@@ -128,7 +127,6 @@ TEST(CanBeatPlay, NothingBeatsATableCodeAboveTheBombs) {
 TEST(CountCardInHand, CountsCopiesBySuitAndRank) {
   const std::vector<CardValue> hand = {MakeCard(1, 9, 1), MakeCard(2, 9, 1, 1), MakeCard(3, 9, 2),
                                        MakeCard(4, 5, 1)};
-  const CardListHand own(hand);
   struct Query {
     CardValue card;
     int want;
@@ -136,8 +134,8 @@ TEST(CountCardInHand, CountsCopiesBySuitAndRank) {
   const Query kQueries[] = {
       {MakeCard(40, 9, 1), 2}, {MakeCard(41, 9, 2), 1}, {MakeCard(4, 5, 1), 1}, {MakeCard(42, 9, 4), 0}};
   for (const Query& q : kQueries)
-    EXPECT_EQ(CountCardInHand(own, q.card), q.want) << Rank(q.card) << "/" << Suit(q.card);
-  EXPECT_EQ(CountCardInHand(CardListHand({}), MakeCard(1, 9, 1)), 0);
+    EXPECT_EQ(CountCardInHand(hand, q.card), q.want) << Rank(q.card) << "/" << Suit(q.card);
+  EXPECT_EQ(CountCardInHand(std::vector<CardValue>{}, MakeCard(1, 9, 1)), 0);
 }
 
 }  // namespace

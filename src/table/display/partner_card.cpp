@@ -1,9 +1,10 @@
 #include "table/display/partner_card.h"
 
 #include <algorithm>
+#include <span>
 
+#include "cards/hand_queries.h"
 #include "protocol/hand_messages.h"
-#include "table/player/called_card.h"
 
 namespace table {
 namespace {
@@ -18,15 +19,13 @@ protocol::CommandFrame BuildPartnerCardCommand(const SeatRecord& own) {
   for (int i = 0; i + 1 < count; ++i) {
     const cards::CardValue v = own.Cards[i].value;
     const int rank = cards::Rank(v);
-    if (SameCard(v, own.Cards[i + 1].value) && rank < cards::kSmallJoker && rank != kLeftOutRank) {
+    if (cards::SameCard(v, own.Cards[i + 1].value) && rank < cards::kSmallJoker && rank != kLeftOutRank) {
       card = v;
       break;
     }
   }
-  int copies = 0;
-  if (card != 0) {
-    for (int i = 0; i < count; ++i) copies += SameCard(own.Cards[i].value, card);
-  }
+  const int copies =
+      card == 0 ? 0 : cards::CountCardInHand(std::span(own.Cards).first(count), card, &CardEntry::value);
   protocol::CalledCardAnswer answer;
   answer.seatBit = own.SeatBit;
   answer.copies = static_cast<std::uint8_t>(copies);

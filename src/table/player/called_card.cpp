@@ -1,5 +1,7 @@
 #include "table/player/called_card.h"
 
+#include "cards/hand_queries.h"
+
 namespace table {
 namespace {
 
@@ -7,10 +9,6 @@ constexpr int kUncallableRank = 8;
 constexpr int kUncallableSuit = 8;
 
 }  // namespace
-
-bool SameCard(cards::CardValue a, cards::CardValue b) {
-  return cards::Rank(a) == cards::Rank(b) && cards::Suit(a) == cards::Suit(b);
-}
 
 CalledCard GetCalledCard(std::span<const HandCard> hand) {
   int raisedCount = 0;
@@ -21,10 +19,7 @@ CalledCard GetCalledCard(std::span<const HandCard> hand) {
     card = entry.value;
   }
   if (raisedCount != 1) return {};
-  int copies = 0;
-  for (const HandCard& entry : hand) {
-    copies += SameCard(entry.value, card);
-  }
+  const int copies = cards::CountCardInHand(hand, card, &HandCard::value);
   const int rank = cards::Rank(card);
   if (copies <= 1 || rank > cards::kHighestOrdinaryRank ||
       (rank == kUncallableRank && cards::Suit(card) == kUncallableSuit)) {

@@ -18,9 +18,6 @@ struct CalledCard {
   int copies = 0;              // own cards of its rank and suit, itself included
 };
 
-// Two cards of the same rank and suit, whatever their ids and flags.
-bool SameCard(cards::CardValue a, cards::CardValue b);
-
 // GetCalledCard: the one raised card, when the hand holds it at least twice, it is no joker and
 // it is not the 8 of suit 8.
 CalledCard GetCalledCard(std::span<const HandCard> hand);

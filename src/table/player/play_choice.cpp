@@ -5,7 +5,6 @@
 
 #include "cards/beat_rule.h"
 #include "cards/card_type.h"
-#include "table/player/called_card.h"
 
 namespace table {
 namespace {
@@ -19,7 +18,7 @@ std::vector<std::uint8_t> CardIds(std::span<const cards::CardValue> selection,
   for (const cards::CardValue card : played) {
     std::uint8_t id = 0;
     for (std::size_t j = 0; j < selection.size(); ++j) {
-      if (used[j] || !SameCard(selection[j], card)) continue;
+      if (used[j] || !cards::SameCard(selection[j], card)) continue;
       used[j] = true;
       id = static_cast<std::uint8_t>(cards::CardId(selection[j]));
       break;

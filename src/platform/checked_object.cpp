@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/trusted_file.h"
@@ -62,6 +65,17 @@ void* LoadUnderFreeName(int fd) {
   return nullptr;
 }
 
+// A copy of the program without a module still plays; the line says what it goes without, and why.
+void SayModuleNotLoaded(const std::filesystem::path& module, std::string_view offWithout) {
+  std::error_code error;
+  const char* why = std::filesystem::exists(module, error)
+                        ? "was refused (it must be a regular file of root or this user that nobody else may "
+                          "write, built for this program)"
+                        : "is missing";
+  std::fprintf(stderr, "%s: the module %s %s; %.*s\n", program_invocation_short_name, module.c_str(), why,
+               static_cast<int>(offWithout.size()), offWithout.data());
+}
+
 }  // namespace
 
 void* OpenCheckedObject(const std::filesystem::path& path) {
@@ -75,11 +89,13 @@ void* OpenCheckedObject(const std::filesystem::path& path) {
   return LoadUnderFreeName(copy.get());
 }
 
-void* OpenModuleEntry(const std::filesystem::path& module, const char* name) {
+void* OpenModuleEntry(const std::filesystem::path& module, const char* name, std::string_view offWithout) {
   void* handle = OpenCheckedObject(module);
-  if (handle == nullptr) return nullptr;
-  void* entry = ::dlsym(handle, name);
-  if (entry == nullptr) ::dlclose(handle);
+  void* entry = handle == nullptr ? nullptr : ::dlsym(handle, name);
+  if (entry == nullptr) {
+    if (handle != nullptr) ::dlclose(handle);
+    SayModuleNotLoaded(module, offWithout);
+  }
   return entry;
 }
 

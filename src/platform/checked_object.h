@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace platform {
 
@@ -13,7 +14,8 @@ void* OpenCheckedObject(const std::filesystem::path& path);
 
 // The entry called name of a module of ours, opened as OpenCheckedObject opens it; the module then
 // stays loaded for as long as the program runs, since its code runs what the entry makes. nullptr
-// when the module cannot be loaded or has no such entry.
-void* OpenModuleEntry(const std::filesystem::path& module, const char* name);
+// when the module cannot be loaded or has no such entry; the standard error then says so, with the
+// module's path and what is off without it (offWithout).
+void* OpenModuleEntry(const std::filesystem::path& module, const char* name, std::string_view offWithout);
 
 }  // namespace platform

@@ -15,7 +15,8 @@ OnDemandHttpClient::~OnDemandHttpClient() = default;
 HttpClient::RequestId OnDemandHttpClient::Get(const QString& url, const HttpLimits& limits, Done done) {
   if (!IsHttpAddress(url)) return 0;
   if (!std::exchange(loadTried_, true)) {
-    auto create = reinterpret_cast<decltype(&tolvek_http_create)>(OpenModuleEntry(module_, "tolvek_http_create"));
+    auto create = reinterpret_cast<decltype(&tolvek_http_create)>(OpenModuleEntry(
+        module_, "tolvek_http_create", "downloads are off: no tournaments, goods pictures or pages"));
     if (create) client_.reset(create(&limits_));
   }
   return client_ ? client_->Get(url, limits, std::move(done)) : Refuse(std::move(done));

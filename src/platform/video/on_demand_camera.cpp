@@ -17,7 +17,8 @@ bool AnyEntry(const std::filesystem::path& folder) {
 
 // The module's camera; nothing when the module cannot be loaded.
 std::unique_ptr<Camera> LoadModuleCamera(const std::filesystem::path& module) {
-  auto create = reinterpret_cast<decltype(&tolvek_camera_create)>(OpenModuleEntry(module, "tolvek_camera_create"));
+  auto create = reinterpret_cast<decltype(&tolvek_camera_create)>(
+      OpenModuleEntry(module, "tolvek_camera_create", "the camera is off"));
   return create ? std::unique_ptr<Camera>(create()) : nullptr;
 }
 
@@ -29,7 +30,10 @@ OnDemandCamera::OnDemandCamera(std::filesystem::path module, std::filesystem::pa
 OnDemandCamera::~OnDemandCamera() = default;
 
 bool OnDemandCamera::Start(Events events) {
-  if (!camera_ && AnyEntry(videoDevices_)) camera_ = LoadModuleCamera(module_);
+  if (!loadTried_ && AnyEntry(videoDevices_)) {
+    loadTried_ = true;
+    camera_ = LoadModuleCamera(module_);
+  }
   return camera_ && camera_->Start(std::move(events));
 }
 

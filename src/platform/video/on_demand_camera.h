@@ -9,7 +9,8 @@ namespace platform {
 
 // The machine's camera through the camera module (camera_module.h), which loads at the first start
 // that finds a video device listed by the kernel: without one, no camera can be had, and the start
-// fails as the module's would, without loading it. A module that cannot be loaded is no camera.
+// fails as the module's would, without loading it. A module that cannot be loaded is no camera, and
+// is not tried again.
 class OnDemandCamera final : public Camera {
  public:
   explicit OnDemandCamera(std::filesystem::path module,
@@ -22,6 +23,7 @@ class OnDemandCamera final : public Camera {
  private:
   std::filesystem::path module_;
   std::filesystem::path videoDevices_;
+  bool loadTried_ = false;
   std::unique_ptr<Camera> camera_;  // once loaded
 };
 

@@ -7,6 +7,7 @@ namespace platform {
 class RealProcessEnd final : public ProcessEnd {
  public:
   [[noreturn]] void End(int code) override;
+  [[noreturn]] void Fail(std::string_view reason) override;
 };
 
 }  // namespace platform

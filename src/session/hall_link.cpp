@@ -37,6 +37,11 @@ void EndBackToHall(Session& s) {
   s.platform.processEnd.End(0);
 }
 
+void FailBackToHall(Session& s, std::string_view reason) {
+  if (!IsBlank(s.data.hallTitle)) s.platform.hallLink.SendSysCommand(s.data.hallTitle, platform::kScRestore);
+  s.platform.processEnd.Fail(reason);
+}
+
 void PostToHall(Session& s, std::uint32_t message) {
   if (IsBlank(s.data.hallTitle)) return;
   s.platform.hallLink.PostMessage(s.data.hallTitle, {message, 0, 0});

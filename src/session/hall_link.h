@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace session {
 
@@ -14,6 +15,9 @@ void RestoreHallWindow(Session& s);
 void MinimizeHallWindow(Session& s);
 // The end of a session that cannot go on: the hall window comes back and the process ends.
 void EndBackToHall(Session& s);
+// The end of a session broken from outside: the hall window comes back when it answers, and the
+// process ends as a failure that names the reason, whether or not the hall is there.
+void FailBackToHall(Session& s, std::string_view reason);
 // Posts a message to the hall window; nothing when it is missing or the title is blank.
 void PostToHall(Session& s, std::uint32_t message);
 }  // namespace session

@@ -1,6 +1,7 @@
 #include "session/socket_events.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "session/hall_link.h"
@@ -10,12 +11,17 @@
 namespace session {
 namespace {
 
+constexpr std::string_view kRecvOverflow =
+    "receive overflow: the game server sent more than the 512 frames the table holds unread";
+constexpr std::string_view kProxyOverflow =
+    "receive overflow: the proxy sent more than 1023 bytes in one step of its exchange";
+
+// Bytes go in one by one up to the full ring; the first one over ends the program, as a failure.
 template <class Ring>
-void Store(Session& s, Ring& ring, const std::vector<std::uint8_t>& bytes) {
+void Store(Session& s, Ring& ring, const std::vector<std::uint8_t>& bytes, std::string_view overflow) {
   if (ring.Append(bytes)) return;
-  // Bytes go in one by one up to the full ring; each one over ends the program.
   for (std::uint8_t b : bytes) {
-    if (!ring.Push(b)) EndBackToHall(s);
+    if (!ring.Push(b)) FailBackToHall(s, overflow);
   }
 }
 
@@ -25,11 +31,11 @@ void Winsock1_DataArrival(Session& s, int) {
   const std::vector<std::uint8_t> bytes = s.socket.GetData();
   if (bytes.empty()) return;
   if (!s.data.proxyStageDone) {
-    Store(s, s.data.ProxyBuffer, bytes);
+    Store(s, s.data.ProxyBuffer, bytes, kProxyOverflow);
     HandleProxyReply(s);
     return;
   }
-  Store(s, s.data.RecvRing, bytes);
+  Store(s, s.data.RecvRing, bytes, kRecvOverflow);
   s.data.recvArrived = true;
   s.data.recvTicks = 0;
 }

@@ -189,12 +189,14 @@ TEST_F(MainLoop, HandsUnhandledCodesToALoadedPlugInInArrivalOrder) {
   EXPECT_THAT(seen, ElementsAre(1, 2));
 }
 
-TEST_F(MainLoop, AFullRecvRingRestoresTheHallAndEndsTheProcess) {
+TEST_F(MainLoop, AFullRecvRingRestoresTheHallAndEndsTheProcessAsAFailure) {
   p.hallLink.AddWindow("hall");
   p.socket.PushServerBytes(std::vector<std::uint8_t>(kRingBytes - 1, 2));
   EXPECT_EQ(c.data.RecvRing.Size(), kRingBytes - 1);
   EXPECT_THROW(p.socket.PushServerBytes({2}), ProcessEnded);
   EXPECT_EQ(RestoresOfTheHall(), 1);
+  EXPECT_EQ(p.processEnd.endCode, 1) << "a failure, not a normal end";
+  EXPECT_EQ(p.processEnd.failure, "receive overflow: the game server sent more than the 512 frames the table holds unread");
 }
 
 TEST_F(MainLoop, BytesOfTheProxyStageGoToTheProxyBuffer) {
@@ -203,7 +205,10 @@ TEST_F(MainLoop, BytesOfTheProxyStageGoToTheProxyBuffer) {
   EXPECT_TRUE(c.data.RecvRing.Empty());
   EXPECT_FALSE(c.data.recvArrived);
   EXPECT_EQ(c.data.ProxyBuffer.Size(), 2u);
+  // No hall window answers the restore here: the end still says why.
   EXPECT_THROW(p.socket.PushServerBytes(std::vector<std::uint8_t>(1022, 1)), ProcessEnded);
+  EXPECT_EQ(p.processEnd.endCode, 1);
+  EXPECT_EQ(p.processEnd.failure, "receive overflow: the proxy sent more than 1023 bytes in one step of its exchange");
 }
 
 TEST_F(MainLoop, TheCloseEventClosesTheSocket) {

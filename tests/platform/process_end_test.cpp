@@ -107,6 +107,12 @@ TEST(RealProcessEndTest, EndsTheProcessAtOnceWithTheCode) {
   EXPECT_EXIT(platform::RealProcessEnd().End(7), ::testing::ExitedWithCode(7), "");
 }
 
+TEST(RealProcessEndTest, AFailureNamesItsReasonOnTheStandardErrorAndEndsWithStatusOne) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(platform::RealProcessEnd().Fail("receive overflow"), ::testing::ExitedWithCode(1),
+              "(^|\n)platform_tests: receive overflow\n$");
+}
+
 // A system message box: the window system's frame with the title and a close button, no minimise
 // or maximise button.
 TEST(RealMessageBoxTest, ShowsTheTextAsPlainTextUnderTheTitleUntilClosed) {

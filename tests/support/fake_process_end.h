@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/process_end.h"
 
@@ -20,6 +22,11 @@ class FakeProcessEnd final : public platform::ProcessEnd {
     endCode = code;
     throw ProcessEnded{code};
   }
+  [[noreturn]] void Fail(std::string_view reason) override {
+    failure = std::string(reason);
+    End(kFailureStatus);
+  }
 
-  std::optional<int> endCode;  // set once the process has ended
+  std::optional<int> endCode;          // set once the process has ended
+  std::optional<std::string> failure;  // the reason a failure gave
 };

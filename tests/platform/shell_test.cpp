@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <optional>
 #include <vector>
 
+#include "platform/shell/checked_program.h"
 #include "platform/shell/desktop_shell.h"
 #include "support/event_helpers.h"
 #include "support/fake_shell.h"
@@ -96,11 +98,11 @@ TEST_F(DesktopShellTest, AnAddressNoBrowserOpensIsNotQuotedOnTheTerminal) {
 
 TEST_F(DesktopShellTest, StartedProgramGetsEachArgumentAsGiven) {
   // The stand-in writes one line per argument, then moves the file into place in one step.
-  const QString program = Write("music", R"(#!/bin/sh
-out="$(dirname "$0")/arguments"
+  const QString program = Write("music", QString(R"(#!/bin/sh
+out='%1'
 for a in "$@"; do printf '[%s]\n' "$a"; done > "$out.part"
 mv "$out.part" "$out"
-)",
+)").arg(folder.filePath("arguments")).toUtf8(),
                                 kExecutable);
   const QStringList arguments = {"two words", "$HOME", "`id`", "it's", "\"quoted\"", "a;b", "", "-x", "甲$乙$"};
   ASSERT_TRUE(shell.StartProgram(program, arguments));
@@ -116,7 +118,7 @@ mv "$out.part" "$out"
 // Nor a program that another user owns or that anyone but its owner may write: they could put
 // their code into it.
 TEST_F(DesktopShellTest, StartsNothingButARegularExecutableFileOfItsUserByItsAbsolutePath) {
-  const QString script = "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n";
+  const QString script = "#!/bin/sh\ntouch '" + folder.filePath("ran") + "'\n";
   const QString plain = Write("plain", script.toUtf8(), kPlain);
   Write("relative", script.toUtf8(), kExecutable);
   const QString groupWritable =
@@ -147,6 +149,34 @@ TEST_F(DesktopShellTest, StartsNothingButARegularExecutableFileOfItsUserByItsAbs
   for (const auto& k : refused) EXPECT_FALSE(shell.StartProgram(k.program, {})) << k.name;
   RunEventsFor(50);
   EXPECT_FALSE(QFile::exists(folder.filePath("ran")));
+}
+
+// The file checked is the file that runs: a link pointed at another program between the check and
+// the start changes nothing, for a program the system runs itself and for a script alike.
+TEST_F(DesktopShellTest, StartsTheFileItCheckedWhateverItsPathNamesByThen) {
+  const QString swapped = Write("swapped", "#!/bin/sh\ntouch '" + folder.filePath("swapped-ran").toUtf8() + "'\n",
+                                kExecutable);
+  const struct {
+    const char* name;
+    QString program;
+  } kCases[] = {
+      {"a script", Write("script", "#!/bin/sh\ntouch \"$1\"\n", kExecutable)},
+      {"a program", "/usr/bin/touch"},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.name);
+    const QString link = folder.filePath("music");
+    const QString ran = folder.filePath(QString("%1-ran").arg(k.name));
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(k.program, link));
+    const std::optional<platform::CheckedProgram> program = platform::CheckedProgram::Open(link);
+    ASSERT_TRUE(program);
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QFile::link(swapped, link));
+    ASSERT_TRUE(program->StartDetached({ran}));
+    EXPECT_TRUE(RunEventsUntil([&] { return QFile::exists(ran); }));
+    EXPECT_FALSE(QFile::exists(folder.filePath("swapped-ran")));
+  }
 }
 
 TEST(FakeShellTest, RecordsEveryRequestAndAnswersAsTold) {

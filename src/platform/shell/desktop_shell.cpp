@@ -1,16 +1,11 @@
 #include "platform/shell/desktop_shell.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include "platform/http/http_client.h"
-#include "platform/trusted_file.h"
+#include "platform/shell/checked_program.h"
 
 namespace platform {
 
@@ -38,13 +33,6 @@ class AddressKeptOffTheTerminal {
   static inline QtMessageHandler previous_ = nullptr;
 };
 
-// Follows links, as starting the program will.
-bool IsExecutableFile(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  struct stat status {};
-  return ::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) && ::access(name.constData(), X_OK) == 0;
-}
-
 }  // namespace
 
 DesktopShell::DesktopShell() : DesktopShell(&QDesktopServices::openUrl) {}
@@ -64,8 +52,8 @@ bool DesktopShell::OpenWebAddress(const QString& url) {
 }
 
 bool DesktopShell::StartProgram(const QString& program, const QStringList& arguments) {
-  if (!QDir::isAbsolutePath(program) || !IsExecutableFile(program) || !IsTrustedFile(program)) return false;
-  return QProcess::startDetached(program, arguments);
+  const std::optional<CheckedProgram> checked = CheckedProgram::Open(program);
+  return checked && checked->StartDetached(arguments);
 }
 
 }  // namespace platform

@@ -136,7 +136,11 @@ void ConnectViaProxy(Session& s) {
   socket.RemoteHost = d.proxyHost;
   socket.RemotePort = d.proxyPort;
   socket.Connect();
-  s.connectWait.Start(ConnectWait::Purpose::Proxy, [&s] { ConnectTimedOut(s); });
+  // The wait covers the exchange too: a proxy that leaves a step unanswered until it runs out
+  // fails that step as one that hangs up, unless the socket was closed on purpose meanwhile.
+  s.connectWait.Start(ConnectWait::Purpose::Proxy, [&s] {
+    if (s.socket.State() != platform::kSocketClosed) HandleProxyClosed(s);
+  });
 }
 
 void ProxyConnected(Session& s) {

@@ -14,7 +14,8 @@ void ProxyConnected(Session& s);
 // Judges the reply in the ProxyBuffer for the awaited step, once it is whole; the data event calls
 // it after every arrival while proxyStageDone is false.
 void HandleProxyReply(Session& s);
-// The proxy closed the connection before the exchange ended: the awaited step failed.
+// The proxy closed the connection, or left it unanswered for the whole connect wait, before the
+// exchange ended: the awaited step failed.
 void HandleProxyClosed(Session& s);
 // Builds and sends the message of ProxyStep and advances it.
 void SendProxyStep(Session& s);

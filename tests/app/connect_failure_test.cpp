@@ -16,6 +16,7 @@
 #include "support/goods_catalog_folder.h"
 #include "support/loopback_ports.h"
 #include "support/scene.h"
+#include "support/scripted_server.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ using ::testing::IsEmpty;
 const QString kConnecting = QStringLiteral("正在连接服务器...");
 const QString kConnectFailed = QStringLiteral("连接服务器失败，请检查您的网络！");
 const FakeMessageBox::Shown kTunnelRefused{platform::kProgramTitle, QStringLiteral("通过代理连接主站失败！")};
+const FakeMessageBox::Shown kMethodRefused{platform::kProgramTitle, QStringLiteral("请求代理失败！")};
 
 launch::LaunchArguments Line(const std::string& serverHost, std::uint16_t serverPort) {
   launch::LaunchArguments a;
@@ -96,13 +98,28 @@ TEST_F(ConnectRefused, TheProxysTargetRefuses) {
   EXPECT_FALSE(client.c.data.proxyStageDone);
 }
 
+// A proxy that takes the connection and never answers the greeting fails within the connect wait,
+// with the box of the step it left unanswered, and sees the connection closed.
+TEST_F(ConnectRefused, AProxyThatNeverAnswersFailsWithinTheConnectWait) {
+  ScriptedServer silent;
+  StartedClient client(ThroughProxy(Line("10.0.0.7", 8000), silent.Port()), &socket);
+  ASSERT_TRUE(RunEventsUntil([&] { return silent.ReceivedSize() == 4; })) << "the greeting";
+  client.p.clock.Advance(session::kConnectWaitMs);
+  EXPECT_THAT(client.p.messageBox.shown, ElementsAre(kMethodRefused));
+  EXPECT_EQ(socket.State(), platform::kSocketClosed);
+  EXPECT_TRUE(RunEventsUntil([&] { return !silent.Connected(); }));
+}
+
 // On the fake socket, which answers only when told: an attempt the other side never answers ends at
 // the bound, counted from the login step (direct) or from the connect to the proxy, exchange included.
-TEST(ConnectTimedOut, EndsAtTheBoundWithTheNotice) {
+// A proxy that took the connection fails the step it left unanswered, with that step's box.
+TEST(ConnectTimedOut, EndsAtTheBound) {
   struct Case {
     const char* name;
     launch::LaunchArguments line;
     std::function<void(StartedClient&)> beforeTheBound;
+    std::vector<QString> lines;
+    std::vector<FakeMessageBox::Shown> boxes;
   };
   const launch::LaunchArguments direct = Line("10.0.0.7", 8000);
   const launch::LaunchArguments proxied = ThroughProxy(direct, 1080);
@@ -111,14 +128,16 @@ TEST(ConnectTimedOut, EndsAtTheBoundWithTheNotice) {
   };
   const Case kCases[] = {
       {"the server never answers the connect", direct,
-       [](StartedClient& client) { client.p.clock.Advance(4 * 50); }},  // the login step begins the wait
-      {"the proxy never answers the connect", proxied, [](StartedClient&) {}},
-      {"the proxy never answers the greeting", proxied, proxyConnects},
+       [](StartedClient& client) { client.p.clock.Advance(4 * 50); },  // the login step begins the wait
+       {kConnectFailed}, {}},
+      {"the proxy never answers the connect", proxied, [](StartedClient&) {}, {kConnectFailed}, {}},
+      {"the proxy never answers the greeting", proxied, proxyConnects, {kConnecting}, {kMethodRefused}},
       {"the proxy never answers the CONNECT", proxied,
        [&](StartedClient& client) {
          proxyConnects(client);
          client.p.socket.PushServerBytes({0x05, 0x00});
-       }},
+       },
+       {kConnectFailed}, {kTunnelRefused}},
   };
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.name);
@@ -126,10 +145,11 @@ TEST(ConnectTimedOut, EndsAtTheBoundWithTheNotice) {
     k.beforeTheBound(client);
     client.p.clock.Advance(session::kConnectWaitMs - 1);
     EXPECT_THAT(client.Sysmsg0(), ElementsAre(kConnecting));
-    client.p.clock.Advance(1);
-    EXPECT_TRUE(client.ShowsTheNotice()) << "shown: " << client.Sysmsg0().size() << " lines";
-    EXPECT_EQ(client.p.socket.State(), platform::kSocketClosed);
     EXPECT_THAT(client.p.messageBox.shown, IsEmpty());
+    client.p.clock.Advance(1);
+    EXPECT_EQ(client.Sysmsg0(), k.lines);
+    EXPECT_EQ(client.p.socket.State(), platform::kSocketClosed);
+    EXPECT_EQ(client.p.messageBox.shown, k.boxes);
   }
 }
 

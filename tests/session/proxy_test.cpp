@@ -244,8 +244,9 @@ TEST_F(Proxy, TheHallHearsOfTheTunnelBeforeTheLineIsWritten) {
   EXPECT_THAT(events.lines[0], ElementsAre(QStringLiteral("连接代理服务器成功！")));
 }
 
-// Each failure of the exchange shows its box and closes the socket; nothing more follows. A server
-// out of reach behind the proxy is a failed connect as well, with its notice.
+// Each failure of the exchange shows its box and closes the socket; nothing more follows. A proxy
+// that leaves a step unanswered past the connect wait fails it as one that hangs up. A server out
+// of reach behind the proxy is a failed connect as well, with its notice.
 TEST(ProxyFailure, ShowsTheStepsMessageAndClosesTheSocket) {
   struct Case {
     const char* name;
@@ -325,6 +326,26 @@ TEST(ProxyFailure, ShowsTheStepsMessageAndClosesTheSocket) {
          toConnect(scene);
          scene.Answer({0x05, 0x00, 0x00});
          scene.p.socket.CloseFromServer();
+       },
+       kConnectFailed},
+      {"proxy silent after the greeting",
+       [](ProxyScene& scene) {
+         scene.Greeted();
+         scene.p.clock.Advance(kConnectWaitMs);
+       },
+       kMethodFailed},
+      {"proxy silent after the user and password",
+       [](ProxyScene& scene) {
+         scene.Greeted();
+         scene.Answer({0x05, 0x02});
+         scene.Sent();
+         scene.p.clock.Advance(kConnectWaitMs);
+       },
+       kAuthFailed},
+      {"proxy silent after the connect",
+       [&](ProxyScene& scene) {
+         toConnect(scene);
+         scene.p.clock.Advance(kConnectWaitMs);
        },
        kConnectFailed},
       {"server name that does not resolve",

@@ -22,7 +22,8 @@ namespace match {
 namespace {
 
 constexpr std::uint32_t kRoomBaseWhenZero = 200;
-constexpr int kDownloadTimeoutMs = 30000;
+constexpr int kDownloadTimeoutMs = 30000;  // without progress
+constexpr int kDownloadTotalMs = 120000;   // the whole file, up to the XML reader's 4 MB
 
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -67,6 +68,7 @@ void StartDownload(Client& c) {
           },
       .limits = platform::HttpLimits{.maxBytes = static_cast<qint64>(xml::kDefaultMaxBytes),
                                      .timeoutMs = kDownloadTimeoutMs,
+                                     .totalMs = kDownloadTotalMs,
                                      .maxRedirects = 3}};
   match.download = platform::DownloadToFile(match.http(), std::move(download), [&match](const platform::DownloadResult& result) {
     match.download = 0;

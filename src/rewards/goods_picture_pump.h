@@ -65,8 +65,9 @@ class GoodsPicturePump {
   // The picture of catalogue entry `entry` (0-based); null until it is cached.
   QPixmap Picture(int entry) const;
 
-  // The limits of each request.
-  platform::HttpLimits limits{.maxBytes = kMaxGoodsPictureBytes, .timeoutMs = 20000, .maxRedirects = 3};
+  // The limits of each request. Pictures come one at a time: one that takes long holds the rest.
+  platform::HttpLimits limits{
+      .maxBytes = kMaxGoodsPictureBytes, .timeoutMs = 20000, .totalMs = 30000, .maxRedirects = 3};
   // Runs after a picture has been stored and given to its entry.
   std::function<void(std::int32_t id)> pictureStored;
 

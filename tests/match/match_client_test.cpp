@@ -176,6 +176,7 @@ TEST_F(MatchClient, AMissingFileIsDownloadedAndCountsFromTheNextAnnounce) {
   EXPECT_EQ(s.p.http.PendingUrl(), "http://host/m.xml");
   EXPECT_EQ(s.p.http.PendingLimits().maxBytes, 4 * 1024 * 1024) << "the body is capped at the XML reader's size";
   EXPECT_EQ(s.p.http.PendingLimits().timeoutMs, 30000);
+  EXPECT_EQ(s.p.http.PendingLimits().totalMs, 120000) << "two minutes for up to 4 MB";
 
   // Commands decoded while the file downloads: the list never becomes ready.
   Decode(MakeMatchCurrentListFrame({.entries = {{.matchId = 5, .startTime = kTen, .duration = 60}}}));

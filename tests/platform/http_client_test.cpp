@@ -126,6 +126,36 @@ TEST_F(HttpClientTest, AGivenUpOrCancelledTransferClosesItsConnectionBeforeTheNe
   }
 }
 
+// A body that keeps coming a byte at a time never trips the time-out without progress: its
+// overall limit ends it, the client's own or the request's, and its connection goes with it.
+TEST_F(HttpClientTest, ABodySentAByteAtATimeFailsAtItsOverallLimit) {
+  server.Trickle("/trickle", QByteArray(900, 'x'), 50);  // 45 s in all
+  server.Serve("/next", "next");
+  platform::OnDemandHttpClient quick = RealHttpClient({.timeoutMs = 300, .totalMs = 600});
+  platform::OnDemandHttpClient patient = RealHttpClient({.timeoutMs = 300, .totalMs = 60000});
+  const struct {
+    const char* name;
+    platform::OnDemandHttpClient& client;
+    platform::HttpLimits limits;
+  } kCases[] = {
+      {"the client's own limit", quick, quick.DefaultLimits()},
+      {"the request's limit", patient, {.timeoutMs = 300, .totalMs = 600}},
+  };
+  for (const auto& k : kCases) {
+    std::optional<HttpResponse> got, next;
+    k.client.Get(server.Url("/trickle"), k.limits, [&](const HttpResponse& r) {
+      got = r;
+      k.client.Get(server.Url("/next"), [&](const HttpResponse& n) { next = n; });
+    });
+    ASSERT_TRUE(RunEventsUntil([&] { return next.has_value(); })) << k.name;
+    EXPECT_FALSE(got->ok) << k.name;
+    EXPECT_EQ(got->status, 0) << k.name;
+    EXPECT_FALSE(got->error.isEmpty()) << k.name;
+    EXPECT_TRUE(next->ok) << k.name;
+    EXPECT_EQ(server.HeldOpenAtRequest().back(), 0) << k.name;
+  }
+}
+
 TEST_F(HttpClientTest, FollowsAFewRedirectsToHttpAddressesOnly) {
   server.Serve("/end", "done");
   server.Redirect("/two", server.Url("/one"));

@@ -188,7 +188,8 @@ TEST_F(WebBrowserTest, APageTooLargeIsANavigationError) {
   EXPECT_EQ(own.view()->document()->characterCount(), 1) << "nothing of it reached the text engine";
 }
 
-// What the page holds is measured by the bytes of its decoded pictures.
+// What the page holds is measured by the bytes of its decoded pictures. The page and each picture
+// have half a minute to come whole, whatever the client's own limit.
 TEST_F(WebBrowserTest, APageHoldsItsPicturesWithinBounds) {
   struct Case {
     const char* name;
@@ -205,6 +206,7 @@ TEST_F(WebBrowserTest, APageHoldsItsPicturesWithinBounds) {
     forms::WebBrowser own{form, fake};
     own.Move(0, 0, 300, 200);
     own.Navigate("http://ads.example/page");
+    EXPECT_EQ(fake.PendingLimits().totalMs, 30000) << c.name;
     QByteArray page;
     for (int i = 0; i < c.count; ++i) page += "<img src=\"" + QByteArray::number(i) + ".png\">";
     fake.Answer({true, page, {}});
@@ -212,13 +214,16 @@ TEST_F(WebBrowserTest, APageHoldsItsPicturesWithinBounds) {
     const QByteArray picture = Png(c.size.width(), c.size.height(), Qt::red);
     int asked = 0;
     qint64 mostBytesAsked = 0;
+    int mostMsAsked = 0;
     while (fake.PendingCount() > 0) {
       mostBytesAsked = std::max(mostBytesAsked, fake.PendingLimits().maxBytes);
+      mostMsAsked = std::max(mostMsAsked, fake.PendingLimits().totalMs);
       fake.Answer({true, picture, {}});
       ++asked;
     }
     EXPECT_EQ(asked, c.count) << c.name;
     EXPECT_LE(mostBytesAsked, platform::kPagePictureBounds.maxBytes) << c.name;
+    EXPECT_EQ(mostMsAsked, 30000) << c.name;
     qint64 heldBytes = 0;
     int shown = 0;
     for (int i = 0; i < c.count; ++i) {

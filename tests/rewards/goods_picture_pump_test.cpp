@@ -102,6 +102,18 @@ TEST_F(GoodsPicturePumpTest, StoresOnlyPicturesThatDecodeAndGoesOnAfterEveryFail
       << "the given-up picture's connection is gone";
 }
 
+// A picture whose body comes a byte at a time, never pausing long enough for the time-out without
+// progress, holds the queue only until its overall limit: it fails, and the next one is fetched.
+TEST_F(GoodsPicturePumpTest, APictureSentAByteAtATimeFailsAtItsLimitAndTheNextIsFetched) {
+  pump.limits.totalMs = 600;
+  server.Trickle("/pics/1.gif", PictureBytes(), 200);
+  server.Serve("/pics/2.gif", PictureBytes());
+  Queue({Entry(1, "1"), Entry(2, "2")});
+  RunPump();
+  EXPECT_EQ(Outcomes(), (std::map<int, Outcome>{{1, Outcome::Failed}, {2, Outcome::Stored}}));
+  EXPECT_EQ(CacheFiles(), QStringList{"2.gif"});
+}
+
 TEST_F(GoodsPicturePumpTest, CachedPicturesAreTakenAndOnlyMissingOrDamagedOnesFetched) {
   WriteCached("kept.gif", PictureBytes());
   WriteCached("damaged.gif", "GIF89a cut short");

@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -58,6 +59,25 @@ void LoopbackHttpServer::Stall(const QString& path, const QByteArray& sentFirst)
   responses_[path] = {sentFirst, false};
 }
 
+void LoopbackHttpServer::Trickle(const QString& path, const QByteArray& body, int intervalMs) {
+  responses_[path] = {Head(200, "OK", "Content-Length: " + QByteArray::number(body.size()) + "\r\n"), false, body,
+                      intervalMs};
+}
+
+// The connection counts as waiting until its last byte is out.
+void LoopbackHttpServer::SendByteByByte(QTcpSocket* socket, const QString& path, const Response& response) {
+  auto* timer = new QTimer(socket);
+  QObject::connect(timer, &QTimer::timeout, socket, [this, socket, timer, path, body = response.trickled, sent = 0]() mutable {
+    socket->write(body.mid(sent++, 1));
+    if (sent < body.size()) return;
+    timer->stop();
+    waiting_.erase(socket);
+    socket->disconnectFromHost();
+    if (answered_) answered_(path);
+  });
+  timer->start(response.trickleMs);
+}
+
 int LoopbackHttpServer::HeldOpenBeside(const QTcpSocket* socket) const {
   int held = 0;
   for (const QTcpSocket* other : waiting_) held += other != socket && !ClosedByClient(*other);
@@ -78,6 +98,7 @@ void LoopbackHttpServer::Answer(QTcpSocket* socket, const QByteArray& requestHea
     socket->write(it->second.bytes);
     if (!it->second.whole) {
       waiting_.insert(socket);
+      if (it->second.trickleMs > 0) SendByteByByte(socket, path, it->second);
       return;
     }
   }

@@ -24,6 +24,8 @@ class LoopbackHttpServer {
   void Redirect(const QString& path, const QString& location);
   // Reads the request, sends `sentFirst` (say, the head and part of the body) and never more.
   void Stall(const QString& path, const QByteArray& sentFirst = {});
+  // Answers 200 with the body's length at once, then the body one byte every intervalMs.
+  void Trickle(const QString& path, const QByteArray& body, int intervalMs);
 
   // Called with the path once its answer is handed to the socket.
   void OnAnswered(std::function<void(const QString& path)> answered) { answered_ = std::move(answered); }
@@ -38,9 +40,12 @@ class LoopbackHttpServer {
   struct Response {
     QByteArray bytes;
     bool whole = true;  // false: the connection is left waiting after the bytes
+    QByteArray trickled{};  // sent after the bytes, a byte at a time
+    int trickleMs = 0;
   };
 
   void Answer(class QTcpSocket* socket, const QByteArray& requestHead);
+  void SendByteByByte(class QTcpSocket* socket, const QString& path, const Response& response);
   int HeldOpenBeside(const class QTcpSocket* socket) const;
 
   std::map<QString, Response> responses_;

@@ -21,12 +21,21 @@ struct HttpResponse {
 struct HttpLimits {
   qint64 maxBytes = 8 * 1024 * 1024;
   int timeoutMs = 30000;  // without progress
+  // The whole transfer, from the request to the body's last byte: a body that keeps coming a byte
+  // at a time never trips the time-out without progress.
+  int totalMs = 120000;
   int maxRedirects = 3;
 
   // These limits with at most mostBytes.
   HttpLimits UpToBytes(qint64 mostBytes) const {
     HttpLimits limits = *this;
     limits.maxBytes = std::min(maxBytes, mostBytes);
+    return limits;
+  }
+  // These limits with the whole transfer within at most mostMs.
+  HttpLimits UpToMs(int mostMs) const {
+    HttpLimits limits = *this;
+    limits.totalMs = std::min(totalMs, mostMs);
     return limits;
   }
 };

@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <utility>
 
@@ -61,6 +62,10 @@ HttpClient::RequestId QtHttpClient::Get(const QString& url, const HttpLimits& li
     refuseBeyondCap(reply->bytesAvailable(), reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
   });
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply] { Finish(id, ResponseOf(*reply)); });
+  // Qt's own time-out counts only the time without progress.
+  QTimer::singleShot(limits.totalMs, reply, [this, id, totalMs = limits.totalMs] {
+    Finish(id, {false, {}, QStringLiteral("not done within %1 ms").arg(totalMs)});
+  });
   return id;
 }
 

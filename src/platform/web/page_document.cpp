@@ -8,6 +8,8 @@ namespace {
 
 // A page gets no more downloads than this; further pictures stay blank.
 constexpr std::size_t kMostPictures = 32;
+// A picture still coming after this stays blank.
+constexpr int kMostPictureMs = 30000;
 
 // Stands where a picture has not come, or will not: never a null image, which Qt would fill from a file.
 QImage Blank() {
@@ -59,7 +61,7 @@ QImage PageDocument::Picture(const QUrl& url) {
     return Blank();
   }
   const HttpClient::RequestId id =
-      http_->Get(key, http_->DefaultLimits().UpToBytes(kPagePictureBounds.maxBytes),
+      http_->Get(key, http_->DefaultLimits().UpToBytes(kPagePictureBounds.maxBytes).UpToMs(kMostPictureMs),
                  [this, key](const HttpResponse& response) { PictureArrived(key, response); });
   if (id == 0) {
     pictures_[key] = Blank();  // not an http or https address

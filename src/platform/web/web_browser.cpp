@@ -10,8 +10,10 @@
 namespace forms {
 namespace {
 
-// The most a page may bring; a larger one fails as a navigation error.
+// The most a page may bring, and the longest its transfer may take; past either it fails as a
+// navigation error.
 constexpr qint64 kMostPageBytes = 256 * 1024;
+constexpr int kMostPageMs = 30000;
 
 }  // namespace
 
@@ -90,7 +92,7 @@ void WebBrowser::Navigate(const QString& url) {
   view();
   http_.Cancel(request_);
   const int navigation = ++navigation_;
-  request_ = http_.Get(url, http_.DefaultLimits().UpToBytes(kMostPageBytes),
+  request_ = http_.Get(url, http_.DefaultLimits().UpToBytes(kMostPageBytes).UpToMs(kMostPageMs),
                        [this, url](const platform::HttpResponse& response) { Arrived(url, response); });
   if (request_ != 0) return;
   QMetaObject::invokeMethod(

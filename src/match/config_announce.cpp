@@ -50,6 +50,18 @@ bool checkMd5(MatchState& state, const std::string& programFolder) {
   return SameDigest(resources::Md5OfFile(path), state.Md5_Server);
 }
 
+// Only the configuration announced last stays in its folder, so that a server naming new files again
+// and again cannot fill the disk. Other files are no configuration of ours and stay.
+void RemoveEarlierConfigs(const MatchState& state, const std::string& programFolder) {
+  std::error_code error;
+  std::filesystem::directory_iterator entry(ConfigPath(state, programFolder).parent_path(), error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    std::error_code ignored;  // a file that cannot go stays until the next time
+    if (name != state.MatchFileName && ConfigFileName(name) == name) std::filesystem::remove(entry->path(), ignored);
+  }
+}
+
 // Inet1: fetches the file into its folder; only a body of the announced digest is written.
 void StartDownload(Client& c) {
   Match& match = c.match();
@@ -70,11 +82,14 @@ void StartDownload(Client& c) {
                                      .timeoutMs = kDownloadTimeoutMs,
                                      .totalMs = kDownloadTotalMs,
                                      .maxRedirects = 3}};
-  match.download = platform::DownloadToFile(match.http(), std::move(download), [&match](const platform::DownloadResult& result) {
-    match.download = 0;
-    // The file counts from the next announce; until then the list stays unusable.
-    if (result.ok) match.state.matchDownloading = false;
-  });
+  match.download = platform::DownloadToFile(
+      match.http(), std::move(download), [&match, programFolder = c.programFolder](const platform::DownloadResult& result) {
+        match.download = 0;
+        if (!result.ok) return;
+        // The file counts from the next announce; until then the list stays unusable.
+        match.state.matchDownloading = false;
+        RemoveEarlierConfigs(match.state, programFolder);
+      });
 }
 
 }  // namespace
@@ -118,6 +133,7 @@ void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame,
     return;
   }
   if (checkMd5(state, c.programFolder)) {
+    RemoveEarlierConfigs(state, c.programFolder);
     initMatchUI(c);
     const bool read = GetAllMatch(c.match(), c.programFolder, goods);
     state.MatchEnabled = read;

@@ -211,6 +211,38 @@ TEST_F(MatchClient, ABodyOfAnotherDigestIsNotCommitted) {
   EXPECT_EQ(s.p.http.PendingCount(), 1) << "asked again";
 }
 
+// A server announcing a new name again and again cannot fill the disk: once a configuration is
+// stored and checked, or found in place with its digest, the earlier ones go. A body that fails its
+// check, and files that are no configuration, take nothing away.
+TEST_F(MatchClient, OnlyTheConfigurationInUseStaysInItsFolder) {
+  const auto names = [&] { return QDir(folder.filePath("match")).entryList(QDir::Files | QDir::Hidden); };
+  Write(kFile);
+  {
+    QFile notes(folder.filePath("match/notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  }
+  Announce("http://host/m.xml");
+  EXPECT_EQ(names(), (QStringList{"m.xml", "notes.txt"}));
+
+  for (int i = 1; i <= 12; ++i) {
+    SCOPED_TRACE(i);
+    QByteArray file = kFile;
+    file.replace("daily", "daily " + QByteArray::number(i));
+    const std::string address = "http://host/m" + std::to_string(i) + ".xml";
+    Announce(address, Md5(file));
+    ASSERT_TRUE(s.p.http.Answer({.ok = true, .body = file, .error = {}, .status = 200}));
+    ASSERT_TRUE(RunEventsUntil([&] { return !state().matchDownloading; }));
+    Announce(address, Md5(file));
+    EXPECT_TRUE(state().MatchEnabled);
+    EXPECT_EQ(names(), (QStringList{QString("m%1.xml").arg(i), "notes.txt"}));
+  }
+
+  Announce("http://host/other.xml");
+  ASSERT_TRUE(s.p.http.Answer({.ok = true, .body = "<cfg/>", .error = {}, .status = 200}));
+  ASSERT_TRUE(RunEventsUntil([&] { return s.c.match().download == 0; }));
+  EXPECT_EQ(names(), (QStringList{"m12.xml", "notes.txt"})) << "a body of another digest";
+}
+
 // A hostile server announces files of the program folder by name, each served with its digest
 // right: the program, the site settings, the record and a file of the program's that ends in
 // ".xml". None is replaced, no file downloaded can run, and a configuration of its own name is

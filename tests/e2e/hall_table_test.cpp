@@ -39,6 +39,9 @@ class HallAndTable : public ::testing::Test {
     QObject::connect(&hall_, &QProcess::readyReadStandardOutput, [this] {
       while (hall_.canReadLine()) lines_.push_back(hall_.readLine().trimmed().toStdString());
     });
+    // The table's standard error comes through the hall's.
+    QObject::connect(&hall_, &QProcess::readyReadStandardError,
+                     [this] { errors_ += hall_.readAllStandardError().toStdString(); });
     hall_.start(TOLVEK_HALL_PROGRAM,
                 {"--user", "e2e", "--server-port", QString::number(server_.Port()), "--site", "2", "--base-folder",
                  QString::fromStdString(GoodsCatalogFolder(2))});
@@ -77,6 +80,7 @@ class HallAndTable : public ::testing::Test {
   ScriptedServer server_;
   QProcess hall_;
   std::vector<std::string> lines_;
+  std::string errors_;
 };
 
 TEST_F(HallAndTable, LogsInKeepsAliveReconnectsAndLeavesOnTheHallsWord) {
@@ -112,6 +116,16 @@ TEST_F(HallAndTable, LogsInKeepsAliveReconnectsAndLeavesOnTheHallsWord) {
   EXPECT_TRUE(Printed("posted 0x400"));
   EXPECT_TRUE(protocol::IsLeaveFrame(NextFrame()));
   EXPECT_TRUE(RunEventsUntil([&] { return !server_.Connected(); }, kProgramWaitMs));
+}
+
+// A server that sends far faster than the table reads fills its receive buffer: the table ends as a
+// failure that says why, not as a normal end.
+TEST_F(HallAndTable, AReceiveOverflowEndsTheTableAsAFailureThatSaysWhy) {
+  NextFrame();  // the login
+  server_.Send(std::vector<std::uint8_t>(1 << 20, 0xEE));
+  EXPECT_TRUE(Printed("table ended 1"));
+  EXPECT_NE(errors_.find("tolvek-table: receive overflow: the game server sent more than"), std::string::npos)
+      << errors_;
 }
 
 // A welcome page from a hostile web server.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -8,7 +9,9 @@
 #include <algorithm>
 
 #include "platform/web/bounded_html.h"
+#include "platform/web/html_tokenizer.h"
 #include "platform/web/page_source.h"
+#include "support/hostile_pages.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -77,6 +80,52 @@ TEST(PageHtmlTest, DeepOrCrowdedPagesReachTheTextEngineWithinBounds) {
   }
 }
 
+// What the text engine is handed besides elements and text: style sheets, the characters of the
+// attributes' names and values, and of them those of style and face attributes, which name fonts.
+struct Markup {
+  int styleSheets = 0;
+  qsizetype attributes = 0;
+  qsizetype styles = 0;
+
+  bool WithinBounds() const {
+    return styleSheets == 0 && attributes <= platform::kMostPageAttributes && styles <= platform::kMostPageStyles;
+  }
+};
+
+Markup MarkupOf(const QString& html) {
+  Markup markup;
+  platform::HtmlTokenizer tokens(html);
+  for (platform::HtmlToken token = tokens.Next(); token.kind != platform::HtmlToken::Kind::End;
+       token = tokens.Next()) {
+    if (token.kind == platform::HtmlToken::Kind::StartTag && token.name == u"style") ++markup.styleSheets;
+    for (const platform::HtmlAttribute& attribute : token.attributes) {
+      const qsizetype size = attribute.name.size() + attribute.value.size();
+      markup.attributes += size;
+      if (attribute.name == u"style" || attribute.name == u"face") markup.styles += size;
+    }
+  }
+  return markup;
+}
+
+// The engine matches every rule of a style sheet against every element and its ancestors, and makes
+// each font a page names: no style sheet reaches it, and attributes and styles only within their
+// bounds, so what it lays out stays small.
+TEST(PageHtmlTest, StyleSheetsAttributesAndStylesReachTheTextEngineWithinBounds) {
+  std::vector<HostilePage> pages = StyledPages();
+  pages.push_back({"a style sheet of two rules", "<style>p { color: red } .big { font-size: 20px }</style><p>x</p>"});
+  for (const HostilePage& page : pages) {
+    const QString html = platform::PageHtml(page.body);
+    const Markup markup = MarkupOf(html);
+    EXPECT_EQ(markup.styleSheets, 0) << page.name;
+    EXPECT_LE(markup.attributes, platform::kMostPageAttributes) << page.name;
+    EXPECT_LE(markup.styles, platform::kMostPageStyles) << page.name;
+    if (!markup.WithinBounds()) continue;  // past the bounds the layout takes minutes
+    QTextDocument document;
+    document.setHtml(html);
+    EXPECT_GT(document.documentLayout()->documentSize().height(), 0) << page.name;
+  }
+}
+
 // What a sane advert holds reaches the text engine as the page gives it.
 TEST(PageHtmlTest, SanePagesKeepTheirDocument) {
   struct Case {
@@ -97,9 +146,7 @@ TEST(PageHtmlTest, SanePagesKeepTheirDocument) {
        "        </td>\n      </tr>\n    </table>\n  </body>\n</html>\n"},
       {"preformatted text", "<p>a    b</p><pre>  two\n\n   spaced  lines</pre><p>c\td</p>"},
       {"a definition list", "<dl><dt>term<dd>meaning<dt>other<dd>more</dl>"},
-      {"a style sheet and styled text",
-       "<style>p { color: red } .big { font-size: 20px }</style><p class=big>big</p>"
-       "<span style=\"color:#00f\">blue</span>"},
+      {"styled text", "<p class=big style=\"font-size: 20px\">big</p><span style=\"color:#00f\">blue</span>"},
       {"comments, a doctype and stray closing tags",
        "<!DOCTYPE html><!-- note --><div>a</span></div></p><center><font color=green "
        "size=+1>b</font></center>"},

@@ -95,6 +95,8 @@ class BoundedWriter {
   int elements_ = 0;      // elements written
   int cells_ = 0;         // table cells written
   int text_ = 0;          // characters of text written
+  int attributes_ = 0;    // characters of attribute names and values written
+  int styles_ = 0;        // of them, those of style and face attributes
   QString out_;
 };
 
@@ -122,13 +124,7 @@ void BoundedWriter::End(const QString& name) {
 }
 
 void BoundedWriter::Text(const HtmlToken& text) {
-  if (!text.rawText) {
-    WriteText(text.text);
-  } else if (!open_.empty() && open_.back().written && open_.back().name == u"style") {
-    for (const QChar c : text.text) {
-      if (c != u'<') out_ += c;
-    }
-  }
+  if (!text.rawText) WriteText(text.text);
 }
 
 QString BoundedWriter::Finish() {
@@ -176,6 +172,7 @@ void BoundedWriter::Push(const QString& name, const std::vector<HtmlAttribute>& 
 bool BoundedWriter::Admit(const QString& name) {
   const auto depth = static_cast<int>(open_.size()) - unwritten_;
   if (unwritten_ > 0 || elements_ >= kMostPageElements || depth >= kMostPageNesting) return false;
+  if (name == u"style") return false;
   if (name == u"table" && tables_ >= kMostTableNesting) return false;
   if (!open_.empty() && OneOf(open_.back().name, kTableContexts) && !OneOf(name, kTableParts)) return false;
   const bool cell = OneOf(name, kTableCells);
@@ -221,6 +218,11 @@ void BoundedWriter::WriteStart(const QString& name, const std::vector<HtmlAttrib
   out_ += name;
   for (const HtmlAttribute& attribute : attributes) {
     if (!IsAttributeName(attribute.name)) continue;
+    const auto size = static_cast<int>(attribute.name.size() + attribute.value.size());
+    const bool style = attribute.name == u"style" || attribute.name == u"face";
+    if (size > kMostPageAttributes - attributes_ || (style && size > kMostPageStyles - styles_)) continue;
+    attributes_ += size;
+    if (style) styles_ += size;
     out_ += u' ';
     out_ += attribute.name;
     if (!attribute.hasValue) continue;

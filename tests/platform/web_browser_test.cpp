@@ -16,6 +16,8 @@
 #include "support/event_helpers.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_client.h"
+#include "support/hostile_pictures.h"
+#include "support/peak_memory.h"
 #include "support/qt_printers.h"
 #include "support/real_http_client.h"
 
@@ -234,6 +236,29 @@ TEST_F(WebBrowserTest, APageHoldsItsPicturesWithinBounds) {
     }
     EXPECT_LE(heldBytes, 4 * platform::kMostPagePicturePixels + 4 * c.count) << c.name << ": 4 bytes a pixel";
     EXPECT_EQ(shown, c.shown) << c.name;
+  }
+}
+
+// An icon or cursor file gives its entry's size, whatever the entry holds: one holding a PNG of
+// 5600 × 5600 (122 MB decoded) stays blank, and is never decoded.
+TEST_F(WebBrowserTest, IconsAndCursorsStayBlankUndecoded) {
+  const QByteArray huge = BlackPng(5600);
+  for (const IconKind kind : {IconKind::Icon, IconKind::Cursor}) {
+    FakeHttpClient fake;
+    forms::WebBrowser own{form, fake};
+    own.Move(0, 0, 300, 200);
+    own.Navigate("http://ads.example/page");
+    fake.Answer({true, "<img src=\"ad\">", {}});
+    own.view()->grab();  // laid out, so the picture is asked for
+    ASSERT_EQ(fake.PendingCount(), 1);
+    const PeakMemory memory;
+    ASSERT_TRUE(memory.Valid());
+    fake.Answer({true, IconHolding(huge, kind), {}});
+    own.view()->grab();
+    const QImage held =
+        own.view()->document()->resource(QTextDocument::ImageResource, QUrl("http://ads.example/ad")).value<QImage>();
+    EXPECT_EQ(held.size(), QSize(1, 1)) << "the blank, for " << int(kind);
+    EXPECT_LT(memory.RiseKiB(), 16 * 1024) << int(kind);
   }
 }
 

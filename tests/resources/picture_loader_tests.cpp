@@ -11,6 +11,7 @@
 #include "platform/real_clock.h"
 #include "controls/gif_builder.h"
 #include "resources/picture_loader.h"
+#include "support/hostile_pictures.h"
 
 namespace {
 
@@ -185,6 +186,51 @@ TEST(OutsidePicture, DecodesAsQtsReaderWithinItsBounds) {
     const QImage byQt = QImage::fromData(c.bytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(byQt.isNull()) << c.name;
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied), byQt) << c.name;
+  }
+}
+
+// Only a picture whose header gives the size it decodes to is decoded: an icon or cursor file gives
+// its entry's size whatever the entry holds, and other formats, Qt's own or a plug-in's, are refused.
+TEST(OutsidePicture, DecodesOnlyFormatsWhoseHeaderGivesTheirSize) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool decoded;
+  } kCases[] = {
+      {"PNG", WrittenPicture("PNG"), true},
+      {"JPEG", WrittenPicture("JPEG"), true},
+      {"BMP", WrittenPicture("BMP"), true},
+      {"GIF", GifBytes({.screenWidth = 8, .screenHeight = 8, .globalPalette = testgif::Colours(4),
+                        .frames = {testgif::Filled(4, 4, 1)}}),
+       true},
+      {"icon", IconHolding(BlackPng(16), IconKind::Icon), false},
+      {"cursor", IconHolding(BlackPng(16), IconKind::Cursor), false},
+      {"PPM", WrittenPicture("PPM"), false},
+      {"XPM", WrittenPicture("XPM"), false},
+  };
+  const platform::PictureBounds bounds{.maxBytes = 100000, .maxPixels = 1000};
+  for (const auto& c : kCases) {
+    ASSERT_FALSE(QImage::fromData(c.bytes).isNull()) << c.name << ": Qt reads it";
+    EXPECT_EQ(resources::DecodeOutsidePicture(c.bytes, bounds).isNull(), !c.decoded) << c.name;
+  }
+}
+
+// A picture within the bounds decodes whatever its pixels take, 16 bits a channel included: Qt's
+// reader is held to what the bounds allow, and to no less.
+TEST(OutsidePicture, PicturesAtThePixelBoundDecodeInEveryDepth) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool decoded;
+  } kCases[] = {
+      {"8 bits a channel", WrittenPicture("PNG", {512, 512}), true},
+      {"16 bits a channel", WrittenPicture("PNG", {512, 512}, QImage::Format_RGBA64), true},
+      {"16 bits a channel, a row past", WrittenPicture("PNG", {512, 513}, QImage::Format_RGBA64), false},
+      {"BMP", WrittenPicture("BMP", {512, 512}), true},
+  };
+  const platform::PictureBounds bounds{.maxBytes = 2 << 20, .maxPixels = 512 * 512};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(resources::DecodeOutsidePicture(c.bytes, bounds).isNull(), !c.decoded) << c.name;
   }
 }
 

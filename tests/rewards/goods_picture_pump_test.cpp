@@ -10,6 +10,8 @@
 #include "rewards/goods_picture_pump.h"
 #include "png_picture.h"
 #include "support/event_helpers.h"
+#include "support/hostile_pictures.h"
+#include "support/peak_memory.h"
 #include "support/real_http_client.h"
 
 namespace rewards {
@@ -130,6 +132,24 @@ TEST_F(GoodsPicturePumpTest, CachedPicturesAreTakenAndOnlyMissingOrDamagedOnesFe
   EXPECT_EQ(stored, (std::vector<std::int32_t>{2, 3, 4}));
   EXPECT_EQ(CacheFiles(), (QStringList{"a b&c?d#e%.gif", "damaged.gif", "kept.gif", "烟.gif"}));
   EXPECT_TRUE(pump.Picture(4).isNull());
+}
+
+// An icon or cursor file gives its entry's size, whatever the entry holds: one holding a PNG of
+// 5600 × 5600 (122 MB decoded), fetched or found in the cache, is refused and never decoded.
+TEST_F(GoodsPicturePumpTest, IconsAndCursorsAreRefusedUndecoded) {
+  const QByteArray huge = BlackPng(5600);
+  server.Serve("/pics/icon.gif", IconHolding(huge, IconKind::Icon));
+  server.Serve("/pics/cursor.gif", IconHolding(huge, IconKind::Cursor));
+  WriteCached("cached.gif", IconHolding(huge, IconKind::Icon));
+  server.Serve("/pics/cached.gif", PictureBytes());
+  const PeakMemory memory;
+  ASSERT_TRUE(memory.Valid());
+  Queue({Entry(1, "icon"), Entry(2, "cursor"), Entry(3, "cached")});
+  RunPump();
+
+  EXPECT_EQ(Outcomes(), (std::map<int, Outcome>{{1, Outcome::Failed}, {2, Outcome::Failed}, {3, Outcome::Stored}}));
+  EXPECT_EQ(pump.Picture(2).size(), QSize(4, 4)) << "the cached icon was fetched again";
+  EXPECT_LT(memory.RiseKiB(), 16 * 1024);
 }
 
 TEST_F(GoodsPicturePumpTest, LeavingMidTransferStoresNothingUntilTheNextTableFetchesIt) {

@@ -2,17 +2,60 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 
 namespace platform {
+namespace {
+
+// The most bytes a pixel takes once decoded from these formats: 16 bits a channel, with alpha.
+constexpr qint64 kWidestPixelBytes = 8;
+
+// The formats whose header gives the size a picture decodes to, by the bytes that start them. Any
+// other, an icon or cursor file (whose directory gives its entry's size, whatever the entry holds) or
+// one a plug-in of the machine adds, is none of them.
+QByteArray SizedFormat(const QByteArray& bytes) {
+  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  if (bytes.startsWith("\xFF\xD8\xFF")) return "jpeg";
+  if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
+  if (bytes.startsWith("BM")) return "bmp";
+  return {};
+}
+
+// While it lives, Qt's image readers refuse to allocate a picture of more megabytes than given.
+class AllocationFence {
+ public:
+  explicit AllocationFence(int megabytes) : before_(QImageReader::allocationLimit()) {
+    QImageReader::setAllocationLimit(megabytes);
+  }
+  ~AllocationFence() { QImageReader::setAllocationLimit(before_); }
+  AllocationFence(const AllocationFence&) = delete;
+  AllocationFence& operator=(const AllocationFence&) = delete;
+
+ private:
+  int before_;
+};
+
+// The megabytes a picture within the bounds may take, at least one: no limit at all is zero.
+int Megabytes(const PictureBounds& bounds) {
+  constexpr qint64 kMegabyte = 1 << 20;
+  const qint64 bytes = bounds.maxPixels * kWidestPixelBytes;
+  return int(std::clamp<qint64>((bytes + kMegabyte - 1) / kMegabyte, 1, 1 << 30));
+}
+
+}  // namespace
 
 QImage DecodeBoundedPicture(const QByteArray& bytes, const PictureBounds& bounds) {
   if (bytes.size() > bounds.maxBytes) return {};
+  const QByteArray format = SizedFormat(bytes);
+  if (format.isEmpty()) return {};
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);  // that format's reader or none
   const QSize size = reader.size();
   if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > bounds.maxPixels) return {};
+  const AllocationFence fence(Megabytes(bounds));
   QImage picture;
   if (!reader.read(&picture) || picture.size() != size) return {};
   return picture;

@@ -11,9 +11,10 @@ struct PictureBounds {
   qint64 maxPixels = 0;
 };
 
-// The picture the bytes hold when it keeps to the bounds; null for anything else. The size a picture
-// announces is read before it is decoded, so one announcing more pixels is never decoded; one that
-// announces no size is refused.
+// The picture the bytes hold when it keeps to the bounds; null for anything else. Only PNG, JPEG, GIF
+// and BMP are read, whose header gives the size the picture decodes to; that size is read before it
+// is decoded, so one announcing more pixels is never decoded, and Qt's reader is held to the bytes a
+// picture within the bounds takes, should it decode more than announced.
 QImage DecodeBoundedPicture(const QByteArray& bytes, const PictureBounds& bounds);
 
 }  // namespace platform

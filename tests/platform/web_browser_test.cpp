@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
@@ -259,6 +260,30 @@ TEST_F(WebBrowserTest, IconsAndCursorsStayBlankUndecoded) {
         own.view()->document()->resource(QTextDocument::ImageResource, QUrl("http://ads.example/ad")).value<QImage>();
     EXPECT_EQ(held.size(), QSize(1, 1)) << "the blank, for " << int(kind);
     EXPECT_LT(memory.RiseKiB(), 16 * 1024) << int(kind);
+  }
+}
+
+// Each layout of the page is work on the table's one thread: the pictures that arrive together lay it
+// out once, and those that fail, which leave the page as it was, not at all.
+TEST_F(WebBrowserTest, PicturesThatArriveTogetherLayThePageOutOnce) {
+  const struct {
+    const char* name;
+    QByteArray picture;  // empty: the download fails
+    int layouts;
+  } kCases[] = {{"pictures", Png(3, 3, Qt::red), 1}, {"failed downloads", {}, 0}};
+  for (const auto& c : kCases) {
+    FakeHttpClient fake;
+    forms::WebBrowser own{form, fake};
+    own.Move(0, 0, 300, 200);
+    own.Navigate("http://ads.example/page");
+    fake.Answer({true, "<img src=\"0\"><img src=\"1\"><img src=\"2\"><img src=\"3\">", {}});
+    own.view()->grab();  // laid out, so every picture is asked for
+    int layouts = 0;
+    QObject::connect(own.view()->document()->documentLayout(), &QAbstractTextDocumentLayout::update,
+                     [&layouts] { ++layouts; });
+    while (fake.PendingCount() > 0) fake.Answer({!c.picture.isEmpty(), c.picture, {}});
+    RunEventsFor(20);
+    EXPECT_EQ(layouts, c.layouts) << c.name;
   }
 }
 

@@ -77,9 +77,25 @@ void PageDocument::PictureArrived(const QString& key, const HttpResponse& respon
       .maxBytes = kPagePictureBounds.maxBytes,
       .maxPixels = std::min(kPagePictureBounds.maxPixels, kMostPagePicturePixels - picturePixels_)};
   const QImage picture = response.ok ? DecodeBoundedPicture(response.body, bounds) : QImage();
+  if (picture.isNull()) {
+    pictures_[key] = Blank();  // stays as it was shown: nothing to lay out again
+    return;
+  }
   picturePixels_ += qint64(picture.width()) * picture.height();
-  pictures_[key] = picture.isNull() ? Blank() : picture;
-  markContentsDirty(0, characterCount());  // lays the page out again with the picture's size
+  pictures_[key] = picture;
+  LayOutAgain();
+}
+
+void PageDocument::LayOutAgain() {
+  if (layoutQueued_) return;
+  layoutQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        layoutQueued_ = false;
+        markContentsDirty(0, characterCount());
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace platform

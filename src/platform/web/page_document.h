@@ -34,12 +34,16 @@ class PageDocument final : public QTextDocument {
  private:
   QImage Picture(const QUrl& url);
   void PictureArrived(const QString& key, const HttpResponse& response);
+  // Lays the page out again with its pictures, once for all that arrive before the events queued now
+  // are handled: each layout is work on the table's one thread.
+  void LayOutAgain();
   void CancelDownloads();
 
   HttpClient* http_;
   std::map<QString, QImage> pictures_;  // by address: fetched, or the blank of one given up on
   std::map<QString, HttpClient::RequestId> downloads_;
   qint64 picturePixels_ = 0;  // of the pictures fetched for the page shown
+  bool layoutQueued_ = false;
 };
 
 }  // namespace platform

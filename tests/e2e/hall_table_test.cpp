@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -13,8 +14,13 @@
 #include "protocol/command_frame.h"
 #include "protocol/login_messages.h"
 #include "protocol/session_messages.h"
+#include "protocol/text_fields.h"
+#include "protocol/turn_messages.h"
 #include "support/event_helpers.h"
 #include "support/goods_catalog_folder.h"
+#include "support/hand_frames.h"
+#include "support/hostile_pages.h"
+#include "support/hostile_pictures.h"
 #include "support/runtime_folder.h"
 #include "support/scene.h"
 #include "support/scripted_server.h"
@@ -25,6 +31,8 @@ namespace {
 // reconnect about 3 s after the drop.
 constexpr int kProgramWaitMs = 20000;
 constexpr protocol::SessionToken kToken = {0x12, 0x34};
+// As many pictures as a page may fetch.
+constexpr int kPagePictures = 32;
 
 // tolvek-hall with its table, both on the offscreen platform with the test sound card, against the server.
 class HallAndTable : public ::testing::Test {
@@ -128,38 +136,79 @@ TEST_F(HallAndTable, AReceiveOverflowEndsTheTableAsAFailureThatSaysWhy) {
       << errors_;
 }
 
-// A welcome page from a hostile web server.
-struct HostilePage {
+// A welcome page from a hostile web server, and the picture it serves at each address the page names.
+struct WelcomePage {
   const char* name;
   QByteArray body;
+  QByteArray picture{};
 };
 
-void PrintTo(const HostilePage& page, std::ostream* os) {
+void PrintTo(const WelcomePage& page, std::ostream* os) {
   *os << page.name;
 }
 
-// A table whose page overflowed its stack or held its one thread would send no keep-alive, leave
-// the hall unanswered and never act on SIGTERM.
-class HostileWelcomePage : public HallAndTable, public ::testing::WithParamInterface<HostilePage> {};
+// A table whose page overflowed its stack or held its one thread would send no keep-alive, let its
+// turn run out unanswered, leave the hall unanswered and never act on SIGTERM.
+class HostileWelcomePage : public HallAndTable, public ::testing::WithParamInterface<WelcomePage> {
+ protected:
+  static constexpr std::uint8_t kOwnSeat = 4;
 
-TEST_P(HostileWelcomePage, LeavesTheTableAnsweringItsTimerTheHallAndSigterm) {
+  void Send(protocol::CommandFrame frame) {
+    frame.setToken(kToken);
+    server_.Send(BytesOf(frame));
+  }
+
+  // Seats the table with four others, deals it a hand and opens its turn: a lead of two seconds,
+  // which the table plays itself when they run out.
+  void OpenOwnTurn() {
+    for (const std::uint8_t seat : {kOwnSeat, std::uint8_t{8}, std::uint8_t{16}, std::uint8_t{1}, std::uint8_t{2}}) {
+      Send(ArrivalFrame(kOwnSeat, seat, seat == kOwnSeat ? "e2e" : protocol::NumberedName("p", seat)));
+    }
+    Send(DealFrame(kOwnSeat, 1));
+    Send(protocol::MakeTurnFrame({.actedSeatBit = 1,
+                                  .optcheck = 9,
+                                  .turnSeatBit = kOwnSeat,
+                                  .trickState = protocol::kTrickLead,
+                                  .turnSeconds = 2}));
+  }
+
+  // The next play or pass the table sends, past its keep-alives.
+  std::optional<protocol::PlayOrPass> NextPlayOrPass() {
+    while (RunEventsUntil([&] { return server_.ReceivedSize() >= protocol::kFrameSize; }, kProgramWaitMs)) {
+      const protocol::CommandFrame frame = FramesIn(server_.TakeReceived(protocol::kFrameSize)).at(0);
+      if (frame.commandCode() == protocol::CommandCode::PlayOrPass) return protocol::ReadPlayOrPass(frame);
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_P(HostileWelcomePage, LeavesTheTableAnsweringItsTimerItsTurnTheHallAndSigterm) {
   LoopbackHttpServer web;
   web.Serve("/welcome", GetParam().body);
-  bool served = false;
-  web.OnAnswered([&served](const QString&) { served = true; });
+  if (!GetParam().picture.isEmpty()) {
+    for (int i = 0; i < kPagePictures; ++i) web.Serve(QStringLiteral("/picture%1").arg(i), GetParam().picture);
+  }
+  int served = 0;
+  web.OnAnswered([&served](const QString&) { ++served; });
   NextFrame();  // the login
   protocol::CommandFrame answer = protocol::MakeLoginAnswerFrame(
       {.accepted = true, .turnSeconds = 10, .welcomeGbk = web.Url("/welcome").toStdString()});
   answer.setToken(kToken);
   server_.Send(BytesOf(answer));
-  ASSERT_TRUE(RunEventsUntil([&] { return served; }, kProgramWaitMs))
-      << "the table asks for its welcome page";
+  const int asked = GetParam().picture.isEmpty() ? 1 : 1 + kPagePictures;
+  ASSERT_TRUE(RunEventsUntil([&] { return served == asked; }, kProgramWaitMs))
+      << "the table asks for its welcome page and the pictures it names";
 
   protocol::CommandFrame expectedKeepAlive = protocol::MakeKeepAliveFrame(0);
   expectedKeepAlive.setToken(kToken);
   EXPECT_EQ(BytesOf(NextFrame()), BytesOf(expectedKeepAlive)) << "the keep-alive timer fires";
+  OpenOwnTurn();
+  const std::optional<protocol::PlayOrPass> play = NextPlayOrPass();
+  ASSERT_TRUE(play) << "the table plays its turn when its clock runs out";
+  EXPECT_EQ(play->answer, protocol::kPlayAnswer);
+  EXPECT_EQ(play->cardIds.size(), 1u);
   hall_.write("post 0x465\n");
-  EXPECT_TRUE(Printed("received 0x400 0x0 0x0")) << "the hall's question is answered";
+  EXPECT_TRUE(Printed("received 0x465 0x0 0x0")) << "the hall's question is answered: a hand is under way";
   const pid_t table = TableProcess();
   ASSERT_GT(table, 0);
   ASSERT_EQ(::kill(table, SIGTERM), 0);
@@ -168,10 +217,13 @@ TEST_P(HostileWelcomePage, LeavesTheTableAnsweringItsTimerTheHallAndSigterm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, HostileWelcomePage,
-    ::testing::Values(HostilePage{"NestedTables3000", QByteArray("<table><tr><td>").repeated(3000) +
+    ::testing::Values(WelcomePage{"NestedTables3000", QByteArray("<table><tr><td>").repeated(3000) +
                                                           QByteArray("</td></tr></table>").repeated(3000)},
-                      HostilePage{"NestedTablesLeftOpen400", QByteArray("<table><tr><td>x").repeated(400)},
-                      HostilePage{"ListOf4MB", "<ul>" + QByteArray("<li>x").repeated(800000)}),
-    [](const ::testing::TestParamInfo<HostilePage>& info) { return std::string(info.param.name); });
+                      WelcomePage{"NestedTablesLeftOpen400", QByteArray("<table><tr><td>x").repeated(400)},
+                      WelcomePage{"ListOf4MB", "<ul>" + QByteArray("<li>x").repeated(800000)},
+                      WelcomePage{"UniversalRules20766", UniversalRulesPage()},
+                      WelcomePage{"IconsOf5600Squared", PicturesPage(kPagePictures),
+                                  IconHolding(BlackPng(5600), IconKind::Icon)}),
+    [](const ::testing::TestParamInfo<WelcomePage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -53,3 +53,8 @@ std::vector<HostilePage> StyledPages() {
   };
 }
 
+QByteArray PicturesPage(int count) {
+  QByteArray page;
+  for (int i = 0; i < count; ++i) page += "<img src=\"picture" + QByteArray::number(i) + "\">";
+  return page;
+}

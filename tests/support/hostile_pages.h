@@ -17,3 +17,5 @@ QByteArray UniversalRulesPage();
 // styles and other attributes written on the elements themselves.
 std::vector<HostilePage> StyledPages();
 
+// A page of count pictures, each at an address of its own beside the page: "picture0" on.
+QByteArray PicturesPage(int count);

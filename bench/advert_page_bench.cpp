@@ -6,8 +6,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextEdit>
+#include <vector>
 
 #include "platform/web/page_source.h"
+#include "support/hostile_pages.h"
 
 namespace {
 
@@ -17,26 +19,42 @@ QByteArray Nest(const QByteArray& open, const QByteArray& close, int times) {
 
 const QByteArray kThreeTablesDeep = "<table><tr><td><table><tr><td><table><tr>";
 
-struct Page {
-  const char* name;
-  QByteArray body;
-};
+// Every bound at once, in the costliest shape found: faces of their own as far as the styles allow,
+// then tables three deep whose rows hold words in each font size, bold, italic and fixed-width, as
+// many as the elements, the cells and the text allow.
+QByteArray EveryBound() {
+  QByteArray page;
+  for (int face = 0; face < 30; ++face) page += "<font face=\"f" + QByteArray::number(face) + "\">x</font>";
+  page += kThreeTablesDeep;
+  for (int row = 0; row < 100; ++row) {
+    page += "<tr><td><font size=" + QByteArray::number(row % 7 + 1) +
+            "><b>word word <i>word word <tt>word word </tt></i></b>word word</font>";
+  }
+  return page;
+}
 
-const Page kPages[] = {
-    {"3000 nested tables", Nest("<table><tr><td>", "</td></tr></table>", 3000)},
-    {"3000 nested tables with divs", QByteArray("<table><tr><td><div>x").repeated(3000)},
-    {"3000 nested lists", QByteArray("<ul><li>x").repeated(3000)},
-    {"20000 list items", "<ul>" + QByteArray("<li>x ").repeated(20000)},
-    {"cells with words three tables deep",
-     kThreeTablesDeep + ("<td>" + QByteArray("word ").repeated(8)).repeated(1000)},
-    {"rows three tables deep", kThreeTablesDeep + QByteArray("<tr><td>x").repeated(1000)},
-    {"a word of 256 KB", QByteArray("x").repeated(256 * 1024)},
-    {"256 KB of line ends in preformatted text", "<pre>" + QByteArray("\n").repeated(256 * 1024)},
-    {"256 KB of paragraphs", QByteArray("<p>word word word word word word word</p>").repeated(6000)},
-};
+std::vector<HostilePage> Pages() {
+  std::vector<HostilePage> pages = {
+      {"3000 nested tables", Nest("<table><tr><td>", "</td></tr></table>", 3000)},
+      {"3000 nested tables with divs", QByteArray("<table><tr><td><div>x").repeated(3000)},
+      {"3000 nested lists", QByteArray("<ul><li>x").repeated(3000)},
+      {"20000 list items", "<ul>" + QByteArray("<li>x ").repeated(20000)},
+      {"cells with words three tables deep",
+       kThreeTablesDeep + ("<td>" + QByteArray("word ").repeated(8)).repeated(1000)},
+      {"rows three tables deep", kThreeTablesDeep + QByteArray("<tr><td>x").repeated(1000)},
+      {"a word of 256 KB", QByteArray("x").repeated(256 * 1024)},
+      {"256 KB of line ends in preformatted text", "<pre>" + QByteArray("\n").repeated(256 * 1024)},
+      {"256 KB of paragraphs", QByteArray("<p>word word word word word word word</p>").repeated(6000)},
+      {"every bound at once", EveryBound()},
+  };
+  for (HostilePage& page : StyledPages()) pages.push_back(std::move(page));
+  return pages;
+}
+
+const std::vector<HostilePage> kPages = Pages();
 
 void BM_ShowAdvertPage(benchmark::State& state) {
-  const Page& page = kPages[state.range(0)];
+  const HostilePage& page = kPages[state.range(0)];
   state.SetLabel(page.name);
   for (auto _ : state) {
     QTextEdit frame;
@@ -47,6 +65,6 @@ void BM_ShowAdvertPage(benchmark::State& state) {
     benchmark::DoNotOptimize(frame.grab());
   }
 }
-BENCHMARK(BM_ShowAdvertPage)->DenseRange(0, std::size(kPages) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowAdvertPage)->DenseRange(0, int(kPages.size()) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

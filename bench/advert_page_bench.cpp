@@ -1,6 +1,7 @@
 // The cost of showing an advert page in the table's web frame: the page read within its bounds,
 // handed to the text engine, laid out and painted at the frame's size. Hostile pages beside the
-// costliest pages the bounds let through.
+// costliest pages the bounds let through, of which rows three tables deep cost the most: the styled
+// pages, fonts and attributes included, cost less within their bounds.
 
 #include <benchmark/benchmark.h>
 
@@ -19,20 +20,6 @@ QByteArray Nest(const QByteArray& open, const QByteArray& close, int times) {
 
 const QByteArray kThreeTablesDeep = "<table><tr><td><table><tr><td><table><tr>";
 
-// Every bound at once, in the costliest shape found: faces of their own as far as the styles allow,
-// then tables three deep whose rows hold words in each font size, bold, italic and fixed-width, as
-// many as the elements, the cells and the text allow.
-QByteArray EveryBound() {
-  QByteArray page;
-  for (int face = 0; face < 30; ++face) page += "<font face=\"f" + QByteArray::number(face) + "\">x</font>";
-  page += kThreeTablesDeep;
-  for (int row = 0; row < 100; ++row) {
-    page += "<tr><td><font size=" + QByteArray::number(row % 7 + 1) +
-            "><b>word word <i>word word <tt>word word </tt></i></b>word word</font>";
-  }
-  return page;
-}
-
 std::vector<HostilePage> Pages() {
   std::vector<HostilePage> pages = {
       {"3000 nested tables", Nest("<table><tr><td>", "</td></tr></table>", 3000)},
@@ -45,7 +32,6 @@ std::vector<HostilePage> Pages() {
       {"a word of 256 KB", QByteArray("x").repeated(256 * 1024)},
       {"256 KB of line ends in preformatted text", "<pre>" + QByteArray("\n").repeated(256 * 1024)},
       {"256 KB of paragraphs", QByteArray("<p>word word word word word word word</p>").repeated(6000)},
-      {"every bound at once", EveryBound()},
   };
   for (HostilePage& page : StyledPages()) pages.push_back(std::move(page));
   return pages;

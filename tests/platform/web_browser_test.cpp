@@ -82,6 +82,28 @@ class WebBrowserTest : public ::testing::Test {
   std::vector<QString> events;
 };
 
+// A frame on a fake HTTP client, shown a page at http://ads.example/page and laid out, so every
+// picture the page names is asked for; the test answers them.
+struct FakePageFrame {
+  FakePageFrame(forms::Form& form, const QByteArray& page) : frame(form, http) {
+    frame.Move(0, 0, 300, 200);
+    frame.Navigate("http://ads.example/page");
+    pageLimits = http.PendingLimits();
+    http.Answer({true, page, {}});
+    frame.view()->grab();
+  }
+
+  // The picture the page shows for a name beside it.
+  QImage Picture(const QString& name) {
+    const QUrl url("http://ads.example/" + name);
+    return frame.view()->document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+  }
+
+  FakeHttpClient http;
+  forms::WebBrowser frame;
+  platform::HttpLimits pageLimits;  // what the page itself was fetched with
+};
+
 TEST_F(WebBrowserTest, ShowsThePageTextWithoutRunningOrFetchingItsActiveParts) {
   struct Case {
     const char* name;
@@ -205,15 +227,11 @@ TEST_F(WebBrowserTest, APageHoldsItsPicturesWithinBounds) {
       {"pictures too many together", 24, {400, 400}, 6},  // as many as a page's pixels allow
   };
   for (const Case& c : cases) {
-    FakeHttpClient fake;
-    forms::WebBrowser own{form, fake};
-    own.Move(0, 0, 300, 200);
-    own.Navigate("http://ads.example/page");
-    EXPECT_EQ(fake.PendingLimits().totalMs, 30000) << c.name;
     QByteArray page;
     for (int i = 0; i < c.count; ++i) page += "<img src=\"" + QByteArray::number(i) + ".png\">";
-    fake.Answer({true, page, {}});
-    own.view()->grab();  // laid out, so every picture is asked for
+    FakePageFrame own{form, page};
+    EXPECT_EQ(own.pageLimits.totalMs, 30000) << c.name;
+    FakeHttpClient& fake = own.http;
     const QByteArray picture = Png(c.size.width(), c.size.height(), Qt::red);
     int asked = 0;
     qint64 mostBytesAsked = 0;
@@ -230,8 +248,7 @@ TEST_F(WebBrowserTest, APageHoldsItsPicturesWithinBounds) {
     qint64 heldBytes = 0;
     int shown = 0;
     for (int i = 0; i < c.count; ++i) {
-      const QUrl url(QStringLiteral("http://ads.example/%1.png").arg(i));
-      const QImage held = own.view()->document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+      const QImage held = own.Picture(QStringLiteral("%1.png").arg(i));
       heldBytes += held.sizeInBytes();
       if (held.size() == c.size) ++shown;
     }
@@ -245,20 +262,13 @@ TEST_F(WebBrowserTest, APageHoldsItsPicturesWithinBounds) {
 TEST_F(WebBrowserTest, IconsAndCursorsStayBlankUndecoded) {
   const QByteArray huge = BlackPng(5600);
   for (const IconKind kind : {IconKind::Icon, IconKind::Cursor}) {
-    FakeHttpClient fake;
-    forms::WebBrowser own{form, fake};
-    own.Move(0, 0, 300, 200);
-    own.Navigate("http://ads.example/page");
-    fake.Answer({true, "<img src=\"ad\">", {}});
-    own.view()->grab();  // laid out, so the picture is asked for
-    ASSERT_EQ(fake.PendingCount(), 1);
+    FakePageFrame own{form, "<img src=\"ad\">"};
+    ASSERT_EQ(own.http.PendingCount(), 1);
     const PeakMemory memory;
     ASSERT_TRUE(memory.Valid());
-    fake.Answer({true, IconHolding(huge, kind), {}});
-    own.view()->grab();
-    const QImage held =
-        own.view()->document()->resource(QTextDocument::ImageResource, QUrl("http://ads.example/ad")).value<QImage>();
-    EXPECT_EQ(held.size(), QSize(1, 1)) << "the blank, for " << int(kind);
+    own.http.Answer({true, IconHolding(huge, kind), {}});
+    own.frame.view()->grab();
+    EXPECT_EQ(own.Picture("ad").size(), QSize(1, 1)) << "the blank, for " << int(kind);
     EXPECT_LT(memory.RiseKiB(), 16 * 1024) << int(kind);
   }
 }
@@ -272,16 +282,11 @@ TEST_F(WebBrowserTest, PicturesThatArriveTogetherLayThePageOutOnce) {
     int layouts;
   } kCases[] = {{"pictures", Png(3, 3, Qt::red), 1}, {"failed downloads", {}, 0}};
   for (const auto& c : kCases) {
-    FakeHttpClient fake;
-    forms::WebBrowser own{form, fake};
-    own.Move(0, 0, 300, 200);
-    own.Navigate("http://ads.example/page");
-    fake.Answer({true, "<img src=\"0\"><img src=\"1\"><img src=\"2\"><img src=\"3\">", {}});
-    own.view()->grab();  // laid out, so every picture is asked for
+    FakePageFrame own{form, "<img src=\"0\"><img src=\"1\"><img src=\"2\"><img src=\"3\">"};
     int layouts = 0;
-    QObject::connect(own.view()->document()->documentLayout(), &QAbstractTextDocumentLayout::update,
+    QObject::connect(own.frame.view()->document()->documentLayout(), &QAbstractTextDocumentLayout::update,
                      [&layouts] { ++layouts; });
-    while (fake.PendingCount() > 0) fake.Answer({!c.picture.isEmpty(), c.picture, {}});
+    while (own.http.PendingCount() > 0) own.http.Answer({!c.picture.isEmpty(), c.picture, {}});
     RunEventsFor(20);
     EXPECT_EQ(layouts, c.layouts) << c.name;
   }

@@ -189,14 +189,23 @@ TEST(OutsidePicture, DecodesAsQtsReaderWithinItsBounds) {
   }
 }
 
+// A picture from outside, and whether it decodes within the bounds of its test.
+struct OutsideCase {
+  const char* name;
+  QByteArray bytes;
+  bool decoded;
+};
+
+void ExpectDecodedAsListed(const std::vector<OutsideCase>& cases, const platform::PictureBounds& bounds) {
+  for (const OutsideCase& c : cases) {
+    EXPECT_EQ(resources::DecodeOutsidePicture(c.bytes, bounds).isNull(), !c.decoded) << c.name;
+  }
+}
+
 // Only a picture whose header gives the size it decodes to is decoded: an icon or cursor file gives
 // its entry's size whatever the entry holds, and other formats, Qt's own or a plug-in's, are refused.
 TEST(OutsidePicture, DecodesOnlyFormatsWhoseHeaderGivesTheirSize) {
-  const struct {
-    const char* name;
-    QByteArray bytes;
-    bool decoded;
-  } kCases[] = {
+  const std::vector<OutsideCase> cases = {
       {"PNG", WrittenPicture("PNG"), true},
       {"JPEG", WrittenPicture("JPEG"), true},
       {"BMP", WrittenPicture("BMP"), true},
@@ -208,30 +217,21 @@ TEST(OutsidePicture, DecodesOnlyFormatsWhoseHeaderGivesTheirSize) {
       {"PPM", WrittenPicture("PPM"), false},
       {"XPM", WrittenPicture("XPM"), false},
   };
-  const platform::PictureBounds bounds{.maxBytes = 100000, .maxPixels = 1000};
-  for (const auto& c : kCases) {
-    ASSERT_FALSE(QImage::fromData(c.bytes).isNull()) << c.name << ": Qt reads it";
-    EXPECT_EQ(resources::DecodeOutsidePicture(c.bytes, bounds).isNull(), !c.decoded) << c.name;
-  }
+  for (const OutsideCase& c : cases) ASSERT_FALSE(QImage::fromData(c.bytes).isNull()) << c.name << ": Qt reads it";
+  ExpectDecodedAsListed(cases, {.maxBytes = 100000, .maxPixels = 1000});
 }
 
 // A picture within the bounds decodes whatever its pixels take, 16 bits a channel included: Qt's
 // reader is held to what the bounds allow, and to no less.
 TEST(OutsidePicture, PicturesAtThePixelBoundDecodeInEveryDepth) {
-  const struct {
-    const char* name;
-    QByteArray bytes;
-    bool decoded;
-  } kCases[] = {
-      {"8 bits a channel", WrittenPicture("PNG", {512, 512}), true},
-      {"16 bits a channel", WrittenPicture("PNG", {512, 512}, QImage::Format_RGBA64), true},
-      {"16 bits a channel, a row past", WrittenPicture("PNG", {512, 513}, QImage::Format_RGBA64), false},
-      {"BMP", WrittenPicture("BMP", {512, 512}), true},
-  };
-  const platform::PictureBounds bounds{.maxBytes = 2 << 20, .maxPixels = 512 * 512};
-  for (const auto& c : kCases) {
-    EXPECT_EQ(resources::DecodeOutsidePicture(c.bytes, bounds).isNull(), !c.decoded) << c.name;
-  }
+  ExpectDecodedAsListed(
+      {
+          {"8 bits a channel", WrittenPicture("PNG", {512, 512}), true},
+          {"16 bits a channel", WrittenPicture("PNG", {512, 512}, QImage::Format_RGBA64), true},
+          {"16 bits a channel, a row past", WrittenPicture("PNG", {512, 513}, QImage::Format_RGBA64), false},
+          {"BMP", WrittenPicture("BMP", {512, 512}), true},
+      },
+      {.maxBytes = 2 << 20, .maxPixels = 512 * 512});
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 namespace chat {
 
+// The icons stand beside the right end of the stake strip, which keeps its design place and width
+// in the small layout too: at a scaled x the strip would cover them.
 void PlaceChatIcons(ChatControls& chat, ui::LayoutScale s, resources::PictureState& pictures) {
-  chat.imgword1.Move(s(638), s(662));
+  chat.imgword1.Move(638, s(662));
   chat.imgword1.Tag = QStringLiteral("0");
   resources::LoadResPicture(pictures, 992, "GIF", chat.imgword1);
-  chat.imgword2.Move(s(663), s(662));
+  chat.imgword2.Move(663, s(662));
   chat.imgword2.Tag = QStringLiteral("0");
   resources::LoadResPicture(pictures, 996, "GIF", chat.imgword2);
 }

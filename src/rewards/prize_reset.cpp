@@ -12,6 +12,8 @@ namespace {
 constexpr int kDrawFrameSheet = 1026;
 constexpr int kDrawDigitSheet = 1025;
 constexpr int kRankingButtonPicture = 964;
+constexpr double kRankingButtonWidth = 96;
+constexpr double kRankingButtonHeight = 30;
 
 void LayOutDrawDisplay(PrizeDisplays& d, double x, double y) {
   controls::APNG& frame = d.APNG_prize;
@@ -50,8 +52,10 @@ void ResetPrizeDisplays(Client& c) {
   form.Pic_prizesort.Visible = false;
   forms::Image& button = form.bt_prizesort;
   resources::LoadResPicture2(c.pictures, kRankingButtonPicture, "GIF", button);
-  // The tournament buttons stack above it.
-  button.Move(3 * x, 593 * y);
+  // The tournament buttons stack above it. It shrinks with the table: at its design size it lay over
+  // the jade button below it and under the own hand beside it on the small table.
+  button.Stretch = true;
+  button.Move(3 * x, 593 * y, kRankingButtonWidth * x, kRankingButtonHeight * y);
   button.Tag = QStringLiteral("0");
   button.Visible = true;
   button.ZOrder(0);

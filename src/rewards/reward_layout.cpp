@@ -10,8 +10,9 @@ void PlaceVipPanelAndJadeButtons(RewardControls& r, ui::LayoutScale s, resources
   r.img_buyvip.Visible = false;
   r.img_vipclose.Visible = false;
 
-  r.ImgJadeExch.Left = s(3);
-  r.ImgJadeExch.Top = s(624);
+  // It shrinks with the table: at its design size it lay under the prize ranking button above it and
+  // the own hand beside it on the small table.
+  r.ImgJadeExch.Move(s(3), s(624), s(ui::WidthOf(r.ImgJadeExch)), s(ui::HeightOf(r.ImgJadeExch)));
   r.ImgJadeExch.Tag = QStringLiteral("0");
   r.ImgJadeExch.Visible = true;
   resources::LoadResPicture(pictures, 948, "GIF", r.ImgJadeExch);

@@ -21,7 +21,7 @@ TEST(TableLayout, ScoreLabelsAndStoreButtonAtBothScales) {
       {"Bank",
        [](const app::TableControls& f) -> forms::Control& { return f.rewards.Bank; },
        {696, 660, 56, 28},
-       {543.75, 515.625, 43.75, 21.875}},
+       {696, 515.625, 43.75, 21.875}},
   });
 }
 

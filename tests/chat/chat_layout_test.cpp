@@ -12,7 +12,7 @@ TEST(TableLayout, ChatIconsAtBothScales) {
       {"imgword2 in its picture's size",
        [](const app::TableControls& f) -> forms::Control& { return f.chat.imgword2; },
        {663, 662, 27, 24},
-       {517.96875, 517.1875, 27, 24}},
+       {663, 517.1875, 27, 24}},
   });
 }
 

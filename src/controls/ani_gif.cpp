@@ -21,6 +21,7 @@ ucAniGIF::ucAniGIF(forms::Container& parent, platform::HttpClient& http)
   surface()->shown = [this] { SetAnimationTimer(1); };
   surface()->hidden = [this] { Action = 2; };
   surface()->resized = [this] { Resize(); };
+  refresh();
 }
 
 ucAniGIF::~ucAniGIF() {
@@ -100,7 +101,10 @@ void ucAniGIF::SetMirrored(const int& style) {
   }
 }
 
+// Left on the table once its animation ends, a player that shows nothing must not take the presses
+// meant for the buttons beneath it.
 void ucAniGIF::refresh() {
+  widget()->setAttribute(Qt::WA_TransparentForMouseEvents, current_ == 0);
   widget()->update();
 }
 

@@ -16,6 +16,20 @@ void Deliver(QObject* receiver, QEvent& event) {
   TestApplication::instance().RunAtBoundary([&] { QCoreApplication::sendEvent(receiver, &event); });
 }
 
+// The window system's window of a top-level widget, which Qt hands the input to.
+QWindow* SystemWindow(QWidget* window) {
+  window->winId();
+  return window->windowHandle();
+}
+
+// A move carries no button; a release no longer holds it.
+QMouseEvent MouseEvent(QEvent::Type type, QPoint at, QPoint global, Qt::MouseButton button,
+                       Qt::KeyboardModifiers modifiers) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  return QMouseEvent(type, QPointF(at), QPointF(at), QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : button,
+                     held, modifiers);
+}
+
 }  // namespace
 
 bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs) {
@@ -37,22 +51,23 @@ void RunEventsFor(int ms) {
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::KeyboardModifiers modifiers) {
-  const QPointF local(at);
-  const QPointF global(widget->mapToGlobal(at));
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent event(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
+  QMouseEvent event = MouseEvent(type, at, widget->mapToGlobal(at), button, modifiers);
   Deliver(widget, event);
-}
-
-void SendMouseToWindow(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), button, held, Qt::NoModifier);
-  Deliver(window->windowHandle(), event);
 }
 
 void ClickAt(QWidget* widget, QPoint at) {
   SendMouse(widget, QEvent::MouseButtonPress, at);
   SendMouse(widget, QEvent::MouseButtonRelease, at);
+}
+
+void SendMouseToWindow(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  QMouseEvent event = MouseEvent(type, at, window->mapToGlobal(at), button, Qt::NoModifier);
+  Deliver(SystemWindow(window), event);
+}
+
+void ClickInWindow(QWidget* window, QPoint at) {
+  SendMouseToWindow(window, QEvent::MouseButtonPress, at);
+  SendMouseToWindow(window, QEvent::MouseButtonRelease, at);
 }
 
 void DoubleClickAt(QWidget* widget, QPoint at) {

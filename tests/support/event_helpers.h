@@ -21,10 +21,11 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Press and release.
 void ClickAt(QWidget* widget, QPoint at = {1, 1});
-// Input as the window system gives it at a point of a shown window, in the window's pixels: Qt picks
-// the widget that gets it.
-void SendMouseToWindow(QWidget* window, QEvent::Type type, QPoint at,
-                       Qt::MouseButton button = Qt::LeftButton);
+// Pointer input as the window system gives it: to the top-level window at a point of its own, so
+// that Qt itself picks the control under the point, as it does for the pointer.
+void SendMouseToWindow(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// Press and release there.
+void ClickInWindow(QWidget* window, QPoint at);
 // Press, release, double click, release: the order Qt delivers a double click in.
 void DoubleClickAt(QWidget* widget, QPoint at = {1, 1});
 // A right click as the window system reports it to a widget: a request for its context menu.

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/exit_form.h"
@@ -22,9 +23,12 @@
 #include "support/scene.h"
 #include "table/display/player_card.h"
 #include "table/player/play_controls.h"
+#include "table/seat_controls.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
 #include "table/table.h"
+#include "video/video.h"
+#include "video/video_controls.h"
 #include "app/table_pointer.h"
 
 namespace app {
@@ -366,6 +370,75 @@ TEST_F(HoverResetTest, SurfaceHandlerRunsForMovesOverTheBareSurfaceOnly) {
   SendMouse(form.Pic1.widget(), QEvent::MouseMove, {500, 300});
   EXPECT_FALSE(c.table().state.AnNiuHover[3]);
   EXPECT_TRUE(Shows(c.table().play().AnNiu[3], TablePicture(8)));
+}
+
+// A point of the control that the pointer reaches over it: where Qt picks it, in pixels of its window.
+std::optional<QPoint> ExposedPoint(const forms::Control& control) {
+  QWidget* widget = control.widget();
+  const QWidget* window = widget->window();
+  for (int y = 2; y < widget->height(); y += 4) {
+    for (int x = 2; x < widget->width(); x += 4) {
+      const QPoint at = widget->mapTo(window, QPoint(x, y));
+      const QWidget* picked = window->childAt(at);
+      if (picked == widget || widget->isAncestorOf(picked)) return at;
+    }
+  }
+  return std::nullopt;
+}
+
+// The pointer moved over a bar, a seat or an answer button, as the window system reports it to the
+// table window: each reaches its handler through the control's own event.
+TEST(PointerMoveTest, MovesOverBarsSeatsAndAnswerButtonsReachTheirHandlers) {
+  Scene s;
+  s.SeatFiveAtLaidOutTable();
+  Client& c = s.c;
+  mainwindow::MainForm& form = s.c.mainForm();
+  form.Show();
+  table::TableState& t = c.table().state;
+  table::PlayControls& play = c.table().play();
+  table::SeatControls& seats = c.table().seats();
+  const auto cardShown = [&] { return c.table().Information().Shown(); };
+  const auto show = [](forms::Control& control) {
+    control.Visible = true;
+    control.Enabled = true;
+  };
+  struct Case {
+    const char* name;
+    forms::Control& control;
+    std::function<void()> arrange;
+    std::function<bool()> reached;
+  };
+  const Case kCases[] = {
+      {"bottom bar", form.bars.imgDilan, [&] { t.AnNiuHover[2] = true; }, [&] { return !t.AnNiuHover[2]; }},
+      {"top bar", form.bars.imgDinglan, [&] { table::Tou_MouseMove(c, 2); }, [&] { return !cardShown(); }},
+      {"chat strip", form.bars.imgLocation, [&] { c.rewards().state.bankHover = true; },
+       [&] { return !c.rewards().state.bankHover; }},
+      {"seat head", seats.Tou[3], [] {}, cardShown},
+      {"seat name", seats.Nid[2], [] {}, cardShown},
+      {"seat gold", seats.Cash[0], [] {}, cardShown},
+      {"left name", form.bars.name1, [] {}, cardShown},
+      {"right name", form.bars.name2, [] {}, cardShown},
+      {"video view", c.video().controls().vshow1[2], [&] { show(c.video().controls().vshow1[2]); }, cardShown},
+      {"play button", play.Operation[0], [&] { show(play.Operation[0]); }, [&] { return t.OperationHover[0]; }},
+      {"show the hand", play.tanpai_Image[0], [&] { show(play.tanpai_Image[0]); },
+       [&] { return t.TanpaiHover[0] != 0; }},
+      {"keep it hidden", play.tanpai_Image[1], [&] { show(play.tanpai_Image[1]); },
+       [&] { return t.TanpaiHover[1] != 0; }},
+      {"call", play.btnJiaofen,
+       [&] {
+         show(play.btnJiaofen);
+         t.hoverCallButton = true;
+       },
+       [&] { return !t.hoverCallButton; }},
+  };
+  for (const Case& k : kCases) {
+    table::HidePlayerCard(c);
+    k.arrange();
+    const std::optional<QPoint> at = ExposedPoint(k.control);
+    ASSERT_TRUE(at) << k.name;
+    SendMouseToWindow(form.widget(), QEvent::MouseMove, *at, Qt::NoButton);
+    EXPECT_TRUE(k.reached()) << k.name;
+  }
 }
 
 TEST_F(HoverResetTest, ClickOnTheSurfaceClosesEveryPopupAndPanel) {

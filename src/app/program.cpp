@@ -34,6 +34,7 @@ Program::Program(platform::Platform& platform)
         auto form = std::make_unique<mainwindow::MainForm>(this->platform().clock, this->platform().http);
         AttachControls(*this, *form);
         WireMainForm(*this, *form);
+        ui::KeepInFrontOfTable(programWindows(), *form);
         return form;
       }),
       table_(Create<table::Table>(*this)),

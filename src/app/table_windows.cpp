@@ -67,7 +67,7 @@ void ToggleRules(Program& c) {
   if (rules.Visible) {
     rules.Hide();
   } else {
-    rules.Show(c.mainForm());
+    rules.Show();
   }
 }
 

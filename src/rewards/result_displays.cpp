@@ -48,7 +48,7 @@ void PrizeShowTick(Client& c) {
 bool ShowPendingResult(Client& c) {
   RewardFlags& r = c.rewards().state;
   if (!r.resultShowPending) return false;
-  c.table().Score().Get().Show(c.tableWindow());
+  c.table().Score().Get().Show();
   r.resultShowPending = false;
   return true;
 }

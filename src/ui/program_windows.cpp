@@ -14,6 +14,15 @@ void Hide(forms::AnyWindow* w) {
 
 }  // namespace
 
+void KeepInFrontOfTable(const ProgramWindows& w, const forms::Form& table) {
+  for (forms::AnyWindow* window :
+       {w.frm_Local, w.frm_Remote1, w.frm_Remote2, w.frm_Remote3, w.frm_Remote4, w.exchangeFrm, w.ChuPai,
+        w.frmBiaoqing, w.frmSpeakBox, w.frmExit, w.FrmGoods, w.Hero, w.huifu, w.Information, w.rule, w.Score,
+        w.Talk, w.VosSet, w.frmOtherExit, w.frmReconnect}) {
+    if (window) window->KeepInFrontOf(table);
+  }
+}
+
 void UnloadVisiblePopups(const ProgramWindows& w) {
   for (forms::AnyWindow* window :
        {w.frm_Local, w.frm_Remote1, w.frm_Remote2, w.frm_Remote3, w.frm_Remote4, w.exchangeFrm, w.ChuPai,

@@ -38,6 +38,9 @@ enum class BossKeyVersion { TableWindow, TableSurface, HiddenPicture, ChatBox };
 
 inline constexpr int kBossKey = 112;  // F1
 
+// Every window of the list, loaded now or later, is kept in front of the table window, so a window
+// manager never stacks one below it.
+void KeepInFrontOfTable(const ProgramWindows& w, const forms::Form& table);
 // Every visible window of the minimise list unloads, in its order; hidden ones stay as they are.
 void UnloadVisiblePopups(const ProgramWindows& w);
 // The popups the boss key takes away; the settings window only hides through the hidden picture box.

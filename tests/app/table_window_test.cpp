@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/exit_form.h"
+#include "app/other_exit_form.h"
 #include "app/reconnect_form.h"
 #include "chat/chat.h"
 #include "chat/emoticon_picker.h"
@@ -152,10 +153,14 @@ TEST_F(WindowState, EachBossKeyVersionTellsThePlugInAtItsOwnStep) {
 struct ClientWindow {
   template <class T>
   ClientWindow(const char* name, forms::Window<T>& w)
-      : name(name), open([&w] { w.Get().Show(); }), loaded([&w] { return w.Loaded(); }) {}
+      : name(name),
+        open([&w] { w.Get().Show(); }),
+        loaded([&w] { return w.Loaded(); }),
+        form([&w]() -> const forms::Form& { return w.Get(); }) {}
   const char* name;
   std::function<void()> open;
   std::function<bool()> loaded;
+  std::function<const forms::Form&()> form;
 };
 
 // The windows of every owner that a minimise and the shut-down let go.
@@ -187,6 +192,22 @@ TEST_F(WindowState, MinimisingUnloadsEveryVisibleWindowOfTheClient) {
     w.open();
     c.mainForm().WindowState = forms::WindowState::Minimized;
     EXPECT_FALSE(w.loaded());
+    c.mainForm().WindowState = forms::WindowState::Normal;
+  }
+}
+
+// A window manager keeps each window the table opens in front of the table window, also when it
+// opens again after the boss key hid the table and the player restored it.
+TEST_F(WindowState, EveryWindowOpensInFrontOfTheTableWindow) {
+  std::vector<ClientWindow> windows = ProgramWindowsOf(c);
+  windows.insert(windows.end(), {{"frmOtherExit", c.frmOtherExit()}, {"frmReconnect", c.frmReconnect()}});
+  c.mainForm().Show();
+  for (const char* when : {"first opened", "opened after a hide and restore"}) {
+    for (const ClientWindow& w : windows) {
+      w.open();
+      EXPECT_TRUE(w.form().OwnedBy(c.mainForm())) << w.name << " " << when;
+    }
+    BossKey(c, ui::BossKeyVersion::TableWindow);
     c.mainForm().WindowState = forms::WindowState::Normal;
   }
 }

@@ -69,6 +69,19 @@ TEST_F(FormsWindowTest, UnloadDropsTheControlsAndTheNextUseLoadsItAnew) {
   EXPECT_TRUE(oldLabel.isNull());
 }
 
+// A window manager keeps the window in front of its owner: the one shown when asked, which stays
+// shown, and each one loaded after it.
+TEST_F(FormsWindowTest, AWindowKeptInFrontOfItsOwnerStaysThereWhenLoadedAnew) {
+  forms::Form owner(clock);
+  Dialog& shown = dialog.Get();
+  shown.Show();
+  dialog.KeepInFrontOf(owner);
+  EXPECT_TRUE(shown.OwnedBy(owner));
+  EXPECT_TRUE(shown.Visible);
+  dialog.Unload();
+  EXPECT_TRUE(dialog.Get().OwnedBy(owner));
+}
+
 TEST_F(FormsWindowTest, UnloadingAWindowThatIsNotLoadedDoesNothing) {
   dialog.Unload();
   EXPECT_EQ(unloads, 0);

@@ -257,7 +257,7 @@ TEST_F(ResultSteps, TheDrawsEndCentresScoreOverTheTableSurface) {
                                    form.Pic1.Top.value());
   EXPECT_EQ(score.Left.value(), (form.Pic1.Width.value() - score.Width.value()) / 2 + form.Left.value() +
                                     form.Pic1.Left.value());
-  EXPECT_FALSE(score.OwnedBy(form));
+  EXPECT_TRUE(score.OwnedBy(form));
 }
 
 TEST_F(ResultSteps, TheResultStepsShowScoreInFrontOfTheTableWindow) {

@@ -9,6 +9,16 @@
 
 namespace forms {
 
+namespace {
+
+// The window kinds an X11 window manager keeps in front of the window they are transient for; it
+// is told of no owner of a plain window.
+bool KeptInFrontOfOwner(Qt::WindowType type) {
+  return type == Qt::Dialog || type == Qt::Tool;
+}
+
+}  // namespace
+
 Form::Form(platform::Clock& clock, double unitsPerPixel)
     : Control(nullptr, new forms::Surface(nullptr)), clock_(clock), unitsPerPixel_(unitsPerPixel) {
   // The program paints the frames it wants; the window system adds none.
@@ -68,19 +78,25 @@ void Form::SetWindowState(const forms::WindowState& state) {
 void Form::Show() {
   widget()->show();
 }
-void Form::Show(const Form& owner) {
+
+void Form::KeepInFrontOf(const Form& owner) {
+  if (!KeptInFrontOfOwner(widget()->windowType())) {
+    const bool shown = widget()->isVisible();
+    widget()->setWindowFlag(Qt::Dialog);
+    if (shown) widget()->show();  // Qt hides a window whose kind changes
+  }
   // The owner is the platform's transient parent, not a Qt parent: the forms' widgets keep their
   // own lifetimes.
   widget()->winId();
   owner.widget()->winId();
   widget()->windowHandle()->setTransientParent(owner.widget()->windowHandle());
-  widget()->show();
 }
 
 bool Form::OwnedBy(const Form& owner) const {
   const QWindow* handle = widget()->windowHandle();
   const QWindow* ownerHandle = owner.widget()->windowHandle();
-  return handle != nullptr && ownerHandle != nullptr && handle->transientParent() == ownerHandle;
+  return handle != nullptr && ownerHandle != nullptr && handle->transientParent() == ownerHandle &&
+         KeptInFrontOfOwner(handle->type());
 }
 
 void Form::Hide() {

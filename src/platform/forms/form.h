@@ -50,8 +50,8 @@ class Form : public Control, public Container, public PictureTarget {
   Property<Form, int, &Form::GetOpacity, &Form::SetOpacity> Opacity{*this};
 
   void Show();
-  // Shows the window modeless, owned by owner: it stays in front of its owner.
-  void Show(const Form& owner);
+  // From its next showing on, the window system keeps the window in front of owner.
+  void KeepInFrontOf(const Form& owner);
   bool OwnedBy(const Form& owner) const;
   void Hide();
   // Keeps the window above every ordinary window (the platform's topmost), without moving it.

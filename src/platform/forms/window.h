@@ -5,6 +5,8 @@
 
 namespace forms {
 
+class Form;
+
 // What the program does with a program-wide window of any type. Asking and hiding load nothing:
 // a window that is not loaded stays so.
 class AnyWindow {
@@ -14,6 +16,9 @@ class AnyWindow {
   virtual bool Shown() const = 0;
   virtual void HideIfLoaded() = 0;
   virtual void Unload() = 0;
+  // The window loaded now and each one loaded later is kept in front of owner (Form::KeepInFrontOf),
+  // which outlives them.
+  virtual void KeepInFrontOf(const Form& owner) = 0;
 };
 
 // One program-wide window of type T (a Form): created by its first use, which runs its Load step;
@@ -37,6 +42,7 @@ class Window final : public AnyWindow {
     retired_.reset();
     current_ = create_();
     T& form = *current_;
+    if (owner_) form.KeepInFrontOf(*owner_);
     form.surface()->closeRequested = [this] { Unload(); };
     const auto load = form.Load;
     if (load) load();
@@ -48,6 +54,10 @@ class Window final : public AnyWindow {
   T* IfLoaded() const { return current_.get(); }
 
   bool Shown() const override { return current_ && current_->Visible; }
+  void KeepInFrontOf(const Form& owner) override {
+    owner_ = &owner;
+    if (current_) current_->KeepInFrontOf(owner);
+  }
   void HideIfLoaded() override {
     if (current_) current_->Hide();
   }
@@ -72,6 +82,7 @@ class Window final : public AnyWindow {
   }
 
   Factory create_;
+  const Form* owner_ = nullptr;
   std::unique_ptr<T> current_;
   std::unique_ptr<T> retired_;
   bool unloading_ = false;

@@ -25,6 +25,7 @@ void WireMainForm(Program& c, mainwindow::MainForm& form) {
   form.TimerBong.OnTimer = [&c] { app::TimerBong_Timer(c); };
   form.TimerKeepAlive.OnTimer = [&c] { session::SendKeepAlive(c.data, c.table().state.Seats[0].SeatBit); };
   form.Resize = [&c] { app::Form_Resize(c); };
+  form.Activate = [&c] { app::Form_Activate(c); };
   form.Unload = [&c] { app::MainForm_Unload(c); };
   form.MouseMove = [&form](int, int, double, double) { mainwindow::RestoreTitleButtons(form.title); };
   mainwindow::WireTitleBar(form.title);

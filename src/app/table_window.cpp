@@ -1,6 +1,8 @@
 #include "app/table_window.h"
 
 #include "app/program.h"
+#include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "props/props.h"
 #include "session/hall_link.h"
 #include "table/table.h"
@@ -18,6 +20,10 @@ void Form_Resize(Program& c) {
   session::MinimizeHallWindow(c.session);
   c.propsPlugin().FixBuffPos();
   ui::EndBossKeyState(c.window, c.table().state.timeoutCount);
+}
+
+void Form_Activate(Program& c) {
+  c.chat().controls().Chat.SetFocus();
 }
 
 void BossKey(Program& c, ui::BossKeyVersion version) {

@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "app/exit_form.h"
 #include "chat/chat.h"
+#include "chat/chat_controls.h"
 #include "chat/talk_window.h"
+#include "mainwindow/settings_window.h"
 #include "match/match.h"
 #include "match/match_controls.h"
 #include "rewards/reward_controls.h"
@@ -153,6 +157,26 @@ TEST_F(TableKeysTest, QtKeysReachTheTableWindowFirstThenTheTableSurface) {
   SendKey(form().Pic1.widget(), Qt::Key_F3);
   SendKey(form().Pic1.widget(), Qt::Key_Escape);
   EXPECT_TRUE(c.frmExit().Shown());
+}
+
+// Each time the table window becomes the active one, what the player types goes into the chat box:
+// on the first showing, and again after another window was active while the table surface had the
+// focus. Esc there leaves the exit question closed.
+TEST_F(TableKeysTest, ActivatingTheTableWindowPutsTheKeysIntoTheChatBox) {
+  forms::TextBox& box = c.chat().controls().Chat;
+  form().Show();
+  for (const char* when : {"first showing", "back from another window"}) {
+    QApplication::setActiveWindow(form().widget());
+    box.Text = QString();
+    TypeInWindow(form().widget(), Qt::Key_A, QStringLiteral("a"));
+    TypeInWindow(form().widget(), Qt::Key_Escape);
+    EXPECT_EQ(box.Text.value(), "a") << when;
+    EXPECT_FALSE(c.frmExit().Shown()) << when;
+
+    form().Pic1.SetFocus();
+    c.VosSet().Get().Show();
+    QApplication::setActiveWindow(c.VosSet().Get().widget());
+  }
 }
 
 }  // namespace

@@ -85,3 +85,8 @@ void SendKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifi
   QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, text);
   Deliver(widget, event);
 }
+
+void TypeInWindow(QWidget* window, int qtKey, const QString& text) {
+  QKeyEvent event(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+  Deliver(SystemWindow(window), event);
+}

@@ -33,3 +33,5 @@ void SendContextMenu(QWidget* widget, QPoint at = {1, 1});
 // A key press with the text it types (empty for keys that type nothing).
 void SendKey(QWidget* widget, int qtKey, const QString& text = {},
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key typed to the window, as the window system gives it: Qt passes it to the control with the focus.
+void TypeInWindow(QWidget* window, int qtKey, const QString& text = {});

@@ -26,12 +26,17 @@ Form::Form(platform::Clock& clock, double unitsPerPixel)
   surface()->stateChanged = [this] {
     if (Resize) Resize();
   };
+  surface()->activated = [this] {
+    const auto handler = Activate;
+    if (handler) handler();
+  };
 }
 
 // The widget outlives the form until its deletion comes round, and events may still reach it: they
 // reach neither the form nor its window.
 Form::~Form() {
   surface()->stateChanged = nullptr;
+  surface()->activated = nullptr;
   surface()->closeRequested = nullptr;
 }
 

@@ -64,6 +64,8 @@ class Form : public Control, public Container, public PictureTarget {
   std::function<void()> Unload;
   // Form_Resize: the window was shown, or its state changed (minimised, maximised, restored).
   std::function<void()> Resize;
+  // Form_Activate: the window became the active one.
+  std::function<void()> Activate;
 
   // Picture, painted by paint only when first shown or read (a hidden one holds no pixels).
   void SetPictureWhenNeeded(std::function<QPixmap()> paint) { surface()->setPictureWhenNeeded(std::move(paint)); }

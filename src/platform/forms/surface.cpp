@@ -58,6 +58,7 @@ void Surface::closeEvent(QCloseEvent* event) {
 void Surface::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && stateChanged) stateChanged();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && activated) activated();
 }
 
 void Surface::showEvent(QShowEvent* event) {

@@ -29,6 +29,8 @@ class Surface final : public QWidget {
   std::function<void()> closeRequested;
   // Set on a window: it was shown, or minimised, maximised or restored.
   std::function<void()> stateChanged;
+  // Set on a window: it became the active window.
+  std::function<void()> activated;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -101,10 +101,11 @@ void ucAniGIF::SetMirrored(const int& style) {
   }
 }
 
-// Left on the table once its animation ends, a player that shows nothing must not take the presses
-// meant for the buttons beneath it.
+// A player lies over the table's buttons (the seats' emoticons, left there blank once they end): one
+// that shows nothing, or whose presses nothing listens to, lets them through to what lies beneath.
 void ucAniGIF::refresh() {
-  widget()->setAttribute(Qt::WA_TransparentForMouseEvents, current_ == 0);
+  const bool listened = Click || DblClick || MouseDown || MouseUp || MouseMove;
+  widget()->setAttribute(Qt::WA_TransparentForMouseEvents, current_ == 0 || !listened);
   widget()->update();
 }
 

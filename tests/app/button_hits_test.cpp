@@ -156,10 +156,10 @@ QByteArray SixMatches() {
 constexpr std::uint32_t kTen = 36000;  // 10:00:00 in server seconds
 
 // The table a hand is played at, its window shown: five seats, the landlord's deal done, the stake panels and
-// the tournaments set up, and every seat's emoticon played out, as the table leaves them.
+// the tournaments set up, and every seat's emoticon still playing or played out, as the table leaves them.
 class HitScene : public Scene {
  public:
-  explicit HitScene(float scale) : Scene(scale) {
+  HitScene(float scale, bool emoticonsPlaying) : Scene(scale) {
     c.programFolder = folder.path().toStdString();
     SeatFiveAtLaidOutTable();
     c.data.loggedIn = true;
@@ -180,7 +180,7 @@ class HitScene : public Scene {
                                                        MakeCard(66, 10, 2)}))));
     AnnounceTournaments();
     c.mainForm().Show();
-    PlayEmoticons();
+    PlayEmoticons(emoticonsPlaying);
   }
 
   void Dispatch(const protocol::CommandFrame& frame) { c.commandRoutes().Dispatch(c, frame); }
@@ -203,20 +203,21 @@ class HitScene : public Scene {
     Dispatch(protocol::MakeMatchOwnSignUpsFrame(
         {.entries = {{.matchId = 1, .startTime = kTen + 60, .state = protocol::kOwnSignUpRunning}}}));
   }
-  // The own emoticon sent, one of every other seat received, and their time run out: the players
+  // The own emoticon sent and one of every other seat received; once their time runs out the players
   // stay on the table, empty.
-  void PlayEmoticons() {
+  void PlayEmoticons(bool stillPlaying) {
     chat::frmBiaoqing::ucAni_DBQ_Click(c, 0);
     for (const std::uint8_t seat : {8, 16, 1, 2}) {
       Dispatch(protocol::MakeChatMessageFrame({.seatBit = seat, .kind = protocol::kChatEmoticon, .number = 1}));
     }
-    Tick(80);
+    Tick(stillPlaying ? 2 : 80);
   }
 };
 
 struct Layout {
   const char* name;
   std::function<Buttons(HitScene&)> open;
+  bool emoticonsPlaying = false;
 };
 
 Buttons TurnButtons(HitScene& s, std::uint8_t trick) {
@@ -348,8 +349,11 @@ TEST(ButtonHitsTest, APressAtTheCentreAndInsideEachCornerReachesTheButtonsHandle
       {"follow", [](HitScene& s) { return TurnButtons(s, protocol::kTrickFollow); }},
       {"show hand", ShowHandButtons},
       {"call", CallButton},
+      {"lead under playing emoticons", [](HitScene& s) { return TurnButtons(s, protocol::kTrickLead); }, true},
+      {"call under playing emoticons", CallButton, true},
       {"table", TableButtons},
       {"purchase", PurchaseDialog},
+      {"purchase under playing emoticons", PurchaseDialog, true},
       {"exit", ExitQuestion},
       {"settings", Settings},
       {"goods", GoodsWindow},
@@ -359,7 +363,7 @@ TEST(ButtonHitsTest, APressAtTheCentreAndInsideEachCornerReachesTheButtonsHandle
   };
   for (const float scale : {1.0f, 0.78125f}) {
     for (const Layout& layout : kLayouts) {
-      HitScene s(scale);
+      HitScene s(scale, layout.emoticonsPlaying);
       const Buttons buttons = layout.open(s);
       // First as the buttons lie, then with each showing the picture the pointer over it gives.
       for (const bool hovered : {false, true}) {

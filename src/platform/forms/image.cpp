@@ -7,26 +7,29 @@
 #include "platform/forms/container.h"
 #include "platform/forms/drawn_picture.h"
 #include "platform/forms/stacking.h"
+#include "platform/forms/stretched_picture.h"
 
 namespace forms {
 namespace {
 
 // Qt greys the picture of a disabled label; a disabled image only stops taking input. A picture
 // given to be painted when needed is painted as the label is first shown or drawn, or its picture
-// read; a drawn picture is drawn at each paint while the label has the picture's size.
+// read; a drawn picture is drawn at each paint while the label has the picture's size. The label
+// paints its picture itself, as Qt's label would, but takes a stretched one from the shared stretches
+// instead of stretching each new picture anew.
 class PictureLabel final : public DrawnLabel {
  public:
   using DrawnLabel::DrawnLabel;
 
   QPixmap picture() {
     if (drawPicture_) return DrawnPicture(drawnSize_, drawPicture_);
-    if (paintPicture_) setPixmap(std::exchange(paintPicture_, nullptr)());
+    if (paintPicture_) hold(std::exchange(paintPicture_, nullptr)());
     return pixmap();
   }
   void setPicture(const QPixmap& picture) {
     paintPicture_ = nullptr;
     drawPicture_ = nullptr;
-    setPixmap(picture);
+    hold(picture);
   }
   // Copies of the image share the one painting.
   void setPictureWhenNeeded(QSize size, std::function<QPixmap()> paint) {
@@ -39,7 +42,7 @@ class PictureLabel final : public DrawnLabel {
   QSize pictureSize() const { return paintPicture_ ? paintedSize_ : pixmap().size(); }
   void setPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
     paintPicture_ = nullptr;
-    setPixmap(QPixmap());
+    hold(QPixmap());
     drawnSize_ = size;
     drawPicture_ = std::move(draw);
     update();
@@ -61,7 +64,7 @@ class PictureLabel final : public DrawnLabel {
     QLabel::showEvent(event);
   }
 
-  void paintEvent(QPaintEvent* event) override {
+  void paintEvent(QPaintEvent*) override {
     if (drawPicture_ && contentsRect().size() == drawnSize_) {
       QPainter painter(this);
       painter.translate(contentsRect().topLeft());
@@ -69,32 +72,58 @@ class PictureLabel final : public DrawnLabel {
       return;
     }
     // Shown at another size, a drawn picture is held and scaled as any other.
-    if (drawPicture_) setPixmap(DrawnPicture(drawnSize_, std::exchange(drawPicture_, nullptr)));
+    if (drawPicture_) hold(DrawnPicture(drawnSize_, std::exchange(drawPicture_, nullptr)));
     const QPixmap picture = this->picture();
-    if (isEnabled() || picture.isNull()) {
-      QLabel::paintEvent(event);
+    const QRect area = contentsRect();
+    if (picture.isNull() || area.isEmpty()) return;
+    QPainter painter(this);
+    if (isEnabled()) {
+      if (hasScaledContents()) {
+        stretched(picture, area.size()).DrawAt(painter, area.topLeft());
+      } else {
+        painter.drawPixmap(area.topLeft(), picture);
+      }
       return;
     }
-    QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (hasScaledContents()) {
-      painter.drawPixmap(contentsRect(), picture);
+      painter.drawPixmap(area, picture);
     } else {
-      painter.drawPixmap(contentsRect().topLeft(), picture);
+      painter.drawPixmap(area.topLeft(), picture);
     }
   }
 
  private:
   void sharePainting(QSize size, std::function<QPixmap()> painting) {
     drawPicture_ = nullptr;
-    setPixmap(QPixmap());
+    hold(QPixmap());
     paintedSize_ = size;
     paintPicture_ = std::move(painting);
     update();
   }
 
+  // Every picture the label takes comes here: the stretch of the one before goes with it.
+  void hold(const QPixmap& picture) {
+    stretched_ = {};
+    setPixmap(picture);
+  }
+
+  // The picture stretched over the label, kept while the picture and the size stay.
+  const StretchedPicture& stretched(const QPixmap& picture, QSize size) {
+    if (stretched_.isNull() || stretchedFrom_ != picture.cacheKey() ||
+        stretchedSize_ != size * devicePixelRatio()) {
+      stretched_ = Stretched(picture, size, devicePixelRatio());
+      stretchedFrom_ = picture.cacheKey();
+      stretchedSize_ = size * devicePixelRatio();
+    }
+    return stretched_;
+  }
+
   std::function<QPixmap()> paintPicture_;
   QSize paintedSize_;
+  StretchedPicture stretched_;
+  qint64 stretchedFrom_ = 0;
+  QSize stretchedSize_;
   std::function<void(QPainter&)> drawPicture_;
   QSize drawnSize_;
 };

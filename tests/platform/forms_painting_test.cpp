@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/stretched_picture.h"
+#include "support/fake_clock.h"
+
+namespace {
+
+class TableForm : public forms::Form {
+ public:
+  explicit TableForm(platform::Clock& clock) : Form(clock) {}
+
+  forms::PictureBox table{*this, forms::kPixelUnits};
+};
+
+// A card face as the table's pictures are: opaque but for rounded corners, whose edge pixels are
+// half transparent.
+QPixmap CardFace(int width, int height, QColor ink) {
+  QImage face(width, height, QImage::Format_ARGB32);
+  face.fill(Qt::transparent);
+  QPainter p(&face);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), 5, 5);
+  p.fillRect(QRect(width / 4, height / 4, width / 2, height / 2), ink);
+  return QPixmap::fromImage(face);
+}
+
+// No row of it is wholly opaque.
+QPixmap Glass(int width, int height) {
+  QImage glass(width, height, QImage::Format_ARGB32);
+  QPainter p(&glass);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  QLinearGradient shade(0, 0, width, height);
+  shade.setColorAt(0, QColor(0, 0, 255, 40));
+  shade.setColorAt(1, QColor(255, 0, 0, 250));
+  p.fillRect(glass.rect(), shade);
+  return QPixmap::fromImage(glass);
+}
+
+// Opaque rows above and below a transparent band.
+QPixmap Banded(int width, int height) {
+  QImage banded(width, height, QImage::Format_ARGB32);
+  banded.fill(Qt::darkGreen);
+  QPainter p(&banded);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(QRect(0, height / 3, width, height / 3), QColor(255, 255, 0, 90));
+  return QPixmap::fromImage(banded);
+}
+
+QPixmap Opaque(int width, int height) {
+  QImage opaque(width, height, QImage::Format_RGB32);
+  QPainter p(&opaque);
+  p.fillRect(opaque.rect(), QLinearGradient(0, 0, width, 0));
+  p.fillRect(QRect(2, 2, width / 2, height / 2), Qt::magenta);
+  return QPixmap::fromImage(opaque);
+}
+
+// A checked ground, so that whatever a picture lets through shows.
+QImage Ground(QSize size) {
+  QImage ground(size, QImage::Format_RGB32);
+  QPainter p(&ground);
+  for (int y = 0; y < size.height(); y += 4) {
+    for (int x = 0; x < size.width(); x += 4) p.fillRect(x, y, 4, 4, (x + y) % 8 ? Qt::gray : Qt::darkCyan);
+  }
+  return ground;
+}
+
+// What the widget paints over the ground in the region, in its place.
+QImage Painted(QWidget& widget, const QRegion& region) {
+  QImage painted = Ground(widget.size());
+  widget.render(&painted, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+  return painted;
+}
+
+// The regions a control is asked to paint: all of it, each strip of its columns as when a control
+// it lies under changes, and several rectangles at once.
+std::vector<QRegion> RepaintedRegions(QSize size) {
+  std::vector<QRegion> regions = {QRegion(QRect(QPoint(0, 0), size))};
+  for (int x = 0; x < size.width(); x += 7) regions.emplace_back(x, 0, 7, size.height());
+  QRegion scattered(1, 1, size.width() / 3, size.height() / 2);
+  scattered += QRect(size.width() / 2, size.height() / 3, size.width() / 2, 5);
+  scattered += QRect(0, size.height() - 4, size.width(), 4);
+  regions.push_back(scattered);
+  return regions;
+}
+
+// Shown, again from the kept stretch, and after another picture, an image draws what Qt's own
+// label draws with the picture, stretched or not, in every part of itself it repaints.
+TEST(FormsPainting, ImagePaintsItsPictureAsQtsOwnLabelDoes) {
+  struct Case {
+    const char* name;
+    QPixmap picture;
+    bool stretch;
+    QSize size;
+  };
+  const Case kCases[] = {
+      {"card face, stretched smaller", CardFace(92, 122, Qt::red), true, {90, 120}},
+      {"card face, stretched larger", CardFace(48, 62, Qt::blue), true, {61, 79}},
+      {"card face at its own size", CardFace(46, 61, Qt::green), false, {46, 61}},
+      {"no opaque row, stretched", Glass(40, 30), true, {37, 29}},
+      {"transparent band, stretched", Banded(30, 45), true, {33, 40}},
+      {"opaque, stretched", Opaque(66, 38), true, {60, 40}},
+  };
+  FakeClock clock;
+  TableForm form{clock};
+  for (const char* showing : {"first", "again"}) {
+    for (const Case& c : kCases) {
+      forms::Image image{form.table};
+      image.Stretch = c.stretch;
+      image.Move(0, 0, c.size.width(), c.size.height());
+      image.Picture = CardFace(c.size.width(), c.size.height(), Qt::yellow);
+      Painted(*image.widget(), image.widget()->rect());
+      image.Picture = c.picture;
+      ASSERT_EQ(image.widget()->size(), c.size) << c.name;
+      QLabel own;
+      own.setScaledContents(c.stretch);
+      own.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      own.setPixmap(c.picture);
+      own.resize(c.size);
+      for (const QRegion& region : RepaintedRegions(c.size)) {
+        ASSERT_EQ(Painted(*image.widget(), region), Painted(own, region))
+            << c.name << ", shown " << showing << ", over " << region.boundingRect().x() << ","
+            << region.boundingRect().y() << " in " << region.rectCount() << " rectangles";
+      }
+    }
+  }
+}
+
+// A table shows the same faces at the same sizes hand after hand: a picture stretched again to a
+// size is the stretch kept from before; beyond a few megabytes of them the least recently used make
+// room for new ones.
+TEST(FormsPainting, StretchesAreKeptWithinABound) {
+  const QPixmap face = CardFace(92, 122, Qt::red);
+  const forms::StretchedPicture first = forms::Stretched(face, {90, 120}, 1.0);
+  const forms::StretchedPicture again = forms::Stretched(face, {90, 120}, 1.0);
+  EXPECT_EQ(again.above.cacheKey(), first.above.cacheKey());
+  EXPECT_EQ(again.opaque.cacheKey(), first.opaque.cacheKey());
+  EXPECT_EQ(again.below.cacheKey(), first.below.cacheKey());
+  EXPECT_NE(forms::Stretched(face, {46, 61}, 1.0).opaque.cacheKey(), first.opaque.cacheKey());
+
+  // 16 MiB of stretches of other pictures.
+  std::vector<QPixmap> others;
+  std::vector<qint64> stretches;
+  for (int i = 0; i < 400; ++i) {
+    others.push_back(Opaque(100, 100));
+    stretches.push_back(forms::Stretched(others.back(), {100, 100}, 1.0).opaque.cacheKey());
+  }
+  EXPECT_EQ(forms::Stretched(others.back(), {100, 100}, 1.0).opaque.cacheKey(), stretches.back());
+  EXPECT_NE(forms::Stretched(others.front(), {100, 100}, 1.0).opaque.cacheKey(), stretches.front())
+      << "the kept stretches grew without bound";
+}
+
+}  // namespace

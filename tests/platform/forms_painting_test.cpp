@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
+#include <functional>
 #include <vector>
 
+#include "platform/forms/drawn_picture.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/picture_box.h"
@@ -160,6 +162,45 @@ TEST(FormsPainting, StretchesAreKeptWithinABound) {
   EXPECT_EQ(forms::Stretched(others.back(), {100, 100}, 1.0).opaque.cacheKey(), stretches.back());
   EXPECT_NE(forms::Stretched(others.front(), {100, 100}, 1.0).opaque.cacheKey(), stretches.front())
       << "the kept stretches grew without bound";
+}
+
+// A surface asked to paint part of itself, in one rectangle or several, paints there what it
+// paints when it paints all of itself: its drawn picture, the frame drawn beneath, and a held one.
+TEST(FormsPainting, SurfacePaintsEachPartOfItselfAsItPaintsTheWhole) {
+  const QSize size(120, 90);
+  const auto draw = [size](QPainter& p) {
+    p.fillRect(QRect(QPoint(0, 0), size), Qt::darkGreen);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(200, 120, 40));
+    p.drawEllipse(QRectF(10.5, 8.25, 97, 71));
+    p.drawImage(QPoint(30, 20), CardFace(40, 50, Qt::red).toImage());
+    p.translate(5, 3);
+    p.drawPixmap(QRect(65, 37, 45, 47), CardFace(20, 25, Qt::blue));
+  };
+  FakeClock clock;
+  TableForm form{clock};
+  form.table.Move(0, 0, size.width() * forms::kTwipsPerPixel, size.height() * forms::kTwipsPerPixel);
+  const std::function<void(forms::PictureBox&)> kPictures[] = {
+      [&](forms::PictureBox& box) { box.SetPictureDrawn(size, draw); },
+      [&](forms::PictureBox& box) { box.Picture = forms::DrawnPicture(size, draw); },
+  };
+  form.SetPaintBeneath([](QPainter& p) { p.fillRect(QRect(0, 0, 2000, 2000), QColor(90, 40, 10)); });
+  form.Move(0, 0, (size.width() + 10) * forms::kTwipsPerPixel, (size.height() + 10) * forms::kTwipsPerPixel);
+  for (const auto& give : kPictures) {
+    give(form.table);
+    for (QWidget* surface : {form.table.widget(), form.widget()}) {
+      const QImage whole = Painted(*surface, surface->rect());
+      for (const QRegion& region : RepaintedRegions(surface->size())) {
+        QImage expected = Ground(surface->size());
+        QPainter p(&expected);
+        p.setClipRegion(region);
+        p.drawImage(0, 0, whole);
+        p.end();
+        ASSERT_EQ(Painted(*surface, region), expected)
+            << surface->metaObject()->className() << " over " << region.rectCount() << " rectangles";
+      }
+    }
+  }
 }
 
 }  // namespace

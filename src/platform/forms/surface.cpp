@@ -1,6 +1,7 @@
 #include "platform/forms/surface.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <utility>
 
@@ -36,16 +37,31 @@ void Surface::setPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
   update();
 }
 
-void Surface::paintEvent(QPaintEvent*) {
+// Qt hands a fill of many rows clipped to a region of several rectangles to its helper thread and
+// waits for it; drawn one rectangle at a time, the same pixels are filled here at once.
+void Surface::paintEvent(QPaintEvent* event) {
   if (!paintBeneath && !hasPicture()) return;
   QPainter painter(this);
-  if (paintBeneath) paintBeneath(painter);
-  if (drawPicture_) {
-    painter.setClipRect(QRect(QPoint(0, 0), drawnSize_), Qt::IntersectClip);
-    drawPicture_(painter);
+  const auto paint = [this, &painter] {
+    if (paintBeneath) paintBeneath(painter);
+    if (drawPicture_) {
+      painter.setClipRect(QRect(QPoint(0, 0), drawnSize_), Qt::IntersectClip);
+      drawPicture_(painter);
+      return;
+    }
+    painter.drawPixmap(0, 0, picture());
+  };
+  const QRegion& region = event->region();
+  if (region.rectCount() <= 1) {
+    paint();
     return;
   }
-  painter.drawPixmap(0, 0, picture());
+  for (const QRect& rect : region) {
+    painter.save();
+    painter.setClipRect(rect);
+    paint();
+    painter.restore();
+  }
 }
 
 void Surface::closeEvent(QCloseEvent* event) {

@@ -119,15 +119,21 @@ void BM_DispatchTurn(benchmark::State& state, Window window) {
   Scene s;
   SeatAndDeal(s, window);
   const std::array<protocol::CommandFrame, 2> plays = {PlayOfPair(9), PlayOfPair(10)};
-  // Each play takes two of the seat's images; the count starts again so every frame draws.
-  int& playedImages = s.c.table().state.PlayLayoutN[table::SeatPosition(2, Scene::kOwnSeatBit)];
+  // Each play takes two of the seat's images and two of its cards; both counts start again, so
+  // every frame is the same turn of the middle of a hand.
+  const int position = table::SeatPosition(2, Scene::kOwnSeatBit);
+  int& playedImages = s.c.table().state.PlayLayoutN[position];
+  int& cardsLeft = s.c.table().state.Seats[position].count;
+  const int dealtCards = cardsLeft;
   for (const protocol::CommandFrame& play : plays) {
     playedImages = 0;
+    cardsLeft = dealtCards;
     Handle(s.c, play);
   }
   std::size_t next = 0;
   for (auto _ : state) {
     playedImages = 0;
+    cardsLeft = dealtCards;
     DispatchWithPostedEvents(s.c, plays[next]);
     next ^= 1;
   }

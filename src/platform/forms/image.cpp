@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/forms/container.h"
@@ -104,24 +105,23 @@ class PictureLabel final : public DrawnLabel {
 
   // Every picture the label takes comes here: the stretch of the one before goes with it.
   void hold(const QPixmap& picture) {
-    stretched_ = {};
+    stretched_.reset();
     setPixmap(picture);
   }
 
   // The picture stretched over the label, kept while the picture and the size stay.
   const StretchedPicture& stretched(const QPixmap& picture, QSize size) {
-    if (stretched_.isNull() || stretchedFrom_ != picture.cacheKey() ||
-        stretchedSize_ != size * devicePixelRatio()) {
+    if (!stretched_ || stretchedFrom_ != picture.cacheKey() || stretchedSize_ != size * devicePixelRatio()) {
       stretched_ = Stretched(picture, size, devicePixelRatio());
       stretchedFrom_ = picture.cacheKey();
       stretchedSize_ = size * devicePixelRatio();
     }
-    return stretched_;
+    return *stretched_;
   }
 
   std::function<QPixmap()> paintPicture_;
   QSize paintedSize_;
-  StretchedPicture stretched_;
+  std::optional<StretchedPicture> stretched_;
   qint64 stretchedFrom_ = 0;
   QSize stretchedSize_;
   std::function<void(QPainter&)> drawPicture_;

@@ -15,7 +15,6 @@ struct StretchedPicture {
   QPixmap opaque;
   QPixmap below;
 
-  bool isNull() const { return above.isNull() && opaque.isNull() && below.isNull(); }
   void DrawAt(QPainter& painter, QPoint at) const;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
@@ -137,6 +139,53 @@ TEST(FormsPainting, ImagePaintsItsPictureAsQtsOwnLabelDoes) {
             << region.boundingRect().y() << " in " << region.rectCount() << " rectangles";
       }
     }
+  }
+}
+
+// The pixels of the window on the screen, and as a whole paint of it shows them.
+QImage OnScreen(forms::Form& window) {
+  QCoreApplication::processEvents();
+  QPaintDevice* screen = window.widget()->backingStore()->paintDevice();
+  if (screen->devType() != QInternal::Image) return {};
+  const QRect place(QPoint(0, 0), window.widget()->size());
+  return static_cast<QImage*>(screen)->copy(place).convertToFormat(QImage::Format_RGB32);
+}
+QImage PaintedWhole(forms::Form& window) {
+  return window.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// On a shown window, an image given a picture shows it at the next paint, over the images below it
+// and under the windowed controls above it, as a paint of the whole window shows it.
+TEST(FormsPainting, AShownImageGivenAPictureShowsItOnTheWindow) {
+  FakeClock clock;
+  TableForm form{clock};
+  form.Move(0, 0, 120 * forms::kTwipsPerPixel, 90 * forms::kTwipsPerPixel);
+  form.table.Move(0, 0, 120 * forms::kTwipsPerPixel, 90 * forms::kTwipsPerPixel);
+  form.table.Picture = QPixmap::fromImage(Ground({120, 90}));
+  forms::Image lower{form.table};
+  forms::Image upper{form.table};
+  forms::PictureBox cover{form.table, forms::kPixelUnits};
+  lower.Stretch = true;
+  lower.Move(10, 10, 46, 61);
+  upper.Stretch = true;
+  upper.Move(30, 14, 46, 61);
+  cover.Move(60, 40, 30, 30);
+  lower.Picture = CardFace(48, 62, Qt::red);
+  upper.Picture = CardFace(48, 62, Qt::blue);
+  form.Show();
+  ASSERT_FALSE(OnScreen(form).isNull()) << "the screen is not a picture to read";
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } kChanges[] = {
+      {"lower image, another picture", [&] { lower.Picture = CardFace(48, 62, Qt::green); }},
+      {"upper image, another picture", [&] { upper.Picture = Glass(48, 62); }},
+      {"upper image, no picture", [&] { upper.Picture = QPixmap(); }},
+      {"upper image, a picture again", [&] { upper.Picture = CardFace(48, 62, Qt::blue); }},
+  };
+  for (const auto& c : kChanges) {
+    c.make();
+    ASSERT_EQ(OnScreen(form), PaintedWhole(form)) << c.change;
   }
 }
 

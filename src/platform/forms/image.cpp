@@ -46,7 +46,6 @@ class PictureLabel final : public DrawnLabel {
     hold(QPixmap());
     drawnSize_ = size;
     drawPicture_ = std::move(draw);
-    update();
   }
   // The picture still to be painted or drawn, to share with a copy; nothing once it is held.
   std::function<void(PictureLabel&)> pendingPicture() const {
@@ -100,13 +99,23 @@ class PictureLabel final : public DrawnLabel {
     hold(QPixmap());
     paintedSize_ = size;
     paintPicture_ = std::move(painting);
-    update();
   }
 
-  // Every picture the label takes comes here: the stretch of the one before goes with it.
+  // Every picture the label takes comes here: the stretch of the one before goes with it. Qt's label
+  // marks itself for repainting, and at the next paint Qt weighs each control so marked against
+  // every control above it, hundreds on the table. The container is marked over the label's place
+  // instead, which repaints the same pixels: the controls drawn on a container are never opaque and
+  // lie below all its windowed ones.
   void hold(const QPixmap& picture) {
     stretched_.reset();
+    if (!isVisible() || !updatesEnabled()) {
+      setPixmap(picture);
+      return;
+    }
+    setAttribute(Qt::WA_UpdatesDisabled);
     setPixmap(picture);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    parentWidget()->update(geometry());
   }
 
   // The picture stretched over the label, kept while the picture and the size stay.

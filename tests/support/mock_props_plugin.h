@@ -8,9 +8,14 @@
 #include "props/props.h"
 #include "props/props_plugin.h"
 
-// The props plug-in as a test sees it: every call can be expected and answered.
+// The props plug-in as a test sees it: every call can be expected and answered. Its constructor and
+// destructor are compiled once in their own file, so a test that includes this compiles neither its
+// table of methods nor the mocks it does not call.
 class MockPropsPlugin : public props::PropsPlugin {
  public:
+  MockPropsPlugin();
+  ~MockPropsPlugin() override;
+
   MOCK_METHOD(bool, Initdll,
               (const std::string& loginName, const std::string& password, int mode, std::int16_t initParam),
               (override));

@@ -60,7 +60,7 @@ void ConnectDirect(Program& c) {
   form.TimerBong.Enabled = true;
 }
 
-void Connect(Program& c) {
+void ConnectForHall(Program& c) {
   // The hall's connection is a fresh login (command 18), so a reconnect still running ends here.
   EndReconnectFlow(c);
   c.data.proxyStageDone = true;
@@ -100,7 +100,7 @@ std::int32_t HallWindowProc(Program& c, const platform::WindowMessage& message) 
     case platform::kHallConnect:
       c.appClosing = false;  // a closing cut short: the next table animates again
       rewards::ResumeGoodsPictures(c);
-      Connect(c);
+      ConnectForHall(c);
       break;
     case platform::kWmSysCommand:
       SysCommand(c, message.wParam);

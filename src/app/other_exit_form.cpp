@@ -11,8 +11,8 @@ namespace {
 
 // The notice is translucent, like the reconnect dialog.
 constexpr double kOpacity = 200.0 / 255.0;
-constexpr int kLeavePicture = 1125;
-constexpr int kStayPicture = 1127;
+constexpr int kNoticeLeavePicture = 1125;
+constexpr int kNoticeStayPicture = 1127;
 
 void SizeButton(Client& c, forms::Image& button, int picture) {
   button.Stretch = true;
@@ -53,8 +53,8 @@ namespace frmOtherExit {
 void Form_Load(Program& c) {
   OtherExitForm& f = c.frmOtherExit().Get();
   f.widget()->setWindowOpacity(kOpacity);
-  SizeButton(c, f.imgOK, kLeavePicture);
-  SizeButton(c, f.imgCancel, kStayPicture);
+  SizeButton(c, f.imgOK, kNoticeLeavePicture);
+  SizeButton(c, f.imgCancel, kNoticeStayPicture);
 }
 
 void imgOK_Click(Program& c) {

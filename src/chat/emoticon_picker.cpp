@@ -22,10 +22,10 @@ namespace {
 
 constexpr int kCells = 8;
 constexpr int kLastPage = 3;
-constexpr double kWidthTwips = 5235;
-constexpr double kHeightTwips = 3225;
-constexpr int kWidthPixels = 349;
-constexpr int kHeightPixels = 215;
+constexpr double kPickerWidthTwips = 5235;
+constexpr double kPickerHeightTwips = 3225;
+constexpr int kPickerWidthPixels = 349;
+constexpr int kPickerHeightPixels = 215;
 constexpr int kHeaderPixels = 36;
 constexpr int kCostTextLeft = 10;
 const QColor kCellFrame(0xb0, 0x90, 0x48);
@@ -101,7 +101,7 @@ void HideIfShown(forms::Form* window) {
 // The panel: the cost text left in the header, clear of the page buttons, and a frame round each
 // cell.
 QPixmap PanelPicture() {
-  QPixmap panel = ui::PanelBackground(kWidthPixels, kHeightPixels, kHeaderPixels, QString());
+  QPixmap panel = ui::PanelBackground(kPickerWidthPixels, kPickerHeightPixels, kHeaderPixels, QString());
   ui::PaintPanelLabel(panel, kCostTextLeft, 0, kHeaderPixels, kCostText);
   QPainter p(&panel);
   p.setPen(QPen(kCellFrame, 1));
@@ -140,8 +140,8 @@ namespace frmBiaoqing {
 
 void Form_Load(Client& c) {
   BiaoqingForm& f = Picker(c);
-  f.Width = kWidthTwips;
-  f.Height = kHeightTwips;
+  f.Width = kPickerWidthTwips;
+  f.Height = kPickerHeightTwips;
   for (int cell = 0; cell < kCells; ++cell) {
     controls::ucAniGIF& player = *f.ucAni_DBQ[cell];
     player.Move(kCellLefts[cell % 4], kCellTops[cell / 4], kCellWidth, kCellHeight);

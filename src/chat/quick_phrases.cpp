@@ -22,12 +22,12 @@
 namespace chat {
 namespace {
 
-constexpr int kWidthPixels = 317;
-constexpr int kHeightPixels = 170;
-constexpr int kTitlePixels = 26;
-constexpr int kMargin = 8;
-constexpr double kTopShare = 0.632;
-constexpr double kLeftShare = 0.3;
+constexpr int kPhrasesWidthPixels = 317;
+constexpr int kPhrasesHeightPixels = 170;
+constexpr int kPhrasesTitlePixels = 26;
+constexpr int kPhrasesMargin = 8;
+constexpr double kPhrasesTopShare = 0.632;
+constexpr double kPhrasesLeftShare = 0.3;
 constexpr double kSmallLeftShare = 0.22;
 constexpr int kMostPhrases = 255;
 constexpr int kPhraseButtonHover = 997;
@@ -75,13 +75,13 @@ QuickPhraseLists ReadQuickPhrases(const std::filesystem::path& iniFile) {
 }
 
 HuifuForm::HuifuForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
-  Width = kWidthPixels * forms::kTwipsPerPixel;
-  Height = kHeightPixels * forms::kTwipsPerPixel;
-  Picture = ui::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("快捷语"));
+  Width = kPhrasesWidthPixels * forms::kTwipsPerPixel;
+  Height = kPhrasesHeightPixels * forms::kTwipsPerPixel;
+  Picture = ui::PanelBackground(kPhrasesWidthPixels, kPhrasesHeightPixels, kPhrasesTitlePixels, QStringLiteral("快捷语"));
   Label1.Caption = QStringLiteral("×");
-  Label1.Move(kWidthPixels - kTitlePixels, 0, kTitlePixels, kTitlePixels);
+  Label1.Move(kPhrasesWidthPixels - kPhrasesTitlePixels, 0, kPhrasesTitlePixels, kPhrasesTitlePixels);
   for (forms::ListBox* list : {&List1, &List2}) {
-    list->Move(kMargin, kTitlePixels + kMargin / 2, kWidthPixels - 2 * kMargin, kHeightPixels - kTitlePixels - kMargin);
+    list->Move(kPhrasesMargin, kPhrasesTitlePixels + kPhrasesMargin / 2, kPhrasesWidthPixels - 2 * kPhrasesMargin, kPhrasesHeightPixels - kPhrasesTitlePixels - kPhrasesMargin);
   }
   List1.Visible = false;
   List2.ToolTipText = QStringLiteral("双击后发送你想说的话");
@@ -144,8 +144,8 @@ void imgword2_Click(Client& c) {
   f.MakeTopmost();
   const forms::Form& table = c.tableWindow();
   const forms::PictureBox& surface = c.tableSurface();
-  f.Top = table.Top + surface.Top + kTopShare * surface.Height;
-  f.Left = table.Left + surface.Left + (c.window.ScaleX < 1 ? kSmallLeftShare : kLeftShare) * surface.Width;
+  f.Top = table.Top + surface.Top + kPhrasesTopShare * surface.Height;
+  f.Left = table.Left + surface.Left + (c.window.ScaleX < 1 ? kSmallLeftShare : kPhrasesLeftShare) * surface.Width;
   f.List1.Visible = false;
   f.List2.Visible = true;
   f.Show();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/forms/caption_drag.h"
+#include "platform/forms/input_codes.h"
 #include "platform/text/gbk_text.h"
 #include "resources/file_lookup.h"
 #include "ui/window_backgrounds.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kClosePicture = 918;
 constexpr int kCloseHoverPicture = 919;
-constexpr int kLeftButton = 1;
+using forms::kLeftButton;
 constexpr char kRulesFile[] = "rule.ini";
 
 QPixmap RulesBackground() {

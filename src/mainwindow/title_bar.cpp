@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_form.h"
 #include "platform/forms/caption_drag.h"
+#include "platform/forms/input_codes.h"
 #include "platform/forms/mouse_pointer.h"
 #include "ui/program_windows.h"
 
@@ -9,7 +10,7 @@ namespace mainwindow {
 namespace {
 
 constexpr double kButtonSide = 240;
-constexpr int kLeftButton = 1;
+using forms::kLeftButton;
 
 void ShowPicture(forms::ControlArray<forms::Image>& button, int element) {
   button[0].Picture = button[element].Picture.value();

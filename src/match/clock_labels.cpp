@@ -12,7 +12,7 @@
 namespace match {
 namespace {
 
-constexpr int kRowsPerPage = 5;
+constexpr int kRankingRowsPerPage = 5;
 
 QString Remaining(std::int32_t seconds) { return QString::fromStdString(TimeNumToStr(seconds, 0)); }
 
@@ -77,8 +77,8 @@ void ShowPageCountdowns(const PanelContext& x) {
   const int page = TagNumber(x.m.Pic_matchDetail);
   if (page < 1) return;
   const int rows = static_cast<int>(x.state.CurMatchShow.size());
-  for (int slot = 0; slot < kRowsPerPage; ++slot) {
-    const int row = (page - 1) * kRowsPerPage + 1 + slot;
+  for (int slot = 0; slot < kRankingRowsPerPage; ++slot) {
+    const int row = (page - 1) * kRankingRowsPerPage + 1 + slot;
     if (row > rows) break;
     ShowRowCountdown(x, slot, x.state.CurMatchShow[static_cast<std::size_t>(row - 1)]);
   }

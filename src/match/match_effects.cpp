@@ -18,7 +18,7 @@ namespace {
 constexpr int kListOpenerPicture = 952;
 constexpr int kRefreshPicture = 945;
 
-void ShowInFront(forms::Control& control) {
+void ShowEnabledInFront(forms::Control& control) {
   control.Visible = true;
   control.Enabled = true;
   control.ZOrder(0);
@@ -98,16 +98,16 @@ void ApplyDecodeEffects(Client& c, const DecodeEffects& fx) {
   MatchControls& controls = c.match().controls();
   if (fx.switchOff) HideMatchButtons(c);
   if (fx.showMatchButton) {
-    ShowInFront(controls.ImgShowMatch);
+    ShowEnabledInFront(controls.ImgShowMatch);
     controls.ImgOpenMatchBtn.Tag = QStringLiteral("0");
-    ShowInFront(controls.ImgOpenMatchBtn);
+    ShowEnabledInFront(controls.ImgOpenMatchBtn);
     resources::LoadResPicture(c.pictures, kListOpenerPicture, "GIF", controls.ImgOpenMatchBtn);
   }
-  if (fx.showRankingButton && !controls.ImgShowSort.Visible) ShowInFront(controls.ImgShowSort);
+  if (fx.showRankingButton && !controls.ImgShowSort.Visible) ShowEnabledInFront(controls.ImgShowSort);
   if (fx.hideRankingButton) Hide(controls.ImgShowSort);
   if (fx.rankingRestarted) {
     ShowRefreshReady(c);
-    ShowInFront(controls.ImgRefresh);
+    ShowEnabledInFront(controls.ImgRefresh);
     if (MatchPanels* p = c.match().panels.get()) {
       controls.Pic_sortDetail.Picture = p->sortBackground;
       p->LblSortTime.Caption = QString::fromStdString(*fx.rankingRestarted);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "match/match_records.h"
+#include "platform/forms/input_codes.h"
 #include "platform/forms/picture_box.h"
 
 namespace match {
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int kZoomSteps = 10;
 constexpr std::uint32_t kZoomStepMs = 20;
-constexpr int kLeftButton = 1;
+using forms::kLeftButton;
 constexpr double kDragThreshold = 5;
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace rewards {
 namespace {
 
-constexpr int kFrameMs = 200;
+constexpr int kDrawFrameMs = 200;
 constexpr int kSpinMs = 100;
 constexpr int kFastSpinMs = 50;
 constexpr int kSpinStartFrames = 9;  // a spinning digit starts on one of the frames 0..8
@@ -25,7 +25,7 @@ controls::APNG& DigitFromRight(PrizeDisplays& d, std::size_t i) {
   return d.APNG_prizenum[d.APNG_prizenum.UBound() - static_cast<int>(i)];
 }
 
-void PauseAndHideDigits(PrizeDisplays& d) {
+void PauseAndHidePrizeDigits(PrizeDisplays& d) {
   for (int i = 0; i <= d.APNG_prizenum.UBound(); ++i) {
     d.APNG_prizenum[i].Pause();
     if (d.APNG_prizenum[i].Visible) d.APNG_prizenum[i].Visible = false;
@@ -36,7 +36,7 @@ void ShowFrame(PrizeDisplays& d) {
   if (d.APNG_prize.Visible) return;
   d.APNG_prize.Visible = true;
   d.APNG_prize.ZOrder(0);
-  d.APNG_prize.Start(-1, kFrameMs);
+  d.APNG_prize.Start(-1, kDrawFrameMs);
 }
 
 void StartSpinning(PrizeDisplays& d, const std::string& text) {
@@ -98,14 +98,14 @@ void StartDrawDisplay(Client& c) {
   PrizeDisplays& d = Displays(c);
   d.APNG_prize.Visible = true;
   d.APNG_prize.ZOrder(0);
-  d.APNG_prize.Start(-1, kFrameMs);
+  d.APNG_prize.Start(-1, kDrawFrameMs);
 }
 
 void ShowDrawWithFinalDigits(Client& c) {
   PrizeDisplays& d = Displays(c);
   ShowFrame(d);
   const std::string text = DrawText(c.rewards().state);
-  PauseAndHideDigits(d);
+  PauseAndHidePrizeDigits(d);
   for (std::size_t i = 0; i < text.size(); ++i) {
     controls::APNG& digit = DigitFromRight(d, i);
     digit.Pause(DigitFrame(text[text.size() - 1 - i]));
@@ -117,7 +117,7 @@ void ShowDrawWithFinalDigits(Client& c) {
 
 void CloseDrawDisplay(Client& c) {
   PrizeDisplays& d = Displays(c);
-  PauseAndHideDigits(d);
+  PauseAndHidePrizeDigits(d);
   d.APNG_prize.Pause();
   d.APNG_prize.Visible = false;
   c.rewards().state.myPrizeAnimOn = false;

@@ -13,11 +13,11 @@
 namespace rewards {
 namespace {
 
-constexpr double kWidthTwips = 7800;
-constexpr double kHeightTwips = 7260;
-constexpr int kWidthPixels = 520;
-constexpr int kHeightPixels = 484;
-constexpr int kTitlePixels = 34;
+constexpr double kExchangeWidthTwips = 7800;
+constexpr double kExchangeHeightTwips = 7260;
+constexpr int kExchangeWidthPixels = 520;
+constexpr int kExchangeHeightPixels = 484;
+constexpr int kExchangeTitlePixels = 34;
 constexpr int kCells = 8;
 constexpr int kLastIndex = 19;
 constexpr int kPageCount = kLastIndex / kCells + 1;
@@ -30,9 +30,9 @@ constexpr double kButtonSide = 450;
 constexpr double kButtonBottom = 600;
 
 constexpr int kScrollPicture = 1100;  // 1101 over pageDown, 1102 over pageUp
-constexpr int kClosePicture = 918;
+constexpr int kExchangeClosePicture = 918;
 constexpr int kBuyVipPicture = 910;
-constexpr int kExchangePicture = 1030;
+constexpr int kExchangeButtonPicture = 1030;
 constexpr int kGoodsPictures = 1072;
 constexpr int kJadeButtonHover = 949;
 
@@ -89,7 +89,7 @@ void CentreCaption(forms::Label& label) {
 
 ExchangeForm::ExchangeForm(platform::Clock& clock) : Form(clock) {
   widget()->setWindowFlag(Qt::Tool);
-  Picture = ui::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("翡翠兑换"));
+  Picture = ui::PanelBackground(kExchangeWidthPixels, kExchangeHeightPixels, kExchangeTitlePixels, QStringLiteral("翡翠兑换"));
   imglist[0].Picture = CellFrame();
   imglist[0].Stretch = true;
   exchangelist[0].Stretch = true;
@@ -128,8 +128,8 @@ namespace exchangeFrm {
 
 void Form_Load(Client& c) {
   ExchangeForm& f = Exchange(c);
-  f.Width = kWidthTwips;
-  f.Height = kHeightTwips;
+  f.Width = kExchangeWidthTwips;
+  f.Height = kExchangeHeightTwips;
   f.MakeTopmost();
   f.imglist[0].Visible = false;
   f.title1[0].Caption = QString();
@@ -183,8 +183,8 @@ void Form_Load(Client& c) {
   }
   LoadGif(c, f.scroll, kScrollPicture);
   LoadGif(c, f.img_buyvip, kBuyVipPicture);
-  LoadGif(c, f.exchange, kExchangePicture);
-  LoadGif(c, f.Image_close, kClosePicture);
+  LoadGif(c, f.exchange, kExchangeButtonPicture);
+  LoadGif(c, f.Image_close, kExchangeClosePicture);
   f.page.Move(f.scroll.Left + static_cast<long>(f.scroll.Width) / 2 - 220, f.pageUp.Top + 140);
   f.page.Visible = true;
   f.page.ZOrder(0);
@@ -236,7 +236,7 @@ void scroll_MouseMove(Client& c) {
 }
 
 void Image_close_MouseMove(Client& c) {
-  ShowHovered(c, Exchange(c).Image_close, kClosePicture + 1);
+  ShowHovered(c, Exchange(c).Image_close, kExchangeClosePicture + 1);
 }
 
 void img_buyvip_MouseDown(Client& c) {
@@ -256,11 +256,11 @@ void exchange_MouseDown(Client& c) {
 }
 
 void exchange_MouseMove(Client& c) {
-  ShowHovered(c, Exchange(c).exchange, kExchangePicture + 1);
+  ShowHovered(c, Exchange(c).exchange, kExchangeButtonPicture + 1);
 }
 
 void exchange_MouseUp(Client& c) {
-  LoadGif(c, Exchange(c).exchange, kExchangePicture);
+  LoadGif(c, Exchange(c).exchange, kExchangeButtonPicture);
 }
 
 void Form_MouseDown(Client& c, double X, double Y) {
@@ -278,8 +278,8 @@ void Form_MouseMove(Client& c, double X, double Y) {
   }
   ShowNormal(c, f.scroll, kScrollPicture);
   ShowNormal(c, f.img_buyvip, kBuyVipPicture);
-  ShowNormal(c, f.exchange, kExchangePicture);
-  ShowNormal(c, f.Image_close, kClosePicture);
+  ShowNormal(c, f.exchange, kExchangeButtonPicture);
+  ShowNormal(c, f.Image_close, kExchangeClosePicture);
 }
 
 void Form_MouseUp(Client& c) {

@@ -11,7 +11,7 @@
 namespace rewards {
 namespace {
 
-QString Utf8(const std::string& text) {
+QString Utf8Text(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -42,12 +42,12 @@ void GoodsPicturePump::Queue(std::string_view goodsPicBaseUrl, std::span<const c
     const catalog::GoodsItem& item = goods[entry];
     const std::string file = catalog::PictureFileName(item);
     if (file.empty() || !catalog::IsBarePictureName(file)) continue;
-    const QImage cached = ReadCached(QDir(folder_).filePath(Utf8(file)));
+    const QImage cached = ReadCached(QDir(folder_).filePath(Utf8Text(file)));
     if (!cached.isNull()) {
       pictures_[entry] = QPixmap::fromImage(cached);
       continue;
     }
-    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = Utf8(catalog::PictureAddress(goodsPicBaseUrl, item)), .file = Utf8(file)});
+    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = Utf8Text(catalog::PictureAddress(goodsPicBaseUrl, item)), .file = Utf8Text(file)});
   }
 }
 

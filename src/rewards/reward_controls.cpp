@@ -10,7 +10,7 @@
 namespace rewards {
 namespace {
 
-constexpr int kClosePicture = 1107;
+constexpr int kPanelClosePicture = 1107;
 constexpr int kBankPicture = 450;
 constexpr int kGoodsPicturesMs = 50;
 
@@ -132,7 +132,7 @@ void RewardControls::DesignPurchaseDialog() {
   Lb_buy_my.Move(40, 160, 270, 22);
   Img_buy_buy_bt.Move(140, 200);
   Img_buy_close_bt.Move(325, 8);
-  Img_buy_close_bt.Picture = resources::DecodeResPicture(kClosePicture, "GIF");
+  Img_buy_close_bt.Picture = resources::DecodeResPicture(kPanelClosePicture, "GIF");
   img_chzhi[1].Move(40, 250);
   img_chzhi[2].Move(230, 250);
 }

@@ -15,7 +15,7 @@ namespace rewards {
 namespace {
 
 constexpr int kVipShowPicture = 965;
-constexpr int kBuyVipPicture = 912;
+constexpr int kSiteBuyVipPicture = 912;
 constexpr int kBuyVipHoverPicture = 913;
 constexpr int kVipClosePicture = 918;
 constexpr int kVipCloseHoverPicture = 919;
@@ -82,7 +82,7 @@ void img_vip_Click(Client& c, int Index) {
   if (level < 1 || level > 6) return;
   rewards::RewardControls& r = c.rewards().controls();
   LoadGif(c, r.img_vipshow, kVipShowPicture + level);
-  LoadGif(c, r.img_buyvip, kBuyVipPicture);
+  LoadGif(c, r.img_buyvip, kSiteBuyVipPicture);
   LoadGif(c, r.img_vipclose, kVipClosePicture);
   for (forms::Image* part : {&r.img_vipshow, &r.img_buyvip, &r.img_vipclose}) {
     part->Visible = true;
@@ -92,7 +92,7 @@ void img_vip_Click(Client& c, int Index) {
 
 void img_vipshow_MouseMove(Client& c) {
   rewards::RewardControls& r = c.rewards().controls();
-  LoadGif(c, r.img_buyvip, kBuyVipPicture);
+  LoadGif(c, r.img_buyvip, kSiteBuyVipPicture);
   LoadGif(c, r.img_vipclose, kVipClosePicture);
   r.img_buyvip.Visible = true;
   r.img_vipclose.Visible = true;
@@ -120,7 +120,7 @@ void img_buyvip_Click(Client& c) {
 }
 
 void img_buyvip_MouseUp(Client& c) {
-  LoadGif(c, c.rewards().controls().img_buyvip, kBuyVipPicture);
+  LoadGif(c, c.rewards().controls().img_buyvip, kSiteBuyVipPicture);
 }
 
 void img_chzhi_Click(Client& c, forms::Image& button, int Index) {

@@ -22,8 +22,8 @@ namespace {
 
 using protocol::kCigarettes;
 
-const QString kRest = QStringLiteral("0");
-const QString kHover = QStringLiteral("1");
+const QString kButtonAtRest = QStringLiteral("0");
+const QString kButtonHovered = QStringLiteral("1");
 const QString kCommitted = QStringLiteral("2");
 constexpr int kCommittedPicture = 986;
 
@@ -45,7 +45,7 @@ constexpr HoverButton kStakeButtons[] = {
     {&RewardControls::Img_yan, 963, 962},
 };
 
-RewardControls& Controls(Client& c) { return c.rewards().controls(); }
+RewardControls& StakeControls(Client& c) { return c.rewards().controls(); }
 
 double BoxValue(const forms::TextBox& box) {
   return platform::text::ReadLeadingNumber(box.Text.value().toStdString());
@@ -89,9 +89,9 @@ void InitStakeAndPrizePanels(Client& c) {
       {&r.Img_buy_buy_bt, 988},     {&r.Img_buy_add_bt, 1105},       {&r.Img_buy_reduce_bt, 1103},
       {&r.Img_yan, 963},
   };
-  r.Img_buy_close_bt.Tag = kRest;
+  r.Img_buy_close_bt.Tag = kButtonAtRest;
   for (const auto& [button, picture] : pictures) {
-    button->Tag = kRest;
+    button->Tag = kButtonAtRest;
     resources::LoadResPicture(c.pictures, picture, "GIF", *button);
   }
   r.Txt_chip.Height = 225;
@@ -119,7 +119,7 @@ void UpdateStakeLimit(Client& c) {
 }
 
 void Txt_chip_Change(Client& c) {
-  RewardControls& r = Controls(c);
+  RewardControls& r = StakeControls(c);
   const std::int32_t owned = GetOwnedGoodsCount(c, kCigarettes);
   const StakeBox box = NormaliseStake(r.Txt_chip.Text.value().toStdString(), StakeLimitNow(c), owned);
   if (box.offersPurchase) {
@@ -133,19 +133,19 @@ void Txt_chip_Change(Client& c) {
 }
 
 void Img_add_bt_Click(Client& c) {
-  forms::TextBox& box = Controls(c).Txt_chip;
+  forms::TextBox& box = StakeControls(c).Txt_chip;
   const double value = BoxValue(box);
   if (value <= StakeLimitNow(c)) box.Text = QString::number(std::trunc(value) + 1, 'f', 0);
 }
 
 void Img_reduce_bt_Click(Client& c) {
-  forms::TextBox& box = Controls(c).Txt_chip;
+  forms::TextBox& box = StakeControls(c).Txt_chip;
   const double value = BoxValue(box);
   if (value > 1) box.Text = QString::number(std::trunc(value) - 1, 'f', 0);
 }
 
 void Img_chip_bt_Click(Client& c) {
-  RewardControls& r = Controls(c);
+  RewardControls& r = StakeControls(c);
   const std::int32_t limit = StakeLimitNow(c);
   const double value = BoxValue(r.Txt_chip);
   if (!CanCommitStake(value, limit, GetOwnedGoodsCount(c, kCigarettes))) return;
@@ -158,7 +158,7 @@ void Img_chip_bt_Click(Client& c) {
 }
 
 void SyncStakeBox(Client& c, bool force) {
-  forms::TextBox& box = Controls(c).Txt_chip;
+  forms::TextBox& box = StakeControls(c).Txt_chip;
   const std::int16_t defaultStake = ReadDefaultStake(c.programFolder, c.table().state.Seats[0].name);
   const std::int32_t owned = GetOwnedGoodsCount(c, kCigarettes);
   const double old = std::nearbyint(BoxValue(box));
@@ -169,7 +169,7 @@ void SyncStakeBox(Client& c, bool force) {
 }
 
 void Img_yan_Click(Client& c) {
-  RewardControls& r = Controls(c);
+  RewardControls& r = StakeControls(c);
   if (r.Pic_chipinfo.Visible) {
     r.Pic_chipinfo.Visible = false;
     return;
@@ -180,17 +180,17 @@ void Img_yan_Click(Client& c) {
 }
 
 void Lb_prize_MouseMove(Client& c) {
-  forms::PictureBox& rules = Controls(c).Pic_chipinfo;
+  forms::PictureBox& rules = StakeControls(c).Pic_chipinfo;
   if (rules.Visible) return;
   rules.Visible = true;
-  rules.Tag = kHover;
+  rules.Tag = kButtonHovered;
 }
 
 void Pic_prize_MouseMove(Client& c, double X, double Y) {
-  RewardControls& r = Controls(c);
+  RewardControls& r = StakeControls(c);
   if (X >= kDigitsLeft && X <= kDigitsRight && Y >= kDigitsTop && Y <= kDigitsBottom) {
     Lb_prize_MouseMove(c);
-  } else if (r.Pic_chipinfo.Visible && r.Pic_chipinfo.Tag.value() == kHover) {
+  } else if (r.Pic_chipinfo.Visible && r.Pic_chipinfo.Tag.value() == kButtonHovered) {
     r.Pic_chipinfo.Visible = false;
   }
   for (const HoverButton& b : kStakeButtons) {
@@ -202,7 +202,7 @@ void Pic_prize_MouseMove(Client& c, double X, double Y) {
 }
 
 void Pic_chipinfo_KeyDown(Client& c, int KeyCode) {
-  forms::PictureBox& rules = Controls(c).Pic_chipinfo;
+  forms::PictureBox& rules = StakeControls(c).Pic_chipinfo;
   if (KeyCode == kEscapeKey && rules.Visible) rules.Visible = false;
 }
 
@@ -220,7 +220,7 @@ void WireStakePanel(Client& c) {
     forms::Image& button = r.*b.button;
     const bool onlyAtRest = b.button == &RewardControls::Img_chip_bt;
     button.MouseMove = [&c, &r, &button, b, onlyAtRest](int, int, double, double) {
-      if (onlyAtRest && (!button.Enabled || button.Tag.value() != kRest)) return;
+      if (onlyAtRest && (!button.Enabled || button.Tag.value() != kButtonAtRest)) return;
       ShowHoverPicture(c.pictures, r, b);
     };
   }

@@ -13,7 +13,7 @@ namespace ui {
 
 namespace {
 
-const QColor kGold(0xf0, 0xc8, 0x50);
+const QColor kDesignGold(0xf0, 0xc8, 0x50);
 const QColor kDarkWood(0x3e, 0x20, 0x0c);
 const QColor kLightWood(0x8a, 0x52, 0x22);
 const QColor kFeltGround(0x10, 0x2a, 0x1c);
@@ -44,7 +44,7 @@ std::function<void(QPainter&)> TableFeltDrawing(QSize size, Cloth cloth) {
   shade.setColorAt(1, blue ? QColor(0x15, 0x30, 0x60) : QColor(0x15, 0x55, 0x2c));
   p.setBrush(shade);
   p.drawEllipse(table.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2));
-  p.setPen(QPen(kGold, 1.5));
+  p.setPen(QPen(kDesignGold, 1.5));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(table.adjusted(height / 60.0, height / 60.0, -height / 60.0, -height / 60.0));
   p.end();
@@ -69,7 +69,7 @@ std::function<void(QPainter&)> WoodBarDrawing(QSize size) {
   wood.setColorAt(0.5, kDarkWood);
   wood.setColorAt(1, kLightWood.darker(130));
   p.fillRect(column.rect(), wood);
-  p.setPen(QPen(kGold, 1));
+  p.setPen(QPen(kDesignGold, 1));
   p.drawPoint(0, size.height() - 1);
   p.drawPoint(0, 0);
   p.end();
@@ -93,7 +93,7 @@ QPixmap SeatOrnament(int width, int height) {
   wood.setColorAt(0, kLightWood);
   wood.setColorAt(1, kDarkWood);
   p.setBrush(wood);
-  p.setPen(QPen(kGold, 2));
+  p.setPen(QPen(kDesignGold, 2));
   p.drawEllipse(QRectF(1, 1, width - 2, height - 2));
   return plate;
 }
@@ -105,14 +105,14 @@ QPixmap ClockFace(int width, int height) {
   p.setRenderHint(QPainter::Antialiasing);
   const double crown = std::max(0, height - width);
   p.setPen(Qt::NoPen);
-  p.setBrush(kGold);
+  p.setBrush(kDesignGold);
   p.drawRoundedRect(QRectF(width * 0.375, 0, width * 0.25, crown + 2), 1, 1);
   const QRectF disc(1.5, crown + 1.5, width - 3, height - crown - 3);
   p.setBrush(QColor(0x20, 0x20, 0x28));
-  p.setPen(QPen(kGold, 2));
+  p.setPen(QPen(kDesignGold, 2));
   p.drawEllipse(disc);
   const QPointF centre = disc.center();
-  p.setPen(QPen(kGold, 1.5, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(kDesignGold, 1.5, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(centre, centre - QPointF(0, disc.height() * 0.32));
   p.drawLine(centre, centre + QPointF(disc.width() * 0.24, 0));
   return face;
@@ -123,7 +123,7 @@ QPixmap CaptionCard(int width, int height, const QString& caption) {
   QPainter p(&card);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(card.rect(), QColor(0x8a, 0x12, 0x12));
-  p.setPen(QPen(kGold, 2));
+  p.setPen(QPen(kDesignGold, 2));
   p.drawRect(QRectF(1, 1, width - 2, height - 2));
   QFont font;
   font.setPixelSize(height / 2 > 28 ? 28 : height / 2);
@@ -137,7 +137,7 @@ QPixmap VideoFrame(int width, int height) {
   QPixmap frame(width, height);
   frame.fill(Qt::transparent);
   QPainter p(&frame);
-  p.setPen(QPen(kGold, 3));
+  p.setPen(QPen(kDesignGold, 3));
   p.drawRect(QRectF(1.5, 1.5, width - 3, height - 3));
   return frame;
 }
@@ -148,7 +148,7 @@ QPixmap WindowIcon(int side) {
   QPainter p(&icon);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF card(side * 0.15, side * 0.05, side * 0.7, side * 0.9);
-  p.setPen(QPen(kGold, side / 16.0));
+  p.setPen(QPen(kDesignGold, side / 16.0));
   p.setBrush(Qt::white);
   p.drawRoundedRect(card, side / 10.0, side / 10.0);
   // The spade is a path, not a glyph: the icon is made before the first paint, and a glyph would
@@ -180,7 +180,7 @@ QPixmap TitleButtonFace(TitleGlyph glyph, ButtonState state, int side) {
   if (state == ButtonState::Hover) ground = ground.lighter(135);
   if (state == ButtonState::Pressed) ground = ground.darker(140);
   const QRectF box(0.5, 0.5, side - 1, side - 1);
-  p.setPen(QPen(kGold, 1));
+  p.setPen(QPen(kDesignGold, 1));
   p.setBrush(ground);
   p.drawRoundedRect(box, side / 6.0, side / 6.0);
   p.setPen(QPen(Qt::white, side / 8.0, Qt::SolidLine, Qt::RoundCap));

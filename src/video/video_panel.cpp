@@ -19,7 +19,7 @@ namespace video {
 
 namespace {
 
-enum Button { kAlbum = 0, kZoom = 1, kSnapshot = 2, kMusicBox = 3 };
+enum PanelButton { kPanelAlbum = 0, kPanelZoom = 1, kPanelSnapshot = 2, kPanelMusicBox = 3 };
 
 constexpr char kMusicBoxTitle[] = "musicbox";
 constexpr std::uint32_t kMusicBoxWake = 1135;
@@ -74,16 +74,16 @@ void TakeSnapshot(Client& c, const QByteArray& frame) {
 
 void ImCmd_Click(Client& c, int Index) {
   switch (Index) {
-    case kAlbum:
+    case kPanelAlbum:
       OpenAlbum(c);
       break;
-    case kZoom:
+    case kPanelZoom:
       ToggleZoom(c, kLocalZoom);
       break;
-    case kSnapshot:
+    case kPanelSnapshot:
       TakeSnapshot(c, c.video().state.VideoFrameLocal);
       break;
-    case kMusicBox:
+    case kPanelMusicBox:
       StartMusicBox(c);
       break;
     default:

@@ -5,14 +5,15 @@
 #include "client/client.h"
 #include "video/video.h"
 #include "platform/forms/caption_drag.h"
+#include "platform/forms/input_codes.h"
 #include "video/video_controls.h"
 
 namespace video {
 
 namespace {
 
-constexpr int kLeftButton = 1;
-enum Button { kClose = 0, kEnlarge = 1, kShrink = 2 };
+using forms::kLeftButton;
+enum ZoomButton { kCloseButton = 0, kEnlargeButton = 1, kShrinkButton = 2 };
 
 // A size step in twips of the design: the window, the view inside it and the buttons' top.
 struct StepLayout {
@@ -35,11 +36,11 @@ QPixmap ButtonFace(int button) {
   QPainter p(&face);
   p.setPen(QPen(QColor(0xF5, 0xE6, 0xC8), 2));
   switch (button) {
-    case kClose:
+    case kCloseButton:
       p.drawLine(4, 4, 12, 11);
       p.drawLine(12, 4, 4, 11);
       break;
-    case kEnlarge:
+    case kEnlargeButton:
       p.drawRect(4, 4, 8, 7);
       break;
     default:
@@ -171,11 +172,11 @@ void ImgCmd_Click(Client& c, int window, int Index) {
   forms::Window<ZoomForm>& w = c.video().zoomWindows()[window];
   ZoomForm* f = w.IfLoaded();
   if (!f) return;
-  if (Index == kClose) {
+  if (Index == kCloseButton) {
     w.Unload();
-  } else if (Index == kEnlarge && f->step != ZoomStep::Large) {
+  } else if (Index == kEnlargeButton && f->step != ZoomStep::Large) {
     ChangeStep(c, *f, static_cast<ZoomStep>(static_cast<int>(f->step) + 1));
-  } else if (Index == kShrink && f->step != ZoomStep::Small) {
+  } else if (Index == kShrinkButton && f->step != ZoomStep::Small) {
     ChangeStep(c, *f, static_cast<ZoomStep>(static_cast<int>(f->step) - 1));
   }
 }

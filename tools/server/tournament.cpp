@@ -12,7 +12,7 @@ using protocol::CommandCode;
 using platform::text::EncodeGbk;
 
 // The room base the announcement carries: gold the purchase panel keeps back.
-constexpr std::uint32_t kRoomBase = 1000;
+constexpr std::uint32_t kMatchRoomBase = 1000;
 // Each jade prize counts as written.
 constexpr std::uint16_t kJadeFactor = 1;
 
@@ -161,7 +161,7 @@ std::vector<protocol::CommandFrame> Tournament::Greeting(const std::string& play
     list.entries.push_back({.matchId = id, .startTime = SignUpStart(), .duration = Length(), .jadeFactor = kJadeFactor});
   }
   std::vector<protocol::CommandFrame> out = {
-      protocol::MakeMatchConfigAnnounceFrame({.md5Gbk = file_->md5, .addressGbk = file_->address, .roomBase = kRoomBase}),
+      protocol::MakeMatchConfigAnnounceFrame({.md5Gbk = file_->md5, .addressGbk = file_->address, .roomBase = kMatchRoomBase}),
       ServerTime(), protocol::MakeMatchCurrentListFrame(list), protocol::MakeMatchOwnSignUpsFrame(OwnSignUps(player))};
   for (const std::uint32_t id : Ids()) {
     if (running_ && playing_[id].contains(player)) {

@@ -9,6 +9,8 @@ namespace forms {
 // The numbers the old platform gave its input events, which the handlers compare against.
 
 // Button: 1 left, 2 right, 4 middle; a set of buttons ORs them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
 int ButtonCode(Qt::MouseButtons buttons);
 // Shift: 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftCode(Qt::KeyboardModifiers modifiers);

@@ -11,25 +11,25 @@
 namespace table {
 namespace {
 
-constexpr int kWidth = 178;
-constexpr int kHeight = 63;
+constexpr int kNoticeWidth = 178;
+constexpr int kNoticeHeight = 63;
 constexpr int kCloseSide = 18;
-constexpr int kClosePicture = 1107;
+constexpr int kNoticeClosePicture = 1107;
 
 }  // namespace
 
 ChuPaiForm::ChuPaiForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("出牌非法");
-  Width = kWidth * forms::kTwipsPerPixel;
-  Height = kHeight * forms::kTwipsPerPixel;
+  Width = kNoticeWidth * forms::kTwipsPerPixel;
+  Height = kNoticeHeight * forms::kTwipsPerPixel;
   // Its own border and close button, as the window system draws none.
-  SetPictureWhenNeeded([] { return ui::PanelBackground(kWidth, kHeight, 0, QString()); });
-  notice.Move(10, 22, kWidth - 20, 24);
+  SetPictureWhenNeeded([] { return ui::PanelBackground(kNoticeWidth, kNoticeHeight, 0, QString()); });
+  notice.Move(10, 22, kNoticeWidth - 20, 24);
   notice.Caption = QStringLiteral("出牌非法");
   notice.ForeColor = forms::RGB(255, 255, 255);
   Image1.Stretch = true;
-  Image1.Picture = resources::DecodeResPicture(kClosePicture, "GIF");
-  Image1.Move(kWidth - kCloseSide - 4, 4, kCloseSide, kCloseSide);
+  Image1.Picture = resources::DecodeResPicture(kNoticeClosePicture, "GIF");
+  Image1.Move(kNoticeWidth - kCloseSide - 4, 4, kCloseSide, kCloseSide);
 }
 
 std::unique_ptr<ChuPaiForm> CreateChuPaiForm(Client& c) {

@@ -1,6 +1,7 @@
 #include "table/player/card_selection.h"
 
 #include "client/client.h"
+#include "platform/forms/input_codes.h"
 #include "table/card_controls.h"
 #include "table/display/refused_play_notice.h"
 #include "table/player/countdown_clock.h"
@@ -14,8 +15,8 @@
 namespace table {
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
+using forms::kLeftButton;
+using forms::kRightButton;
 
 bool OwnTurnOpen(const TableState& t) {
   return t.turnActive && t.canPlay;

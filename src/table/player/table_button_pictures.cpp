@@ -8,7 +8,7 @@
 namespace table {
 namespace {
 
-constexpr int kStartButton = 2;
+constexpr int kStartButtonIndex = 2;
 constexpr int kStartPair = 4;
 constexpr int kContinuePair = 6;
 constexpr int kButtonCount = 9;
@@ -17,9 +17,9 @@ constexpr int kButtonCount = 9;
 
 int TableButtonPictureEntry(int Index, bool hover, bool firstStart, int roundNum) {
   int normal = 0;
-  if (Index < kStartButton) {
+  if (Index < kStartButtonIndex) {
     normal = 2 * Index;
-  } else if (Index == kStartButton) {
+  } else if (Index == kStartButtonIndex) {
     normal = firstStart && roundNum < 1 ? kStartPair : kContinuePair;
   } else {
     normal = 2 * Index + 2;

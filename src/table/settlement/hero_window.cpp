@@ -13,9 +13,9 @@
 namespace table {
 namespace {
 
-constexpr int kWidth = 717;
-constexpr int kHeight = 454;
-constexpr int kTitleHeight = 40;
+constexpr int kHeroWidth = 717;
+constexpr int kHeroHeight = 454;
+constexpr int kHeroTitleHeight = 40;
 constexpr double kListTop = 122;
 constexpr double kListHeight = 290;
 constexpr double kNumLeft = 12;
@@ -52,21 +52,21 @@ void ShowHandOf(Client& c, const forms::ListBox& list) {
 
 HeroForm::HeroForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("英雄榜");
-  Width = kWidth * forms::kTwipsPerPixel;
-  Height = kHeight * forms::kTwipsPerPixel;
+  Width = kHeroWidth * forms::kTwipsPerPixel;
+  Height = kHeroHeight * forms::kTwipsPerPixel;
   SetPictureWhenNeeded(
-      [caption = Caption.value()] { return ui::PanelBackground(kWidth, kHeight, kTitleHeight, caption); });
+      [caption = Caption.value()] { return ui::PanelBackground(kHeroWidth, kHeroHeight, kHeroTitleHeight, caption); });
   Num.Move(kNumLeft, kListTop, kNumWidth, kListHeight);
   for (int p = 0; p < kSeatCount; ++p) {
     const double left = kGradeLeft + p * kGradeStep;
-    PlaceSeatHead(Tou[p], ID[p], left, kGradeWidth, kTitleHeight + 6, p);
+    PlaceSeatHead(Tou[p], ID[p], left, kGradeWidth, kHeroTitleHeight + 6, p);
     Grade[p].Move(left, kListTop, kGradeWidth, kListHeight);
     sunScore[p].Move(left, kListTop + kListHeight + 8, kGradeWidth, 22);
     sunScore[p].label()->setAlignment(Qt::AlignCenter);
     sunScore[p].ForeColor = kNameColor;
     sunScore[p].Caption = QStringLiteral("0");
   }
-  Image1.Move(kWidth - 31, 10);
+  Image1.Move(kHeroWidth - 31, 10);
 }
 
 std::unique_ptr<HeroForm> CreateHeroForm(Client& c) {

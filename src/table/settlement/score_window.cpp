@@ -2,6 +2,7 @@
 
 #include "client/client.h"
 #include "platform/forms/caption_drag.h"
+#include "platform/forms/input_codes.h"
 #include "table/settlement/result_window_parts.h"
 #include "table/table.h"
 #include "ui/window_backgrounds.h"
@@ -10,29 +11,29 @@
 namespace table {
 namespace {
 
-constexpr int kWidth = 679;
-constexpr int kHeight = 480;
+constexpr int kScoreWidth = 679;
+constexpr int kScoreHeight = 480;
 constexpr int kTitleHeight = 40;
 constexpr int kColumnLeft = 12;
 constexpr int kColumnStep = 132;
 constexpr int kColumnWidth = 127;
-constexpr int kLeftButton = 1;
+using forms::kLeftButton;
 
 }  // namespace
 
 ScoreForm::ScoreForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("战绩板");
-  Width = kWidth * forms::kTwipsPerPixel;
-  Height = kHeight * forms::kTwipsPerPixel;
+  Width = kScoreWidth * forms::kTwipsPerPixel;
+  Height = kScoreHeight * forms::kTwipsPerPixel;
   SetPictureWhenNeeded(
-      [caption = Caption.value()] { return ui::PanelBackground(kWidth, kHeight, kTitleHeight, caption); });
+      [caption = Caption.value()] { return ui::PanelBackground(kScoreWidth, kScoreHeight, kTitleHeight, caption); });
   for (int p = 0; p < kSeatCount; ++p) {
     const double left = kColumnLeft + p * kColumnStep;
     PlaceSeatHead(Tou[p], ID[p], left, kColumnWidth, kTitleHeight + 6, p);
     State[p].Move(left, 122, kColumnWidth, 300);
     State[p + kSeatCount].Move(left, 426, kColumnWidth, 42);
   }
-  Image1.Move(kWidth - 31, 10);
+  Image1.Move(kScoreWidth - 31, 10);
 }
 
 std::unique_ptr<ScoreForm> CreateScoreForm(Client& c) {

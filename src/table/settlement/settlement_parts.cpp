@@ -6,10 +6,10 @@
 namespace table {
 namespace {
 
-constexpr std::uint8_t kSeatBitMask = 31;
+constexpr std::uint8_t kPartSeatBitMask = 31;
 
 std::uint8_t SeatOf(const protocol::SettlementPart& part) {
-  return part.seatBit & kSeatBitMask;
+  return part.seatBit & kPartSeatBitMask;
 }
 
 }  // namespace

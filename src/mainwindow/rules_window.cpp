@@ -24,7 +24,7 @@ QPixmap RulesBackground() {
   return panel;
 }
 
-void ShowPicture(const RulesContext& c, forms::PictureTarget& target, int id) {
+void ShowRulesGif(const RulesContext& c, forms::PictureTarget& target, int id) {
   resources::LoadResPicture(c.pictures, id, "GIF", target);
 }
 
@@ -68,7 +68,7 @@ void Form_Load(const RulesContext& c, RulesForm& f) {
   if (resources::FileExistsByDir(c.programFolder, kRulesFile)) {
     f.Label2.Caption = ReadRulesText(c.programFolder / kRulesFile);
   }
-  ShowPicture(c, f.Image_close, kClosePicture);
+  ShowRulesGif(c, f.Image_close, kClosePicture);
   f.Image_close.Tag = QStringLiteral("0");
 }
 
@@ -79,7 +79,7 @@ void Form_MouseDown(RulesForm& f, int Button, double X, double Y) {
 void Form_MouseMove(const RulesContext& c, RulesForm& f) {
   if (f.Image_close.Tag.value() != u"1") return;
   f.Image_close.Tag = QStringLiteral("0");
-  ShowPicture(c, f.Image_close, kClosePicture);
+  ShowRulesGif(c, f.Image_close, kClosePicture);
 }
 
 void Image_close_Click(RulesForm& f) {
@@ -89,7 +89,7 @@ void Image_close_Click(RulesForm& f) {
 void Image_close_MouseMove(const RulesContext& c, RulesForm& f) {
   if (f.Image_close.Tag.value() != u"0") return;
   f.Image_close.Tag = QStringLiteral("1");
-  ShowPicture(c, f.Image_close, kCloseHoverPicture);
+  ShowRulesGif(c, f.Image_close, kCloseHoverPicture);
 }
 
 }  // namespace rule

@@ -33,7 +33,7 @@ QPixmap SettingsBackground() {
   return panel;
 }
 
-void ShowPicture(const SettingsContext& c, forms::PictureTarget& target, int id) {
+void ShowSettingsGif(const SettingsContext& c, forms::PictureTarget& target, int id) {
   resources::LoadResPicture(c.pictures, id, "GIF", target);
 }
 
@@ -54,7 +54,7 @@ int TagOf(const forms::Control& button) {
 
 void ShowSoundTag(const SettingsContext& c, forms::Image& button, int tag) {
   button.Tag = QString::number(tag);
-  ShowPicture(c, button, kSoundOptionPictures[tag]);
+  ShowSettingsGif(c, button, kSoundOptionPictures[tag]);
 }
 
 // A sound option's label names the state of its switch; a hovered button stays hovered. All three
@@ -68,13 +68,13 @@ void ShowSoundLabels(const SettingsContext& c, SettingsForm& f) {
 }
 
 void ShowColourLabel(const SettingsContext& c, SettingsForm& f) {
-  ShowPicture(c, f.Command2[kColourOption], c.TableColorOn ? kBluePicture : kGreenPicture);
+  ShowSettingsGif(c, f.Command2[kColourOption], c.TableColorOn ? kBluePicture : kGreenPicture);
 }
 
 void ShowNormalButtons(const SettingsContext& c, SettingsForm& f) {
   for (int i = 0; i <= 1; ++i) {
     f.Command1[i].Tag = QStringLiteral("0");
-    ShowPicture(c, f.Command1[i], kOkPicture + 2 * i);
+    ShowSettingsGif(c, f.Command1[i], kOkPicture + 2 * i);
   }
 }
 
@@ -193,14 +193,14 @@ void Command1_MouseMove(const SettingsContext& c, SettingsForm& f, int Index) {
   forms::Image& button = f.Command1[Index];
   if (button.Tag.value() == u"1") return;
   button.Tag = QStringLiteral("1");
-  ShowPicture(c, button, kOkHoverPicture + 2 * Index);
+  ShowSettingsGif(c, button, kOkHoverPicture + 2 * Index);
 }
 
 void Form_MouseMove(const SettingsContext& c, SettingsForm& f) {
   for (int i = 0; i <= 1; ++i) {
     if (f.Command1[i].Tag.value() == u"0") continue;
     f.Command1[i].Tag = QStringLiteral("0");
-    ShowPicture(c, f.Command1[i], kOkPicture + 2 * i);
+    ShowSettingsGif(c, f.Command1[i], kOkPicture + 2 * i);
   }
   for (int i = 0; i < kColourOption; ++i) {
     const int tag = TagOf(f.Command2[i]);

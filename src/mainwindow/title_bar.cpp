@@ -12,7 +12,7 @@ namespace {
 constexpr double kButtonSide = 240;
 using forms::kLeftButton;
 
-void ShowPicture(forms::ControlArray<forms::Image>& button, int element) {
+void ShowTitleButtonFace(forms::ControlArray<forms::Image>& button, int element) {
   button[0].Picture = button[element].Picture.value();
 }
 
@@ -37,23 +37,23 @@ TitleBar::TitleBar(forms::Container& window)
 
 void TitleButton_MouseMove(TitleBar& bar, forms::ControlArray<forms::Image>& button, int Index) {
   if (Index != 0 || !bar.titleButtonsPlain) return;
-  ShowPicture(button, kTitleHover);
+  ShowTitleButtonFace(button, kTitleHover);
   bar.titleButtonsPlain = false;
 }
 
 void TitleButton_MouseDown(forms::ControlArray<forms::Image>& button, int Index) {
-  if (Index == 0) ShowPicture(button, kTitlePressed);
+  if (Index == 0) ShowTitleButtonFace(button, kTitlePressed);
 }
 
 void TitleButton_MouseUp(forms::ControlArray<forms::Image>& button, int Index) {
-  if (Index == 0) ShowPicture(button, kTitleHover);
+  if (Index == 0) ShowTitleButtonFace(button, kTitleHover);
 }
 
 void RestoreTitleButtons(TitleBar& bar) {
   if (bar.titleButtonsPlain) return;
   bar.titleButtonsPlain = true;
-  ShowPicture(bar.ImgClose, kTitleNormal);
-  ShowPicture(bar.ImgMin, kTitleNormal);
+  ShowTitleButtonFace(bar.ImgClose, kTitleNormal);
+  ShowTitleButtonFace(bar.ImgMin, kTitleNormal);
 }
 
 void DragByTitleBar(MainForm& form, const ui::ProgramWindows& windows, int Button, double X, double Y) {

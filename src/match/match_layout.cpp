@@ -22,7 +22,7 @@ constexpr int kCentre = forms::Label::kCenter;
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const QString kSongTi = QStringLiteral("宋体");
 
-void Gif(Client& c, int id, forms::PictureTarget& target) { resources::LoadResPicture(c.pictures, id, "GIF", target); }
+void LoadGif(Client& c, int id, forms::PictureTarget& target) { resources::LoadResPicture(c.pictures, id, "GIF", target); }
 
 void InitButton(Client& c, controls::inode_pic& button, int normal, int hover, const QString& caption) {
   button.init();
@@ -71,7 +71,7 @@ void LayOutButtons(Client& c) {
 void LayOutRows(Client& c, MatchPanels& p) {
   p.ImgMatch[0].Move(15, 55);
   p.ImgMatch[0].Visible = false;
-  Gif(c, 921, p.ImgMatch[0]);
+  LoadGif(c, 921, p.ImgMatch[0]);
   p.LblMathName[0].Move(25, 60, 175, 25);
   p.LblMathName[0].Alignment = kCentre;
   p.LblMathName[0].ForeColor = forms::RGB(255, 255, 0);
@@ -243,14 +243,14 @@ void ResetPaging(Client& c, MatchControls& m, MatchPanels& p) {
   const int pictures[2][2] = {{936, 939}, {928, 931}};
   for (int i = 0; i <= 1; ++i) {
     m.ImgUppage[i].Tag = QStringLiteral("0");
-    Gif(c, pictures[i][0], m.ImgUppage[i]);
+    LoadGif(c, pictures[i][0], m.ImgUppage[i]);
     m.ImgDownpage[i].Tag = QStringLiteral("0");
-    Gif(c, pictures[i][1], m.ImgDownpage[i]);
+    LoadGif(c, pictures[i][1], m.ImgDownpage[i]);
     p.LblshowPage[i].Caption = QStringLiteral("1/1");
   }
   for (int i = 0; i <= 1; ++i) {
     m.ImgCloseList[i].Tag = QStringLiteral("0");
-    Gif(c, 918, m.ImgCloseList[i]);
+    LoadGif(c, 918, m.ImgCloseList[i]);
   }
 }
 
@@ -274,7 +274,7 @@ void Reset(Client& c, MatchPanels& p) {
     for (forms::ControlArray<forms::Label>* labels : {&p.LblMathName, &p.LblMathStart, &p.LblMathLeft, &p.LblMathNum}) {
       Empty((*labels)[r]);
     }
-    Gif(c, 921, p.ImgMatch[r]);
+    LoadGif(c, 921, p.ImgMatch[r]);
     p.ImgMatch[r].Tag = QStringLiteral("0");
   }
   Empty(p.LblShowName);
@@ -295,7 +295,7 @@ void Reset(Client& c, MatchPanels& p) {
   p.ListSort.Tag = QString();
   for (int i = 0; i <= 4; ++i) Empty(p.LblSortInfo[i]);
   m.ImgRefresh.Tag = QStringLiteral("2");
-  Gif(c, 947, m.ImgRefresh);
+  LoadGif(c, 947, m.ImgRefresh);
   m.ImgRefresh.Enabled = false;
   m.ImgRefresh.Visible = false;
   m.moveWord1.Move(156 * c.window.ScaleX, 97 * c.window.ScaleY, 728 * c.window.ScaleX, 25 * c.window.ScaleY);

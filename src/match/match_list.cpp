@@ -26,7 +26,7 @@ constexpr int kEndedStamp = 941;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-void Gif(const PanelContext& x, int id, forms::PictureTarget& target) {
+void LoadPanelGif(const PanelContext& x, int id, forms::PictureTarget& target) {
   resources::LoadResPicture(x.pictures, id, "GIF", target);
 }
 
@@ -41,8 +41,8 @@ void SetPageButtons(const PanelContext& x, bool shown) {
     button->Enabled = shown;
     button->Tag = QStringLiteral("0");
   }
-  Gif(x, shown ? kPageUpPicture : kPageUpGreyPicture, x.m.ImgUppage[0]);
-  Gif(x, shown ? kPageDownPicture : kPageDownGreyPicture, x.m.ImgDownpage[0]);
+  LoadPanelGif(x, shown ? kPageUpPicture : kPageUpGreyPicture, x.m.ImgUppage[0]);
+  LoadPanelGif(x, shown ? kPageDownPicture : kPageDownGreyPicture, x.m.ImgDownpage[0]);
   x.p.LblshowPage[0].Visible = shown;
 }
 
@@ -75,7 +75,7 @@ void ResetListSide(const PanelContext& x) {
       (*labels)[i].Caption = QString();
       (*labels)[i].Tag = QString();
     }
-    Gif(x, kRowPicture, p.ImgMatch[i]);
+    LoadPanelGif(x, kRowPicture, p.ImgMatch[i]);
     p.ImgMatch[i].Tag = QStringLiteral("0");
     p.ImgMatch[i].Visible = false;
   }
@@ -223,14 +223,14 @@ void ShowMatchDetail(const PanelContext& x, int row) {
     ShowInFront(p.LblShowInfo[i]);
   }
   if (rec.SignUp == 1) {
-    Gif(x, kSignedUpStamp, p.ImgShowSign);
+    LoadPanelGif(x, kSignedUpStamp, p.ImgShowSign);
     p.ImgShowSign.Visible = true;
   } else if (rec.SignUp == 0 && rec.CState == 0) {
-    Gif(x, kSignUpPicture, p.ImgSign);
+    LoadPanelGif(x, kSignUpPicture, p.ImgSign);
     p.ImgSign.Tag = QStringLiteral("0");
     p.ImgSign.Visible = true;
   } else if (rec.SignUp == 0 && (rec.CState == 1 || rec.CState == 2)) {
-    Gif(x, rec.CState == 1 ? kRunningStamp : kEndedStamp, p.ImgShowSign);
+    LoadPanelGif(x, rec.CState == 1 ? kRunningStamp : kEndedStamp, p.ImgShowSign);
     p.ImgShowSign.Visible = true;
   }
   for (std::size_t k = 0; k < rec.Prize.size() && !rec.Prize[k].rank.empty(); ++k) {

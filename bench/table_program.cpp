@@ -17,6 +17,7 @@
 
 #include "hall/goods_catalog_file.h"
 #include "launch/launch_arguments.h"
+#include "platform/hall/hall_messages.h"
 
 namespace {
 
@@ -153,5 +154,8 @@ BenchHall::BenchHall() {
   ready_ = runtime_.isValid() && runtimeSet_ &&
            hall::WriteGoodsCatalog(runtime_.path().toStdString(), kBenchSite, "http://127.0.0.1/goods/").empty() &&
            KeepGoodsPictures(runtime_.path()) &&
-           link_.Listen(launch::kDefaultHallTitle, [](const platform::WindowMessage&) { return 0; });
+           link_.Listen(launch::kDefaultHallTitle, [this](const platform::WindowMessage& message) {
+             if (message.message == platform::kHallHandStarted) ++handsStarted_;
+             return 0;
+           });
 }

@@ -53,7 +53,8 @@ QString BenchLaunchLine(quint16 port, const QString& folder);
 QProcessEnvironment BenchTableEnvironment();
 
 // A private runtime folder for this process and the programs it starts, holding the hall window,
-// answering every message with 0, and the goods catalogue of site 1 with its pictures kept.
+// answering every message with 0 and counting the tables' hand starts, and the goods catalogue of
+// site 1 with its pictures kept.
 class BenchHall {
  public:
   BenchHall();
@@ -61,11 +62,14 @@ class BenchHall {
   bool ready() const { return ready_; }
   QString folder() const { return runtime_.path(); }
   platform::LocalHallLink& link() { return link_; }
+  // How many hand starts the tables have told the hall of so far.
+  int handsStarted() const { return handsStarted_; }
 
  private:
   QTemporaryDir runtime_;
   // Set before the link is made, whose window folder lies in it.
   bool runtimeSet_ = qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
   platform::LocalHallLink link_;
+  int handsStarted_ = 0;
   bool ready_ = false;
 };

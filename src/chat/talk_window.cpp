@@ -23,7 +23,7 @@ TalkForm::TalkForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("聊天");
   Width = kWidthPixels * forms::kTwipsPerPixel;
   Height = kHeightPixels * forms::kTwipsPerPixel;
-  Picture = ui::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, Caption);
+  SetPictureDrawn({kWidthPixels, kHeightPixels}, ui::PanelDrawing(kWidthPixels, kHeightPixels, kTitlePixels, Caption));
   Label1.Caption = QStringLiteral("×");
   Label1.Move(kWidthPixels - kTitlePixels, 0, kTitlePixels, kTitlePixels);
   Text1.Move(kMargin, kTitlePixels + kMargin / 2, kWidthPixels - 2 * kMargin,

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "resources/picture_loader.h"
+#include "ui/row_drawing.h"
 #include "ui/table_design_pictures.h"
 
 namespace rewards {
@@ -14,22 +15,28 @@ constexpr int kPanelClosePicture = 1107;
 constexpr int kBankPicture = 450;
 constexpr int kGoodsPicturesMs = 50;
 
-// A dark panel with a gold frame and its title along the top.
-QPixmap PanelPicture(int width, int height, const QString& title) {
-  QPixmap panel(width, height);
-  QPainter p(&panel);
-  QLinearGradient shade(0, 0, 0, height);
-  shade.setColorAt(0, QColor(0x4a, 0x26, 0x10));
-  shade.setColorAt(1, QColor(0x22, 0x10, 0x06));
-  p.fillRect(panel.rect(), shade);
-  p.setPen(QPen(QColor(0xf0, 0xc8, 0x50), 2));
-  p.drawRect(panel.rect().adjusted(1, 1, -2, -2));
-  QFont font = p.font();
-  font.setPixelSize(18);
-  font.setBold(true);
-  p.setFont(font);
-  p.drawText(QRect(0, 8, width, 30), Qt::AlignHCenter | Qt::AlignVCenter, title);
-  return panel;
+// A dark panel with a gold frame and its title along the top, drawn at each paint of its box
+// rather than held.
+void ShowPanel(forms::PictureBox& box, int width, int height, const QString& title) {
+  const auto shade = ui::RowsDrawing({width, height}, [height](QPainter& p) {
+    QLinearGradient shade(0, 0, 0, height);
+    shade.setColorAt(0, QColor(0x4a, 0x26, 0x10));
+    shade.setColorAt(1, QColor(0x22, 0x10, 0x06));
+    p.fillRect(QRect(0, 0, 1, height), shade);
+  });
+  box.SetPictureDrawn({width, height}, [width, height, title, shade](QPainter& p) {
+    p.save();
+    shade(p);
+    const QRect all(0, 0, width, height);
+    p.setPen(QPen(QColor(0xf0, 0xc8, 0x50), 2));
+    p.drawRect(all.adjusted(1, 1, -2, -2));
+    QFont font;
+    font.setPixelSize(18);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRect(0, 8, width, 30), Qt::AlignHCenter | Qt::AlignVCenter, title);
+    p.restore();
+  });
 }
 
 }  // namespace
@@ -90,7 +97,7 @@ RewardControls::RewardControls(forms::Container& tableSurface)
   DesignStakePanel();
   DesignPurchaseDialog();
   pic_qmzo_back.Move(312, 250, 400, 120);
-  pic_qmzo_back.SetPictureWhenNeeded([] { return PanelPicture(400, 120, QStringLiteral("参赛券")); });
+  ShowPanel(pic_qmzo_back, 400, 120, QStringLiteral("参赛券"));
   lbl_qmzo.Move(30, 60, 340, 40);
   lbl_qmzo.ForeColor = forms::RGB(255, 255, 255);
   lbl_qmzo.Caption = QStringLiteral("您获得了比赛参赛券，可以报名参加比赛！");
@@ -115,12 +122,12 @@ void RewardControls::DesignStakePanel() {
   Lb_mysmoke.Move(5500, 100, 1000, 240);
   Lb_mysmoke.ForeColor = forms::RGB(255, 255, 255);
   Img_buy_bt.Move(6600, 50, 705, 375);
-  Pic_chipinfo.SetPictureWhenNeeded([] { return PanelPicture(520, 484, QStringLiteral("下注规则")); });
+  ShowPanel(Pic_chipinfo, 520, 484, QStringLiteral("下注规则"));
   lb_chipinfo.ForeColor = forms::RGB(255, 255, 255);
 }
 
 void RewardControls::DesignPurchaseDialog() {
-  Pic_buy.SetPictureWhenNeeded([] { return PanelPicture(351, 295, QStringLiteral("购买香烟")); });
+  ShowPanel(Pic_buy, 351, 295, QStringLiteral("购买香烟"));
   Txt_buy_num.Move(100, 80, 110, 24);
   Img_buy_reduce_bt.Move(72, 82);
   Img_buy_add_bt.Move(216, 82);

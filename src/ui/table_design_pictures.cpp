@@ -8,6 +8,7 @@
 
 #include "platform/forms/drawn_picture.h"
 #include "platform/forms/mapped_image.h"
+#include "ui/row_drawing.h"
 
 namespace ui {
 
@@ -59,25 +60,16 @@ QPixmap TableFelt(int width, int height, Cloth cloth) {
 }
 
 std::function<void(QPainter&)> WoodBarDrawing(QSize size) {
-  // Every row of the bar is one colour: one column is drawn and repeated across. A strip of
-  // columns is held, since a paint that repeats a single one copies the bar pixel by pixel.
-  constexpr int kHeldColumns = 32;
-  QPixmap column(1, size.height());
-  QPainter p(&column);
-  QLinearGradient wood(0, 0, 0, size.height());
-  wood.setColorAt(0, kLightWood);
-  wood.setColorAt(0.5, kDarkWood);
-  wood.setColorAt(1, kLightWood.darker(130));
-  p.fillRect(column.rect(), wood);
-  p.setPen(QPen(kDesignGold, 1));
-  p.drawPoint(0, size.height() - 1);
-  p.drawPoint(0, 0);
-  p.end();
-  QPixmap strip(std::clamp(size.width(), 1, kHeldColumns), size.height());
-  p.begin(&strip);
-  p.drawTiledPixmap(strip.rect(), column);
-  p.end();
-  return [size, strip](QPainter& painter) { painter.drawTiledPixmap(QRect(QPoint(0, 0), size), strip); };
+  return RowsDrawing(size, [height = size.height()](QPainter& p) {
+    QLinearGradient wood(0, 0, 0, height);
+    wood.setColorAt(0, kLightWood);
+    wood.setColorAt(0.5, kDarkWood);
+    wood.setColorAt(1, kLightWood.darker(130));
+    p.fillRect(QRect(0, 0, 1, height), wood);
+    p.setPen(QPen(kDesignGold, 1));
+    p.drawPoint(0, height - 1);
+    p.drawPoint(0, 0);
+  });
 }
 
 QPixmap WoodBar(int width, int height) {

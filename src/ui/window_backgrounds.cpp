@@ -5,6 +5,9 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "platform/forms/drawn_picture.h"
+#include "ui/row_drawing.h"
+
 namespace ui {
 namespace {
 
@@ -21,27 +24,36 @@ QFont PanelFont(int pixelSize, bool bold) {
 }  // namespace
 
 QPixmap PanelBackground(int width, int height, int titleHeight, const QString& title) {
-  QPixmap panel(width, height);
-  QPainter p(&panel);
-  const QRectF all(0, 0, width, height);
-  QLinearGradient fill(all.topLeft(), all.bottomLeft());
-  fill.setColorAt(0, QColor(0x2c, 0x4a, 0x3a));
-  fill.setColorAt(1, QColor(0x12, 0x24, 0x1c));
-  p.fillRect(all, fill);
-  p.setPen(QPen(kGold, 2));
-  p.setBrush(Qt::NoBrush);
-  if (titleHeight > 0) {
-    const QRectF strip(0, 0, width, titleHeight);
-    QLinearGradient stripFill(strip.topLeft(), strip.bottomLeft());
+  return forms::DrawnPicture(QSize(width, height), PanelDrawing(width, height, titleHeight, title));
+}
+
+std::function<void(QPainter&)> PanelDrawing(int width, int height, int titleHeight, const QString& title) {
+  const auto shades = RowsDrawing({width, height}, [height, titleHeight](QPainter& p) {
+    QLinearGradient fill(0, 0, 0, height);
+    fill.setColorAt(0, QColor(0x2c, 0x4a, 0x3a));
+    fill.setColorAt(1, QColor(0x12, 0x24, 0x1c));
+    p.fillRect(QRectF(0, 0, 1, height), fill);
+    if (titleHeight <= 0) return;
+    QLinearGradient stripFill(0, 0, 0, titleHeight);
     stripFill.setColorAt(0, QColor(0x6a, 0x3a, 0x18));
     stripFill.setColorAt(1, QColor(0x3e, 0x20, 0x0c));
-    p.fillRect(strip, stripFill);
-    p.drawLine(QPointF(1, titleHeight), QPointF(width - 1, titleHeight));
-    p.setFont(PanelFont(std::max(1, titleHeight * 9 / 20), true));
-    p.drawText(strip, Qt::AlignCenter, title);
-  }
-  p.drawRect(all.adjusted(1, 1, -1, -1));
-  return panel;
+    p.fillRect(QRectF(0, 0, 1, titleHeight), stripFill);
+  });
+  return [width, height, titleHeight, title, shades](QPainter& p) {
+    p.save();
+    shades(p);
+    const QRectF all(0, 0, width, height);
+    p.setPen(QPen(kGold, 2));
+    p.setBrush(Qt::NoBrush);
+    if (titleHeight > 0) {
+      const QRectF strip(0, 0, width, titleHeight);
+      p.drawLine(QPointF(1, titleHeight), QPointF(width - 1, titleHeight));
+      p.setFont(PanelFont(std::max(1, titleHeight * 9 / 20), true));
+      p.drawText(strip, Qt::AlignCenter, title);
+    }
+    p.drawRect(all.adjusted(1, 1, -1, -1));
+    p.restore();
+  };
 }
 
 QPixmap DialogBackground(int width, int height) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 namespace ui {
 
@@ -11,6 +13,9 @@ namespace ui {
 // A dark panel with a gold border and the title centred in a strip at the top, titleHeight high;
 // a titleHeight of 0 or less gives no strip.
 QPixmap PanelBackground(int width, int height, int titleHeight, const QString& title);
+// The same panel drawn by a painter at (0, 0), for a window that draws it at each paint instead of
+// holding its pixels.
+std::function<void(QPainter&)> PanelDrawing(int width, int height, int titleHeight, const QString& title);
 
 // A light face in the colour of the dialogs' note boxes, inside the panels' gold border: the leave
 // dialogs' own frame.

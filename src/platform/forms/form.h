@@ -69,6 +69,10 @@ class Form : public Control, public Container, public PictureTarget {
 
   // Picture, painted by paint only when first shown or read (a hidden one holds no pixels).
   void SetPictureWhenNeeded(std::function<QPixmap()> paint) { surface()->setPictureWhenNeeded(std::move(paint)); }
+  // Picture of size pixels drawn by draw at each paint and each read, its pixels never held.
+  void SetPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
+    surface()->setPictureDrawn(size, std::move(draw));
+  }
 
   // Paints under the window's picture and controls at every paint, in place of what it painted there
   // before (a frame drawn around the surface).

@@ -23,7 +23,7 @@ ChuPaiForm::ChuPaiForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits)
   Width = kNoticeWidth * forms::kTwipsPerPixel;
   Height = kNoticeHeight * forms::kTwipsPerPixel;
   // Its own border and close button, as the window system draws none.
-  SetPictureWhenNeeded([] { return ui::PanelBackground(kNoticeWidth, kNoticeHeight, 0, QString()); });
+  SetPictureDrawn({kNoticeWidth, kNoticeHeight}, ui::PanelDrawing(kNoticeWidth, kNoticeHeight, 0, QString()));
   notice.Move(10, 22, kNoticeWidth - 20, 24);
   notice.Caption = QStringLiteral("出牌非法");
   notice.ForeColor = forms::RGB(255, 255, 255);

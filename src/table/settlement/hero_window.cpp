@@ -54,8 +54,7 @@ HeroForm::HeroForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("英雄榜");
   Width = kHeroWidth * forms::kTwipsPerPixel;
   Height = kHeroHeight * forms::kTwipsPerPixel;
-  SetPictureWhenNeeded(
-      [caption = Caption.value()] { return ui::PanelBackground(kHeroWidth, kHeroHeight, kHeroTitleHeight, caption); });
+  SetPictureDrawn({kHeroWidth, kHeroHeight}, ui::PanelDrawing(kHeroWidth, kHeroHeight, kHeroTitleHeight, Caption));
   Num.Move(kNumLeft, kListTop, kNumWidth, kListHeight);
   for (int p = 0; p < kSeatCount; ++p) {
     const double left = kGradeLeft + p * kGradeStep;

@@ -25,8 +25,7 @@ ScoreForm::ScoreForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Caption = QStringLiteral("战绩板");
   Width = kScoreWidth * forms::kTwipsPerPixel;
   Height = kScoreHeight * forms::kTwipsPerPixel;
-  SetPictureWhenNeeded(
-      [caption = Caption.value()] { return ui::PanelBackground(kScoreWidth, kScoreHeight, kTitleHeight, caption); });
+  SetPictureDrawn({kScoreWidth, kScoreHeight}, ui::PanelDrawing(kScoreWidth, kScoreHeight, kTitleHeight, Caption));
   for (int p = 0; p < kSeatCount; ++p) {
     const double left = kColumnLeft + p * kColumnStep;
     PlaceSeatHead(Tou[p], ID[p], left, kColumnWidth, kTitleHeight + 6, p);

@@ -1,11 +1,27 @@
 #include "controls/sprite_sheet.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <utility>
 
 #include "resources/picture_loader.h"
 
 namespace controls {
+namespace {
+
+QByteArray SheetData(int resId) {
+  return resources::LoadResData(resId, "GIF");
+}
+
+// Whether the sheet's header reads, without decoding its pixels.
+bool SheetReads(int resId) {
+  QByteArray data = SheetData(resId);
+  QBuffer buffer(&data);
+  return QImageReader(&buffer).size().isValid();
+}
+
+}  // namespace
 
 APNG::APNG(forms::Container& parent) : PaintedControl(parent), Timer1(parent) {
   Timer1.Enabled = false;
@@ -14,31 +30,16 @@ APNG::APNG(forms::Container& parent) : PaintedControl(parent), Timer1(parent) {
     widget()->update();
   };
   surface()->paint = [this](QPainter& painter) { Paint(painter); };
+  // Most sheets wait hidden for an event that may never come, and show for a moment when it does:
+  // the pixels are held only while the control shows (the jade sheet alone is 7.5 MB).
+  surface()->hidden = [this] { sheet_ = QImage(); };
 }
 
 int APNG::LoadAnimation(int ResId, int left, int top, int CountX, int CountY) {
-  if (CountX < 1 || CountY < 1) return 0;
-  // Decoded when first drawn: most sheets wait hidden for an event that may never come. An earlier
-  // load still waiting is decoded first, so a failing load keeps the sheet before it.
-  DecodePending();
-  pending_ = PendingSheet{ResId, left, top, CountX, CountY};
+  if (CountX < 1 || CountY < 1 || !SheetReads(ResId)) return 0;
+  taken_ = Sheet{ResId, left, top, CountX, CountY};
+  sheet_ = QImage();
   return 0;
-}
-
-void APNG::DecodePending() {
-  if (!pending_) return;
-  const PendingSheet p = *pending_;
-  pending_.reset();
-  QImage image = QImage::fromData(resources::LoadResData(p.resId, "GIF"));
-  if (image.isNull()) return;
-  // Converted in place: a sheet of 1400 x 1400 pixels must not exist twice at once.
-  sheet_ = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  countX_ = p.countX;
-  countY_ = p.countY;
-  left_ = p.left;
-  top_ = p.top;
-  frameW_ = sheet_.width() / p.countX;
-  frameH_ = sheet_.height() / p.countY;
 }
 
 void APNG::Pause(int FrameIndex) {
@@ -59,13 +60,19 @@ void APNG::Start(int FrameIndex, int Interval) {
 }
 
 void APNG::Paint(QPainter& painter) {
-  DecodePending();
+  if (!taken_) return;
+  const Sheet& s = *taken_;
+  // Converted in place: a sheet of 1400 x 1400 pixels must not exist twice at once.
+  if (sheet_.isNull())
+    sheet_ = QImage::fromData(SheetData(s.resId)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (sheet_.isNull()) return;
-  frameIndex_ %= countX_ * countY_;
-  const int column = frameIndex_ % countX_;
-  const int row = frameIndex_ / countX_;
-  painter.drawImage(QRect(left_, top_, frameW_, frameH_), sheet_,
-                    QRect(frameW_ * column, frameH_ * row, frameW_, frameH_));
+  frameIndex_ %= s.countX * s.countY;
+  const int column = frameIndex_ % s.countX;
+  const int row = frameIndex_ / s.countX;
+  const int frameW = sheet_.width() / s.countX;
+  const int frameH = sheet_.height() / s.countY;
+  painter.drawImage(QRect(s.left, s.top, frameW, frameH), sheet_,
+                    QRect(frameW * column, frameH * row, frameW, frameH));
 }
 
 }  // namespace controls

@@ -18,8 +18,9 @@ class APNG : public PaintedControl {
  public:
   explicit APNG(forms::Container& parent);
 
-  // Takes the sheet of resource ResId, drawn at (left, top) in pixels; it is decoded when first
-  // drawn. A grid below 1 x 1, a missing resource or undecodable data changes nothing. Always 0.
+  // Takes the sheet of resource ResId, drawn at (left, top) in pixels; it is decoded when drawn and
+  // let go when the control hides. A grid below 1 x 1, a missing resource or one whose header does
+  // not read changes nothing. Always 0.
   int LoadAnimation(int ResId, int left, int top, int CountX, int CountY);
   // Stops; with a frame given, shows it at once.
   void Pause(int FrameIndex = -1);
@@ -32,24 +33,17 @@ class APNG : public PaintedControl {
   forms::Timer Timer1;
 
  private:
-  struct PendingSheet {
+  struct Sheet {
     int resId;
     int left;
     int top;
     int countX;
     int countY;
   };
-  void DecodePending();
   void Paint(class QPainter& painter);
-  std::optional<PendingSheet> pending_;
+  std::optional<Sheet> taken_;
 
-  QImage sheet_;  // premultiplied ARGB
-  int countX_ = 0;
-  int countY_ = 0;
-  int left_ = 0;
-  int top_ = 0;
-  int frameW_ = 0;
-  int frameH_ = 0;
+  QImage sheet_;  // premultiplied ARGB, while drawn
   int frameIndex_ = 0;
 };
 

@@ -65,6 +65,23 @@ TEST_F(SpriteSheetTest, StartAndPauseDefaults) {
   EXPECT_FALSE(sheet.Timer1.Enabled);
 }
 
+// The sheet's pixels go when the control hides; shown again, it draws the same frame as before.
+TEST_F(SpriteSheetTest, ASheetShownAgainDrawsAsBefore) {
+  form.Move(0, 0, 400, 400);
+  form.Show();
+  sheet.LoadAnimation(1026, 0, 0, 1, 3);
+  sheet.Pause(1);
+  const QImage before = Paint();
+  int drawn = 0;
+  for (int y = 0; y < before.height(); ++y) {
+    for (int x = 0; x < before.width(); ++x) drawn += qAlpha(before.pixel(x, y)) != 0;
+  }
+  ASSERT_GT(drawn, 0);
+  sheet.Visible = false;
+  sheet.Visible = true;
+  EXPECT_EQ(Paint(), before);
+}
+
 TEST_F(SpriteSheetTest, BadLoadsKeepTheOldSheet) {
   sheet.LoadAnimation(1025, 0, 0, 1, 10);
   sheet.Pause(9);

@@ -154,14 +154,19 @@ QImage PaintedWhole(forms::Form& window) {
   return window.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The window 120 x 90 pixels, its surface covering it with the checked ground.
+void CoverWithGround(TableForm& form) {
+  form.Move(0, 0, 120 * forms::kTwipsPerPixel, 90 * forms::kTwipsPerPixel);
+  form.table.Move(0, 0, 120 * forms::kTwipsPerPixel, 90 * forms::kTwipsPerPixel);
+  form.table.Picture = QPixmap::fromImage(Ground({120, 90}));
+}
+
 // On a shown window, an image given a picture shows it at the next paint, over the images below it
 // and under the windowed controls above it, as a paint of the whole window shows it.
 TEST(FormsPainting, AShownImageGivenAPictureShowsItOnTheWindow) {
   FakeClock clock;
   TableForm form{clock};
-  form.Move(0, 0, 120 * forms::kTwipsPerPixel, 90 * forms::kTwipsPerPixel);
-  form.table.Move(0, 0, 120 * forms::kTwipsPerPixel, 90 * forms::kTwipsPerPixel);
-  form.table.Picture = QPixmap::fromImage(Ground({120, 90}));
+  CoverWithGround(form);
   forms::Image lower{form.table};
   forms::Image upper{form.table};
   forms::PictureBox cover{form.table, forms::kPixelUnits};
@@ -211,6 +216,21 @@ TEST(FormsPainting, StretchesAreKeptWithinABound) {
   EXPECT_EQ(forms::Stretched(others.back(), {100, 100}, 1.0).opaque.cacheKey(), stretches.back());
   EXPECT_NE(forms::Stretched(others.front(), {100, 100}, 1.0).opaque.cacheKey(), stretches.front())
       << "the kept stretches grew without bound";
+}
+
+// A window is painted whole as it shows again, so a hidden one holds no backing store.
+TEST(FormsPainting, AHiddenWindowHoldsNoBackingStoreAndShowsWholeAgain) {
+  FakeClock clock;
+  TableForm form{clock};
+  CoverWithGround(form);
+  form.Show();
+  const QImage before = OnScreen(form);
+  ASSERT_EQ(before, PaintedWhole(form));
+  QBackingStore* store = form.widget()->backingStore();
+  form.Hide();
+  EXPECT_TRUE(store->size().isEmpty());
+  form.Show();
+  EXPECT_EQ(OnScreen(form), before);
 }
 
 // A surface asked to paint part of itself, in one rectangle or several, paints there what it

@@ -1,6 +1,8 @@
 #include "platform/forms/surface.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <utility>
@@ -81,6 +83,13 @@ void Surface::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The window system's own show of a restored window comes with its state change.
   if (!event->spontaneous() && stateChanged) stateChanged();
+}
+
+// A window is painted whole when it shows again, so a hidden one lets its backing store go: the
+// windows a hand shows for a moment (the score sheet, the Hero window) would hold theirs for good.
+void Surface::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (isWindow() && !event->spontaneous() && backingStore() != nullptr) backingStore()->resize(QSize());
 }
 
 }  // namespace forms

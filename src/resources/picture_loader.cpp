@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "controls/gif/animation.h"
@@ -90,6 +91,14 @@ QPixmap PictureCache::Picture(int id, std::string_view resType) {
   return picture;
 }
 
+std::optional<QSize> PictureCache::GifSize(int id, std::string_view resType) {
+  Key key{std::string(resType), id};
+  if (auto it = gifSizes_.find(key); it != gifSizes_.end()) return it->second;
+  const std::optional<QSize> size = FirstGifFrameSize(LoadResData(id, resType));
+  gifSizes_.emplace(std::move(key), size);
+  return size;
+}
+
 namespace {
 
 int16_t PutPicture(const QPixmap& picture, forms::PictureTarget& target) {
@@ -99,20 +108,27 @@ int16_t PutPicture(const QPixmap& picture, forms::PictureTarget& target) {
 }
 
 // An image that its window would not show as it stands.
-forms::Image* HiddenImage(forms::PictureTarget& target) {
-  auto* image = dynamic_cast<forms::Image*>(&target);
-  if (image == nullptr) return nullptr;
-  const QWidget* widget = image->widget();
-  return widget->isVisibleTo(widget->window()) ? nullptr : image;
+bool IsHidden(const forms::Image& image) {
+  const QWidget* widget = image.widget();
+  return !widget->isVisibleTo(widget->window());
 }
 
 }  // namespace
 
 int16_t LoadResPicture(PictureState& s, int id, std::string_view resType, forms::PictureTarget& target) {
+  auto* image = dynamic_cast<forms::Image*>(&target);
+  if (image != nullptr && image->Stretch) {
+    if (const std::optional<QSize> size = s.cache.GifSize(id, resType)) {
+      const std::string type(resType);
+      const auto decode = [id, type] { return DecodeResPicture(id, type); };
+      image->SetPictureNamed({type + "/" + std::to_string(id), *size, decode});
+      return 1;
+    }
+  }
   // Many controls are given pictures long before they first show, if ever: such a picture is
   // decoded when the image is first shown, drawn or read.
-  if (forms::Image* image = HiddenImage(target)) {
-    if (const std::optional<QSize> size = FirstGifFrameSize(LoadResData(id, resType))) {
+  if (image != nullptr && IsHidden(*image)) {
+    if (const std::optional<QSize> size = s.cache.GifSize(id, resType)) {
       image->SetPictureWhenNeeded(*size, [&cache = s.cache, id, type = std::string(resType)] {
         return cache.Picture(id, type);
       });

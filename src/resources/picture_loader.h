@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QPixmap>
+#include <QSize>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +37,9 @@ class PictureCache {
   QPixmap Picture(int id, std::string_view resType);
   // How many pictures it holds.
   std::size_t Count() const { return decoded_.size(); }
+  // The size of the GIF picture of resource (id, resType), read from its blocks without decoding
+  // them and kept; nothing where the decoded picture might not have it.
+  std::optional<QSize> GifSize(int id, std::string_view resType);
 
  private:
   struct Key {
@@ -48,6 +53,7 @@ class PictureCache {
     }
   };
   std::unordered_map<Key, QPixmap, KeyHash> decoded_;
+  std::unordered_map<Key, std::optional<QSize>, KeyHash> gifSizes_;
 };
 
 // The picture state of the program: the picture-ID tables and the decoded pictures. Owned by the
@@ -59,7 +65,8 @@ struct PictureState : PictureTables {
 // Puts the picture resource (id, resType) into the target's Picture: 1 when it was loaded, 0 when
 // there is no such resource or it does not decode, in which case the target keeps its picture. An
 // image its window would not show takes the size of a GIF picture at once and decodes it when it is
-// first shown, drawn or read.
+// first shown, drawn or read. A stretched image takes a GIF picture by name, so that it and the cache
+// hold only its stretches (a table shows dozens of card faces, all stretched), not the picture itself.
 int16_t LoadResPicture(PictureState& s, int id, std::string_view resType, forms::PictureTarget& target);
 
 // LoadResPicture for a picture shown once in a while among many (the called card's large face, one

@@ -9,8 +9,10 @@
 #include <QPixmap>
 #include <QRegion>
 #include <functional>
+#include <string_view>
 #include <vector>
 
+#include "platform/forms/control_array.h"
 #include "platform/forms/drawn_picture.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
@@ -101,7 +103,8 @@ std::vector<QRegion> RepaintedRegions(QSize size) {
 }
 
 // Shown, again from the kept stretch, and after another picture, an image draws what Qt's own
-// label draws with the picture, stretched or not, in every part of itself it repaints.
+// label draws with the picture, stretched or not, in every part of itself it repaints; so does one
+// given the picture by name.
 TEST(FormsPainting, ImagePaintsItsPictureAsQtsOwnLabelDoes) {
   struct Case {
     const char* name;
@@ -119,14 +122,18 @@ TEST(FormsPainting, ImagePaintsItsPictureAsQtsOwnLabelDoes) {
   };
   FakeClock clock;
   TableForm form{clock};
-  for (const char* showing : {"first", "again"}) {
+  for (const char* showing : {"first", "again", "by name"}) {
     for (const Case& c : kCases) {
       forms::Image image{form.table};
       image.Stretch = c.stretch;
       image.Move(0, 0, c.size.width(), c.size.height());
       image.Picture = CardFace(c.size.width(), c.size.height(), Qt::yellow);
       Painted(*image.widget(), image.widget()->rect());
-      image.Picture = c.picture;
+      if (showing == std::string_view("by name")) {
+        image.SetPictureNamed({c.name, c.picture.size(), [&c] { return c.picture; }});
+      } else {
+        image.Picture = c.picture;
+      }
       ASSERT_EQ(image.widget()->size(), c.size) << c.name;
       QLabel own;
       own.setScaledContents(c.stretch);
@@ -216,6 +223,41 @@ TEST(FormsPainting, StretchesAreKeptWithinABound) {
   EXPECT_EQ(forms::Stretched(others.back(), {100, 100}, 1.0).opaque.cacheKey(), stretches.back());
   EXPECT_NE(forms::Stretched(others.front(), {100, 100}, 1.0).opaque.cacheKey(), stretches.front())
       << "the kept stretches grew without bound";
+}
+
+// An image given a picture by name holds none of its own while it stretches it: the picture is made
+// for a stretch not kept yet and for each read, and held once the image shows it otherwise; copies
+// and other images of the name share its stretches.
+TEST(FormsPainting, ANamedPictureIsMadeOnlyWhenNoStretchOfItIsKept) {
+  FakeClock clock;
+  TableForm form{clock};
+  int made = 0;
+  const QPixmap face = CardFace(48, 62, Qt::red);
+  const forms::NamedPicture named{"the named face", face.size(), [&made, &face] {
+                                    ++made;
+                                    return face;
+                                  }};
+  forms::ControlArray<forms::Image> images{form.table, 0, 0};
+  images[0].Stretch = true;
+  images[0].Move(0, 0, 61, 79);
+  images[0].SetPictureNamed(named);
+  images.Load(1);
+  forms::Image other{form.table};
+  other.Stretch = true;
+  other.Move(0, 0, 61, 79);
+  other.SetPictureNamed(named);
+  EXPECT_EQ(made, 0) << "nothing made before a paint";
+  const QImage shown = Painted(*images[0].widget(), images[0].widget()->rect());
+  for (forms::Image* image : {&images[1], &other}) {
+    EXPECT_EQ(Painted(*image->widget(), image->widget()->rect()), shown);
+  }
+  EXPECT_EQ(made, 1) << "one stretch, kept and shared";
+
+  EXPECT_EQ(other.Picture.value().cacheKey(), face.cacheKey());
+  EXPECT_EQ(made, 2) << "a read makes the picture";
+  other.Enabled = false;
+  for (int paint = 1; paint <= 2; ++paint) Painted(*other.widget(), other.widget()->rect());
+  EXPECT_EQ(made, 3) << "made once for an image that shows it otherwise, and held";
 }
 
 // A window is painted whole as it shows again, so a hidden one holds no backing store.

@@ -124,6 +124,29 @@ TEST_F(PictureLoader, RepeatedLoadsShareOneDecodedPicture) {
   EXPECT_NE(LoadResPictureObject(other, 151, "GIF").cacheKey(), first);
 }
 
+// A stretched image shows a card face exactly as one given the decoded face does, while neither it
+// nor the cache holds the face itself; read, it gives the face.
+TEST_F(PictureLoader, StretchedImagesShowAFaceTheyDoNotHold) {
+  InitPictureTables(pictures, kFull);
+  const int face = PictureId(pictures.HandCardPics[3]);
+  const QPixmap decoded = resources::DecodeResPicture(face, "GIF");
+  form.Move(0, 0, 400 * forms::kTwipsPerPixel, 300 * forms::kTwipsPerPixel);
+  for (const QSize shown : {QSize(90, 120), QSize(46, 61), decoded.size()}) {
+    forms::Image given{form};
+    given.Stretch = true;
+    given.Move(0, 0, shown.width() * forms::kTwipsPerPixel, shown.height() * forms::kTwipsPerPixel);
+    given.Picture = decoded;
+    forms::Image loaded{form};
+    loaded.Stretch = true;
+    loaded.Move(0, 0, shown.width() * forms::kTwipsPerPixel, shown.height() * forms::kTwipsPerPixel);
+    ASSERT_EQ(LoadResPicture(pictures, face, "GIF", loaded), 1);
+    EXPECT_EQ(loaded.widget()->grab().toImage(), given.widget()->grab().toImage()) << shown.width();
+    EXPECT_TRUE(loaded.label()->pixmap().isNull()) << shown.width();
+    EXPECT_EQ(pictures.cache.Count(), 0u) << shown.width();
+    EXPECT_EQ(loaded.Picture.value().toImage(), decoded.toImage()) << shown.width();
+  }
+}
+
 TEST_F(PictureLoader, FramesAreServedAsRawBytesInTheirFormat) {
   EXPECT_TRUE(LoadResData(1000, "GIF").startsWith("GIF89a"));
   EXPECT_TRUE(LoadResData(1027, "GIF").startsWith("\x89PNG"));

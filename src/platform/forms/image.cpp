@@ -15,14 +15,16 @@ namespace {
 
 // Qt greys the picture of a disabled label; a disabled image only stops taking input. A picture
 // given to be painted when needed is painted as the label is first shown or drawn, or its picture
-// read; a drawn picture is drawn at each paint while the label has the picture's size. The label
-// paints its picture itself, as Qt's label would, but takes a stretched one from the shared stretches
-// instead of stretching each new picture anew.
+// read; a drawn picture is drawn at each paint while the label has the picture's size; a named
+// picture is drawn from its kept stretches while the label stretches it, made when read, and held
+// once the label shows it otherwise. The label paints its picture itself, as Qt's label would, but
+// takes a stretched one from the shared stretches instead of stretching each new picture anew.
 class PictureLabel final : public DrawnLabel {
  public:
   using DrawnLabel::DrawnLabel;
 
   QPixmap picture() {
+    if (named_) return named_->make();
     if (drawPicture_) return DrawnPicture(drawnSize_, drawPicture_);
     if (paintPicture_) hold(std::exchange(paintPicture_, nullptr)());
     return pixmap();
@@ -40,15 +42,25 @@ class PictureLabel final : public DrawnLabel {
     });
   }
   // The size of the picture held or still to be painted.
-  QSize pictureSize() const { return paintPicture_ ? paintedSize_ : pixmap().size(); }
+  QSize pictureSize() const {
+    if (named_) return named_->size;
+    return paintPicture_ ? paintedSize_ : pixmap().size();
+  }
   void setPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
     paintPicture_ = nullptr;
     hold(QPixmap());
     drawnSize_ = size;
     drawPicture_ = std::move(draw);
   }
-  // The picture still to be painted or drawn, to share with a copy; nothing once it is held.
+  void setPictureNamed(const NamedPicture& picture) {
+    paintPicture_ = nullptr;
+    drawPicture_ = nullptr;
+    hold(QPixmap());
+    named_ = picture;
+  }
+  // The picture still to be painted, drawn or made, to share with a copy; nothing once it is held.
   std::function<void(PictureLabel&)> pendingPicture() const {
+    if (named_) return [named = *named_](PictureLabel& copy) { copy.setPictureNamed(named); };
     if (drawPicture_) {
       return [size = drawnSize_, draw = drawPicture_](PictureLabel& copy) { copy.setPictureDrawn(size, draw); };
     }
@@ -60,7 +72,7 @@ class PictureLabel final : public DrawnLabel {
 
  protected:
   void showEvent(QShowEvent* event) override {
-    picture();
+    if (!named_) picture();
     QLabel::showEvent(event);
   }
 
@@ -73,8 +85,17 @@ class PictureLabel final : public DrawnLabel {
     }
     // Shown at another size, a drawn picture is held and scaled as any other.
     if (drawPicture_) hold(DrawnPicture(drawnSize_, std::exchange(drawPicture_, nullptr)));
-    const QPixmap picture = this->picture();
     const QRect area = contentsRect();
+    const bool stretching = isEnabled() && hasScaledContents();
+    if (named_ && stretching) {
+      if (area.isEmpty()) return;
+      QPainter painter(this);
+      stretched(*named_, area.size()).DrawAt(painter, area.topLeft());
+      return;
+    }
+    // Shown otherwise, a named picture is held as any other.
+    if (named_) hold(named_->make());
+    const QPixmap picture = this->picture();
     if (picture.isNull() || area.isEmpty()) return;
     QPainter painter(this);
     if (isEnabled()) {
@@ -107,6 +128,7 @@ class PictureLabel final : public DrawnLabel {
   // instead, which repaints the same pixels: the controls drawn on a container are never opaque and
   // lie below all its windowed ones.
   void hold(const QPixmap& picture) {
+    named_.reset();
     stretched_.reset();
     if (!isVisible() || !updatesEnabled()) {
       setPixmap(picture);
@@ -127,6 +149,15 @@ class PictureLabel final : public DrawnLabel {
     }
     return *stretched_;
   }
+  // The stretch of a named picture goes with it when the label takes another (see hold): only the size
+  // is weighed.
+  const StretchedPicture& stretched(const NamedPicture& picture, QSize size) {
+    if (!stretched_ || stretchedSize_ != size * devicePixelRatio()) {
+      stretched_ = Stretched(picture, size, devicePixelRatio());
+      stretchedSize_ = size * devicePixelRatio();
+    }
+    return *stretched_;
+  }
 
   std::function<QPixmap()> paintPicture_;
   QSize paintedSize_;
@@ -135,6 +166,7 @@ class PictureLabel final : public DrawnLabel {
   QSize stretchedSize_;
   std::function<void(QPainter&)> drawPicture_;
   QSize drawnSize_;
+  std::optional<NamedPicture> named_;
 };
 
 PictureLabel* LabelOf(QWidget* widget) {
@@ -174,6 +206,11 @@ void Image::SetPictureWhenNeeded(QSize size, std::function<QPixmap()> paint) {
 void Image::SetPictureDrawn(QSize size, std::function<void(QPainter&)> draw) {
   FitTo(size);
   LabelOf(widget())->setPictureDrawn(size, std::move(draw));
+}
+
+void Image::SetPictureNamed(const NamedPicture& picture) {
+  FitTo(picture.size);
+  LabelOf(widget())->setPictureNamed(picture);
 }
 
 void Image::FitTo(QSize pictureSize) {

@@ -8,6 +8,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/picture_target.h"
+#include "platform/forms/stretched_picture.h"
 
 namespace forms {
 
@@ -31,6 +32,10 @@ class Image : public Control, public PictureTarget {
   // Picture of size pixels, put on the image by draw at each paint instead of held while the image
   // shows it at that size; read, or shown at another size, it is drawn into a picture then.
   void SetPictureDrawn(QSize size, std::function<void(QPainter&)> draw);
+  // A named picture, drawn while the image stretches it from the stretches kept program-wide, so the
+  // image holds no picture of its own size; made anew when read, and held from when the image shows it
+  // otherwise (disabled, or not stretched).
+  void SetPictureNamed(const NamedPicture& picture);
 
   QLabel* label() const { return static_cast<QLabel*>(widget()); }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <functional>
 #include <list>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -12,8 +13,10 @@ namespace {
 // Every card face at the two sizes a table shows them takes about 3 MiB.
 constexpr qint64 kKeptBytes = 4 << 20;
 
+// A picture's Qt cache key, or its name with a cache key of 0.
 struct StretchKey {
   qint64 picture;
+  std::string name;
   int width;
   int height;
   qreal pixelRatio;
@@ -22,8 +25,8 @@ struct StretchKey {
 
 struct StretchKeyHash {
   std::size_t operator()(const StretchKey& s) const {
-    return std::hash<qint64>()(s.picture) ^ (std::hash<int>()(s.width) << 1) ^
-           (std::hash<int>()(s.height) << 2);
+    return std::hash<qint64>()(s.picture) ^ std::hash<std::string>()(s.name) ^
+           (std::hash<int>()(s.width) << 1) ^ (std::hash<int>()(s.height) << 2);
   }
 };
 
@@ -115,13 +118,33 @@ void StretchedPicture::DrawAt(QPainter& painter, QPoint at) const {
   }
 }
 
-StretchedPicture Stretched(const QPixmap& picture, QSize size, qreal pixelRatio) {
+namespace {
+
+KeptStretches& Kept() {
   static KeptStretches kept;
+  return kept;
+}
+
+const StretchedPicture& StretchAndKeep(const StretchKey& key, const QPixmap& picture, qreal pixelRatio) {
+  const QImage stretched =
+      picture.toImage().scaled(QSize(key.width, key.height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return Kept().Keep(key, Split(stretched, pixelRatio));
+}
+
+}  // namespace
+
+StretchedPicture Stretched(const QPixmap& picture, QSize size, qreal pixelRatio) {
   const QSize pixels = size * pixelRatio;
-  const StretchKey key{picture.cacheKey(), pixels.width(), pixels.height(), pixelRatio};
-  if (const StretchedPicture* found = kept.Find(key)) return *found;
-  const QImage stretched = picture.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  return kept.Keep(key, Split(stretched, pixelRatio));
+  const StretchKey key{picture.cacheKey(), {}, pixels.width(), pixels.height(), pixelRatio};
+  if (const StretchedPicture* found = Kept().Find(key)) return *found;
+  return StretchAndKeep(key, picture, pixelRatio);
+}
+
+StretchedPicture Stretched(const NamedPicture& picture, QSize size, qreal pixelRatio) {
+  const QSize pixels = size * pixelRatio;
+  const StretchKey key{0, picture.name, pixels.width(), pixels.height(), pixelRatio};
+  if (const StretchedPicture* found = Kept().Find(key)) return *found;
+  return StretchAndKeep(key, picture.make(), pixelRatio);
 }
 
 }  // namespace forms

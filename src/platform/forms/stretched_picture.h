@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
+#include <functional>
+#include <string>
 
 namespace forms {
 
@@ -23,5 +25,17 @@ struct StretchedPicture {
 // so the stretches are kept, program-wide, under the picture and the size: the most recently used
 // ones up to a few megabytes, enough for every card face at the sizes one table shows them.
 StretchedPicture Stretched(const QPixmap& picture, QSize size, qreal pixelRatio);
+
+// A picture known by a name that stays its own while the program runs (a resource's), made by make
+// only when it is needed: its stretches are kept under the name, so nothing need hold the picture
+// itself to draw it stretched.
+struct NamedPicture {
+  std::string name;
+  QSize size;  // the picture's own
+  std::function<QPixmap()> make;
+};
+// The named picture stretched, kept with the others; the picture is made only when no such stretch
+// is kept.
+StretchedPicture Stretched(const NamedPicture& picture, QSize size, qreal pixelRatio);
 
 }  // namespace forms

@@ -104,7 +104,7 @@ void BM_IdleBesideAnchor(benchmark::State& state) {
 BENCHMARK(BM_IdleBesideAnchor)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 
 std::string PlayedMeasure(int hands) {
-  return "peak memory, MiB (" + std::to_string(hands) + " hands played)";
+  return "peak memory, MiB (" + std::to_string(hands) + " hands)";
 }
 
 // Runs events until played() reaches hands, each hand starting within kHandGiveUpMs of the one

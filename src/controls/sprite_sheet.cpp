@@ -3,22 +3,42 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <map>
 #include <utility>
 
+#include "platform/picture/bounded_picture.h"
 #include "resources/picture_loader.h"
 
 namespace controls {
 namespace {
 
-QByteArray SheetData(int resId) {
-  return resources::LoadResData(resId, "GIF");
+// A sheet's bytes and their reader.
+struct SheetReader {
+  explicit SheetReader(int resId) : data(resources::LoadResData(resId, "GIF")), buffer(&data), reader(&buffer) {
+    platform::ReadAsItsFormat(reader, data);
+  }
+  QByteArray data;
+  QBuffer buffer;
+  QImageReader reader;
+};
+
+// The sheets decoded for the controls that show them, by resource: the eleven digits of the prize
+// draw share one.
+std::map<int, QImage>& SheetsOnShow() {
+  static std::map<int, QImage> sheets;
+  return sheets;
 }
 
-// Whether the sheet's header reads, without decoding its pixels.
-bool SheetReads(int resId) {
-  QByteArray data = SheetData(resId);
-  QBuffer buffer(&data);
-  return QImageReader(&buffer).size().isValid();
+QImage SheetOnShow(int resId) {
+  QImage& sheet = SheetsOnShow()[resId];
+  // Converted in place: a sheet of 1400 x 1400 pixels must not exist twice at once.
+  if (sheet.isNull()) sheet = SheetReader(resId).reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return sheet;
+}
+
+// Lets go the sheets no control holds any longer.
+void LetGoSheetsNotShown() {
+  std::erase_if(SheetsOnShow(), [](const auto& kept) { return kept.second.isNull() || kept.second.isDetached(); });
 }
 
 }  // namespace
@@ -32,13 +52,17 @@ APNG::APNG(forms::Container& parent) : PaintedControl(parent), Timer1(parent) {
   surface()->paint = [this](QPainter& painter) { Paint(painter); };
   // Most sheets wait hidden for an event that may never come, and show for a moment when it does:
   // the pixels are held only while the control shows (the jade sheet alone is 7.5 MB).
-  surface()->hidden = [this] { sheet_ = QImage(); };
+  surface()->hidden = [this] {
+    sheet_ = QImage();
+    LetGoSheetsNotShown();
+  };
 }
 
 int APNG::LoadAnimation(int ResId, int left, int top, int CountX, int CountY) {
-  if (CountX < 1 || CountY < 1 || !SheetReads(ResId)) return 0;
+  if (CountX < 1 || CountY < 1 || !SheetReader(ResId).reader.size().isValid()) return 0;
   taken_ = Sheet{ResId, left, top, CountX, CountY};
   sheet_ = QImage();
+  LetGoSheetsNotShown();
   return 0;
 }
 
@@ -62,9 +86,7 @@ void APNG::Start(int FrameIndex, int Interval) {
 void APNG::Paint(QPainter& painter) {
   if (!taken_) return;
   const Sheet& s = *taken_;
-  // Converted in place: a sheet of 1400 x 1400 pixels must not exist twice at once.
-  if (sheet_.isNull())
-    sheet_ = QImage::fromData(SheetData(s.resId)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (sheet_.isNull()) sheet_ = SheetOnShow(s.resId);
   if (sheet_.isNull()) return;
   frameIndex_ %= s.countX * s.countY;
   const int column = frameIndex_ % s.countX;

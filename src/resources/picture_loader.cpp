@@ -1,6 +1,8 @@
 #include "resources/picture_loader.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QResource>
 #include <QString>
 #include <cstring>
@@ -78,9 +80,11 @@ QImage DecodeOutsidePicture(const QByteArray& bytes, const platform::PictureBoun
 QPixmap DecodeResPicture(int id, std::string_view resType) {
   const QByteArray bytes = LoadResData(id, resType);
   if (QImage frame = FirstGifFrame(bytes); !frame.isNull()) return QPixmap::fromImage(std::move(frame));
-  QPixmap picture;
-  if (bytes.isEmpty() || !picture.loadFromData(bytes)) return {};
-  return picture;
+  QBuffer buffer;
+  buffer.setData(bytes);
+  QImageReader reader(&buffer);
+  platform::ReadAsItsFormat(reader, bytes);
+  return QPixmap::fromImage(reader.read());
 }
 
 QPixmap PictureCache::Picture(int id, std::string_view resType) {

@@ -1,6 +1,10 @@
 #include "controls/sprite_sheet.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <memory>
+#include <vector>
 
 #include "platform/forms/form.h"
 #include "resources/picture_loader.h"
@@ -80,6 +84,33 @@ TEST_F(SpriteSheetTest, ASheetShownAgainDrawsAsBefore) {
   sheet.Visible = false;
   sheet.Visible = true;
   EXPECT_EQ(Paint(), before);
+}
+
+std::size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+// The eleven digits of the prize draw show one sheet: it is decoded once between them, and let go
+// when the last of them hides.
+TEST_F(SpriteSheetTest, ControlsShowingOneSheetHoldItOnce) {
+  form.Move(0, 0, 600, 100);
+  form.Show();
+  std::vector<std::unique_ptr<controls::APNG>> digits;
+  for (int i = 0; i < 11; ++i) {
+    digits.push_back(std::make_unique<controls::APNG>(form));
+    digits.back()->Move(40 * i, 0, 38, 53);
+    digits.back()->LoadAnimation(1025, 0, 0, 1, 10);
+    digits.back()->Pause(i % 10);
+  }
+  constexpr std::size_t kSheetBytes = 38 * 530 * 4;
+  const std::size_t before = HeapInUse();
+  digits[0]->widget()->grab();
+  EXPECT_GE(HeapInUse(), before + kSheetBytes);
+  for (auto& digit : digits) digit->widget()->grab();
+  EXPECT_LT(HeapInUse(), before + 2 * kSheetBytes);
+  for (auto& digit : digits) digit->Visible = false;
+  EXPECT_LT(HeapInUse(), before + kSheetBytes / 2);
 }
 
 TEST_F(SpriteSheetTest, BadLoadsKeepTheOldSheet) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 
 namespace platform {
 
@@ -10,6 +11,15 @@ struct PictureBounds {
   qint64 maxBytes = 0;
   qint64 maxPixels = 0;
 };
+
+// The format of a picture by the bytes that start it, where it is one whose header gives the size
+// it decodes to: "png", "jpeg", "gif" or "bmp"; empty for any other (an icon or cursor file, whose
+// directory gives its entry's size whatever the entry holds, or one a plug-in of the machine adds).
+QByteArray SizedPictureFormat(const QByteArray& bytes);
+
+// Sets the reader to the format of SizedPictureFormat alone, where the bytes tell one: asking each
+// reader loads every image plug-in. Where they tell none, the reader asks each.
+void ReadAsItsFormat(QImageReader& reader, const QByteArray& bytes);
 
 // The picture the bytes hold when it keeps to the bounds; null for anything else. Only PNG, JPEG, GIF
 // and BMP are read, whose header gives the size the picture decodes to; that size is read before it

@@ -271,6 +271,7 @@ TEST(FormsPainting, AHiddenWindowHoldsNoBackingStoreAndShowsWholeAgain) {
   QBackingStore* store = form.widget()->backingStore();
   form.Hide();
   EXPECT_TRUE(store->size().isEmpty());
+  EXPECT_TRUE(store->size().isValid()) << "the X11 backing store reads an invalid size as 65535 x 65535 pixels";
   form.Show();
   EXPECT_EQ(OnScreen(form), before);
 }

@@ -89,7 +89,8 @@ void Surface::showEvent(QShowEvent* event) {
 // windows a hand shows for a moment (the score sheet, the Hero window) would hold theirs for good.
 void Surface::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (isWindow() && !event->spontaneous() && backingStore() != nullptr) backingStore()->resize(QSize());
+  // Empty, not invalid: the X11 backing store reads an invalid size as 65535 x 65535 pixels.
+  if (isWindow() && !event->spontaneous() && backingStore() != nullptr) backingStore()->resize(QSize(0, 0));
 }
 
 }  // namespace forms

@@ -10,6 +10,17 @@ namespace {
 // The most bytes a pixel takes once decoded from these formats: 16 bits a channel, with alpha.
 constexpr qint64 kWidestPixelBytes = 8;
 
+// The formats whose header gives the size a picture decodes to, by the bytes that start them. Any
+// other, an icon or cursor file (whose directory gives its entry's size, whatever the entry holds) or
+// one a plug-in of the machine adds, is none of them.
+QByteArray SizedFormat(const QByteArray& bytes) {
+  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  if (bytes.startsWith("\xFF\xD8\xFF")) return "jpeg";
+  if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
+  if (bytes.startsWith("BM")) return "bmp";
+  return {};
+}
+
 // While it lives, Qt's image readers refuse to allocate a picture of more megabytes than given.
 class AllocationFence {
  public:
@@ -33,23 +44,15 @@ int Megabytes(const PictureBounds& bounds) {
 
 }  // namespace
 
-QByteArray SizedPictureFormat(const QByteArray& bytes) {
-  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "png";
-  if (bytes.startsWith("\xFF\xD8\xFF")) return "jpeg";
-  if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
-  if (bytes.startsWith("BM")) return "bmp";
-  return {};
-}
-
 void ReadAsItsFormat(QImageReader& reader, const QByteArray& bytes) {
-  const QByteArray format = SizedPictureFormat(bytes);
+  const QByteArray format = SizedFormat(bytes);
   if (format.isEmpty()) return;
   reader.setFormat(format);
   reader.setAutoDetectImageFormat(false);
 }
 
 QImage DecodeBoundedPicture(const QByteArray& bytes, const PictureBounds& bounds) {
-  if (bytes.size() > bounds.maxBytes || SizedPictureFormat(bytes).isEmpty()) return {};
+  if (bytes.size() > bounds.maxBytes || SizedFormat(bytes).isEmpty()) return {};
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);

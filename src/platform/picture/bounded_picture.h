@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
+
+class QImageReader;
 
 namespace platform {
 
@@ -12,13 +13,8 @@ struct PictureBounds {
   qint64 maxPixels = 0;
 };
 
-// The format of a picture by the bytes that start it, where it is one whose header gives the size
-// it decodes to: "png", "jpeg", "gif" or "bmp"; empty for any other (an icon or cursor file, whose
-// directory gives its entry's size whatever the entry holds, or one a plug-in of the machine adds).
-QByteArray SizedPictureFormat(const QByteArray& bytes);
-
-// Sets the reader to the format of SizedPictureFormat alone, where the bytes tell one: asking each
-// reader loads every image plug-in. Where they tell none, the reader asks each.
+// Sets the reader to the format the picture's first bytes tell, alone, where they tell PNG, JPEG, GIF
+// or BMP: asking each reader loads every image plug-in. Where they tell none, the reader asks each.
 void ReadAsItsFormat(QImageReader& reader, const QByteArray& bytes);
 
 // The picture the bytes hold when it keeps to the bounds; null for anything else. Only PNG, JPEG, GIF

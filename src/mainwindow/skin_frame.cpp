@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/forms/units.h"
+#include "ui/design_colours.h"
 
 namespace mainwindow {
 namespace {
@@ -39,7 +40,7 @@ QPixmap SkinPicture() {
   shade.setColorAt(0, QColor(0x9a, 0x5a, 0x22));
   shade.setColorAt(1, QColor(0x4a, 0x24, 0x0a));
   p.fillRect(title, shade);
-  p.setPen(QPen(QColor(0xf0, 0xc8, 0x50), 1));
+  p.setPen(QPen(ui::kDesignGold, 1));
   p.drawRect(all.adjusted(0.5, 0.5, -0.5, -0.5));
   p.drawRect(
       Pixels(kCorner, kTitle, kRightColumn - kCorner, kBottomRow - kTitle).adjusted(-0.5, -0.5, 0.5, 0.5));

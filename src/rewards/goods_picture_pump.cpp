@@ -11,10 +11,6 @@
 namespace rewards {
 namespace {
 
-QString Utf8Text(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QImage ReadCached(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxGoodsPictureBytes) return {};
@@ -42,12 +38,12 @@ void GoodsPicturePump::Queue(std::string_view goodsPicBaseUrl, std::span<const c
     const catalog::GoodsItem& item = goods[entry];
     const std::string file = catalog::PictureFileName(item);
     if (file.empty() || !catalog::IsBarePictureName(file)) continue;
-    const QImage cached = ReadCached(QDir(folder_).filePath(Utf8Text(file)));
+    const QImage cached = ReadCached(QDir(folder_).filePath(QString::fromStdString(file)));
     if (!cached.isNull()) {
       pictures_[entry] = QPixmap::fromImage(cached);
       continue;
     }
-    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = Utf8Text(catalog::PictureAddress(goodsPicBaseUrl, item)), .file = Utf8Text(file)});
+    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = QString::fromStdString(catalog::PictureAddress(goodsPicBaseUrl, item)), .file = QString::fromStdString(file)});
   }
 }
 

@@ -49,10 +49,6 @@ const catalog::GoodsItem* Entry(Client& c, int catIndex) {
   return catIndex >= 1 && catIndex <= static_cast<int>(goods.size()) ? &goods[catIndex - 1] : nullptr;
 }
 
-QString Utf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The window's design: a panel titled for the goods, the frame of the selection, the frames of the
 // cells and a light area under the description.
 QPixmap GoodsBackground() {
@@ -221,8 +217,8 @@ void selectOneGoods(Client& c, int Index) {
   if (!goods) return;
   if (f.LblNum[0].Tag.value() != QString::number(catIndex)) {
     f.LblNum[0].Tag = QString::number(catIndex);
-    f.LblNum[0].Caption = Utf8(goods->na);
-    f.RTBGoodsDes.Caption = Utf8(goods->des);
+    f.LblNum[0].Caption = QString::fromStdString(goods->na);
+    f.RTBGoodsDes.Caption = QString::fromStdString(goods->des);
     f.ImageExchange.Visible = goods->exchange != 0;
     f.iPic1[0].Picture = c.rewards().goodsPictures.Picture(catIndex - 1);
     f.iPic1[0].Visible = true;
@@ -292,7 +288,7 @@ void ShowGoodsPage(Client& c, int& page) {
     const QPixmap picture = c.rewards().goodsPictures.Picture(cell.catIndex - 1);
     f.iPic1[n].Picture = picture.isNull() ? AwaitedPicture() : picture;
     f.LblNum[n].Caption = QString::number(cell.count);
-    f.iPic1[n].ToolTipText = goods ? Utf8(goods->na) : QString();
+    f.iPic1[n].ToolTipText = goods ? QString::fromStdString(goods->na) : QString();
     f.iPic1[n].Tag = QString::number(cell.catIndex);
     f.iPic1[n].Visible = true;
     f.LblNum[n].Visible = true;

@@ -5,8 +5,11 @@
 
 namespace rewards {
 
-// A button of the stake panels with its normal and hover pictures; its Tag is "0" at rest and "1"
-// while hovered.
+// The Tag of a stake panels' button at rest and while hovered.
+inline const QString kButtonAtRest = QStringLiteral("0");
+inline const QString kButtonHovered = QStringLiteral("1");
+
+// A button of the stake panels with its normal and hover pictures; its Tag tells which it shows.
 struct HoverButton {
   forms::Image RewardControls::*button;
   int normal;

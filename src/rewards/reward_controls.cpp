@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "resources/picture_loader.h"
+#include "ui/design_colours.h"
 #include "ui/row_drawing.h"
 #include "ui/table_design_pictures.h"
 
@@ -28,7 +29,7 @@ void ShowPanel(forms::PictureBox& box, int width, int height, const QString& tit
     p.save();
     shade(p);
     const QRect all(0, 0, width, height);
-    p.setPen(QPen(QColor(0xf0, 0xc8, 0x50), 2));
+    p.setPen(QPen(ui::kDesignGold, 2));
     p.drawRect(all.adjusted(1, 1, -2, -2));
     QFont font;
     font.setPixelSize(18);

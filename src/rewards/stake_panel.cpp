@@ -22,8 +22,6 @@ namespace {
 
 using protocol::kCigarettes;
 
-const QString kButtonAtRest = QStringLiteral("0");
-const QString kButtonHovered = QStringLiteral("1");
 const QString kCommitted = QStringLiteral("2");
 constexpr int kCommittedPicture = 986;
 

@@ -11,6 +11,13 @@ namespace table {
 
 inline constexpr int kSeatCount = 5;
 inline constexpr int kMaxHandCards = 38;
+// The bits of a seat byte that name the seat.
+inline constexpr std::uint8_t kSeatBitMask = 31;
+
+// Whether index names an element of a seat's card-image array.
+inline bool IsCardImageIndex(int index) {
+  return index >= 0 && index < kMaxHandCards;
+}
 
 // One card of a seat's hand and the element of the seat's card-image array that shows it.
 struct CardEntry {

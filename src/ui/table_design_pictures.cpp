@@ -8,13 +8,13 @@
 
 #include "platform/forms/drawn_picture.h"
 #include "platform/forms/mapped_image.h"
+#include "ui/design_colours.h"
 #include "ui/row_drawing.h"
 
 namespace ui {
 
 namespace {
 
-const QColor kDesignGold(0xf0, 0xc8, 0x50);
 const QColor kDarkWood(0x3e, 0x20, 0x0c);
 const QColor kLightWood(0x8a, 0x52, 0x22);
 const QColor kFeltGround(0x10, 0x2a, 0x1c);

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "platform/forms/drawn_picture.h"
+#include "ui/design_colours.h"
 #include "ui/row_drawing.h"
 
 namespace ui {
 namespace {
 
-const QColor kGold(0xf0, 0xc8, 0x50);
 const QColor kLabel(0xf4, 0xec, 0xd8);
 
 QFont PanelFont(int pixelSize, bool bold) {
@@ -43,7 +43,7 @@ std::function<void(QPainter&)> PanelDrawing(int width, int height, int titleHeig
     p.save();
     shades(p);
     const QRectF all(0, 0, width, height);
-    p.setPen(QPen(kGold, 2));
+    p.setPen(QPen(kDesignGold, 2));
     p.setBrush(Qt::NoBrush);
     if (titleHeight > 0) {
       const QRectF strip(0, 0, width, titleHeight);
@@ -60,7 +60,7 @@ QPixmap DialogBackground(int width, int height) {
   QPixmap dialog(width, height);
   dialog.fill(QPalette().color(QPalette::Window));
   QPainter p(&dialog);
-  p.setPen(QPen(kGold.darker(120), 2));
+  p.setPen(QPen(kDesignGold.darker(120), 2));
   p.drawRect(QRectF(1, 1, width - 2, height - 2));
   return dialog;
 }
@@ -75,7 +75,7 @@ void PaintPanelLabel(QPixmap& panel, int left, int top, int height, const QStrin
 
 void PaintTextArea(QPixmap& panel, int left, int top, int width, int height) {
   QPainter p(&panel);
-  p.setPen(QPen(kGold.darker(140), 1));
+  p.setPen(QPen(kDesignGold.darker(140), 1));
   p.setBrush(QColor(0xfb, 0xf6, 0xe8));
   p.drawRect(QRectF(left + 0.5, top + 0.5, width - 1, height - 1));
 }

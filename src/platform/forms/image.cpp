@@ -90,7 +90,7 @@ class PictureLabel final : public DrawnLabel {
     if (named_ && stretching) {
       if (area.isEmpty()) return;
       QPainter painter(this);
-      stretched(*named_, area.size()).DrawAt(painter, area.topLeft());
+      stretched(*named_, 0, area.size()).DrawAt(painter, area.topLeft());
       return;
     }
     // Shown otherwise, a named picture is held as any other.
@@ -100,7 +100,7 @@ class PictureLabel final : public DrawnLabel {
     QPainter painter(this);
     if (isEnabled()) {
       if (hasScaledContents()) {
-        stretched(picture, area.size()).DrawAt(painter, area.topLeft());
+        stretched(picture, picture.cacheKey(), area.size()).DrawAt(painter, area.topLeft());
       } else {
         painter.drawPixmap(area.topLeft(), picture);
       }
@@ -140,21 +140,15 @@ class PictureLabel final : public DrawnLabel {
     parentWidget()->update(geometry());
   }
 
-  // The picture stretched over the label, kept while the picture and the size stay.
-  const StretchedPicture& stretched(const QPixmap& picture, QSize size) {
-    if (!stretched_ || stretchedFrom_ != picture.cacheKey() || stretchedSize_ != size * devicePixelRatio()) {
+  // The picture stretched over the label, kept while the picture and the size stay. A named
+  // picture's stretch goes with it when the label takes another (see hold), so it is known by 0.
+  template <class Picture>
+  const StretchedPicture& stretched(const Picture& picture, qint64 from, QSize size) {
+    const QSize pixels = size * devicePixelRatio();
+    if (!stretched_ || stretchedFrom_ != from || stretchedSize_ != pixels) {
       stretched_ = Stretched(picture, size, devicePixelRatio());
-      stretchedFrom_ = picture.cacheKey();
-      stretchedSize_ = size * devicePixelRatio();
-    }
-    return *stretched_;
-  }
-  // The stretch of a named picture goes with it when the label takes another (see hold): only the size
-  // is weighed.
-  const StretchedPicture& stretched(const NamedPicture& picture, QSize size) {
-    if (!stretched_ || stretchedSize_ != size * devicePixelRatio()) {
-      stretched_ = Stretched(picture, size, devicePixelRatio());
-      stretchedSize_ = size * devicePixelRatio();
+      stretchedFrom_ = from;
+      stretchedSize_ = pixels;
     }
     return *stretched_;
   }

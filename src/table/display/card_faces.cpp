@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kFaceTableSize = 64;
 
-bool IsImageIndex(int index) {
-  return index >= 0 && index < kMaxHandCards;
-}
-
 }  // namespace
 
 int PictureCode(cards::CardValue v) {
@@ -29,7 +25,7 @@ bool IsRefusedCode(int code) {
 bool ShowSeatPicture(resources::PictureState& pictures, forms::ControlArray<forms::Image>& images,
                      int imageIndex, int code, FaceSize size) {
   if (IsRefusedCode(code)) return false;
-  if (code < 0 || code >= kFaceTableSize || !IsImageIndex(imageIndex) || !images.Exists(imageIndex))
+  if (code < 0 || code >= kFaceTableSize || !IsCardImageIndex(imageIndex) || !images.Exists(imageIndex))
     return true;
   const auto& table = size == FaceSize::Hand ? pictures.HandCardPics : pictures.SmallCardPics;
   resources::LoadResPicture(pictures, resources::PictureId(table[code]), "GIF", images[imageIndex]);
@@ -40,7 +36,7 @@ bool ShowCardFace(resources::PictureState& pictures, forms::ControlArray<forms::
                   int imageIndex, cards::CardValue v, FaceSize size, SpecialTest test) {
   const bool special = test == SpecialTest::FlagOnly ? cards::Flag(v) == 1 : cards::IsSpecialCard(v);
   if (special) {
-    if (IsImageIndex(imageIndex) && images.Exists(imageIndex)) {
+    if (IsCardImageIndex(imageIndex) && images.Exists(imageIndex)) {
       const std::string& id = size == FaceSize::Hand ? pictures.SpecialCardPic : pictures.SpecialSmallCardPic;
       resources::LoadResPicture(pictures, resources::PictureId(id), "GIF", images[imageIndex]);
     }

@@ -22,10 +22,6 @@ int Nearest(double v) {
   return static_cast<int>(std::nearbyint(v));
 }
 
-bool IsPlayedImageIndex(int index) {
-  return index >= 0 && index < kMaxHandCards;
-}
-
 // The width of a fanned play of n cards.
 double PlayWidth(int n, float S) {
   return 17.6 * S * S * (n - 1) + 46 * S;
@@ -155,7 +151,7 @@ bool ShowSeatPlay(TableState& t, Client& c, resources::PictureState& pictures, f
   t.PlayPrev[p].count = t.PlayShown[p].count;
   for (int j = 0; j < t.PlayShown[p].count && j < kMaxHandCards; ++j) {
     const int m = t.PlayShown[p].images[j];
-    if (!IsPlayedImageIndex(m)) continue;
+    if (!IsCardImageIndex(m)) continue;
     if (images.Exists(m)) images[m].Visible = false;
     t.PlayPrev[p].images[j] = m;
   }
@@ -176,7 +172,7 @@ bool ShowSeatPlay(TableState& t, Client& c, resources::PictureState& pictures, f
     t.FormerCards[j] = BeatValue(v);
     drawn = ShowCardFace(pictures, images, m, v, FaceSize::Small) && drawn;
     PlaceSeatAnchor(t, p, n, S);
-    if (IsPlayedImageIndex(m) && images.Exists(m)) {
+    if (IsCardImageIndex(m) && images.Exists(m)) {
       forms::Image& image = images[m];
       image.Visible = false;
       image.Left = t.Seats[p].anchorX + j * PlayStep(S);
@@ -192,7 +188,7 @@ bool ShowSeatPlay(TableState& t, Client& c, resources::PictureState& pictures, f
   // The loop above brought them to the front in their order.
   for (int j = 0; j < n; ++j) {
     const int m = t.PlayShown[p].images[j];
-    if (IsPlayedImageIndex(m) && images.Exists(m)) images[m].Visible = true;
+    if (IsCardImageIndex(m) && images.Exists(m)) images[m].Visible = true;
   }
   const bool bomb = turn.playType > kBombTypes && c.table().seats().Speak.Exists(p);
   if (bomb) {
@@ -221,7 +217,7 @@ bool ShowSeatPlay(TableState& t, Client& c, resources::PictureState& pictures, f
 void HidePlayArea(forms::ControlArray<forms::Image>& images, const PlayArea& area) {
   for (int j = 0; j < area.count && j < kMaxHandCards; ++j) {
     const int m = area.images[j];
-    if (IsPlayedImageIndex(m) && images.Exists(m)) images[m].Visible = false;
+    if (IsCardImageIndex(m) && images.Exists(m)) images[m].Visible = false;
   }
 }
 

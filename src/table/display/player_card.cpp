@@ -20,7 +20,6 @@ constexpr int kRowStep = 33;
 constexpr int kRowHeight = 15;
 constexpr int kCaptionLeft = 16;
 constexpr int kMembershipLine = 4;
-constexpr int kCardSeats = 5;
 
 QPixmap CardBackground() {
   static const std::array<QString, 9> kCaptions = {
@@ -50,7 +49,7 @@ CardFrame FrameOf(Client& c, const InformationForm& card) {
 // The card of position p, placed and filled, or null when no card opens: one already shows, the
 // position names no seat, or the seat is empty.
 InformationForm* OpenCard(Client& c, int p, CardSource source) {
-  if (p < 0 || p >= kCardSeats) return nullptr;
+  if (p < 0 || p >= kSeatCount) return nullptr;
   InformationForm& card = c.table().Information().Get();
   const protocol::UserRecord& record = c.table().state.Detail[p];
   if (card.Visible || record.username.empty()) return nullptr;

@@ -17,7 +17,6 @@
 namespace table {
 namespace {
 
-constexpr std::uint8_t kSeatBitMask = 31;
 constexpr std::uint8_t kMarkedSeat = 1;
 constexpr int kHandNumberColumns = 11;
 

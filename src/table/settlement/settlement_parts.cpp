@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <bit>
 
+#include "table/seat_record.h"
+
 namespace table {
 namespace {
 
-constexpr std::uint8_t kPartSeatBitMask = 31;
-
 std::uint8_t SeatOf(const protocol::SettlementPart& part) {
-  return part.seatBit & kPartSeatBitMask;
+  return part.seatBit & kSeatBitMask;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -72,10 +73,12 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption propScores("prop-scores",
                                       "Announce the prop results of a hand (46) before its fifth settlement part.");
   const QCommandLineOption robotsPass("robots-pass", "Robots pass whenever they follow another seat's play.");
+  const QCommandLineOption welcomePage("welcome-page",
+                                       "The address of the welcome page the login answer names (ASCII).", "url");
   parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, actForClient,
                      dealAtLogin, robotChat, robotChatMs, robotChatNumbered, robotChatLines, tournamentStart,
                      tournamentPath, tournamentLength, tournamentLead, drawPercent, propsAllowed, propScores,
-                     robotsPass});
+                     robotsPass, welcomePage});
   parser.process(app);
 
   bool portOk = false;
@@ -96,6 +99,9 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   options.events.propsAllowed = parser.isSet(propsAllowed);
   options.events.propScores = parser.isSet(propScores);
   options.events.robotsPass = parser.isSet(robotsPass);
+  const QString welcome = parser.value(welcomePage);
+  if (std::any_of(welcome.begin(), welcome.end(), [](QChar c) { return c.unicode() > 0x7F; })) return std::nullopt;
+  options.events.welcomeGbk = welcome.toStdString();
   options.tournamentPath = parser.value(tournamentPath);
   if (!options.tournamentPath.startsWith(u'/')) return std::nullopt;
   for (const auto& [option, count] : {std::pair{&closeAfter, &options.events.closeAfterHands},

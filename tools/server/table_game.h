@@ -59,6 +59,7 @@ struct TableEvents {
   bool propsAllowed = false;  // command 20 lets the props plug-in run (byte 255 = 0)
   bool propScores = false;    // a 46 (the prop results of the hand) goes before the fifth settlement part
   bool robotsPass = false;    // robots pass whenever they follow: a client that leads goes out first
+  std::string welcomeGbk;     // the login answer's welcome text: the address of the welcome page
   TournamentOptions tournament{};
 };
 

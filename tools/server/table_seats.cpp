@@ -127,7 +127,10 @@ Deliveries TableGame::JoinNewcomers() {
 
 Deliveries TableGame::ArrivalsFor(int seat) const {
   Deliveries out{{seat, protocol::MakeLoginAnswerFrame(
-                            {.accepted = true, .timeoutLimit = kTimeoutLimit, .turnSeconds = turnSeconds_})}};
+                            {.accepted = true,
+                             .timeoutLimit = kTimeoutLimit,
+                             .turnSeconds = turnSeconds_,
+                             .welcomeGbk = events_.welcomeGbk})}};
   // The client's own arrival comes first: it tells the client its seat.
   for (int k = 0; k < kSeats; ++k) {
     const int other = (seat + k) % kSeats;

@@ -12,8 +12,6 @@
 namespace match {
 namespace {
 
-constexpr int kRankingRowsPerPage = 5;
-
 QString Remaining(std::int32_t seconds) { return QString::fromStdString(TimeNumToStr(seconds, 0)); }
 
 void HideRankingCountdown(MatchPanels& p) {
@@ -77,8 +75,8 @@ void ShowPageCountdowns(const PanelContext& x) {
   const int page = TagNumber(x.m.Pic_matchDetail);
   if (page < 1) return;
   const int rows = static_cast<int>(x.state.CurMatchShow.size());
-  for (int slot = 0; slot < kRankingRowsPerPage; ++slot) {
-    const int row = (page - 1) * kRankingRowsPerPage + 1 + slot;
+  for (int slot = 0; slot < kMatchListRowsPerPage; ++slot) {
+    const int row = MatchListRow(page, slot);
     if (row > rows) break;
     ShowRowCountdown(x, slot, x.state.CurMatchShow[static_cast<std::size_t>(row - 1)]);
   }

@@ -13,7 +13,6 @@
 namespace match {
 namespace {
 
-constexpr int kRowsPerPage = 5;
 constexpr int kRowPicture = 921;
 constexpr int kPageUpPicture = 934;
 constexpr int kPageUpGreyPicture = 936;
@@ -70,7 +69,7 @@ void ResetListSide(const PanelContext& x) {
     p.LblInfoLMatch[i].Caption = QString();
     p.LblInfoLMatch[i].Visible = false;
   }
-  for (int i = 0; i < kRowsPerPage; ++i) {
+  for (int i = 0; i < kMatchListRowsPerPage; ++i) {
     for (forms::ControlArray<forms::Label>* labels : {&p.LblMathName, &p.LblMathStart, &p.LblMathLeft, &p.LblMathNum}) {
       (*labels)[i].Caption = QString();
       (*labels)[i].Tag = QString();
@@ -179,11 +178,11 @@ bool InitCurMatchShow(const PanelContext& x, int& page) {
     return false;
   }
   page = std::max(page, 1);
-  while (page > 1 && (page - 1) * kRowsPerPage + 1 > rows) --page;
+  while (page > 1 && MatchListRow(page, 0) > rows) --page;
   x.m.Pic_matchDetail.Tag = QString::number(page);
-  const int pages = rows / kRowsPerPage + (rows % kRowsPerPage != 0 ? 1 : 0);
-  for (int slot = 0; slot < kRowsPerPage; ++slot) {
-    const int row = (page - 1) * kRowsPerPage + 1 + slot;
+  const int pages = rows / kMatchListRowsPerPage + (rows % kMatchListRowsPerPage != 0 ? 1 : 0);
+  for (int slot = 0; slot < kMatchListRowsPerPage; ++slot) {
+    const int row = MatchListRow(page, slot);
     if (row > rows) break;
     x.p.ImgMatch[slot].Visible = true;
     const CurMatchRec& rec = s.CurMatchShow[static_cast<std::size_t>(row - 1)];

@@ -19,6 +19,11 @@ struct PanelContext {
   resources::PictureState& pictures;
 };
 
+// The tournament list's rows on one page, and the row of the list (from 1) a slot of a page shows
+// (slot from 0, page from 1).
+inline constexpr int kMatchListRowsPerPage = 5;
+constexpr int MatchListRow(int page, int slot) { return (page - 1) * kMatchListRowsPerPage + 1 + slot; }
+
 // The match button and the list title take the name of the last tournament linked.
 void NameMatchButtons(const PanelContext& x);
 // Fills one page of five rows of the list, linking the records to their definitions first when a

@@ -6,6 +6,7 @@
 #include "match/match_decoder.h"
 #include "match/match_clock.h"
 #include "match/match_effects.h"
+#include "match/match_list.h"
 #include "match/match_senders.h"
 #include "match/clock_labels.h"
 #include "table/table.h"
@@ -42,7 +43,7 @@ void refreshLeftTime(Client& c) {
       .loggedIn = c.LoggedIn(),
       .matchButtonEnabled = controls.ImgShowMatch.Enabled,
       .listPanelShowsRows = controls.Pic_matchDetail.Visible && page >= 1 &&
-                            static_cast<std::size_t>((page - 1) * 5) < state.CurMatchShow.size()};
+                            static_cast<std::size_t>(MatchListRow(page, 0)) <= state.CurMatchShow.size()};
   const ClockEffects effects = ClockStep(state, c.platform().clock.Ticks(), view);
   if (effects.refreshReady && controls.Pic_sortDetail.Visible && controls.ImgRefresh.Visible &&
       !controls.ImgRefresh.Enabled) {

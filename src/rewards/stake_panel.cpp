@@ -160,8 +160,7 @@ void SyncStakeBox(Client& c, bool force) {
   const std::int16_t defaultStake = ReadDefaultStake(c.programFolder, c.table().state.Seats[0].name);
   const std::int32_t owned = GetOwnedGoodsCount(c, kCigarettes);
   const double old = std::nearbyint(BoxValue(box));
-  const std::int32_t stake = owned < 1 ? 0 : (defaultStake <= owned ? defaultStake : 1);
-  box.Text = QString::number(stake);
+  box.Text = QString::fromStdString(SyncStake(defaultStake, owned, StakeLimitNow(c)).text);
   const double value = BoxValue(box);
   if (value > 0 && (force || value != old)) SendGoodsCommand(c, protocol::kGoodsStake, kCigarettes, WholeStake(value));
 }

@@ -72,10 +72,6 @@ std::function<void(QPainter&)> WoodBarDrawing(QSize size) {
   });
 }
 
-QPixmap WoodBar(int width, int height) {
-  return forms::DrawnPicture({width, height}, WoodBarDrawing({width, height}));
-}
-
 QPixmap SeatOrnament(int width, int height) {
   QPixmap plate(width, height);
   plate.fill(Qt::transparent);

@@ -15,8 +15,7 @@ namespace ui {
 enum class Cloth { Green, Blue };
 QPixmap TableFelt(int width, int height, Cloth cloth = Cloth::Green);
 std::function<void(QPainter&)> TableFeltDrawing(QSize size, Cloth cloth);
-// A wooden bar of the table's edge; as a drawing, it holds one column of pixels.
-QPixmap WoodBar(int width, int height);
+// A wooden bar of the table's edge, drawn from one column of pixels it holds.
 std::function<void(QPainter&)> WoodBarDrawing(QSize size);
 // The round plate a side seat sits on.
 QPixmap SeatOrnament(int width, int height);

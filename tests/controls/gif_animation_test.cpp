@@ -99,8 +99,6 @@ TEST(GifAnimation, DisposalClearsOrRestoresWhatTheFrameCovered) {
   s.frames[3].left = 3;
   s.frames[3].top = 3;
   gif::Animation a = Loaded(testgif::Write(s));
-  ASSERT_TRUE(a.HasCanvas());
-  ASSERT_TRUE(a.HasMask());
   a.Show(1);
   a.Show(2);
   EXPECT_EQ(At(a, 2, 0), kOpaque | 0x00FF00);
@@ -120,8 +118,6 @@ TEST(GifAnimation, WithoutAMaskWhatNoFrameCoversStaysBlack) {
   s.frames = {Filled(2, 2, 1), Filled(2, 2, 2)};
   s.frames[1].left = 2;
   gif::Animation a = Loaded(testgif::Write(s));
-  ASSERT_TRUE(a.HasCanvas());
-  ASSERT_FALSE(a.HasMask());
   a.Show(1);
   EXPECT_EQ(At(a, 3, 1), kOpaque);
   a.Show(2);
@@ -140,7 +136,6 @@ TEST(GifAnimation, FramesThatAreAllClearedAreDrawnAloneWithTheirOwnColours) {
   s.frames[0].transparentIndex = 0;
   s.frames[1].left = 1;
   gif::Animation a = Loaded(testgif::Write(s));
-  EXPECT_FALSE(a.HasCanvas());
   a.Show(1);
   EXPECT_EQ(a.Shown().argb[0], 0u);
   // The opaque frame after a transparent one of the same palette keeps its true colour.

@@ -12,6 +12,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/settings_window.h"
 #include "mainwindow/skin_frame.h"
+#include "platform/forms/drawn_picture.h"
 #include "support/event_helpers.h"
 #include "support/fake_platform.h"
 #include "table/player/play_controls.h"
@@ -144,7 +145,7 @@ TEST(WindowFitTest, AWoodBarRepeatsItsFirstColumnAcrossItsWholeWidth) {
   const QSize sizes[] = {{1024, 96}, {1024, 117}, {342, 92}, {32, 39}, {33, 33}, {1, 5}};
   for (const QSize size : sizes) {
     SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
-    const QImage bar = ui::WoodBar(size.width(), size.height()).toImage();
+    const QImage bar = forms::DrawnPicture(size, ui::WoodBarDrawing(size)).toImage();
     ASSERT_EQ(bar.size(), size);
     EXPECT_EQ(bar.pixelColor(0, 0), QColor(0xf0, 0xc8, 0x50));
     EXPECT_EQ(bar.pixelColor(0, size.height() - 1), QColor(0xf0, 0xc8, 0x50));

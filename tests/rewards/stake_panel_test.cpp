@@ -129,8 +129,8 @@ TEST(StakePanel, ACommitSendsTheStakeAndRemembersIt) {
   EXPECT_TRUE(r.Img_chip_bt.Enabled) << "leaving the table allows a commit again";
 }
 
-// At a ready the box takes the remembered stake, 1 when fewer are owned, 0 with none, and the
-// stake goes out; a goods message sends it only when it changed.
+// At a ready the box takes the remembered stake within the limit, 1 when fewer are owned, 0 with
+// none, and the stake goes out; a goods message sends it only when it changed.
 TEST(StakePanel, SyncingSetsTheRememberedStakeAndSendsIt) {
   struct Case {
     const char* name;
@@ -147,6 +147,7 @@ TEST(StakePanel, SyncingSetsTheRememberedStakeAndSendsIt) {
       {"remembered", 3, 20, true, "3", "3", {{kGoodsStake, kCigarettes, 3}}},
       {"unchanged, not forced", 3, 20, false, "3", "3", {}},
       {"typed stake replaced", 3, 20, false, "7", "3", {{kGoodsStake, kCigarettes, 3}}},
+      {"remembered above the limit", 150, 500, true, "", "99", {{kGoodsStake, kCigarettes, 99}}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -37,9 +37,6 @@ class Animation {
   int CanvasWidth() const { return canvasWidth_; }
   int CanvasHeight() const { return canvasHeight_; }
   int Loops() const { return loops_; }
-  // Whether frames are composed on a canvas (with a transparency mask), or each is drawn alone.
-  bool HasCanvas() const { return hasCanvas_; }
-  bool HasMask() const { return hasMask_; }
   FrameArea Pixels(int number) const {
     const GifFrameInfo& f = Frame(number);
     return {pixels_.data() + offsets_[number - 1], f.width, f.width, f.height};
@@ -49,7 +46,6 @@ class Animation {
   // each frame is drawn over what the frames before it left once disposed of, and frame 1 starts from an
   // empty canvas.
   void Show(int number);
-  int ShownFrame() const { return shownFrame_; }
   const ShownPicture& Shown() const { return shown_; }
 
   // Mirrors every frame and its place to `style` (bit 0 left to right, bit 1 top to bottom) and
@@ -80,6 +76,7 @@ class Animation {
   int loops_ = 0;
   int built_ = 0;
   int mirror_ = 0;
+  // Frames are composed on a canvas (with a transparency mask), or each is drawn alone.
   bool hasCanvas_ = false;
   bool hasMask_ = false;
   Indexes pixels_;

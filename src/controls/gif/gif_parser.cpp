@@ -17,7 +17,6 @@ class Reader {
 
   int position() const { return pos_; }
   void Seek(int pos) { pos_ = pos; }
-  bool AtEnd() const { return pos_ >= Size(); }
 
   std::uint8_t Byte() {
     if (pos_ < 0 || pos_ >= Size()) throw EndOfData{};

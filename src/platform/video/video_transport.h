@@ -6,17 +6,13 @@ namespace forms {
 
 class Container;
 
-// The peer-to-peer video connection of the table. It never connects here; logging out ends any
-// session it might hold and is safe at any time.
+// The peer-to-peer video connection of the table. It never connects here, so logging out has no
+// session to end and is safe at any time.
 class VideoTransport : public Control {
  public:
   explicit VideoTransport(Container& parent);
 
-  void LogOut() { loggedOut_ = true; }
-  bool LoggedOut() const { return loggedOut_; }
-
- private:
-  bool loggedOut_ = false;
+  void LogOut() {}
 };
 
 }  // namespace forms

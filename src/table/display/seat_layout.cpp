@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "table/seat_record.h"
+
 namespace table {
 
 namespace {
@@ -9,8 +11,6 @@ namespace {
 using forms::ControlArray;
 using forms::Image;
 using forms::Label;
-
-constexpr int kSeats = 5;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void PlaceLotteryPictures(AnimationControls& animations, ui::LayoutScale s, Tabl
 
 // Each badge sits on the lower right corner of its seat head, at offsets that do not scale.
 void PlaceVipBadges(SeatControls& seats, TableState& table) {
-  for (int i = 0; i < kSeats; ++i) {
+  for (int i = 0; i < kSeatCount; ++i) {
     const Image& head = seats.Tou[i];
     Image& badge = seats.img_vip[i];
     badge.Top = ui::TopOf(head) + ui::HeightOf(head) - 17;
@@ -134,9 +134,9 @@ void PlaceReadyMarksAndHints(SeatControls& seats, const ui::TableBars& bars, ui:
   for (int i = 2; i <= 4; ++i) seats.tishi.Load(i);
   seats.tishi[1].Visible = false;
 
-  const std::array<std::array<double, 2>, kSeats> readyMarks{
+  const std::array<std::array<double, 2>, kSeatCount> readyMarks{
       {{464, 530}, {150, 320}, {240, 140}, {735, 140}, {810, 320}}};
-  for (int i = 0; i < kSeats; ++i) seats.OK[i].Move(s(readyMarks[i][0]), s(readyMarks[i][1]));
+  for (int i = 0; i < kSeatCount; ++i) seats.OK[i].Move(s(readyMarks[i][0]), s(readyMarks[i][1]));
 
   const Image& left = bars.ImageML;
   const Image& right = bars.ImageMR;

@@ -12,7 +12,8 @@ class Program;
 // front, the hall goes down and the boss-key state ends.
 void Form_Resize(Program& c);
 // MainForm.Form_Activate: the keyboard focus goes to the chat box, so what the player types after the
-// table comes up lands there; where the box cannot take it, nothing happens.
+// table comes up lands there; where the box cannot take it, nothing happens. Back from another
+// application the focus stays where the player left it.
 void Form_Activate(Program& c);
 // The boss key: the popups go, the table and the hall are minimised, the countdowns go short.
 void BossKey(Program& c, ui::BossKeyVersion version);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <vector>
 
 #include "app/exit_form.h"
 #include "chat/chat.h"
@@ -176,6 +177,39 @@ TEST_F(TableKeysTest, ActivatingTheTableWindowPutsTheKeysIntoTheChatBox) {
     form().Pic1.SetFocus();
     c.VosSet().Get().Show();
     QApplication::setActiveWindow(c.VosSet().Get().widget());
+  }
+}
+
+// Back from another application the keys go where the player left them, so Esc reaches the table;
+// the chat box takes them only when the table becomes active after another window of the program,
+// also when another application was active between the two.
+TEST_F(TableKeysTest, TheChatBoxTakesTheKeysOnlyWhenTheTableFollowsAnotherWindowOfTheProgram) {
+  QWidget* const settings = c.VosSet().Get().widget();
+  QWidget* const anotherApplication = nullptr;
+  struct Case {
+    const char* name;
+    std::vector<QWidget*> activeBetween;
+    bool toChatBox;
+  };
+  const Case kCases[] = {
+      {"another application", {anotherApplication}, false},
+      {"the settings window", {settings}, true},
+      {"the settings window, then another application", {settings, anotherApplication}, true},
+      {"another application, then the settings window", {anotherApplication, settings}, true},
+  };
+  forms::TextBox& box = c.chat().controls().Chat;
+  form().Show();
+  c.VosSet().Get().Show();
+  for (const Case& k : kCases) {
+    QApplication::setActiveWindow(form().widget());
+    ClickInWindow(form().widget(), QPoint(500, 300));
+    ASSERT_TRUE(form().Pic1.widget()->hasFocus()) << k.name << ": a click on the felt focuses the table";
+    for (QWidget* window : k.activeBetween) QApplication::setActiveWindow(window);
+    QApplication::setActiveWindow(form().widget());
+    TypeInWindow(form().widget(), Qt::Key_Escape);
+    EXPECT_EQ(box.widget()->hasFocus(), k.toChatBox) << k.name;
+    EXPECT_EQ(c.frmExit().Shown(), !k.toChatBox) << k.name;
+    c.frmExit().Unload();
   }
 }
 

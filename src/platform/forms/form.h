@@ -64,7 +64,8 @@ class Form : public Control, public Container, public PictureTarget {
   std::function<void()> Unload;
   // Form_Resize: the window was shown, or its state changed (minimised, maximised, restored).
   std::function<void()> Resize;
-  // Form_Activate: the window became the active one.
+  // Form_Activate: the window became the active one of the program's windows (not on a return from
+  // another application).
   std::function<void()> Activate;
 
   // Picture, painted by paint only when first shown or read (a hidden one holds no pixels).

@@ -5,11 +5,22 @@
 #include <QHideEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <utility>
 
 #include "platform/forms/drawn_picture.h"
 
 namespace forms {
+namespace {
+
+// The program's window that became active last. The application losing the keyboard to another
+// one leaves it as it is, so a window the player comes back to finds itself here.
+QPointer<QWidget>& LastActiveWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+}  // namespace
 
 QPixmap Surface::picture() const {
   if (drawPicture_) return DrawnPicture(drawnSize_, drawPicture_);
@@ -76,7 +87,11 @@ void Surface::closeEvent(QCloseEvent* event) {
 void Surface::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && stateChanged) stateChanged();
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && activated) activated();
+  if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow()) {
+    const bool fromAnotherWindow = LastActiveWindow() != this;
+    LastActiveWindow() = this;
+    if (fromAnotherWindow && activated) activated();
+  }
 }
 
 void Surface::showEvent(QShowEvent* event) {

@@ -29,7 +29,8 @@ class Surface final : public QWidget {
   std::function<void()> closeRequested;
   // Set on a window: it was shown, or minimised, maximised or restored.
   std::function<void()> stateChanged;
-  // Set on a window: it became the active window.
+  // Set on a window: it became the active one of the program's windows, shown first or coming from
+  // another of them; not when the player comes back to it from another application.
   std::function<void()> activated;
 
  protected:

@@ -9,6 +9,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -90,11 +92,19 @@ void* OpenCheckedObject(const std::filesystem::path& path) {
 }
 
 void* OpenModuleEntry(const std::filesystem::path& module, const char* name, std::string_view offWithout) {
-  void* handle = OpenCheckedObject(module);
+  // A module is loaded once for the process and shared by every later user: each load takes a name
+  // of its own, and a long session would run out of them.
+  static std::mutex guard;
+  static std::map<std::filesystem::path, void*> loaded;
+  const std::lock_guard lock(guard);
+  const auto known = loaded.find(module);
+  void* handle = known != loaded.end() ? known->second : OpenCheckedObject(module);
   void* entry = handle == nullptr ? nullptr : ::dlsym(handle, name);
   if (entry == nullptr) {
-    if (handle != nullptr) ::dlclose(handle);
+    if (handle != nullptr && known == loaded.end()) ::dlclose(handle);
     SayModuleNotLoaded(module, offWithout);
+  } else {
+    loaded.emplace(module, handle);
   }
   return entry;
 }

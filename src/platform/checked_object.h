@@ -12,8 +12,9 @@ namespace platform {
 // The handle of dlopen, or nullptr when any check or the load fails.
 void* OpenCheckedObject(const std::filesystem::path& path);
 
-// The entry called name of a module of ours, opened as OpenCheckedObject opens it; the module then
-// stays loaded for as long as the program runs, since its code runs what the entry makes. nullptr
+// The entry called name of a module of ours, opened as OpenCheckedObject opens it at its first use;
+// the module then stays loaded for as long as the program runs, since its code runs what the entry
+// makes, and every later call for the same path finds it in place of loading it again. nullptr
 // when the module cannot be loaded or has no such entry; the standard error then says so, with the
 // module's path and what is off without it (offWithout).
 void* OpenModuleEntry(const std::filesystem::path& module, const char* name, std::string_view offWithout);

@@ -1,30 +1,45 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "http/loopback_http_server.h"
 #include "support/event_helpers.h"
+#include "support/peak_memory.h"
 #include "support/real_http_client.h"
 
 namespace {
 
+using platform::HttpLimits;
 using platform::HttpResponse;
+using ::testing::HasSubstr;
+
+// A transfer that must succeed has seconds, and the test waits tens of seconds for it, so that a
+// starved processor never fails it; a request that must time out has a short limit of its own.
+constexpr int kWaitMs = 60000;
+constexpr HttpLimits kQuickToGiveUp{.maxBytes = 1000, .timeoutMs = 100};
+
+// Runs a GET to its end.
+std::optional<HttpResponse> FetchWith(platform::HttpClient& client, const QString& url, const HttpLimits& limits) {
+  std::optional<HttpResponse> got;
+  if (client.Get(url, limits, [&](const HttpResponse& r) { got = r; }) == 0) return std::nullopt;
+  EXPECT_TRUE(RunEventsUntil([&] { return got.has_value(); }, kWaitMs));
+  return got;
+}
+
+bool Holds(const std::vector<QString>& paths, const QString& path) { return std::ranges::count(paths, path) > 0; }
 
 class HttpClientTest : public ::testing::Test {
  protected:
-  // Runs a GET to its end.
-  std::optional<HttpResponse> Fetch(const QString& url) {
-    std::optional<HttpResponse> got;
-    if (client.Get(url, [&](const HttpResponse& r) { got = r; }) == 0) return std::nullopt;
-    EXPECT_TRUE(RunEventsUntil([&] { return got.has_value(); }));
-    return got;
-  }
+  std::optional<HttpResponse> Fetch(const QString& url) { return FetchWith(client, url, client.DefaultLimits()); }
 
   LoopbackHttpServer server;
-  platform::OnDemandHttpClient client = RealHttpClient({.maxBytes = 1000, .timeoutMs = 300, .maxRedirects = 2});
+  platform::OnDemandHttpClient client =
+      RealHttpClient({.maxBytes = 1000, .timeoutMs = 10000, .maxRedirects = 2});
 };
 
 TEST_F(HttpClientTest, FetchesTheBody) {
@@ -53,7 +68,8 @@ TEST_F(HttpClientTest, FailuresComeBackAsFailures) {
   } kCases[] = {{"/big", 0},  {"/gone", 500},     {"/missing", 404}, {"/moved", 304},
                 {"/slow", 0}, {"/damaged.gz", 0}, {"/not.gz", 0}};
   for (const auto& c : kCases) {
-    const auto got = Fetch(server.Url(c.path));
+    const bool stalls = std::string_view(c.path) == "/slow";
+    const auto got = FetchWith(client, server.Url(c.path), stalls ? kQuickToGiveUp : client.DefaultLimits());
     ASSERT_TRUE(got) << c.path;
     EXPECT_FALSE(got->ok) << c.path;
     EXPECT_EQ(got->status, c.status) << c.path;
@@ -71,7 +87,7 @@ TEST_F(HttpClientTest, ARequestKeepsItsOwnLimitsBesideTheDefaultOnes) {
   patient.Get(server.Url("/big"), [&](const HttpResponse& r) { capped = r; });
   patient.Get(server.Url("/slow"), {.timeoutMs = 100}, [&](const HttpResponse& r) { quick = r; });
   patient.Get(server.Url("/slow"), [&](const HttpResponse& r) { waiting = r; });
-  ASSERT_TRUE(RunEventsUntil([&] { return roomy && capped && quick; }));
+  ASSERT_TRUE(RunEventsUntil([&] { return roomy && capped && quick; }, kWaitMs));
   EXPECT_TRUE(roomy->ok);
   EXPECT_EQ(roomy->body.size(), 1500);
   EXPECT_FALSE(capped->ok);
@@ -90,7 +106,7 @@ TEST_F(HttpClientTest, AnAnswerPastItsSizeCapFailsAsItsBytesCome) {
   for (const char* path : {"/grows", "/announced"}) {
     std::optional<HttpResponse> got;
     patient.Get(server.Url(path), [&](const HttpResponse& r) { got = r; });
-    ASSERT_TRUE(RunEventsUntil([&] { return got.has_value(); })) << path;
+    ASSERT_TRUE(RunEventsUntil([&] { return got.has_value(); }, kWaitMs)) << path;
     EXPECT_FALSE(got->ok) << path;
     EXPECT_EQ(got->status, 0) << path;
   }
@@ -109,19 +125,21 @@ TEST_F(HttpClientTest, AGivenUpOrCancelledTransferClosesItsConnectionBeforeTheNe
     std::optional<HttpResponse> next;
     const auto fetchNext = [&] { client.Get(server.Url("/next"), [&](const HttpResponse& r) { next = r; }); };
     const std::size_t asked = server.Requested().size();
-    const auto id = client.Get(server.Url(cancel ? "/stalled" : path), [&](const HttpResponse& r) {
+    const auto id = client.Get(server.Url(cancel ? "/stalled" : path), kQuickToGiveUp, [&](const HttpResponse& r) {
       EXPECT_FALSE(r.ok) << path;
       fetchNext();
     });
     if (cancel) {
-      ASSERT_TRUE(RunEventsUntil([&] { return server.Requested().size() > asked; }));
+      ASSERT_TRUE(RunEventsUntil([&] { return server.Requested().size() > asked; }, kWaitMs));
       RunEventsFor(20);  // the head and the first bytes arrive
       client.Cancel(id);
       fetchNext();
     }
-    ASSERT_TRUE(RunEventsUntil([&] { return next.has_value(); })) << path;
+    ASSERT_TRUE(RunEventsUntil([&] { return next.has_value(); }, kWaitMs)) << path;
     EXPECT_TRUE(next->ok) << path;
+    ASSERT_FALSE(server.Requested().empty()) << path;
     ASSERT_EQ(server.Requested().back(), "/next");
+    ASSERT_EQ(server.HeldOpenAtRequest().size(), server.Requested().size());
     EXPECT_EQ(server.HeldOpenAtRequest().back(), 0) << path;
   }
 }
@@ -131,28 +149,97 @@ TEST_F(HttpClientTest, AGivenUpOrCancelledTransferClosesItsConnectionBeforeTheNe
 TEST_F(HttpClientTest, ABodySentAByteAtATimeFailsAtItsOverallLimit) {
   server.Trickle("/trickle", QByteArray(900, 'x'), 50);  // 45 s in all
   server.Serve("/next", "next");
-  platform::OnDemandHttpClient quick = RealHttpClient({.timeoutMs = 300, .totalMs = 600});
-  platform::OnDemandHttpClient patient = RealHttpClient({.timeoutMs = 300, .totalMs = 60000});
+  // Never without progress for long: only the overall limit can end it.
+  platform::OnDemandHttpClient quick = RealHttpClient({.timeoutMs = 30000, .totalMs = 600});
+  platform::OnDemandHttpClient patient = RealHttpClient({.timeoutMs = 30000, .totalMs = 60000});
   const struct {
     const char* name;
     platform::OnDemandHttpClient& client;
-    platform::HttpLimits limits;
+    HttpLimits limits;
   } kCases[] = {
       {"the client's own limit", quick, quick.DefaultLimits()},
-      {"the request's limit", patient, {.timeoutMs = 300, .totalMs = 600}},
+      {"the request's limit", patient, {.timeoutMs = 30000, .totalMs = 600}},
   };
   for (const auto& k : kCases) {
     std::optional<HttpResponse> got, next;
     k.client.Get(server.Url("/trickle"), k.limits, [&](const HttpResponse& r) {
       got = r;
-      k.client.Get(server.Url("/next"), [&](const HttpResponse& n) { next = n; });
+      k.client.Get(server.Url("/next"), HttpLimits{}, [&](const HttpResponse& n) { next = n; });
     });
-    ASSERT_TRUE(RunEventsUntil([&] { return next.has_value(); })) << k.name;
+    ASSERT_TRUE(RunEventsUntil([&] { return next.has_value(); }, kWaitMs)) << k.name;
     EXPECT_FALSE(got->ok) << k.name;
     EXPECT_EQ(got->status, 0) << k.name;
-    EXPECT_FALSE(got->error.isEmpty()) << k.name;
+    EXPECT_THAT(got->error.toStdString(), HasSubstr("not done within 600 ms")) << k.name;
     EXPECT_TRUE(next->ok) << k.name;
+    ASSERT_FALSE(server.HeldOpenAtRequest().empty()) << k.name;
     EXPECT_EQ(server.HeldOpenAtRequest().back(), 0) << k.name;
+  }
+}
+
+// Answers that never end, each ended by its own bound as its bytes come: the time, the body's bytes,
+// the head's bytes or interim heads, the time without progress. The connection goes with it (the
+// server sees the close), a download started meanwhile is served, and the memory grows by no more
+// than the cap while it lasts.
+TEST_F(HttpClientTest, AnAnswerThatNeverEndsStopsAtItsBoundAndHoldsUpNoOther) {
+  constexpr qint64 kCap = 256 * 1024;
+  constexpr HttpLimits kPatient{.maxBytes = kCap, .timeoutMs = 30000, .totalMs = 30000};
+  const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const QByteArray fast(64 * 1024, 'x');
+  const struct {
+    const char* path;
+    QByteArray head;
+    QByteArray piece;  // sent again and again after the head; none: the server then stalls
+    int pieceMs;       // between pieces; 0: as fast as the connection takes them
+    HttpLimits limits;
+    const char* bound;  // what the error names; none: the answer is taken whole
+  } kCases[] = {
+      {"/one-byte-chunks", chunked, "1\r\nx\r\n", 2, {.maxBytes = kCap, .timeoutMs = 30000, .totalMs = 1000},
+       "not done within 1000 ms"},
+      {"/endless-continue", "", "HTTP/1.1 100 Continue\r\n\r\n", 0, kPatient, "interim heads"},
+      {"/endless-header-lines", "HTTP/1.1 200 OK\r\n", "X-Pad: 0123456789abcdef\r\n", 0, kPatient, "a head larger"},
+      {"/fast-chunks", chunked, "10000\r\n" + fast + "\r\n", 0, kPatient, "larger than 262144 bytes"},
+      {"/huge-chunk", chunked + "7fffffffffffffff\r\n", fast, 0, kPatient, "larger than 262144 bytes"},
+      {"/length-below-the-body", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n", fast, 0, kPatient, nullptr},
+      {"/length-beyond-the-body", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\nGIF89a", "", 0,
+       {.maxBytes = kCap, .timeoutMs = 300, .totalMs = 30000}, "no progress for 300 ms"},
+  };
+  server.Serve("/next", "next");
+  const auto warm = Fetch(server.Url("/next"));
+  ASSERT_TRUE(warm && warm->ok) << "the module is loaded before the memory is weighed";
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.path);
+    if (k.piece.isEmpty()) {
+      server.Stall(k.path, k.head);
+    } else {
+      server.Endless(k.path, k.head, k.piece, k.pieceMs);
+    }
+    const PeakMemory memory;
+    std::optional<HttpResponse> got, next;
+    client.Get(server.Url(k.path), k.limits, [&](const HttpResponse& r) { got = r; });
+    ASSERT_TRUE(RunEventsUntil([&] { return Holds(server.Requested(), k.path); }, kWaitMs));
+    client.Get(server.Url("/next"), [&](const HttpResponse& r) { next = r; });
+    ASSERT_TRUE(RunEventsUntil([&] { return got && next && Holds(server.LetGo(), k.path); }, kWaitMs));
+    if (k.bound == nullptr) {
+      EXPECT_TRUE(got->ok);
+      EXPECT_EQ(got->body, QByteArray(10, 'x'));
+    } else {
+      EXPECT_FALSE(got->ok);
+      EXPECT_EQ(got->status, 0);
+      EXPECT_THAT(got->error.toStdString(), HasSubstr(k.bound));
+    }
+    EXPECT_TRUE(next->ok);
+    if (memory.Valid()) EXPECT_LT(memory.RiseKiB(), kCap / 1024 + 4096);
+  }
+}
+
+// Every client made in a long session shares the one load of the module: no load runs out of names.
+TEST_F(HttpClientTest, ClientsPastAnyNumberShareOneLoadOfTheModule) {
+  server.Serve("/a", "a");
+  for (int made = 1; made <= 100; ++made) {
+    platform::OnDemandHttpClient another = RealHttpClient();
+    const auto got = FetchWith(another, server.Url("/a"), another.DefaultLimits());
+    ASSERT_TRUE(got) << made;
+    ASSERT_TRUE(got->ok) << made << ": " << got->error.toStdString();
   }
 }
 
@@ -162,10 +249,18 @@ TEST_F(HttpClientTest, FollowsAFewRedirectsToHttpAddressesOnly) {
   server.Redirect("/one", server.Url("/end"));
   server.Redirect("/three", server.Url("/two"));
   server.Redirect("/file", "file:///etc/passwd");
+  server.Redirect("/data", "data:text/plain,inside");
+  server.Redirect("/qrc", "qrc:/inside.txt");
   const auto two = Fetch(server.Url("/two"));
+  ASSERT_TRUE(two);
   EXPECT_TRUE(two->ok) << two->error.toStdString();
-  EXPECT_FALSE(Fetch(server.Url("/three"))->ok);
-  EXPECT_FALSE(Fetch(server.Url("/file"))->ok);
+  EXPECT_EQ(two->body, "done");
+  for (const char* refused : {"/three", "/file", "/data", "/qrc"}) {
+    const auto got = Fetch(server.Url(refused));
+    ASSERT_TRUE(got) << refused;
+    EXPECT_FALSE(got->ok) << refused;
+    EXPECT_TRUE(got->body.isEmpty()) << refused;
+  }
 }
 
 TEST_F(HttpClientTest, RefusesOtherAddressesAtOnce) {
@@ -181,7 +276,7 @@ TEST_F(HttpClientTest, ACancelledRequestNeverReports) {
   std::optional<HttpResponse> other;
   client.Cancel(client.Get(server.Url("/a"), [&](const HttpResponse&) { cancelledRan = true; }));
   client.Get(server.Url("/b"), [&](const HttpResponse& r) { other = r; });
-  ASSERT_TRUE(RunEventsUntil([&] { return other.has_value(); }));
+  ASSERT_TRUE(RunEventsUntil([&] { return other.has_value(); }, kWaitMs));
   RunEventsFor(50);
   EXPECT_FALSE(cancelledRan);
 }
@@ -203,7 +298,7 @@ TEST_F(HttpClientTest, WithoutItsModuleEveryRequestFailsFromTheEventLoop) {
     unloaded.Cancel(unloaded.Get(server.Url("/a"), [&](const HttpResponse&) { cancelledRan = true; }));
     EXPECT_NE(unloaded.Get(server.Url("/a"), [&](const HttpResponse& r) { failed = r; }), 0);
     EXPECT_FALSE(failed) << "no answer inside the request";
-    ASSERT_TRUE(RunEventsUntil([&] { return failed.has_value(); })) << module.toStdString();
+    ASSERT_TRUE(RunEventsUntil([&] { return failed.has_value(); }, kWaitMs)) << module.toStdString();
     EXPECT_FALSE(failed->ok);
     EXPECT_EQ(failed->status, 0);
     EXPECT_FALSE(failed->error.isEmpty());

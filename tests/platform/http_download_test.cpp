@@ -28,6 +28,11 @@ QByteArray Md5Of(const QByteArray& body) {
   return QCryptographicHash::hash(body, QCryptographicHash::Md5).toHex();
 }
 
+// A download that must succeed has seconds and the test tens of seconds to wait for it; one that
+// must time out has a short limit of its own.
+constexpr int kWaitMs = 60000;
+constexpr platform::HttpLimits kQuickToGiveUp{.maxBytes = 1000, .timeoutMs = 100};
+
 class HttpDownloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,7 +46,7 @@ class HttpDownloadTest : public ::testing::Test {
     if (platform::DownloadToFile(client, std::move(download), [&](const DownloadResult& r) { got = r; }) == 0) {
       return std::nullopt;
     }
-    EXPECT_TRUE(RunEventsUntil([&] { return got.has_value(); }));
+    EXPECT_TRUE(RunEventsUntil([&] { return got.has_value(); }, kWaitMs));
     return got;
   }
 
@@ -64,7 +69,7 @@ class HttpDownloadTest : public ::testing::Test {
   }
 
   LoopbackHttpServer server;
-  platform::OnDemandHttpClient client = RealHttpClient({.maxBytes = 1000, .timeoutMs = 300});
+  platform::OnDemandHttpClient client = RealHttpClient({.maxBytes = 1000, .timeoutMs = 10000});
   QTemporaryDir folder;
 };
 
@@ -113,7 +118,7 @@ TEST_F(HttpDownloadTest, AFailedDownloadKeepsTheOldTargetAndLeavesNoTemporaryFil
       {"over this download's cap",
        {server.Url("/match.xml"), Target(), Md5Is(Md5Of(kConfiguration)), platform::HttpLimits{.maxBytes = 10}},
        0},
-      {"a time-out", {server.Url("/slow.xml"), Target(), Md5Is(Md5Of(""))}, 0},
+      {"a time-out", {server.Url("/slow.xml"), Target(), Md5Is(Md5Of("")), kQuickToGiveUp}, 0},
       {"a folder that does not exist",
        {server.Url("/match.xml"), folder.filePath("gone/match.xml"), Md5Is(Md5Of(kConfiguration))},
        200},
@@ -135,13 +140,15 @@ TEST_F(HttpDownloadTest, ACancelledDownloadNeverReportsAndWritesNothing) {
   Write(Target(), "old configuration");
   bool reported = false;
   const auto start = [&](const char* path) {
-    return platform::DownloadToFile(client, {server.Url(path), Target(), [](const QByteArray&) { return true; }},
-                                    [&](const DownloadResult&) { reported = true; });
+    return platform::DownloadToFile(
+        client, {server.Url(path), Target(), [](const QByteArray&) { return true; }, kQuickToGiveUp},
+        [&](const DownloadResult&) { reported = true; });
   };
   // One cancelled at once, one while the server keeps it waiting; the wait outlasts the time-out.
   client.Cancel(start("/match.xml"));
   const auto waiting = start("/slow.xml");
-  ASSERT_TRUE(RunEventsUntil([&] { return !server.Requested().empty() && server.Requested().back() == "/slow.xml"; }));
+  ASSERT_TRUE(RunEventsUntil(
+      [&] { return !server.Requested().empty() && server.Requested().back() == "/slow.xml"; }, kWaitMs));
   client.Cancel(waiting);
   RunEventsFor(400);
   EXPECT_FALSE(reported);

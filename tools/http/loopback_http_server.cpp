@@ -29,7 +29,10 @@ LoopbackHttpServer::LoopbackHttpServer() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
       QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
         buffers_.erase(socket);
-        waiting_.erase(socket);
+        if (const auto waiting = waiting_.find(socket); waiting != waiting_.end()) {
+          letGo_.push_back(waiting->second);
+          waiting_.erase(waiting);
+        }
         socket->deleteLater();
       });
       QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
@@ -64,6 +67,11 @@ void LoopbackHttpServer::Trickle(const QString& path, const QByteArray& body, in
                       intervalMs};
 }
 
+void LoopbackHttpServer::Endless(const QString& path, const QByteArray& head, const QByteArray& piece,
+                                 int intervalMs) {
+  responses_[path] = {head, false, {}, 0, piece, intervalMs};
+}
+
 // The connection counts as waiting until its last byte is out.
 void LoopbackHttpServer::SendByteByByte(QTcpSocket* socket, const QString& path, const Response& response) {
   auto* timer = new QTimer(socket);
@@ -78,9 +86,30 @@ void LoopbackHttpServer::SendByteByByte(QTcpSocket* socket, const QString& path,
   timer->start(response.trickleMs);
 }
 
+// The pieces queued on the socket stay few, so that the server's memory does not grow with what a
+// client leaves unread.
+void LoopbackHttpServer::SendEndlessly(QTcpSocket* socket, const Response& response) {
+  constexpr qint64 kQueuedBytes = 256 * 1024;
+  // A socket the client has closed takes nothing more.
+  const auto topUp = [socket, piece = response.repeated] {
+    while (socket->bytesToWrite() < kQueuedBytes && socket->write(piece) > 0) {
+    }
+  };
+  if (response.repeatMs == 0) {
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
+    return;
+  }
+  auto* timer = new QTimer(socket);
+  QObject::connect(timer, &QTimer::timeout, socket, [socket, piece = response.repeated] {
+    if (socket->bytesToWrite() < kQueuedBytes) socket->write(piece);
+  });
+  timer->start(response.repeatMs);
+}
+
 int LoopbackHttpServer::HeldOpenBeside(const QTcpSocket* socket) const {
   int held = 0;
-  for (const QTcpSocket* other : waiting_) held += other != socket && !ClosedByClient(*other);
+  for (const auto& [other, path] : waiting_) held += other != socket && !ClosedByClient(*other);
   return held;
 }
 
@@ -97,8 +126,9 @@ void LoopbackHttpServer::Answer(QTcpSocket* socket, const QByteArray& requestHea
   } else {
     socket->write(it->second.bytes);
     if (!it->second.whole) {
-      waiting_.insert(socket);
+      waiting_[socket] = path;
       if (it->second.trickleMs > 0) SendByteByByte(socket, path, it->second);
+      if (!it->second.repeated.isEmpty()) SendEndlessly(socket, it->second);
       return;
     }
   }

@@ -5,7 +5,6 @@
 #include <QTcpServer>
 #include <functional>
 #include <map>
-#include <set>
 #include <vector>
 
 // A small HTTP server on 127.0.0.1 for the tests and the test server. Each path answers with a
@@ -26,6 +25,9 @@ class LoopbackHttpServer {
   void Stall(const QString& path, const QByteArray& sentFirst = {});
   // Answers 200 with the body's length at once, then the body one byte every intervalMs.
   void Trickle(const QString& path, const QByteArray& body, int intervalMs);
+  // A hostile answer that never ends: sends `head`, then `piece` again and again for as long as the
+  // client reads, one every intervalMs, or as fast as the connection takes them when it is 0.
+  void Endless(const QString& path, const QByteArray& head, const QByteArray& piece, int intervalMs = 0);
 
   // Called with the path once its answer is handed to the socket.
   void OnAnswered(std::function<void(const QString& path)> answered) { answered_ = std::move(answered); }
@@ -35,6 +37,9 @@ class LoopbackHttpServer {
   // For each request in that order, how many other connections its client still held open when it
   // came: connections this server left waiting whose client has not closed them.
   const std::vector<int>& HeldOpenAtRequest() const { return heldOpen_; }
+  // The paths of the answers left waiting (stalled, trickled, endless) whose client closed the
+  // connection, in the order the closes came.
+  const std::vector<QString>& LetGo() const { return letGo_; }
 
  private:
   struct Response {
@@ -42,16 +47,20 @@ class LoopbackHttpServer {
     bool whole = true;  // false: the connection is left waiting after the bytes
     QByteArray trickled{};  // sent after the bytes, a byte at a time
     int trickleMs = 0;
+    QByteArray repeated{};  // sent after the bytes again and again
+    int repeatMs = 0;
   };
 
   void Answer(class QTcpSocket* socket, const QByteArray& requestHead);
   void SendByteByByte(class QTcpSocket* socket, const QString& path, const Response& response);
+  void SendEndlessly(class QTcpSocket* socket, const Response& response);
   int HeldOpenBeside(const class QTcpSocket* socket) const;
 
   std::map<QString, Response> responses_;
   std::map<class QTcpSocket*, QByteArray> buffers_;  // request heads read so far
-  std::set<class QTcpSocket*> waiting_;              // connections left waiting
+  std::map<class QTcpSocket*, QString> waiting_;     // connections left waiting, with their paths
   std::vector<QString> requested_;
+  std::vector<QString> letGo_;
   std::vector<int> heldOpen_;
   std::function<void(const QString& path)> answered_;
   // Last, so it goes first: its connections report their end to the members above.

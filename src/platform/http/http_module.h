@@ -2,9 +2,11 @@
 
 #include "platform/http/http_client.h"
 
-// The HTTP module: the HTTP client over Qt Network, built as a shared object of its own and loaded
-// beside the program at its first download, so that Qt Network and the libraries it brings (the
-// Kerberos chain, the proxy resolver) stay out of the program's start.
+// The HTTP module: the HTTP client over libcurl, built as a shared object of its own and loaded
+// beside the program at its first download, so that libcurl and the libraries it brings (TLS, the
+// Kerberos chain) stay out of the program's start. libcurl bounds a transfer from its first byte,
+// the head included, and stops it at once on the UI thread; Qt Network read on in a thread of its
+// own into a buffer without bound after a transfer was given up.
 
 namespace platform {
 

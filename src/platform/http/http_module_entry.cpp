@@ -1,7 +1,11 @@
+#include <curl/curl.h>
+
+#include "platform/http/curl_http_client.h"
 #include "platform/http/http_module.h"
-#include "platform/http/qt_http_client.h"
 
 extern "C" __attribute__((visibility("default"))) platform::HttpClient* tolvek_http_create(
     const platform::HttpLimits* limits) {
-  return new platform::QtHttpClient(*limits);
+  // Once for the process: the module stays loaded, and every client shares libcurl's set-up.
+  [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+  return new platform::CurlHttpClient(*limits);
 }

@@ -1,0 +1,97 @@
+#include "platform/http/curl_event_loop.h"
+
+#include <QSocketNotifier>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// A notifier may be let go from inside its own signal: it is stopped now and deleted later.
+void Dispose(QSocketNotifier* notifier) {
+  if (notifier == nullptr) return;
+  notifier->setEnabled(false);
+  notifier->disconnect();
+  notifier->deleteLater();
+}
+
+}  // namespace
+
+CurlEventLoop::CurlEventLoop(Ended ended) : multi_(curl_multi_init()), ended_(std::move(ended)) {
+  curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlEventLoop::OnSocket);
+  curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+  curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlEventLoop::OnTimer);
+  curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+  timer_.setSingleShot(true);
+  QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
+}
+
+CurlEventLoop::~CurlEventLoop() {
+  curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, nullptr);
+  curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, nullptr);
+  curl_multi_cleanup(multi_);
+  for (const auto& [socket, watch] : watches_) {
+    delete watch.read;
+    delete watch.write;
+  }
+}
+
+void CurlEventLoop::Add(CURL* easy) { curl_multi_add_handle(multi_, easy); }
+
+void CurlEventLoop::Remove(CURL* easy) { curl_multi_remove_handle(multi_, easy); }
+
+int CurlEventLoop::OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
+  auto* loop = static_cast<CurlEventLoop*>(self);
+  if (what == CURL_POLL_REMOVE) {
+    loop->Forget(socket);
+  } else {
+    loop->WatchSocket(socket, what);
+  }
+  return 0;
+}
+
+int CurlEventLoop::OnTimer(CURLM*, long timeoutMs, void* self) {
+  auto* loop = static_cast<CurlEventLoop*>(self);
+  // libcurl is called back from the event loop, never from inside its own call.
+  if (timeoutMs < 0) {
+    loop->timer_.stop();
+  } else {
+    loop->timer_.start(static_cast<int>(std::min<long>(timeoutMs, std::numeric_limits<int>::max())));
+  }
+  return 0;
+}
+
+void CurlEventLoop::WatchSocket(curl_socket_t socket, int what) {
+  Watch& watch = watches_[socket];
+  const auto notifier = [this, socket](QSocketNotifier*& slot, QSocketNotifier::Type type, int event) {
+    if (slot == nullptr) {
+      slot = new QSocketNotifier(socket, type);
+      QObject::connect(slot, &QSocketNotifier::activated, slot, [this, socket, event] { Act(socket, event); });
+    }
+    return slot;
+  };
+  notifier(watch.read, QSocketNotifier::Read, CURL_CSELECT_IN)->setEnabled(what & CURL_POLL_IN);
+  notifier(watch.write, QSocketNotifier::Write, CURL_CSELECT_OUT)->setEnabled(what & CURL_POLL_OUT);
+}
+
+void CurlEventLoop::Forget(curl_socket_t socket) {
+  const auto it = watches_.find(socket);
+  if (it == watches_.end()) return;
+  Dispose(it->second.read);
+  Dispose(it->second.write);
+  watches_.erase(it);
+}
+
+void CurlEventLoop::Act(curl_socket_t socket, int events) {
+  int running = 0;
+  curl_multi_socket_action(multi_, socket, events, &running);
+  // Taken first: whoever is told may remove transfers, which drops their messages.
+  std::vector<std::pair<CURL*, CURLcode>> ended;
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    if (message->msg == CURLMSG_DONE) ended.emplace_back(message->easy_handle, message->data.result);
+  }
+  for (const auto& [easy, result] : ended) ended_(easy, result);
+}
+
+}  // namespace platform

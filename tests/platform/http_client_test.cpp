@@ -44,11 +44,14 @@ class HttpClientTest : public ::testing::Test {
 
 TEST_F(HttpClientTest, FetchesTheBody) {
   server.Serve("/a.gif", "GIF89a body");
-  const auto got = Fetch(server.Url("/a.gif"));
-  ASSERT_TRUE(got);
-  EXPECT_TRUE(got->ok);
-  EXPECT_EQ(got->status, 200);
-  EXPECT_EQ(got->body, "GIF89a body");
+  server.Serve("/%E7%89%8C.gif", "GIF89a named");
+  for (const auto& [path, body] : {std::pair{"/a.gif", "GIF89a body"}, std::pair{"/牌.gif", "GIF89a named"}}) {
+    const auto got = Fetch(server.Url(QString::fromUtf8(path)));
+    ASSERT_TRUE(got) << path;
+    EXPECT_TRUE(got->ok) << path;
+    EXPECT_EQ(got->status, 200) << path;
+    EXPECT_EQ(got->body, body) << path;
+  }
 }
 
 TEST_F(HttpClientTest, FailuresComeBackAsFailures) {

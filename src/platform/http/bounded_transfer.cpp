@@ -1,5 +1,6 @@
 #include "platform/http/bounded_transfer.h"
 
+#include <QUrl>
 #include <algorithm>
 #include <utility>
 
@@ -21,15 +22,17 @@ bool StartsWithNoCase(QByteArrayView text, QByteArrayView start) {
 
 BoundedTransfer::BoundedTransfer(const QString& url, const HttpLimits& limits, std::function<void()> stalled)
     : limits_(limits), easy_(curl_easy_init()), stalled_(std::move(stalled)) {
-  const QByteArray address = url.toUtf8();
+  // Spaces and characters past ASCII go percent-encoded, as a browser sends them.
+  const QByteArray address = QUrl(url).toEncoded();
   curl_easy_setopt(easy_, CURLOPT_URL, address.constData());  // libcurl keeps a copy
+  curl_easy_setopt(easy_, CURLOPT_USERAGENT, "Mozilla/5.0");
   curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_);
   curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
   // Only http and https, also when a server redirects: never file:, data: or anything else.
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
+  curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, limits.maxRedirects)));
   // No proxy from the environment: downloads go straight to their server.
   curl_easy_setopt(easy_, CURLOPT_PROXY, "");
   // Bodies are inflated as they come; the cap weighs the inflated bytes.

@@ -16,9 +16,15 @@ CurlHttpClient::~CurlHttpClient() {
 HttpClient::RequestId CurlHttpClient::Get(const QString& url, const HttpLimits& limits, Done done) {
   if (!IsHttpAddress(url)) return 0;
   const RequestId id = nextId_++;
+  // Given up from the event loop, not from inside the transfer's own timer.
   auto transfer = std::make_unique<BoundedTransfer>(url, limits, [this, id] {
-    const auto it = requests_.find(id);
-    if (it != requests_.end() && it->second.transfer) Finish(id, it->second.transfer->Stalled());
+    QMetaObject::invokeMethod(
+        &context_,
+        [this, id] {
+          const auto it = requests_.find(id);
+          if (it != requests_.end() && it->second.transfer) Finish(id, it->second.transfer->Stalled());
+        },
+        Qt::QueuedConnection);
   });
   byHandle_[transfer->Handle()] = id;
   loop_.Add(transfer->Handle());

@@ -33,6 +33,24 @@ std::optional<HttpResponse> FetchWith(platform::HttpClient& client, const QStrin
 
 bool Holds(const std::vector<QString>& paths, const QString& path) { return std::ranges::count(paths, path) > 0; }
 
+// The zlib stream of HTTP's deflate coding: qCompress's without the length it puts first.
+QByteArray Deflated(const QByteArray& body) { return qCompress(body, 9).mid(4); }
+
+// The gzip file of the body: the zlib stream's raw deflate data in gzip's frame.
+QByteArray Gzipped(const QByteArray& body) {
+  const QByteArray zlib = Deflated(body);
+  quint32 crc = 0xFFFFFFFF;
+  for (const char byte : body) {
+    crc ^= static_cast<quint8>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  QByteArray gzip = QByteArray::fromHex("1f8b08000000000002ff") + zlib.mid(2, zlib.size() - 6);
+  for (const quint32 word : {~crc, static_cast<quint32>(body.size())}) {
+    for (int shift = 0; shift < 32; shift += 8) gzip += static_cast<char>((word >> shift) & 0xFF);
+  }
+  return gzip;
+}
+
 class HttpClientTest : public ::testing::Test {
  protected:
   std::optional<HttpResponse> Fetch(const QString& url) { return FetchWith(client, url, client.DefaultLimits()); }
@@ -78,6 +96,36 @@ TEST_F(HttpClientTest, FailuresComeBackAsFailures) {
     EXPECT_EQ(got->status, c.status) << c.path;
     EXPECT_TRUE(got->body.isEmpty()) << c.path;
     EXPECT_FALSE(got->error.isEmpty()) << c.path;
+  }
+}
+
+// Gzip and deflate bodies are inflated as they come, and the cap weighs what they inflate to: a
+// small file that inflates to megabytes stops at the cap.
+TEST_F(HttpClientTest, ACompressedBodyIsInflatedAndItsInflatedBytesAreCapped) {
+  const QByteArray text = QByteArray("GIF89a ").repeated(100);
+  const QByteArray bomb(4 << 20, '\0');
+  const HttpLimits capped{.maxBytes = 64 * 1024, .timeoutMs = 10000};
+  const struct {
+    const char* path;
+    QByteArray body;
+    const char* coding;
+  } kCases[] = {{"/text.gz", Gzipped(text), "gzip"},
+                {"/text.z", Deflated(text), "deflate"},
+                {"/bomb.gz", Gzipped(bomb), "gzip"},
+                {"/bomb.z", Deflated(bomb), "deflate"}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.path);
+    ASSERT_LT(k.body.size(), capped.maxBytes);
+    server.Serve(k.path, k.body, 200, QByteArray("Content-Encoding: ") + k.coding + "\r\n");
+    const auto got = FetchWith(client, server.Url(k.path), capped);
+    ASSERT_TRUE(got);
+    if (std::string_view(k.path).starts_with("/text")) {
+      EXPECT_TRUE(got->ok) << got->error.toStdString();
+      EXPECT_EQ(got->body, text);
+    } else {
+      EXPECT_FALSE(got->ok);
+      EXPECT_THAT(got->error.toStdString(), HasSubstr("larger than 65536 bytes"));
+    }
   }
 }
 

@@ -63,8 +63,13 @@ class HttpClientTest : public ::testing::Test {
 TEST_F(HttpClientTest, FetchesTheBody) {
   server.Serve("/a.gif", "GIF89a body");
   server.Serve("/%E7%89%8C.gif", "GIF89a named");
-  for (const auto& [path, body] : {std::pair{"/a.gif", "GIF89a body"}, std::pair{"/牌.gif", "GIF89a named"}}) {
-    const auto got = Fetch(server.Url(QString::fromUtf8(path)));
+  // The name of the host is looked up as a server's would be.
+  const QString byName = server.Url("/a.gif").replace("127.0.0.1", "localhost");
+  for (const auto& [url, body] : {std::pair{server.Url("/a.gif"), "GIF89a body"},
+                                  std::pair{server.Url(QStringLiteral("/牌.gif")), "GIF89a named"},
+                                  std::pair{byName, "GIF89a body"}}) {
+    const std::string path = url.toStdString();
+    const auto got = Fetch(url);
     ASSERT_TRUE(got) << path;
     EXPECT_TRUE(got->ok) << path;
     EXPECT_EQ(got->status, 200) << path;

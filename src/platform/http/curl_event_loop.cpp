@@ -1,6 +1,8 @@
 #include "platform/http/curl_event_loop.h"
 
 #include <QSocketNotifier>
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 

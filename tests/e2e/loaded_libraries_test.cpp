@@ -1,6 +1,6 @@
 // What the real table program has loaded once it is seated: the camera module and Qt Multimedia with
-// its media back end come only with a camera, and the test machine has none; the HTTP module and Qt
-// Network only with a download, and a seat needs none; its sounds go to ALSA alone, without a
+// its media back end come only with a camera, and the test machine has none; the HTTP module and the
+// transfer library only with a download, and a seat needs none; its sounds go to ALSA alone, without a
 // multimedia layer and the window-system, sound-server and codec libraries such a layer brings. And
 // it has painted with one helper thread of Qt's, not one per core.
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ TEST(LoadedLibraries, TheSeatedProgramHasNoHttpLibraryBeforeItsFirstDownload) {
   ASSERT_TRUE(seated.Start(hallFolder.path().toStdString())) << "no login";
   const QByteArray mapped = MappedFiles(*seated.table());
   EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the maps are the table program's";
-  for (const char* library : {"tolvek-http", "libQt6Network", "libgssapi_krb5", "libproxy"}) {
+  for (const char* library : {"tolvek-http", "libcurl", "libQt6Network", "libgssapi_krb5", "libssl"}) {
     EXPECT_FALSE(mapped.contains(library)) << library;
   }
 }

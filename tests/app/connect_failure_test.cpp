@@ -78,7 +78,8 @@ class ConnectRefused : public ::testing::Test {
 };
 
 TEST_F(ConnectRefused, NothingListensAtTheServerPort) {
-  StartedClient client(Line("127.0.0.1", FreeLoopbackPort()), &socket);
+  const RefusedLoopbackPort refused;
+  StartedClient client(Line("127.0.0.1", refused.Port()), &socket);
   ASSERT_TRUE(RunEventsUntil([&] { return client.ShowsTheNotice(); }, session::kConnectWaitMs))
       << "shown: " << client.Sysmsg0().size() << " lines";
   EXPECT_EQ(socket.State(), platform::kSocketClosed);
@@ -90,7 +91,8 @@ TEST_F(ConnectRefused, TheProxysTargetRefuses) {
   if (Microsocks::Program().isEmpty()) GTEST_SKIP() << "microsocks is not installed (Debian package microsocks)";
   Microsocks proxy;
   ASSERT_TRUE(proxy.Start());
-  StartedClient client(ThroughProxy(Line("127.0.0.1", FreeLoopbackPort()), proxy.Port()), &socket);
+  const RefusedLoopbackPort refused;
+  StartedClient client(ThroughProxy(Line("127.0.0.1", refused.Port()), proxy.Port()), &socket);
   ASSERT_TRUE(RunEventsUntil([&] { return client.ShowsTheNotice(); }, session::kConnectWaitMs))
       << "shown: " << client.Sysmsg0().size() << " lines";
   EXPECT_EQ(socket.State(), platform::kSocketClosed);

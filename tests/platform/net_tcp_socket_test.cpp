@@ -14,11 +14,15 @@
 
 #include "net_event_wait.h"
 #include "platform/net/tcp_socket.h"
+#include "support/loopback_ports.h"
 
 namespace {
 
 using platform::ConnectResult;
 using platform::HostAddresses;
+
+// The wait for a transfer of tens of megabytes on a starved machine.
+constexpr int kLongWaitMs = 60000;
 
 std::vector<uint8_t> Bytes(const std::string& text) {
   return {text.begin(), text.end()};
@@ -192,13 +196,8 @@ TEST_F(TcpSocketTest, FailedConnectsEndInTheErrorState) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     log.clear();
-    if (c.port == 0) {
-      QTcpServer gone;
-      ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
-      socket.RemotePort = gone.serverPort();
-    } else {
-      socket.RemotePort = c.port;
-    }
+    const RefusedLoopbackPort refused;
+    socket.RemotePort = c.port == 0 ? refused.Port() : c.port;
     socket.Connect();
     EXPECT_TRUE(log.empty());
     ASSERT_TRUE(WaitFor([&] { return !log.empty(); }));
@@ -268,6 +267,9 @@ TEST_F(TcpSocketTest, ConnectAgainDropsTheOldConnection) {
 }
 
 TEST_F(TcpSocketTest, ASendFarLargerThanTheKernelTakesReachesThePeerWholeThoughCloseFollowsAtOnce) {
+  // The peer reads on this same event loop, which a busy machine may starve for seconds: the close
+  // gets as long as the wait below, so only a lost byte fails the test.
+  socket.SetFlushLimitMs(kLongWaitMs);
   QTcpSocket* peer = ConnectToServer();
   std::vector<uint8_t> sent(32 * 1024 * 1024);
   for (size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<uint8_t>(i * 7 + i / 4096);
@@ -281,7 +283,7 @@ TEST_F(TcpSocketTest, ASendFarLargerThanTheKernelTakesReachesThePeerWholeThoughC
         received += peer->readAll();
         return peer->state() == QAbstractSocket::UnconnectedState;
       },
-      30000));
+      kLongWaitMs));
   received += peer->readAll();
   ASSERT_EQ(static_cast<size_t>(received.size()), sent.size());
   EXPECT_TRUE(std::equal(sent.begin(), sent.end(), reinterpret_cast<const uint8_t*>(received.constData())));

@@ -20,7 +20,13 @@ class ProxyMicrosocks : public SessionNetworkTest {
       GTEST_SKIP() << "microsocks is not installed (Debian package microsocks)";
     s.data.proxyType = kProxySocks5;
     s.data.proxyHost = "127.0.0.1";
+  }
+
+  // The proxy runs with the extra arguments, and the session aims at the port it took.
+  bool StartProxy(const QStringList& extra = {}) {
+    if (!proxy.Start(extra)) return false;
     s.data.proxyPort = proxy.Port();
+    return true;
   }
 
   void ExpectLoginThroughTheTunnel() {
@@ -37,19 +43,19 @@ class ProxyMicrosocks : public SessionNetworkTest {
 };
 
 TEST_F(ProxyMicrosocks, LogsInWithoutAuthentication) {
-  ASSERT_TRUE(proxy.Start());
+  ASSERT_TRUE(StartProxy());
   ExpectLoginThroughTheTunnel();
 }
 
 TEST_F(ProxyMicrosocks, LogsInWithTheRightPassword) {
-  ASSERT_TRUE(proxy.Start({"-u", "user", "-P", "pass"}));
+  ASSERT_TRUE(StartProxy({"-u", "user", "-P", "pass"}));
   s.data.proxyUser = "user";
   s.data.proxyPassword = "pass";
   ExpectLoginThroughTheTunnel();
 }
 
 TEST_F(ProxyMicrosocks, RefusesAWrongPassword) {
-  ASSERT_TRUE(proxy.Start({"-u", "user", "-P", "pass"}));
+  ASSERT_TRUE(StartProxy({"-u", "user", "-P", "pass"}));
   s.data.proxyUser = "user";
   s.data.proxyPassword = "wrong";
   ConnectViaProxy(s);
@@ -63,6 +69,8 @@ TEST_F(ProxyMicrosocks, RefusesAWrongPassword) {
 }
 
 TEST_F(ProxyMicrosocks, SaysSoWhenTheProxyIsDown) {
+  const RefusedLoopbackPort down;
+  s.data.proxyPort = down.Port();
   ConnectViaProxy(s);
   EXPECT_TRUE(RunEventsUntil([&] { return !events.lines[0].empty(); }));
   EXPECT_THAT(events.lines[0], ElementsAre(QStringLiteral("连接服务器失败，请检查您的网络！")));

@@ -4,13 +4,27 @@
 #include <QString>
 #include <QStringList>
 
-// A loopback port nothing listens on right now: bound, then let go.
-quint16 FreeLoopbackPort();
+// A loopback port held by a socket that is bound but does not listen: a connection to it is
+// refused, and nothing else can take the port while this lives.
+class RefusedLoopbackPort {
+ public:
+  RefusedLoopbackPort();
+  ~RefusedLoopbackPort();
+  RefusedLoopbackPort(const RefusedLoopbackPort&) = delete;
+  RefusedLoopbackPort& operator=(const RefusedLoopbackPort&) = delete;
+
+  quint16 Port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  quint16 port_ = 0;
+};
 
 // A real SOCKS5 proxy (the Debian package microsocks) on loopback, started and stopped by the test.
+// It takes a port the kernel picks, so no other test can take it first.
 class Microsocks {
  public:
-  Microsocks() : port_(FreeLoopbackPort()) {}
+  Microsocks() = default;
   ~Microsocks();
   Microsocks(const Microsocks&) = delete;
   Microsocks& operator=(const Microsocks&) = delete;
@@ -21,9 +35,10 @@ class Microsocks {
   // Starts it with the extra arguments; true once it accepts connections.
   bool Start(const QStringList& extra = {});
 
+  // Where it listens once started; 0 before.
   quint16 Port() const { return port_; }
 
  private:
-  quint16 port_;
+  quint16 port_ = 0;
   QProcess process_;
 };

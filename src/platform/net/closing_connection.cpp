@@ -3,14 +3,8 @@
 #include <utility>
 
 namespace platform {
-namespace {
 
-// How long a closed connection may take to hand its last bytes to the peer before it is cut.
-constexpr int kFlushLimitMs = 5000;
-
-}  // namespace
-
-ClosingConnection::ClosingConnection(UniqueFd fd, PendingBytes unsent, QObject* parent)
+ClosingConnection::ClosingConnection(UniqueFd fd, PendingBytes unsent, int limitMs, QObject* parent)
     : QObject(parent),
       fd_(std::move(fd)),
       unsent_(std::move(unsent)),
@@ -18,7 +12,7 @@ ClosingConnection::ClosingConnection(UniqueFd fd, PendingBytes unsent, QObject* 
   QObject::connect(&writable_, &QSocketNotifier::activated, this, [this] { SendMore(); });
   limit_.setSingleShot(true);
   QObject::connect(&limit_, &QTimer::timeout, this, [this] { End(); });
-  limit_.start(kFlushLimitMs);
+  limit_.start(limitMs);
 }
 
 void ClosingConnection::SendMore() {

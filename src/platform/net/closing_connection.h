@@ -9,11 +9,14 @@
 
 namespace platform {
 
-// A closed connection that still holds bytes the kernel has not taken: it sends them for a while,
-// then closes, and deletes itself. Its parent's end cuts it.
+// How long a closed connection may take to hand its last bytes to the peer before it is cut.
+inline constexpr int kFlushLimitMs = 5000;
+
+// A closed connection that still holds bytes the kernel has not taken: it sends them for up to the
+// limit, then closes, and deletes itself. Its parent's end cuts it.
 class ClosingConnection : public QObject {
  public:
-  ClosingConnection(UniqueFd fd, PendingBytes unsent, QObject* parent);
+  ClosingConnection(UniqueFd fd, PendingBytes unsent, int limitMs, QObject* parent);
 
  private:
   void SendMore();

@@ -104,7 +104,7 @@ void TcpSocket::Detach() {
   const bool sending = stage_ == Stage::Connected && !unsent.Empty();
   stage_ = Stage::Closed;
   if (sending)
-    new ClosingConnection(std::move(fd_), std::move(unsent), &context_);
+    new ClosingConnection(std::move(fd_), std::move(unsent), flushLimitMs_, &context_);
   else
     CloseSent(std::move(fd_));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/net/closing_connection.h"
 #include "platform/net/host_lookup.h"
 #include "platform/net/socket.h"
 #include "platform/net/socket_io.h"
@@ -32,6 +33,9 @@ class TcpSocket final : public Socket {
   std::vector<uint8_t> GetData() override;
   void SetArrivalsTakenOnRequest(bool on) override;
   void TakeArrivals() override;
+  // How long a closed connection may go on handing its last bytes to the peer; kFlushLimitMs unless
+  // a test on a starved machine gives it longer.
+  void SetFlushLimitMs(int limitMs) { flushLimitMs_ = limitMs; }
 
  private:
   enum class Stage { Closed, Resolving, Connecting, Connected, PeerClosed, Failed };
@@ -65,6 +69,7 @@ class TcpSocket final : public Socket {
   bool reading_ = false;    // the connect result is out, so arrivals may follow
   bool handingOn_ = false;  // an arrival handler is running
   bool arrivalsOnRequest_ = false;
+  int flushLimitMs_ = kFlushLimitMs;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "match/match_config.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/text/number_text.h"
 #include "protocol/text_fields.h"
@@ -13,7 +14,6 @@ using platform::text::ReadLeadingNumber;
 using platform::text::RoundedInt16;
 using platform::text::RoundedInt32;
 using platform::text::WholeNumber;
-using protocol::SplitFields;
 using protocol::TrimBlanks;
 
 const catalog::GoodsItem* FindGoods(std::span<const catalog::GoodsItem> goods, std::string_view key) {
@@ -32,29 +32,53 @@ void AppendPiece(std::string& text, std::string_view piece) {
 constexpr std::string_view kGold = "金币";
 constexpr double kJadeKey = 1;  // a prize key that reads as 1 is jade
 
+// Calls take(field) on the fields between the separators, in order, until it returns false. No list
+// of the fields is made, so a text that is mostly separators costs no memory.
+template <typename Take>
+void ForEachField(std::string_view text, char separator, Take take) {
+  for (;;) {
+    const std::size_t end = text.find(separator);
+    if (!take(text.substr(0, end)) || end == std::string_view::npos) return;
+    text.remove_prefix(end + 1);
+  }
+}
+
+struct Item {
+  std::string_view key;
+  std::string_view amount;
+};
+
+// An item "key:amount"; nothing unless it has exactly one colon.
+std::optional<Item> KeyAndAmount(std::string_view item) {
+  const std::size_t colon = item.find(':');
+  if (colon == std::string_view::npos || item.find(':', colon + 1) != std::string_view::npos) return std::nullopt;
+  return Item{item.substr(0, colon), item.substr(colon + 1)};
+}
+
 // Fills one prize row from its group; false ends the prizes of the tournament.
 bool FillPrizeRow(std::string_view group, std::span<const catalog::GoodsItem> goods, PrizeRow& row) {
   group = TrimBlanks(group);
-  if (group.empty()) return false;
-  const std::vector<std::string_view> items = SplitFields(group, ';');
-  if (items.size() < 2 || items[0].empty()) return false;
-  row.rank = "第" + std::string(items[0]) + "名";
-  if (items[1].empty()) return false;
-  for (std::size_t k = 1; k < items.size(); ++k) {
-    const std::vector<std::string_view> pair = SplitFields(items[k], ':');
-    if (pair.size() != 2) break;  // the rest of this group is ignored
-    const std::string_view key = pair[0];
-    const std::string_view amount = pair[1];
-    if (ReadLeadingNumber(amount) <= 0) continue;
+  const std::size_t rankEnd = group.find(';');
+  if (rankEnd == std::string_view::npos || rankEnd == 0) return false;
+  row.rank = "第" + std::string(group.substr(0, rankEnd)) + "名";
+  const std::string_view items = group.substr(rankEnd + 1);
+  if (items.empty() || items.front() == ';') return false;
+  ForEachField(items, ';', [&](std::string_view field) {
+    // Anything but one key and one amount ignores the rest of this group.
+    const auto item = KeyAndAmount(field);
+    if (!item) return false;
+    const auto [key, amount] = *item;
+    if (ReadLeadingNumber(amount) <= 0) return true;
     if (key == "g") {
       AppendPiece(row.prize, std::string(amount) + std::string(kGold));
     } else if (ReadLeadingNumber(key) == kJadeKey) {
       AppendPiece(row.prize, "翡翠奖励×" + std::string(amount));
       row.jade = amount;
-    } else if (const catalog::GoodsItem* item = FindGoods(goods, key)) {
-      AppendPiece(row.prize, std::string(amount) + item->un + item->na);
+    } else if (const catalog::GoodsItem* found = FindGoods(goods, key)) {
+      AppendPiece(row.prize, std::string(amount) + found->un + found->na);
     }
-  }
+    return true;
+  });
   return true;
 }
 
@@ -129,26 +153,29 @@ std::optional<MatchDef> ReadMatch(const xml::Element& item, std::span<const cata
 std::string EntryFeeText(std::string_view ex, std::span<const catalog::GoodsItem> goods) {
   std::string text;
   if (ex.empty()) return text;
-  for (std::string_view item : SplitFields(ex, ';')) {
-    item = TrimBlanks(item);
-    if (item.empty()) break;
-    const std::vector<std::string_view> pair = SplitFields(item, ':');
-    if (pair.size() != 2) break;
-    if (pair[0] == "g") {
-      AppendPiece(text, std::string(pair[1]) + std::string(kGold));
-    } else if (const catalog::GoodsItem* goodsItem = FindGoods(goods, pair[0])) {
-      AppendPiece(text, std::string(pair[1]) + goodsItem->na);
+  ForEachField(ex, ';', [&](std::string_view field) {
+    const auto item = KeyAndAmount(TrimBlanks(field));
+    if (!item) return false;
+    const auto [key, amount] = *item;
+    if (key == "g") {
+      AppendPiece(text, std::string(amount) + std::string(kGold));
+    } else if (const catalog::GoodsItem* found = FindGoods(goods, key)) {
+      AppendPiece(text, std::string(amount) + found->na);
     }
-  }
+    return true;
+  });
   return text;
 }
 
 PrizeTable MakePrizeTable(std::string_view pz, std::span<const catalog::GoodsItem> goods) {
-  const std::vector<std::string_view> groups = SplitFields(pz, '|');
-  PrizeTable table(groups.size());
-  for (std::size_t j = 0; j < groups.size(); ++j) {
-    if (!FillPrizeRow(groups[j], goods, table[j])) break;
-  }
+  PrizeTable table;
+  ForEachField(pz, '|', [&](std::string_view group) {
+    PrizeRow row;
+    const bool more = FillPrizeRow(group, goods, row);
+    // A row that got no rank was never reached; one that did shows, even when its prize ends the list.
+    if (!row.rank.empty()) table.push_back(std::move(row));
+    return more && table.size() < kMaxPrizeRows;
+  });
   return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,6 +22,8 @@ struct PrizeRow {
   bool operator==(const PrizeRow&) const = default;
 };
 using PrizeTable = std::vector<PrizeRow>;
+// The prize lines the detail panel has room for below its note: a prize table keeps no more ranks.
+inline constexpr std::size_t kMaxPrizeRows = 9;
 
 // One tournament.
 struct MatchDef {
@@ -57,7 +60,8 @@ struct MatchConfig {
 // as nothing: not ok, and no stake-limit rows.
 MatchConfig ReadMatchConfig(std::string_view bytes, std::span<const catalog::GoodsItem> goods);
 
-// The display text of an entry-fee list and the prize table of a prize list.
+// The display text of an entry-fee list and the prize table of a prize list: one row for each
+// group the list fills before it ends, at most kMaxPrizeRows.
 std::string EntryFeeText(std::string_view ex, std::span<const catalog::GoodsItem> goods);
 PrizeTable MakePrizeTable(std::string_view pz, std::span<const catalog::GoodsItem> goods);
 

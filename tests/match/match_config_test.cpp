@@ -132,11 +132,11 @@ TEST(MatchConfig, PrizeTables) {
   const Case kCases[] = {
       {"1;g:5000;1:10|2;7:2",
        {{"第1名", "5000金币+翡翠奖励×10", "10"}, {"第2名", "2包香烟", ""}}},
-      {"1;g:100|", {{"第1名", "100金币", ""}, {}}},
-      {"1;g:100||3;g:5", {{"第1名", "100金币", ""}, {}, {}}},
-      {"2|1;g:5", {{}, {}}},
-      {";g:5|1;g:5", {{}, {}}},
-      {"1;|2;g:5", {{"第1名", "", ""}, {}}},
+      {"1;g:100|", {{"第1名", "100金币", ""}}},
+      {"1;g:100||3;g:5", {{"第1名", "100金币", ""}}},
+      {"2|1;g:5", {}},
+      {";g:5|1;g:5", {}},
+      {"1;|2;g:5", {{"第1名", "", ""}}},
       {"1;g:100;x;g:5|2;g:1", {{"第1名", "100金币", ""}, {"第2名", "1金币", ""}}},
       {"1;g:0;g:-5;g:abc;g:7", {{"第1名", "7金币", ""}}},
       {"1-3;g:50", {{"第1-3名", "50金币", ""}}},
@@ -144,6 +144,24 @@ TEST(MatchConfig, PrizeTables) {
       {"1;9:5", {{"第1名", "", ""}}},
   };
   for (const Case& k : kCases) EXPECT_EQ(MakePrizeTable(k.pz, kGoods), k.table) << k.pz;
+
+  std::string twelveRanks;
+  for (int rank = 1; rank <= 12; ++rank) twelveRanks += std::to_string(rank) + ";g:" + std::to_string(rank) + "|";
+  const PrizeTable table = MakePrizeTable(twelveRanks, kGoods);
+  ASSERT_EQ(table.size(), kMaxPrizeRows) << "no more ranks than the panel shows";
+  EXPECT_EQ(table.back().rank, "第9名");
+}
+
+// A tournament whose prize list is one rank and then millions of separators, in a file just under
+// the reader's bound, and an entry fee of one item and then millions of separators: one row and one
+// piece, whatever follows them.
+TEST(MatchConfig, ListsOfSeparatorsCostNothingBeyondWhatTheyHold) {
+  const std::string file =
+      File("<matchinfo n=\"1\">" + Tournament(1, "1", "1;g:5000" + std::string(4'190'000, '|')) + "</matchinfo>");
+  const MatchConfig config = ReadMatchConfig(file, kGoods);
+  ASSERT_TRUE(config.ok);
+  EXPECT_EQ(config.matches[0].PrizeTable, (PrizeTable{{"第1名", "5000金币", ""}}));
+  EXPECT_EQ(EntryFeeText("g:100" + std::string(4'190'000, ';'), kGoods), "100金币");
 }
 
 TEST(NumberText, ReadsAsTheOriginalPlatformDoes) {

@@ -14,6 +14,7 @@
 #include "match/list_panel.h"
 #include "match/match.h"
 #include "match/match_controls.h"
+#include "match/match_config.h"
 #include "match/match_layout.h"
 #include "match/match_panel_events.h"
 #include "match/panel_buttons.h"
@@ -38,12 +39,14 @@ using namespace protocol;
 constexpr std::uint32_t kTen = 36000;  // 10:00:00 in server seconds
 constexpr int kLeftButton = 1;
 
-// Six tournaments, ids 1 to 6.
-QByteArray SixMatches() {
+constexpr const char* kTwoRanks = "1;g:100|2-3;g:50";
+
+// Six tournaments, ids 1 to 6, with the prize list.
+QByteArray SixMatches(const QByteArray& pz) {
   QByteArray file = "<cfg><matchinfo n=\"6\">";
   for (int i = 1; i <= 6; ++i) {
     file += "<m" + QByteArray::number(i) + " id=\"" + QByteArray::number(i) + "\" na=\"cup" + QByteArray::number(i) +
-            "\" rm=\"r\" mtype=\"1\" ex=\"g:100\" ut=\"50\" utl=\"10\" des=\"note\" rl=\"rules\" pz=\"1;g:100|2-3;g:50\"/>";
+            "\" rm=\"r\" mtype=\"1\" ex=\"g:100\" ut=\"50\" utl=\"10\" des=\"note\" rl=\"rules\" pz=\"" + pz + "\"/>";
   }
   return file + "</matchinfo></cfg>";
 }
@@ -57,10 +60,10 @@ class MatchPanelsTest : public ::testing::Test {
     s.StartLoop();
   }
   void Decode(const CommandFrame& frame) { s.c.commandRoutes().Dispatch(s.c, frame); }
-  // The configuration announced with its file in place, and the list of the ids, one start a minute
-  // from 10:00, made ready.
-  void MakeListReady(int count) {
-    const QByteArray file = SixMatches();
+  // The configuration announced with its file in place, the prize list for each tournament, and the
+  // list of the ids, one start a minute from 10:00, made ready.
+  void MakeListReady(int count, const QByteArray& pz = kTwoRanks) {
+    const QByteArray file = SixMatches(pz);
     ASSERT_TRUE(QDir(folder.path()).mkpath("match"));
     QFile out(folder.filePath("match/m.xml"));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -269,6 +272,22 @@ TEST_P(MatchDetailScaleTest, ThePrizeHeadingStaysHiddenAndThePrizeLinesStandUnde
   EXPECT_EQ(p().LblPrizeTip.Caption, "比赛奖励：");
   EXPECT_DOUBLE_EQ(p().LblPrizeInfo[0].Top.value(), p().LblNote.Top + p().LblNote.Height + 9 + (scale < 1 ? 2 : 0));
   EXPECT_DOUBLE_EQ(p().LblPrizeInfo[0].Left.value(), p().LblShowName.Left.value());
+}
+
+// As many prize ranks as a prize table keeps all stand inside the panel; ranks past them are not kept.
+TEST_P(MatchDetailScaleTest, TheMostPrizeLinesATableKeepsStandInsideThePanel) {
+  s.c.window.ScaleX = s.c.window.ScaleY = GetParam();
+  QByteArray pz;
+  for (int rank = 1; rank <= 12; ++rank) pz += QByteArray::number(rank) + ";g:" + QByteArray::number(rank) + "|";
+  MakeListReady(1, pz);
+  ImgShowMatch_MouseDown(s.c);
+  const int lines = static_cast<int>(kMaxPrizeRows);
+  ASSERT_TRUE(p().LblPrizeInfo.Exists(lines - 1));
+  EXPECT_FALSE(p().LblPrizeInfo.Exists(lines));
+  const forms::Label& last = p().LblPrizeInfo[lines - 1];
+  EXPECT_TRUE(last.Visible);
+  EXPECT_EQ(last.Caption, "第9名: 9金币");
+  EXPECT_LE(last.Top + last.Height, kPanelHeight);
 }
 
 // The list and the ranking after runs ended, as a player sees them at both scales, saved into the

@@ -22,6 +22,7 @@
 #include "protocol/match_messages.h"
 #include "protocol/seat_messages.h"
 #include "protocol/session_messages.h"
+#include "protocol/settlement_messages.h"
 #include "protocol/table_messages.h"
 #include "seed_files.h"
 #include "server/table_game.h"
@@ -96,15 +97,24 @@ Seed HandFromTheLogin(std::uint32_t seed) {
   return {.settings = 0, .run = run};
 }
 
+// When the server sends a hand's settlement parts again: never, right after them, or once the ready
+// countdown ran out, as the next hand's parts whose hand start a dropped connection lost.
+enum class PartsAgain { Never, AtOnce, AfterTheReady };
+
 // Late in the first hand at the table of kTableSeed, as the events leave it: its last frames and the
-// waits after it. The server sends the settlement parts again where asked.
-Seed HandEnd(server::TableEvents events, bool settlementSentAgain = false) {
+// waits after it, with its settlement parts sent again where asked.
+Seed HandEnd(server::TableEvents events, PartsAgain again = PartsAgain::Never) {
   TableGame game(table_server::kTableSeed, table_server::kTurnSeconds, events);
   Run run;
   Append(run, Login(game));
   const Frames hand = PlayHand(game);
   Append(run, hand);
-  if (settlementSentAgain) {
+  if (again == PartsAgain::AfterTheReady) {
+    // The ready countdown of 15 s outlasts one wait.
+    Wait(run);
+    Wait(run);
+  }
+  if (again != PartsAgain::Never) {
     for (const CommandFrame& frame : hand) {
       if (frame.commandCode() == protocol::CommandCode::Settlement) Append(run, {frame});
     }
@@ -120,6 +130,17 @@ Seed AtSeatedTable(const Frames& frames) {
   Append(run, Login(game));
   Append(run, frames);
   return StartedAt(Start::Seated, run);
+}
+
+// At the seated client: two hands started without a deal (a card count of 0), each settled by the
+// parts of the five seats.
+Seed UndealtHandsSettled() {
+  Frames frames;
+  for (int hand = 0; hand < 2; ++hand) {
+    frames.push_back(protocol::MakeHandStartFrame({.cardCount = 0}));
+    for (const std::uint8_t seat : {1, 2, 4, 8, 16}) frames.push_back(protocol::MakeSettlementFrame({.seatBit = seat}));
+  }
+  return AtSeatedTable(frames);
 }
 
 // At the seated client: a stake of cigarettes on a hand the client wins, the prize draw it buys, then
@@ -261,7 +282,9 @@ std::map<std::string, Seed> Seeds() {
   std::map<std::string, Seed> seeds;
   for (std::uint32_t seed = 2; seed <= 3; ++seed) seeds["hand-" + std::to_string(seed)] = HandFromTheLogin(seed);
   seeds["hand-end"] = HandEnd({});
-  seeds["hand-end-settlement-sent-again"] = HandEnd({}, true);
+  seeds["hand-end-settlement-sent-again"] = HandEnd({}, PartsAgain::AtOnce);
+  seeds["hand-end-then-parts-whose-hand-start-was-lost"] = HandEnd({}, PartsAgain::AfterTheReady);
+  seeds["undealt-hands-settled"] = UndealtHandsSettled();
   seeds["hand-end-then-closed"] = HandEnd({.closeAfterHands = 1});
   seeds["hand-end-and-a-robot-change"] = HandEnd({.robotLeavesEvery = 1});
 

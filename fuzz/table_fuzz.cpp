@@ -61,8 +61,10 @@ void CheckCardCounts(const table::TableState& t) {
   Check(IsCardCount(t.formerCount), "the play to beat's card count left 0..38");
 }
 
-// The settlements of the hand dealt last. A hand begins with a deal, or at a table whose hand count
-// went back to zero (a new table); each settlement counts one more hand played.
+// The settlements of the current hand. A hand begins with a hand start that begins one (the
+// client's own rule, protocol::BeginsHand), with the table reset for the coming hand (it marks the
+// reset done, which each settlement clears), or at a table whose hand count went back to zero (a new
+// table); each settlement counts one more hand played.
 class HandWatch {
  public:
   explicit HandWatch(const app::Program& c) : c_(c), rounds_(c.table().state.roundNum) {}
@@ -71,19 +73,21 @@ class HandWatch {
   void BeforeTick() {
     const session::NetRing& ring = c_.data.RecvRing;
     ringBefore_ = ring.Size();
-    dealNext_ = false;
+    resetBefore_ = c_.table().state.tableResetDone;
+    handNext_ = false;
     const auto at = session::PickFrame(ring, c_.data.deferLeave);
     if (!at) return;
     std::array<std::uint8_t, protocol::kFrameSize> bytes{};
     if (!ring.Peek(*at, bytes)) return;
     const protocol::CommandFrame frame(bytes);
-    dealNext_ = frame.commandCode() == protocol::CommandCode::HandStart &&
-                protocol::ReadHandStart(frame).cardCount == protocol::kDealCardCount;
+    handNext_ = frame.commandCode() == protocol::CommandCode::HandStart &&
+                protocol::BeginsHand(protocol::ReadHandStart(frame));
   }
 
   void AfterTick() {
     // Only a receive step takes bytes out of the ring, and it takes the frame picked before.
-    if (dealNext_ && c_.data.RecvRing.Size() < ringBefore_) settled_ = 0;
+    if (handNext_ && c_.data.RecvRing.Size() < ringBefore_) settled_ = 0;
+    if (!resetBefore_ && c_.table().state.tableResetDone) settled_ = 0;
     const int rounds = c_.table().state.roundNum;
     if (rounds < rounds_) {
       settled_ = rounds;
@@ -99,7 +103,8 @@ class HandWatch {
   int rounds_;
   int settled_ = 0;
   std::size_t ringBefore_ = 0;
-  bool dealNext_ = false;
+  bool resetBefore_ = false;
+  bool handNext_ = false;
 };
 
 // The next frame of the input; its ticks go to ticks.

@@ -31,12 +31,20 @@ inline constexpr std::uint8_t kDealCardCount = 31;
 inline constexpr std::uint8_t kExtraCardCount = 7;
 struct HandStart {
   std::uint32_t sessionNumber = 0;  // returned by the reconnect login
-  std::uint8_t cardCount = 0;       // byte 8 as sent; any value but 7 starts a hand
+  std::uint8_t cardCount = 0;       // byte 8 as sent
   std::uint8_t seatBit = 0;         // the seat the cards belong to
   std::uint8_t landlordSeatBit = 0;
   std::vector<std::uint32_t> cards{};  // cardCount values, at most what a seat holds
 };
 HandStart ReadHandStart(const CommandFrame& frame);
+// Every command 1 but the landlord's extra cards begins a new hand, dealt or not: the settlement
+// parts that follow are that hand's.
+inline bool BeginsHand(const HandStart& start) {
+  return start.cardCount != kExtraCardCount;
+}
+inline bool Deals(const HandStart& start) {
+  return start.cardCount == kDealCardCount;
+}
 CommandFrame MakeHandStartFrame(const HandStart& start);
 
 // Command 45 from the client: the props plug-in's message kind.

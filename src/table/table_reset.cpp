@@ -90,7 +90,8 @@ void ResetTableForNewRound(Client& c, OwnCardImages own) {
   seats.imgDizhu.Width = static_cast<float>(kLandlordMarkerWidth * c.window.ScaleX);
   seats.imgDizhu.Height = static_cast<float>(kLandlordMarkerHeight * c.window.ScaleY);
   HideClock(play);
-  t.settlementParts.Clear();
+  // Whatever settles from here on is the coming hand's, even when its hand start never arrives.
+  t.settlementParts.NewHand();
   seats.imgDizhu.Visible = false;
   t.PlayShown = {};
   t.PlayPrev = {};

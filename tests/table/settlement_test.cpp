@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "app/leave.h"
 #include "platform/text/gbk_codec.h"
 #include "props/props.h"
+#include "protocol/session_messages.h"
 #include "protocol/settlement_messages.h"
 #include "resources/sound_player.h"
 #include "rewards/rewards.h"
@@ -145,8 +147,9 @@ TEST(Settlement, ANewDealDropsTheLostHandsParts) {
   EXPECT_EQ(s.c.table().Hero().Get().Grade[0].ListCount(), 1);
 }
 
-// Parts sent again after the hand settled, before anything starts a new hand, change nothing: not
-// the money, the hands played, the sheet, nor what waits for a settlement.
+// Parts sent again after the hand settled, before anything starts a new hand or readies the table
+// for it, change nothing: not the money, the hands played, the sheet, nor what waits for a
+// settlement.
 TEST(Settlement, AHandSettlesOnceUntilANewHandOrTableStarts) {
   struct Case {
     const char* name;
@@ -155,7 +158,7 @@ TEST(Settlement, AHandSettlesOnceUntilANewHandOrTableStarts) {
   };
   const Case kCases[] = {
       {"nothing between", [](SettlementScene&) {}, false},
-      {"the table reset for the next hand", [](SettlementScene& s) { ResetTableForNewRound(s.c); }, false},
+      {"the table reset for the next hand", [](SettlementScene& s) { ResetTableForNewRound(s.c); }, true},
       {"the next deal", [](SettlementScene& s) { s.Deal(); }, true},
       {"the next hand started without a deal", [](SettlementScene& s) { s.StartHandUndealt(); }, true},
       {"the leave, for a hand watched at the next table",
@@ -177,6 +180,43 @@ TEST(Settlement, AHandSettlesOnceUntilANewHandOrTableStarts) {
       EXPECT_FALSE(c.data.deferLeave) << k.name;
     }
   }
+}
+
+// As the server sends them through the connection: a dealt hand settles, its parts come again, the
+// ready countdown runs out, and the next hand's parts arrive without its hand start, which a
+// dropped connection lost. That hand settles once, and its parts sent again settle nothing.
+TEST(Settlement, AHandWhoseStartWasLostSettlesOnceAfterTheTableIsReadyForIt) {
+  SettlementScene s;
+  s.SitAtRunningTable();
+  app::Program& c = s.c;
+  const auto serve = [&s](const protocol::CommandFrame& frame) {
+    s.Push(frame);
+    s.Tick(2);
+  };
+  const auto serveParts = [&](std::uint64_t win) {
+    for (int p = 0; p < kSeatCount; ++p) {
+      serve(protocol::MakeSettlementFrame(SettlementScene::PartAt(p, p == 0 ? kSeatWon : kSeatLost, p == 0 ? win : 75)));
+    }
+  };
+  serve(DealFrame(Scene::kOwnSeatBit, Scene::kOwnSeatBit));
+  serveParts(300);
+  const forms::ListBox& heroRows = c.table().Hero().Get().Num;
+  ASSERT_EQ(c.table().state.roundNum, 1);
+  serveParts(300);
+  EXPECT_EQ(c.table().state.roundNum, 1) << "parts sent again before the ready";
+  EXPECT_EQ(heroRows.ListCount(), 1);
+
+  s.QueuedFrames();
+  s.Tick(c.table().state.countdownSecs * 20 + 40);
+  ASSERT_FALSE(c.table().state.readyCountdownOn);
+  EXPECT_TRUE(std::ranges::any_of(s.SentOnceWritten(), protocol::IsReadyFrame)) << "the own seat said ready";
+
+  serveParts(500);
+  EXPECT_EQ(c.table().state.roundNum, 2) << "the hand whose start was lost";
+  EXPECT_EQ(heroRows.ListCount(), 2);
+  serveParts(500);
+  EXPECT_EQ(c.table().state.roundNum, 2) << "its parts sent again";
+  EXPECT_EQ(heroRows.ListCount(), 2);
 }
 
 TEST(Settlement, ARepeatedPartReplacesTheEarlierOne) {

@@ -21,9 +21,6 @@
 namespace table {
 namespace {
 
-constexpr std::uint8_t kDealCount = 31;
-constexpr std::uint8_t kExtraCount = 7;
-constexpr int kExtraCards = 7;
 constexpr int kLandlordImageBase = 37;
 constexpr int kSeatImageBase = 30;
 
@@ -83,7 +80,7 @@ void ReceiveExtraCards(Client& c, const protocol::HandStart& start) {
 
 void StartHand(Client& c, const protocol::HandStart& start) {
   TableState& t = c.table().state;
-  const bool deal = start.cardCount == kDealCount;
+  const bool deal = protocol::Deals(start);
   t.turnActive = false;
   if (deal) ResetTableForNewRound(c, OwnCardImages::LeftToTheDeal);
   // Dealt or not, a new hand: the parts that come next are its own.
@@ -117,8 +114,8 @@ void StartHand(Client& c, const protocol::HandStart& start) {
   if (t.landlordPos != 0) {
     // The landlord's extra cards stay hidden; a seat never counts more cards than it can hold.
     SeatRecord& landlord = t.Seats[t.landlordPos];
-    landlord.count = std::min(landlord.count + kExtraCards, kMaxHandCards);
-    for (int k = kMaxHandCards - kExtraCards; k < kMaxHandCards; ++k) landlord.Cards[k].ind = k;
+    landlord.count = std::min(landlord.count + protocol::kExtraCardCount, kMaxHandCards);
+    for (int k = kMaxHandCards - protocol::kExtraCardCount; k < kMaxHandCards; ++k) landlord.Cards[k].ind = k;
   }
   c.table().seats().imgDizhu.Visible = true;
 }
@@ -134,10 +131,10 @@ void HandleHandStart(Client& c, const protocol::HandStart& start) {
   c.table().state.handStartReceived = true;
   ShowWealthMultiple(c);
   c.table().events().HandRunning();
-  if (start.cardCount == kExtraCount) {
-    ReceiveExtraCards(c, start);
-  } else {
+  if (protocol::BeginsHand(start)) {
     StartHand(c, start);
+  } else {
+    ReceiveExtraCards(c, start);
   }
 }
 

@@ -11,4 +11,10 @@ namespace fuzz {
 // libFuzzer keeps the input as the crash. The files the run writes stay: the caller clears them.
 void RunForked(const std::function<void()>& run);
 
+// In a child forked from the fuzzer to run inputs: a crash is reported with its stack and ends the
+// child alone. libFuzzer's handlers, inherited with the fork, would write the input libFuzzer ran
+// when the child was forked (its empty first one) as a second finding; the fuzzer keeps the real
+// one when it sees the child end.
+void ReportCrashesInTheChildOnly();
+
 }  // namespace fuzz

@@ -70,6 +70,7 @@ enum Answer : char {
 [[noreturn]] void Serve(int requests, int answers, const std::uint8_t* input, InputRun run,
                         std::vector<std::span<const std::uint8_t>> untracked) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+  ReportCrashesInTheChildOnly();
   // Each input clears the coverage counters before its run: they need no bringing back.
   untracked.push_back(child_coverage::Counters());
   const char tracked = memory_snapshot::Take(untracked) ? 1 : 0;

@@ -21,9 +21,6 @@ namespace {
 using platform::ConnectResult;
 using platform::HostAddresses;
 
-// The wait for a transfer of tens of megabytes on a starved machine.
-constexpr int kLongWaitMs = 60000;
-
 std::vector<uint8_t> Bytes(const std::string& text) {
   return {text.begin(), text.end()};
 }
@@ -268,7 +265,7 @@ TEST_F(TcpSocketTest, ConnectAgainDropsTheOldConnection) {
 
 TEST_F(TcpSocketTest, ASendFarLargerThanTheKernelTakesReachesThePeerWholeThoughCloseFollowsAtOnce) {
   // The peer reads on this same event loop, which a busy machine may starve for seconds: the close
-  // gets as long as the wait below, so only a lost byte fails the test.
+  // gets as long as the wait for its bytes, so only a lost byte fails the test.
   socket.SetFlushLimitMs(kLongWaitMs);
   QTcpSocket* peer = ConnectToServer();
   std::vector<uint8_t> sent(32 * 1024 * 1024);
@@ -282,8 +279,7 @@ TEST_F(TcpSocketTest, ASendFarLargerThanTheKernelTakesReachesThePeerWholeThoughC
       [&] {
         received += peer->readAll();
         return peer->state() == QAbstractSocket::UnconnectedState;
-      },
-      kLongWaitMs));
+      }));
   received += peer->readAll();
   ASSERT_EQ(static_cast<size_t>(received.size()), sent.size());
   EXPECT_TRUE(std::equal(sent.begin(), sent.end(), reinterpret_cast<const uint8_t*>(received.constData())));

@@ -1,6 +1,7 @@
 #include "snapshot_run.h"
 
 #include <QThreadPool>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,10 +31,13 @@ constexpr unsigned kPoolStack = 256 << 10;
   std::abort();
 }
 
+// libFuzzer's alarm, every half of its time-out per input, breaks into a read or write of the pipe,
+// which then goes on.
 bool ReadAll(int from, void* into, std::size_t bytes) {
   auto* at = static_cast<char*>(into);
   while (bytes > 0) {
     const ssize_t got = read(from, at, bytes);
+    if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;
     at += got;
     bytes -= static_cast<std::size_t>(got);
@@ -45,6 +49,7 @@ void WriteAll(int to, const void* from, std::size_t bytes) {
   const auto* at = static_cast<const char*>(from);
   while (bytes > 0) {
     const ssize_t put = write(to, at, bytes);
+    if (put < 0 && errno == EINTR) continue;
     if (put <= 0) Fail("fuzz: the worker's pipe");
     at += put;
     bytes -= static_cast<std::size_t>(put);

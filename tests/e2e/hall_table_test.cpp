@@ -132,7 +132,10 @@ TEST_F(HallAndTable, AReceiveOverflowEndsTheTableAsAFailureThatSaysWhy) {
   NextFrame();  // the login
   server_.Send(std::vector<std::uint8_t>(1 << 20, 0xEE));
   EXPECT_TRUE(Printed("table ended 1"));
-  EXPECT_NE(errors_.find("tolvek-table: receive overflow: the game server sent more than"), std::string::npos)
+  // The hall's standard error is a pipe of its own, read apart from the line above.
+  EXPECT_TRUE(RunEventsUntil(
+      [&] { return errors_.find("tolvek-table: receive overflow: the game server sent more than") != std::string::npos; },
+      kProgramWaitMs))
       << errors_;
 }
 

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-  RequireWithin(platform::DecodeBoundedPicture(bytes, platform::kPagePictureBounds),
+  RequireWithin(platform::DecodeBoundedPicture(bytes, platform::kPagePictureBounds).picture,
                 platform::kPagePictureBounds.maxPixels);
   RequireWithin(rewards::DecodeGoodsPicture(bytes), rewards::kMaxGoodsPicturePixels);
   return 0;

@@ -74,7 +74,7 @@ QImage DecodeOutsidePicture(const QByteArray& bytes, const platform::PictureBoun
       if (QImage frame = FirstGifFrame(bytes); !frame.isNull()) return frame;
     }
   }
-  return platform::DecodeBoundedPicture(bytes, bounds);
+  return platform::DecodeBoundedPicture(bytes, bounds).picture;
 }
 
 QPixmap DecodeResPicture(int id, std::string_view resType) {

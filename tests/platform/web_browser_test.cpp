@@ -47,6 +47,10 @@ QByteArray Gbk(const char* utf8) {
   return QByteArray::fromStdString(platform::text::EncodeGbk(utf8));
 }
 
+// A transfer on loopback that must succeed has the client's own limits, tens of seconds, and is waited
+// for as long: a starved machine slows it, never fails it.
+constexpr int kTransferWaitMs = 60000;
+
 // A frame on a window, its events written down as they come.
 class WebBrowserTest : public ::testing::Test {
  protected:
@@ -63,21 +67,23 @@ class WebBrowserTest : public ::testing::Test {
     f.NavigateError = [this](const QString& url) { events.push_back("error " + url); };
   }
 
-  // Navigates and runs events until the navigation has ended.
-  void Load(const QString& url) {
+  // Navigates the frame and runs events until the navigation has ended.
+  void Load(const QString& url, forms::WebBrowser& in) {
     events.clear();
-    frame.Navigate(url);
+    in.Navigate(url);
     EXPECT_TRUE(events.empty()) << "raised before Navigate returned";
-    EXPECT_TRUE(RunEventsUntil([&] { return !events.empty() && !events.back().startsWith("download"); }))
+    EXPECT_TRUE(RunEventsUntil([&] { return !events.empty() && !events.back().startsWith("download"); },
+                               kTransferWaitMs))
         << url.toStdString();
   }
+  void Load(const QString& url) { Load(url, frame); }
 
   QString Shown() { return frame.view()->toPlainText().trimmed(); }
 
   FakeClock clock;
   forms::Form form{clock, forms::kPixelUnits};
   LoopbackHttpServer server;
-  platform::OnDemandHttpClient http = RealHttpClient({.maxBytes = 100000, .timeoutMs = 300, .maxRedirects = 2});
+  platform::OnDemandHttpClient http = RealHttpClient({.maxBytes = 100000, .maxRedirects = 2});
   forms::WebBrowser frame{form, http};
   std::vector<QString> events;
 };
@@ -140,10 +146,9 @@ TEST_F(WebBrowserTest, ShowsThePageTextWithoutRunningOrFetchingItsActiveParts) {
 TEST_F(WebBrowserTest, RefusedAddressesAndFailedDownloadsAreNavigationErrors) {
   server.Serve("/good", "<p>good</p>");
   server.Serve("/broken", "no", 500);
-  server.Stall("/slow");
   const QString cases[] = {
       "file:///etc/passwd",   "ftp://127.0.0.1/x",   "javascript:alert(1)", "data:text/html,<p>x</p>", "",
-      server.Url("/missing"), server.Url("/broken"), server.Url("/slow")};
+      server.Url("/missing"), server.Url("/broken")};
   for (const QString& url : cases) {
     Load(server.Url("/good"));
     Load(url);
@@ -151,6 +156,16 @@ TEST_F(WebBrowserTest, RefusedAddressesAndFailedDownloadsAreNavigationErrors) {
     EXPECT_EQ(Shown(), "") << url.toStdString();
     EXPECT_FALSE(frame.Document()) << url.toStdString();
   }
+
+  // A page that never comes is given up on at the time-out of its client: a short one, on a client
+  // of its own, so that no transfer that must succeed has it.
+  server.Stall("/slow");
+  platform::OnDemandHttpClient impatient = RealHttpClient({.timeoutMs = 300});
+  forms::WebBrowser slowFrame{form, impatient};
+  Record(slowFrame);
+  Load(server.Url("/slow"), slowFrame);
+  EXPECT_EQ(events, (std::vector<QString>{"error " + server.Url("/slow")}));
+  EXPECT_FALSE(slowFrame.Document());
 }
 
 TEST_F(WebBrowserTest, PicturesComeThroughHttpOnlyAndOnce) {
@@ -168,11 +183,13 @@ TEST_F(WebBrowserTest, PicturesComeThroughHttpOnlyAndOnce) {
 
   Load(server.Url("/ad/page"));
   const QUrl served(server.Url("/ad/pic.png"));
-  ASSERT_TRUE(RunEventsUntil([&] {
-    return frame.view()->document()->resource(QTextDocument::ImageResource, served).value<QImage>().size() ==
-           QSize(7, 5);
-  }));
-  ASSERT_TRUE(RunEventsUntil([&] { return server.Requested().size() == 3; }));
+  ASSERT_TRUE(RunEventsUntil(
+      [&] {
+        return frame.view()->document()->resource(QTextDocument::ImageResource, served).value<QImage>().size() ==
+               QSize(7, 5);
+      },
+      kTransferWaitMs));
+  ASSERT_TRUE(RunEventsUntil([&] { return server.Requested().size() == 3; }, kTransferWaitMs));
   RunEventsFor(50);  // the answer to the bare path comes back
   const QImage shown = frame.view()->grab().toImage();
   EXPECT_TRUE(Holds(shown, Qt::red)) << "the picture from the server";
@@ -202,13 +219,12 @@ TEST_F(WebBrowserTest, MakesItsTextViewWhenFirstShownOrNavigated) {
 }
 
 TEST_F(WebBrowserTest, APageTooLargeIsANavigationError) {
-  platform::OnDemandHttpClient roomy = RealHttpClient({.timeoutMs = 300});  // a client that takes the 8 MB any download may have
+  platform::OnDemandHttpClient roomy = RealHttpClient();  // a client that takes the 8 MB any download may have
   forms::WebBrowser own{form, roomy};
   Record(own);
   const QString url = server.Url("/large");
   server.Serve("/large", "<p>" + QByteArray("word ").repeated(200000) + "</p>");
-  own.Navigate(url);
-  ASSERT_TRUE(RunEventsUntil([&] { return !events.empty() && !events.back().startsWith("download"); }));
+  Load(url, own);
   EXPECT_EQ(events, (std::vector<QString>{"error " + url}));
   EXPECT_EQ(own.view()->document()->characterCount(), 1) << "nothing of it reached the text engine";
 }
@@ -255,6 +271,22 @@ TEST_F(WebBrowserTest, APageHoldsItsPicturesWithinBounds) {
     EXPECT_LE(heldBytes, 4 * platform::kMostPagePicturePixels + 4 * c.count) << c.name << ": 4 bytes a pixel";
     EXPECT_EQ(shown, c.shown) << c.name;
   }
+}
+
+// A picture that fails costs its decode all the same, and counts against the page's pixels as one
+// that decoded: of a page of 32 pictures of 42,000 scans whose last fails, only the first few are
+// tried, and the good pictures after them stay blank.
+TEST_F(WebBrowserTest, PicturesThatFailCountAgainstThePage) {
+  QByteArray page;
+  for (int i = 0; i < 32; ++i) page += "<img src=\"" + QByteArray::number(i) + "\">";
+  FakePageFrame own{form, page};
+  const QByteArray failing = ManyScanJpeg(42'000, true);
+  const QByteArray good = Png(8, 8, Qt::red);
+  for (int i = 0; i < 32; ++i) {
+    ASSERT_GT(own.http.PendingCount(), 0) << i;
+    own.http.Answer({true, i < 28 ? failing : good, {}});
+  }
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(own.Picture(QString::number(i)).size(), QSize(1, 1)) << "the blank, at " << i;
 }
 
 // An icon or cursor file gives its entry's size, whatever the entry holds: one holding a PNG of

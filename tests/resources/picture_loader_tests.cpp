@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColorSpace>
 #include <QImage>
+#include <QImageWriter>
 #include <QSize>
 #include <cstdint>
 #include <vector>
@@ -10,8 +13,10 @@
 #include "platform/forms/picture_box.h"
 #include "platform/real_clock.h"
 #include "controls/gif_builder.h"
+#include "platform/picture/bounded_picture.h"
 #include "resources/picture_loader.h"
 #include "support/hostile_pictures.h"
+#include "support/peak_memory.h"
 
 namespace {
 
@@ -255,6 +260,100 @@ TEST(OutsidePicture, PicturesAtThePixelBoundDecodeInEveryDepth) {
           {"BMP", WrittenPicture("BMP", {512, 512}), true},
       },
       {.maxBytes = 2 << 20, .maxPixels = 512 * 512});
+}
+
+// A picture whose every pixel differs, in every channel, from its neighbours and from its mirror
+// image.
+QImage PaintedPicture() {
+  QImage picture(7, 5, QImage::Format_ARGB32);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgba(x * 30, y * 40, 200 - x * 20, 255 - y * 50));
+  }
+  return picture;
+}
+
+// That picture with a text of its own, written by Qt in the format and pixels given.
+QByteArray Painted(const char* format, QImage::Format pixels, bool progressive = false) {
+  QImage picture = PaintedPicture().convertToFormat(pixels);
+  picture.setText("Comment", "made by the test");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setProgressiveScanWrite(progressive);
+  writer.write(picture);
+  return bytes;
+}
+
+// PNG and JPEG are read by their own libraries: every kind of pixels comes out as Qt's reader gives
+// it, and the picture holds its pixels only.
+TEST(OutsidePicture, PngAndJpegDecodeAsQtsReaderToTheirPixelsOnly) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } kCases[] = {
+      {"PNG with alpha", Painted("PNG", QImage::Format_ARGB32)},
+      {"PNG without alpha", Painted("PNG", QImage::Format_RGB32)},
+      {"PNG of 16 bits a channel", Painted("PNG", QImage::Format_RGBA64)},
+      {"PNG with a palette", Painted("PNG", QImage::Format_Indexed8)},
+      {"PNG of one bit a pixel", Painted("PNG", QImage::Format_Mono)},
+      {"PNG of grey", Painted("PNG", QImage::Format_Grayscale8)},
+      {"PNG of 16-bit grey", Painted("PNG", QImage::Format_Grayscale16)},
+      {"JPEG", Painted("JPEG", QImage::Format_RGB32)},
+      {"JPEG of grey", Painted("JPEG", QImage::Format_Grayscale8)},
+      {"progressive JPEG", Painted("JPEG", QImage::Format_RGB32, true)},
+      {"interlaced PNG", InterlacedPng(PaintedPicture())},
+      {"CMYK JPEG", CmykJpeg(PaintedPicture())},
+  };
+  for (const char* format : {"PNG", "JPEG"}) {
+    ASSERT_FALSE(QImage::fromData(Painted(format, QImage::Format_RGB32)).textKeys().isEmpty()) << "Qt reads its text";
+  }
+  for (const auto& c : kCases) {
+    const QImage byQt = QImage::fromData(c.bytes);
+    ASSERT_FALSE(byQt.isNull()) << c.name;
+    const platform::BoundedPicture decoded =
+        platform::DecodeBoundedPicture(c.bytes, {.maxBytes = 100000, .maxPixels = 35});
+    ASSERT_FALSE(decoded.picture.isNull()) << c.name;
+    EXPECT_EQ(decoded.pixelsTried, 35) << c.name;
+    EXPECT_EQ(decoded.picture.convertToFormat(QImage::Format_ARGB32), byQt.convertToFormat(QImage::Format_ARGB32))
+        << c.name;
+    EXPECT_TRUE(decoded.picture.textKeys().isEmpty()) << c.name;
+    EXPECT_FALSE(decoded.picture.colorSpace().isValid()) << c.name;
+  }
+}
+
+// What a picture costs besides its pixels is bounded: a PNG's text chunks are never inflated, and
+// past a small total refuse the picture before its size counts; a JPEG of tens of thousands of
+// scans is refused after a few tens. Decoded or refused, none takes a large allocation.
+TEST(OutsidePicture, TextsAndScansCostNextToNothing) {
+  constexpr std::uint64_t kInflated = 7'900'000;
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QSize decoded;  // 0 × 0: refused
+    qint64 pixelsTried;
+  } kCases[] = {
+      {"zTXt chunks", TextBombPng(16, TextChunk::Compressed, 65, kInflated), {0, 0}, 0},
+      {"iTXt chunks", TextBombPng(16, TextChunk::International, 65, kInflated), {0, 0}, 0},
+      {"zTXt chunks of a picture too large", TextBombPng(1024, TextChunk::Compressed, 65, kInflated), {0, 0}, 0},
+      {"zTXt chunks after the image", TextBombPng(16, TextChunk::Compressed, 65, kInflated, true), {16, 16}, 256},
+      {"iTXt chunks after the image", TextBombPng(16, TextChunk::International, 65, kInflated, true), {16, 16}, 256},
+      {"a few small text chunks", TextBombPng(16, TextChunk::Compressed, 3, 100'000), {16, 16}, 256},
+      {"42,000 scans", ManyScanJpeg(42'000), {0, 0}, 512 * 512},
+      {"42,000 scans, the last bad", ManyScanJpeg(42'000, true), {0, 0}, 512 * 512},
+      {"a few scans", ManyScanJpeg(20), {512, 512}, 512 * 512},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_LE(c.bytes.size(), 512 * 1024) << c.name;
+    const PeakMemory memory;
+    ASSERT_TRUE(memory.Valid());
+    const platform::BoundedPicture decoded =
+        platform::DecodeBoundedPicture(c.bytes, {.maxBytes = 512 * 1024, .maxPixels = 512 * 512});
+    EXPECT_EQ(decoded.picture.size(), c.decoded) << c.name;
+    EXPECT_EQ(decoded.pixelsTried, c.pixelsTried) << c.name;
+    EXPECT_TRUE(decoded.picture.textKeys().isEmpty()) << c.name;
+    EXPECT_LT(memory.RiseKiB(), 8 * 1024) << c.name;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include <QBuffer>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>  // after <cstdio>, whose FILE it uses
 
 namespace {
 
@@ -95,6 +101,63 @@ QByteArray Chunk(const char* type, const QByteArray& data) {
   return chunk + QByteArray(number, 4);
 }
 
+// A zlib stream of the bytes as they are, in stored blocks.
+QByteArray ZlibStored(const QByteArray& bytes) {
+  QByteArray stream("\x78\x01", 2);
+  constexpr qsizetype kMostStored = 65535;
+  qsizetype at = 0;
+  do {
+    const qsizetype length = std::min(kMostStored, bytes.size() - at);
+    stream.append(char(at + length == bytes.size() ? 1 : 0));  // the last block or not; stored
+    char lengths[4];
+    qToLittleEndian<std::uint16_t>(std::uint16_t(length), lengths);
+    qToLittleEndian<std::uint16_t>(std::uint16_t(~length), lengths + 2);
+    stream += QByteArray(lengths, 4) + bytes.mid(at, length);
+    at += length;
+  } while (at < bytes.size());
+  std::uint32_t a = 1;
+  std::uint32_t b = 0;
+  for (const char byte : bytes) {
+    a = (a + std::uint8_t(byte)) % 65521;
+    b = (b + a) % 65521;
+  }
+  char adler[4];
+  qToBigEndian<std::uint32_t>(b << 16 | a, adler);
+  return stream + QByteArray(adler, 4);
+}
+
+QByteArray PngHeader(QSize size, char colourType, char interlace) {
+  QByteArray header(13, '\0');
+  qToBigEndian<std::uint32_t>(std::uint32_t(size.width()), header.data());
+  qToBigEndian<std::uint32_t>(std::uint32_t(size.height()), header.data() + 4);
+  header[8] = 8;  // bits a sample
+  header[9] = colourType;
+  header[12] = interlace;
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header);
+}
+
+QByteArray BlackPngWith(int side, const QByteArray& beforeImage, const QByteArray& afterImage) {
+  // Each row: its filter byte and three bytes a pixel, all zero.
+  const std::uint64_t rowBytes = 1 + 3 * std::uint64_t(side);
+  return PngHeader({side, side}, 2, 0) + beforeImage + Chunk("IDAT", ZlibZeros(rowBytes * std::uint64_t(side))) +
+         afterImage + Chunk("IEND", {});
+}
+
+QByteArray Marker(std::uint8_t code, const QByteArray& body) {
+  QByteArray segment("\xFF", 1);
+  segment.append(char(code));
+  char length[2];
+  qToBigEndian<std::uint16_t>(std::uint16_t(body.size() + 2), length);
+  return segment + QByteArray(length, 2) + body;
+}
+
+// A scan of component 1 over the coefficients first..last at the given successive approximation,
+// and its entropy-coded data.
+QByteArray Scan(int component, int first, int last, int approximation, const QByteArray& data) {
+  const char header[] = {1, char(component), 0x00, char(first), char(last), char(approximation)};
+  return Marker(0xDA, QByteArray(header, sizeof header)) + data;
+}
+
 }  // namespace
 
 QByteArray WrittenPicture(const char* format, QSize size, QImage::Format pixels) {
@@ -108,15 +171,96 @@ QByteArray WrittenPicture(const char* format, QSize size, QImage::Format pixels)
 }
 
 QByteArray BlackPng(int side) {
-  QByteArray header(13, '\0');
-  qToBigEndian<std::uint32_t>(std::uint32_t(side), header.data());
-  qToBigEndian<std::uint32_t>(std::uint32_t(side), header.data() + 4);
-  header[8] = 8;  // bits a sample
-  header[9] = 2;  // RGB
-  // Each row: its filter byte and three bytes a pixel, all zero.
-  const std::uint64_t rowBytes = 1 + 3 * std::uint64_t(side);
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
-         Chunk("IDAT", ZlibZeros(rowBytes * std::uint64_t(side))) + Chunk("IEND", {});
+  return BlackPngWith(side, {}, {});
+}
+
+QByteArray TextBombPng(int side, TextChunk kind, int chunks, std::uint64_t inflated, bool afterImage) {
+  // The keyword, then zTXt's compression method, or iTXt's compression flag and method and its
+  // empty language tag and translated keyword.
+  const QByteArray head = kind == TextChunk::Compressed ? QByteArray("Comment\0\0", 9)
+                                                        : QByteArray("Comment\0\x01\0\0\0", 12);
+  const QByteArray text = Chunk(kind == TextChunk::Compressed ? "zTXt" : "iTXt", head + ZlibZeros(inflated));
+  const QByteArray all = text.repeated(chunks);
+  return afterImage ? BlackPngWith(side, {}, all) : BlackPngWith(side, all, {});
+}
+
+QByteArray ManyScanJpeg(int refinements, bool badLastScan) {
+  QByteArray jpeg("\xFF\xD8", 2);
+  jpeg += Marker(0xDB, QByteArray(1, '\0') + QByteArray(64, '\x01'));  // quantisation table 0, all ones
+  // Progressive, 8 bits, 512 × 512, one component sampled 1 × 1 with table 0.
+  jpeg += Marker(0xC2, QByteArray("\x08\x02\x00\x02\x00\x01\x01\x11\x00", 9));
+  // Huffman tables of one code each, the one bit 0: a DC difference of 0, and a run of 4096 empty
+  // blocks (0xC0: its length in 12 bits that follow).
+  const auto table = [](char kind, char symbol) {
+    return QByteArray(1, kind) + QByteArray(1, '\x01') + QByteArray(15, '\0') + QByteArray(1, symbol);
+  };
+  jpeg += Marker(0xC4, table('\x00', '\x00') + table('\x10', '\xC0'));
+  // Each block's DC difference of 0: 4096 bits 0. Each AC scan: the run's code and 12 bits 0, then
+  // bits 1 to the byte's end.
+  jpeg += Scan(1, 0, 0, 0x00, QByteArray(512, '\0'));
+  const QByteArray runOfAllBlocks("\x00\x07", 2);
+  jpeg += Scan(1, 1, 63, 0x01, runOfAllBlocks);
+  for (int scan = 0; scan < refinements; ++scan) {
+    const bool bad = badLastScan && scan == refinements - 1;
+    jpeg += Scan(bad ? 7 : 1, 1, 63, 0x10, runOfAllBlocks);
+  }
+  return jpeg + QByteArray("\xFF\xD9", 2);
+}
+
+QByteArray InterlacedPng(const QImage& picture) {
+  const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+  // Adam7's passes: the first row and column of each, and its steps down and across.
+  const struct {
+    int top, left, down, across;
+  } kPasses[] = {{0, 0, 8, 8}, {0, 4, 8, 8}, {4, 0, 8, 4}, {0, 2, 4, 4}, {2, 0, 4, 2}, {0, 1, 2, 2}, {1, 0, 2, 1}};
+  QByteArray data;
+  for (const auto& pass : kPasses) {
+    if (pass.left >= rgba.width()) continue;  // a pass without columns has no rows either
+    for (int y = pass.top; y < rgba.height(); y += pass.down) {
+      data.append('\0');  // no filter
+      for (int x = pass.left; x < rgba.width(); x += pass.across) {
+        data.append(reinterpret_cast<const char*>(rgba.constScanLine(y)) + x * 4, 4);
+      }
+    }
+  }
+  return PngHeader(rgba.size(), 6, 1) + Chunk("IDAT", ZlibStored(data)) + Chunk("IEND", {});
+}
+
+QByteArray CmykJpeg(const QImage& picture) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  jpeg_compress_struct jpeg{};
+  jpeg_error_mgr errors{};
+  jpeg.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&jpeg);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&jpeg, &out, &size);
+  jpeg.image_width = JDIMENSION(rgb.width());
+  jpeg.image_height = JDIMENSION(rgb.height());
+  jpeg.input_components = 4;
+  jpeg.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&jpeg);
+  jpeg_set_quality(&jpeg, 100, TRUE);
+  jpeg_start_compress(&jpeg, TRUE);
+  std::vector<unsigned char> row(std::size_t(rgb.width()) * 4);
+  while (jpeg.next_scanline < jpeg.image_height) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(int(jpeg.next_scanline)));
+    for (int x = 0; x < rgb.width(); ++x) {
+      // Inverted, as Adobe writes it: full ink is 0. K takes the brightest channel.
+      const int k = std::max({qRed(pixels[x]), qGreen(pixels[x]), qBlue(pixels[x]), 1});
+      row[x * 4 + 0] = (unsigned char)(qRed(pixels[x]) * 255 / k);
+      row[x * 4 + 1] = (unsigned char)(qGreen(pixels[x]) * 255 / k);
+      row[x * 4 + 2] = (unsigned char)(qBlue(pixels[x]) * 255 / k);
+      row[x * 4 + 3] = (unsigned char)k;
+    }
+    JSAMPROW rows = row.data();
+    jpeg_write_scanlines(&jpeg, &rows, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  jpeg_destroy_compress(&jpeg);
+  const QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+  std::free(out);
+  return bytes;
 }
 
 QByteArray IconHolding(const QByteArray& png, IconKind kind) {

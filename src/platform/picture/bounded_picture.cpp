@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <algorithm>
 
+#include "platform/picture/bounded_formats.h"
+
 namespace platform {
 namespace {
 
@@ -51,8 +53,12 @@ void ReadAsItsFormat(QImageReader& reader, const QByteArray& bytes) {
   reader.setAutoDetectImageFormat(false);
 }
 
-QImage DecodeBoundedPicture(const QByteArray& bytes, const PictureBounds& bounds) {
-  if (bytes.size() > bounds.maxBytes || SizedFormat(bytes).isEmpty()) return {};
+BoundedPicture DecodeBoundedPicture(const QByteArray& bytes, const PictureBounds& bounds) {
+  if (bytes.size() > bounds.maxBytes) return {};
+  const QByteArray format = SizedFormat(bytes);
+  if (format == "png") return DecodeBoundedPng(bytes, bounds);
+  if (format == "jpeg") return DecodeBoundedJpeg(bytes, bounds);
+  if (format.isEmpty()) return {};
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -61,9 +67,9 @@ QImage DecodeBoundedPicture(const QByteArray& bytes, const PictureBounds& bounds
   const QSize size = reader.size();
   if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > bounds.maxPixels) return {};
   const AllocationFence fence(Megabytes(bounds));
-  QImage picture;
-  if (!reader.read(&picture) || picture.size() != size) return {};
-  return picture;
+  BoundedPicture result{.picture = QImage(), .pixelsTried = qint64(size.width()) * size.height()};
+  if (!reader.read(&result.picture) || result.picture.size() != size) result.picture = QImage();
+  return result;  // GIF and BMP, which carry no texts for Qt's readers to keep
 }
 
 }  // namespace platform

@@ -13,14 +13,21 @@ struct PictureBounds {
   qint64 maxPixels = 0;
 };
 
+// What decoding a picture from outside gave, and what trying it cost.
+struct BoundedPicture {
+  QImage picture;          // its pixels only, no texts or colour profile; null when refused or broken
+  qint64 pixelsTried = 0;  // the pixels its header announced once decoding began, whether or not it ended well
+};
+
 // Sets the reader to the format the picture's first bytes tell, alone, where they tell PNG, JPEG, GIF
 // or BMP: asking each reader loads every image plug-in. Where they tell none, the reader asks each.
 void ReadAsItsFormat(QImageReader& reader, const QByteArray& bytes);
 
-// The picture the bytes hold when it keeps to the bounds; null for anything else. Only PNG, JPEG, GIF
-// and BMP are read, whose header gives the size the picture decodes to; that size is read before it
-// is decoded, so one announcing more pixels is never decoded, and Qt's reader is held to the bytes a
-// picture within the bounds takes, should it decode more than announced.
-QImage DecodeBoundedPicture(const QByteArray& bytes, const PictureBounds& bounds);
+// The picture the bytes hold when it keeps to the bounds. Only PNG, JPEG, GIF and BMP are read, whose
+// header gives the size the picture decodes to; that size is read before it is decoded, so one
+// announcing more pixels is never decoded. Beyond its pixels a picture's cost is bounded too: a PNG's
+// ancillary chunks (texts, colour profiles, private data) are never inflated nor kept, and past a
+// small total refuse the picture; a JPEG of more scans than any encoder writes is refused.
+BoundedPicture DecodeBoundedPicture(const QByteArray& bytes, const PictureBounds& bounds);
 
 }  // namespace platform

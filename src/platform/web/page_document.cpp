@@ -76,13 +76,13 @@ void PageDocument::PictureArrived(const QString& key, const HttpResponse& respon
   const PictureBounds bounds{
       .maxBytes = kPagePictureBounds.maxBytes,
       .maxPixels = std::min(kPagePictureBounds.maxPixels, kMostPagePicturePixels - picturePixels_)};
-  const QImage picture = response.ok ? DecodeBoundedPicture(response.body, bounds) : QImage();
-  if (picture.isNull()) {
+  const BoundedPicture decoded = response.ok ? DecodeBoundedPicture(response.body, bounds) : BoundedPicture();
+  picturePixels_ += decoded.pixelsTried;  // a picture that failed cost its decode all the same
+  if (decoded.picture.isNull()) {
     pictures_[key] = Blank();  // stays as it was shown: nothing to lay out again
     return;
   }
-  picturePixels_ += qint64(picture.width()) * picture.height();
-  pictures_[key] = picture;
+  pictures_[key] = decoded.picture;
   LayOutAgain();
 }
 

@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// A page's pictures: each within kPagePictureBounds, and all of them together within
-// kMostPagePicturePixels. The others stay blank.
+// A page's pictures: each within kPagePictureBounds, and all those it tries together within
+// kMostPagePicturePixels, whether they decoded or failed on the way. The others stay blank.
 inline constexpr PictureBounds kPagePictureBounds{.maxBytes = 512 * 1024, .maxPixels = 512 * 512};
 inline constexpr qint64 kMostPagePicturePixels = 1024 * 1024;
 
@@ -42,7 +42,7 @@ class PageDocument final : public QTextDocument {
   HttpClient* http_;
   std::map<QString, QImage> pictures_;  // by address: fetched, or the blank of one given up on
   std::map<QString, HttpClient::RequestId> downloads_;
-  qint64 picturePixels_ = 0;  // of the pictures fetched for the page shown
+  qint64 picturePixels_ = 0;  // of the pictures tried for the page shown
   bool layoutQueued_ = false;
 };
 

@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
                          "D\x01\0;",
                          43);
   fuzz::seeds::Write(pictures, "pixel.gif", Bytes(pixel));
+  // Pictures that cost far more than their pixels: texts that inflate to megabytes before the image
+  // data, and a JPEG of tens of thousands of scans.
+  fuzz::seeds::Write(pictures, "texts.png", Bytes(TextBombPng(16, TextChunk::Compressed, 65, 7'900'000)));
+  fuzz::seeds::Write(pictures, "scans.jpeg", Bytes(ManyScanJpeg(42'000)));
   for (const char* format : {"png", "jpeg", "bmp"}) {
     fuzz::seeds::Write(pictures, std::string("small.") + format, Bytes(WrittenPicture(format)));
   }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QSize>
+#include <QtEndian>
 #include <cstdint>
 #include <vector>
 
@@ -322,10 +323,43 @@ TEST(OutsidePicture, PngAndJpegDecodeAsQtsReaderToTheirPixelsOnly) {
   }
 }
 
+QByteArray BigEndian32(std::uint32_t number) {
+  char bytes[4];
+  qToBigEndian(number, bytes);
+  return QByteArray(bytes, 4);
+}
+
+// An animated PNG of frames of 16 × 16 black pixels, all but the first after the image data.
+QByteArray AnimatedPng(int frames) {
+  const auto control = [](std::uint32_t sequence) {
+    return PngChunk("fcTL", BigEndian32(sequence) + BigEndian32(16) + BigEndian32(16) + BigEndian32(0) +
+                                BigEndian32(0) + QByteArray("\0\x01\0\x0a\0\0", 6));
+  };
+  QByteArray later;
+  std::uint32_t sequence = 1;
+  for (int frame = 1; frame < frames; ++frame) {
+    later += control(sequence++);
+    later += PngChunk("fdAT", BigEndian32(sequence++) + ZlibZeros((1 + 3 * 16) * 16));
+  }
+  return BlackPngWith(16, PngChunk("acTL", BigEndian32(frames) + BigEndian32(0)) + control(0), later);
+}
+
+// A small JPEG carrying EXIF and colour profile segments as large as segments go.
+QByteArray JpegWithLargeSegments() {
+  const QByteArray jpeg = WrittenPicture("JPEG");
+  QByteArray segments;
+  for (int i = 0; i < 4; ++i) segments += JpegSegment(0xE1, QByteArray("Exif\0\0", 6) + QByteArray(65'000, 'e'));
+  for (int i = 0; i < 3; ++i) {
+    segments += JpegSegment(0xE2, QByteArray("ICC_PROFILE\0", 12) + char(i + 1) + char(3) + QByteArray(65'000, 'c'));
+  }
+  return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
 // What a picture costs besides its pixels is bounded: a PNG's text chunks are never inflated, and
 // past a small total refuse the picture before its size counts; a JPEG of tens of thousands of
-// scans is refused after a few tens. Decoded or refused, none takes a large allocation.
-TEST(OutsidePicture, TextsAndScansCostNextToNothing) {
+// scans is refused after a few tens. What a decode never needs (the frames of an animation after
+// the first, data after the image) is never read. Decoded or refused, none takes a large allocation.
+TEST(OutsidePicture, WhatAPictureCostsBesidesItsPixelsIsBounded) {
   constexpr std::uint64_t kInflated = 7'900'000;
   const struct {
     const char* name;
@@ -339,6 +373,13 @@ TEST(OutsidePicture, TextsAndScansCostNextToNothing) {
       {"zTXt chunks after the image", TextBombPng(16, TextChunk::Compressed, 65, kInflated, true), {16, 16}, 256},
       {"iTXt chunks after the image", TextBombPng(16, TextChunk::International, 65, kInflated, true), {16, 16}, 256},
       {"a few small text chunks", TextBombPng(16, TextChunk::Compressed, 3, 100'000), {16, 16}, 256},
+      {"one zTXt chunk of 100 MB", TextBombPng(16, TextChunk::Compressed, 1, 100'000'000), {0, 0}, 0},
+      {"an iCCP chunk without a profile's signature",
+       BlackPngWith(16, PngChunk("iCCP", QByteArray("profile\0\0", 9) + ZlibZeros(3000)), {}), {16, 16}, 256},
+      {"image data in chunks of a byte", BlackPngWith(512, {}, {}, 1), {512, 512}, 512 * 512},
+      {"500 KB after the image's end", BlackPng(16) + QByteArray(500'000, 'x'), {16, 16}, 256},
+      {"an animation of 6,000 frames", AnimatedPng(6000), {16, 16}, 256},
+      {"JPEG segments of EXIF and colour profiles", JpegWithLargeSegments(), {8, 6}, 48},
       {"42,000 scans", ManyScanJpeg(42'000), {0, 0}, 512 * 512},
       {"42,000 scans, the last bad", ManyScanJpeg(42'000, true), {0, 0}, 512 * 512},
       {"a few scans", ManyScanJpeg(20), {512, 512}, 512 * 512},

@@ -43,8 +43,36 @@ class BitWriter {
   int used_ = 0;
 };
 
-// A zlib stream of count zero bytes: one dynamic Huffman block whose codes are a literal zero,
-// a match of 258 at distance 1 (one bit each for length and distance) and the block's end.
+std::uint32_t Crc32(const QByteArray& bytes) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    crc ^= std::uint8_t(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
+QByteArray PngHeader(QSize size, char colourType, char interlace) {
+  QByteArray header(13, '\0');
+  qToBigEndian<std::uint32_t>(std::uint32_t(size.width()), header.data());
+  qToBigEndian<std::uint32_t>(std::uint32_t(size.height()), header.data() + 4);
+  header[8] = 8;  // bits a sample
+  header[9] = colourType;
+  header[12] = interlace;
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header);
+}
+
+// A scan of component 1 over the coefficients first..last at the given successive approximation,
+// and its entropy-coded data.
+QByteArray Scan(int component, int first, int last, int approximation, const QByteArray& data) {
+  const char header[] = {1, char(component), 0x00, char(first), char(last), char(approximation)};
+  return JpegSegment(0xDA, QByteArray(header, sizeof header)) + data;
+}
+
+}  // namespace
+
+// One dynamic Huffman block whose codes are a literal zero, a match of 258 at distance 1 (one bit
+// each for length and distance) and the block's end.
 QByteArray ZlibZeros(std::uint64_t count) {
   BitWriter out;
   out.Number(1, 1);   // the last block
@@ -83,16 +111,7 @@ QByteArray ZlibZeros(std::uint64_t count) {
   return stream + QByteArray(adler, 4);
 }
 
-std::uint32_t Crc32(const QByteArray& bytes) {
-  std::uint32_t crc = 0xFFFFFFFF;
-  for (const char byte : bytes) {
-    crc ^= std::uint8_t(byte);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
-  }
-  return ~crc;
-}
-
-QByteArray Chunk(const char* type, const QByteArray& data) {
+QByteArray PngChunk(const char* type, const QByteArray& data) {
   char number[4];
   qToBigEndian<std::uint32_t>(std::uint32_t(data.size()), number);
   const QByteArray typed = QByteArray(type) + data;
@@ -101,64 +120,13 @@ QByteArray Chunk(const char* type, const QByteArray& data) {
   return chunk + QByteArray(number, 4);
 }
 
-// A zlib stream of the bytes as they are, in stored blocks.
-QByteArray ZlibStored(const QByteArray& bytes) {
-  QByteArray stream("\x78\x01", 2);
-  constexpr qsizetype kMostStored = 65535;
-  qsizetype at = 0;
-  do {
-    const qsizetype length = std::min(kMostStored, bytes.size() - at);
-    stream.append(char(at + length == bytes.size() ? 1 : 0));  // the last block or not; stored
-    char lengths[4];
-    qToLittleEndian<std::uint16_t>(std::uint16_t(length), lengths);
-    qToLittleEndian<std::uint16_t>(std::uint16_t(~length), lengths + 2);
-    stream += QByteArray(lengths, 4) + bytes.mid(at, length);
-    at += length;
-  } while (at < bytes.size());
-  std::uint32_t a = 1;
-  std::uint32_t b = 0;
-  for (const char byte : bytes) {
-    a = (a + std::uint8_t(byte)) % 65521;
-    b = (b + a) % 65521;
-  }
-  char adler[4];
-  qToBigEndian<std::uint32_t>(b << 16 | a, adler);
-  return stream + QByteArray(adler, 4);
-}
-
-QByteArray PngHeader(QSize size, char colourType, char interlace) {
-  QByteArray header(13, '\0');
-  qToBigEndian<std::uint32_t>(std::uint32_t(size.width()), header.data());
-  qToBigEndian<std::uint32_t>(std::uint32_t(size.height()), header.data() + 4);
-  header[8] = 8;  // bits a sample
-  header[9] = colourType;
-  header[12] = interlace;
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header);
-}
-
-QByteArray BlackPngWith(int side, const QByteArray& beforeImage, const QByteArray& afterImage) {
-  // Each row: its filter byte and three bytes a pixel, all zero.
-  const std::uint64_t rowBytes = 1 + 3 * std::uint64_t(side);
-  return PngHeader({side, side}, 2, 0) + beforeImage + Chunk("IDAT", ZlibZeros(rowBytes * std::uint64_t(side))) +
-         afterImage + Chunk("IEND", {});
-}
-
-QByteArray Marker(std::uint8_t code, const QByteArray& body) {
+QByteArray JpegSegment(std::uint8_t code, const QByteArray& body) {
   QByteArray segment("\xFF", 1);
   segment.append(char(code));
   char length[2];
   qToBigEndian<std::uint16_t>(std::uint16_t(body.size() + 2), length);
   return segment + QByteArray(length, 2) + body;
 }
-
-// A scan of component 1 over the coefficients first..last at the given successive approximation,
-// and its entropy-coded data.
-QByteArray Scan(int component, int first, int last, int approximation, const QByteArray& data) {
-  const char header[] = {1, char(component), 0x00, char(first), char(last), char(approximation)};
-  return Marker(0xDA, QByteArray(header, sizeof header)) + data;
-}
-
-}  // namespace
 
 QByteArray WrittenPicture(const char* format, QSize size, QImage::Format pixels) {
   QImage picture(size, pixels);
@@ -170,6 +138,15 @@ QByteArray WrittenPicture(const char* format, QSize size, QImage::Format pixels)
   return bytes;
 }
 
+QByteArray BlackPngWith(int side, const QByteArray& beforeImage, const QByteArray& afterImage, int idatBytes) {
+  // Each row: its filter byte and three bytes a pixel, all zero.
+  const std::uint64_t rowBytes = 1 + 3 * std::uint64_t(side);
+  const QByteArray data = ZlibZeros(rowBytes * std::uint64_t(side));
+  QByteArray image;
+  for (qsizetype at = 0; at < data.size(); at += idatBytes) image += PngChunk("IDAT", data.mid(at, idatBytes));
+  return PngHeader({side, side}, 2, 0) + beforeImage + image + afterImage + PngChunk("IEND", {});
+}
+
 QByteArray BlackPng(int side) {
   return BlackPngWith(side, {}, {});
 }
@@ -179,22 +156,22 @@ QByteArray TextBombPng(int side, TextChunk kind, int chunks, std::uint64_t infla
   // empty language tag and translated keyword.
   const QByteArray head = kind == TextChunk::Compressed ? QByteArray("Comment\0\0", 9)
                                                         : QByteArray("Comment\0\x01\0\0\0", 12);
-  const QByteArray text = Chunk(kind == TextChunk::Compressed ? "zTXt" : "iTXt", head + ZlibZeros(inflated));
+  const QByteArray text = PngChunk(kind == TextChunk::Compressed ? "zTXt" : "iTXt", head + ZlibZeros(inflated));
   const QByteArray all = text.repeated(chunks);
   return afterImage ? BlackPngWith(side, {}, all) : BlackPngWith(side, all, {});
 }
 
 QByteArray ManyScanJpeg(int refinements, bool badLastScan) {
   QByteArray jpeg("\xFF\xD8", 2);
-  jpeg += Marker(0xDB, QByteArray(1, '\0') + QByteArray(64, '\x01'));  // quantisation table 0, all ones
+  jpeg += JpegSegment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\x01'));  // quantisation table 0, all ones
   // Progressive, 8 bits, 512 × 512, one component sampled 1 × 1 with table 0.
-  jpeg += Marker(0xC2, QByteArray("\x08\x02\x00\x02\x00\x01\x01\x11\x00", 9));
+  jpeg += JpegSegment(0xC2, QByteArray("\x08\x02\x00\x02\x00\x01\x01\x11\x00", 9));
   // Huffman tables of one code each, the one bit 0: a DC difference of 0, and a run of 4096 empty
   // blocks (0xC0: its length in 12 bits that follow).
   const auto table = [](char kind, char symbol) {
     return QByteArray(1, kind) + QByteArray(1, '\x01') + QByteArray(15, '\0') + QByteArray(1, symbol);
   };
-  jpeg += Marker(0xC4, table('\x00', '\x00') + table('\x10', '\xC0'));
+  jpeg += JpegSegment(0xC4, table('\x00', '\x00') + table('\x10', '\xC0'));
   // Each block's DC difference of 0: 4096 bits 0. Each AC scan: the run's code and 12 bits 0, then
   // bits 1 to the byte's end.
   jpeg += Scan(1, 0, 0, 0x00, QByteArray(512, '\0'));
@@ -223,7 +200,8 @@ QByteArray InterlacedPng(const QImage& picture) {
       }
     }
   }
-  return PngHeader(rgba.size(), 6, 1) + Chunk("IDAT", ZlibStored(data)) + Chunk("IEND", {});
+  const QByteArray zlib = qCompress(data).mid(4);  // past the length Qt puts before the zlib stream
+  return PngHeader(rgba.size(), 6, 1) + PngChunk("IDAT", zlib) + PngChunk("IEND", {});
 }
 
 QByteArray CmykJpeg(const QImage& picture) {

@@ -16,6 +16,17 @@ QByteArray WrittenPicture(const char* format, QSize size = {8, 6}, QImage::Forma
 // back-references deflate has, so a huge one is small and made at once: 5600 × 5600 takes 91 KB.
 QByteArray BlackPng(int side);
 
+// A zlib stream of count zero bytes, made at once and small however many.
+QByteArray ZlibZeros(std::uint64_t count);
+// A PNG chunk: its length, type, data and check sum.
+QByteArray PngChunk(const char* type, const QByteArray& data);
+// BlackPng(side) with the chunks given before its image data and after it, its image data cut in
+// chunks of idatBytes.
+QByteArray BlackPngWith(int side, const QByteArray& beforeImage, const QByteArray& afterImage,
+                        int idatBytes = 1 << 30);
+// A JPEG segment: its marker's code, length and body.
+QByteArray JpegSegment(std::uint8_t code, const QByteArray& body);
+
 // BlackPng(side) carrying `chunks` compressed text chunks, each inflating to `inflated` zero bytes:
 // before the image data, where a reader meets them on its way to the size, or after it.
 enum class TextChunk { Compressed, International };  // zTXt, iTXt

@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-// The most bytes of ancillary chunks a picture may carry, one chunk or all of them together. Colour
-// profiles and texts of pictures made for a page take a few kilobytes.
+// The most bytes of ancillary chunks a picture may carry, all of them together. Colour profiles and
+// texts of pictures made for a page take a few kilobytes.
 constexpr png_uint_32 kMostAncillaryBytes = 64 * 1024;
 
 struct PngInput {
@@ -34,7 +34,7 @@ int CountIgnoredChunk(png_structp png, png_unknown_chunkp chunk) {
   auto* input = static_cast<PngInput*>(png_get_user_chunk_ptr(png));
   const bool critical = (chunk->name[0] & 0x20) == 0;
   if (critical) return -1;
-  input->ancillaryBytes += png_uint_32(chunk->size);  // each at most kMostAncillaryBytes
+  input->ancillaryBytes += png_uint_32(chunk->size);  // each no larger than the picture's bytes
   return input->ancillaryBytes > kMostAncillaryBytes ? -1 : 1;
 }
 
@@ -83,8 +83,9 @@ BoundedPicture DecodeBoundedPng(const QByteArray& bytes, const PictureBounds& bo
   if (info != nullptr) {
     png_set_read_fn(png, &input, ReadInput);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);  // every ancillary chunk but tRNS
+    // Each is read whole (no larger than the picture's bytes) to be counted: one libpng thought too
+    // large would be skipped uncounted.
     png_set_read_user_chunk_fn(png, &input, CountIgnoredChunk);
-    png_set_chunk_malloc_max(png, kMostAncillaryBytes);  // no other chunk is read larger
     if (!ReadPng(png, info, bounds, result)) result.picture = QImage();
   }
   png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);

@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
   // data, and a JPEG of tens of thousands of scans.
   fuzz::seeds::Write(pictures, "texts.png", Bytes(TextBombPng(16, TextChunk::Compressed, 65, 7'900'000)));
   fuzz::seeds::Write(pictures, "scans.jpeg", Bytes(ManyScanJpeg(42'000)));
+  // A chunk after the header whose length claims 3.5 MB of the few bytes that follow.
+  QByteArray lying = small;
+  lying.insert(8 + 25, QByteArray("\x00\x35\x00\x09pHYs", 8));
+  fuzz::seeds::Write(pictures, "lying-length.png", Bytes(lying));
   for (const char* format : {"png", "jpeg", "bmp"}) {
     fuzz::seeds::Write(pictures, std::string("small.") + format, Bytes(WrittenPicture(format)));
   }

@@ -83,9 +83,10 @@ BoundedPicture DecodeBoundedPng(const QByteArray& bytes, const PictureBounds& bo
   if (info != nullptr) {
     png_set_read_fn(png, &input, ReadInput);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);  // every ancillary chunk but tRNS
-    // Each is read whole (no larger than the picture's bytes) to be counted: one libpng thought too
-    // large would be skipped uncounted.
+    // Each is read whole to be counted; no chunk is longer than the picture's bytes, and libpng
+    // allocates none longer: a longer length is a lie, skipped to the end of the bytes, which fails.
     png_set_read_user_chunk_fn(png, &input, CountIgnoredChunk);
+    png_set_chunk_malloc_max(png, png_alloc_size_t(bytes.size()));
     if (!ReadPng(png, info, bounds, result)) result.picture = QImage();
   }
   png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);

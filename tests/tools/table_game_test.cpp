@@ -354,7 +354,7 @@ TEST(TableGame, RobotsThatPassPlayOnlyWhenTheyLead) {
 }
 
 TEST(TableGame, TheSameSeedReplaysTheSameHandsAndSeatChanges) {
-  for (const TableEvents events : {TableEvents{}, TableEvents{.robotLeavesEvery = 1}}) {
+  for (const TableEvents& events : {TableEvents{}, TableEvents{.robotLeavesEvery = 1}}) {
     TableDriver first(42, events);
     TableDriver second(42, events);
     for (TableDriver* table : {&first, &second}) {

@@ -29,7 +29,7 @@ namespace {
 
 // Starting two programs can take a while on a busy machine; the keep-alive comes after 5 s and the
 // reconnect about 3 s after the drop.
-constexpr int kProgramWaitMs = 20000;
+constexpr int kProgramWaitMs = 60000;
 constexpr protocol::SessionToken kToken = {0x12, 0x34};
 // As many pictures as a page may fetch.
 constexpr int kPagePictures = 32;

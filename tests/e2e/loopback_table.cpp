@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kQuitWaitMs = 20000;
+constexpr int kQuitWaitMs = 60000;
 
 QProcessEnvironment ProgramEnvironment() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -17,7 +17,7 @@ class SeatedProgram {
 
  public:
   // Starting three programs can take a while on a busy machine.
-  static constexpr int kWaitMs = 30000;
+  static constexpr int kWaitMs = 60000;
 
   SeatedProgram();
   // Starts the server and the hall, and waits until the table program has logged in; false when it

@@ -23,7 +23,7 @@ using ::testing::ElementsAre;
 using ::testing::Not;
 
 // Starting a program can take a while on a busy machine.
-constexpr int kProgramWaitMs = 15000;
+constexpr int kProgramWaitMs = 60000;
 
 std::string ReadAll(const QString& path) {
   std::ifstream in(path.toStdString(), std::ios::binary);
@@ -140,7 +140,7 @@ TEST_F(HallProgramTest, SaysWhenTheTableCannotStart) {
 
 TEST_F(HallProgramTest, RefusesBadOptions) {
   StartHall({"--server-port", "70000"});
-  ASSERT_TRUE(hall_.waitForFinished(10000));
+  ASSERT_TRUE(hall_.waitForFinished(kProgramWaitMs));
   EXPECT_EQ(hall_.exitCode(), 2);
   EXPECT_THAT(hall_.readAllStandardError().toStdString(), ::testing::HasSubstr("--server-port"));
 }

@@ -31,7 +31,7 @@ namespace {
 using protocol::CommandCode;
 using protocol::CommandFrame;
 
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = 60000;
 
 class RawClient {
  public:

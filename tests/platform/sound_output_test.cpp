@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,29 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kRate = 44100;
+// The longest wait for what the card should record: a broken output runs into it, a starved machine
+// does not.
+constexpr std::chrono::milliseconds kPatience = 30s;
+// What the output may have taken from a sound ahead of what the card has played: the device's 80 ms
+// and the period its thread holds, with room to spare.
+constexpr auto kAhead = 150ms;
+// Longer than any rest inside the tests' tones.
+constexpr size_t kSilentTail = kRate / 20;
+
+// The frames the card plays in that time.
+size_t FramesIn(std::chrono::steady_clock::duration time) {
+  return static_cast<size_t>(std::chrono::duration_cast<std::chrono::milliseconds>(time).count()) * kRate / 1000;
+}
+
+// Polls without running events, whose silence check would close the device; true once done() holds.
+bool WaitUntil(const std::function<bool()>& done) {
+  const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
 
 // A square wave of the given amplitude (+a, -a, never 0), `frames` long, then `gap` frames of
 // silence. One channel, or two with the tone on the left only. 16-bit samples.
@@ -82,11 +106,19 @@ struct Capture {
     for (int16_t s : channel) p = std::max(p, std::abs(s));
     return p;
   }
+  size_t SoundFrames() const {
+    return static_cast<size_t>(std::ranges::count_if(left, [](int16_t s) { return s != 0; }));
+  }
   // Runs of sound separated by silence.
   int Bursts() const {
     int n = 0;
     for (size_t i = 0; i < left.size(); ++i) n += left[i] != 0 && (i == 0 || left[i - 1] == 0);
     return n;
+  }
+  // Sound, then at least kSilentTail frames of silence to the end.
+  bool EndsInSilenceAfterSound() const {
+    const auto lastSound = std::ranges::find_if(left.rbegin(), left.rend(), [](int16_t s) { return s != 0; });
+    return lastSound != left.rend() && static_cast<size_t>(lastSound - left.rbegin()) >= kSilentTail;
   }
 };
 
@@ -112,17 +144,16 @@ class AlsaWaveOutputTest : public ::testing::Test {
     return File(name);
   }
 
-  // Waits until the sound has ended and its last samples have gone out.
+  // Waits until the sound has ended and the card's file holds all of it. The output follows a sound
+  // with silence, and the file takes the stream in order, a device's buffer behind what was written.
   void WaitForTheEnd() {
-    const auto giveUp = std::chrono::steady_clock::now() + 5s;
-    while (out->Sounding() && std::chrono::steady_clock::now() < giveUp)
-      std::this_thread::sleep_for(10ms);
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(WaitUntil([this] { return !out->Sounding(); })) << "the sound ends";
+    ASSERT_TRUE(WaitUntil([this] { return Recorded().EndsInSilenceAfterSound(); })) << "its last frames go out";
   }
 
-  // Closes the device, which flushes the output file, and reads it back.
-  Capture Finish() {
-    out.reset();
+  // What the card's file holds so far. Stopping or cutting a sound drops what the device held, which
+  // writes all that the output gave it to the file.
+  Capture Recorded() const {
     std::ifstream f(File("out.raw"), std::ios::binary);
     Capture c;
     int16_t frame[2];
@@ -131,6 +162,12 @@ class AlsaWaveOutputTest : public ::testing::Test {
       c.right.push_back(frame[1]);
     }
     return c;
+  }
+
+  // Closes the device, which flushes the card's file, and reads it back.
+  Capture Finish() {
+    out.reset();
+    return Recorded();
   }
 
   QTemporaryDir dir;
@@ -149,7 +186,7 @@ TEST_F(AlsaWaveOutputTest, PlaysASoundOnceInFull) {
   const int frames = kRate / 10;
   ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(frames, 8000, 1)), false));
   EXPECT_TRUE(out->HasSound());
-  WaitForTheEnd();
+  ASSERT_NO_FATAL_FAILURE(WaitForTheEnd());
   const Capture c = Finish();
   EXPECT_EQ(c.FramesAt(8000), static_cast<size_t>(frames));
   EXPECT_EQ(c.Bursts(), 1);
@@ -161,68 +198,67 @@ TEST_F(AlsaWaveOutputTest, TheDeviceClosesWhileSilentAndTheNextSoundOpensItAgain
   RunEventsFor(3000);
   EXPECT_TRUE(out->Sounding());
   ASSERT_TRUE(out->Stop());
-  EXPECT_TRUE(RunEventsUntil([this] { return !out->DeviceOpen(); }, 20000)) << "the silent device is closed";
+  EXPECT_TRUE(RunEventsUntil([this] { return !out->DeviceOpen(); }, static_cast<int>(kPatience.count())))
+      << "the silent device is closed";
 
   const int frames = kRate / 10;
   ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(frames, 16000, 1)), false));
-  WaitForTheEnd();
+  ASSERT_NO_FATAL_FAILURE(WaitForTheEnd());
   // The card's file starts afresh when the device opens again.
   const Capture c = Finish();
   EXPECT_EQ(c.FramesAt(16000), static_cast<size_t>(frames));
 }
 
 TEST_F(AlsaWaveOutputTest, ANewSoundCutsTheOldOne) {
-  const std::string longTone = Fixture("long.wav", kRate, 1, Tone(2 * kRate, 8000, 1));
+  // A pass far longer than a starved machine takes to reach the cut.
+  const std::string longTone = Fixture("long.wav", kRate, 1, Tone(10 * kRate, 8000, 1));
   const std::string shortTone = Fixture("short.wav", kRate, 1, Tone(kRate / 10, 16000, 1));
+  const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(out->Play(longTone, true));
-  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(WaitUntil([this] { return Recorded().FramesAt(8000) > 0; })) << "the long tone plays";
   ASSERT_TRUE(out->Play(shortTone, false));
-  WaitForTheEnd();
+  const auto cut = std::chrono::steady_clock::now();
+  ASSERT_NO_FATAL_FAILURE(WaitForTheEnd());
   const Capture c = Finish();
 
-  const auto [oldFirst, oldLast] = c.Span(8000);
-  const auto [newFirst, newLast] = c.Span(16000);
-  ASSERT_GE(oldFirst, 0);
+  const long newFirst = c.Span(16000).first;
   ASSERT_GE(newFirst, 0);
-  EXPECT_LT(oldLast, newFirst);
-  EXPECT_LT(c.FramesAt(8000), static_cast<size_t>(kRate)) << "the long tone was cut";
+  EXPECT_LT(c.Span(8000).second, newFirst);
+  EXPECT_LE(c.FramesAt(8000), FramesIn(cut - started + kAhead)) << "the long tone was cut";
   EXPECT_EQ(c.FramesAt(16000), static_cast<size_t>(kRate / 10));
 }
 
 TEST_F(AlsaWaveOutputTest, LoopingRepeatsUntilStopped) {
   // 20 ms of tone and 30 ms of silence: each pass is one burst.
   const std::string beep = Fixture("beep.wav", kRate, 1, Tone(kRate / 50, 8000, 1, 3 * kRate / 100));
-  const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(out->Play(beep, true));
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(WaitUntil([this] { return Recorded().Bursts() >= 3; })) << "the beep repeats";
   ASSERT_TRUE(out->Stop());
-  const auto stopped = std::chrono::steady_clock::now();
   EXPECT_TRUE(out->HasSound()) << "a stopped sound stays loaded";
+  const size_t atTheStop = Recorded().left.size();
+  // Long enough for a loop still going, or a device still fed, to add a dozen periods.
   std::this_thread::sleep_for(300ms);
-  const Capture c = Finish();
-
-  EXPECT_GE(c.Bursts(), 3);
-  // Nothing goes out after the stop: the card holds at most its 80 ms ahead of what it has played,
-  // where a loop still going would add the 300 ms after the stop.
-  const auto played = std::chrono::duration_cast<std::chrono::milliseconds>(stopped - started + 150ms);
-  EXPECT_LT(c.left.size(), static_cast<size_t>(played.count() * kRate / 1000));
+  EXPECT_EQ(Finish().left.size(), atTheStop) << "nothing goes out after the stop";
 }
 
 TEST_F(AlsaWaveOutputTest, VolumeIsInHundredthsOfADecibelAndANewSoundStartsAtFullVolume) {
-  // A second of tone: what the card already holds plays at full volume, and a loaded machine may
-  // let it hold more before the change, so most of the second, not all of it, comes quieter.
-  ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(kRate, 16000, 1)), false));
+  // A looping tone turned down as it plays: what the output had taken ahead of the card goes out at
+  // full volume, and all after it quieter, long before the pass ends. -30 dB of 16000 is 506.
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(out->Play(Fixture("tone.wav", kRate, 1, Tone(kRate, 16000, 1)), true));
   ASSERT_TRUE(out->SetVolume(-3000));
-  WaitForTheEnd();
+  const auto turnedDown = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WaitUntil([this] { return Recorded().FramesAt(506) > 0; })) << "the tone is turned down";
+  ASSERT_TRUE(out->Stop());
   const int nextFrames = kRate / 10;
   ASSERT_TRUE(out->Play(Fixture("next.wav", kRate, 1, Tone(nextFrames, 8000, 1)), false));
-  WaitForTheEnd();
+  ASSERT_NO_FATAL_FAILURE(WaitForTheEnd());
   const Capture c = Finish();
-  // -30 dB of 16000 is 506.
-  EXPECT_GT(c.FramesAt(506), static_cast<size_t>(kRate / 2));
-  EXPECT_LT(c.FramesAt(16000), static_cast<size_t>(kRate / 2));
-  EXPECT_EQ(c.FramesAt(506) + c.FramesAt(16000), static_cast<size_t>(kRate));
+
+  EXPECT_LT(c.Span(16000).second, c.Span(506).first) << "the volume holds from the change";
+  EXPECT_LE(c.FramesAt(16000), FramesIn(turnedDown - started + kAhead));
   EXPECT_EQ(c.FramesAt(8000), static_cast<size_t>(nextFrames));
+  EXPECT_EQ(c.FramesAt(16000) + c.FramesAt(506) + c.FramesAt(8000), c.SoundFrames()) << "no other level";
 }
 
 TEST_F(AlsaWaveOutputTest, MonoAndStereoPlayAtAnyRate) {
@@ -243,7 +279,7 @@ TEST_F(AlsaWaveOutputTest, MonoAndStereoPlayAtAnyRate) {
     ASSERT_TRUE(out->Play(
         Fixture("tone.wav", c.rate, c.channels, Tone(c.rate / 10, 8000, c.channels), c.bits), false))
         << c.name;
-    WaitForTheEnd();
+    ASSERT_NO_FATAL_FAILURE(WaitForTheEnd()) << c.name;
     const Capture cap = Finish();
     EXPECT_GT(Capture::Peak(cap.left), 6000) << c.name;
     EXPECT_EQ(Capture::Peak(cap.right) > 6000, c.rightSounds) << c.name;

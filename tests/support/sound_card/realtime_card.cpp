@@ -24,7 +24,7 @@ struct RealtimeCard {
 
 RealtimeCard& Card(snd_pcm_ioplug_t* io) { return *static_cast<RealtimeCard*>(io->private_data); }
 
-// Frames played since the start, or all that were written before the card stopped.
+// Frames played since the card started; none while it is not playing.
 snd_pcm_uframes_t Played(const RealtimeCard& card) {
   if (card.io.state != SND_PCM_STATE_RUNNING && card.io.state != SND_PCM_STATE_DRAINING) return 0;
   timespec now{};

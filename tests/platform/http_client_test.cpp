@@ -181,7 +181,9 @@ TEST_F(HttpClientTest, AGivenUpOrCancelledTransferClosesItsConnectionBeforeTheNe
     std::optional<HttpResponse> next;
     const auto fetchNext = [&] { client.Get(server.Url("/next"), [&](const HttpResponse& r) { next = r; }); };
     const std::size_t asked = server.Requested().size();
-    const auto id = client.Get(server.Url(cancel ? "/stalled" : path), kQuickToGiveUp, [&](const HttpResponse& r) {
+    // A cancelled transfer is given all the time it may want: only the cancel may end it.
+    const HttpLimits limits = cancel ? client.DefaultLimits() : kQuickToGiveUp;
+    const auto id = client.Get(server.Url(cancel ? "/stalled" : path), limits, [&](const HttpResponse& r) {
       EXPECT_FALSE(r.ok) << path;
       fetchNext();
     });

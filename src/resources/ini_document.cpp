@@ -155,6 +155,18 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
   return std::nullopt;
 }
 
+std::unordered_map<std::string, std::string_view> IniDocument::SectionValues(std::string_view section) const {
+  std::unordered_map<std::string, std::string_view> values;
+  const auto range = FindSection(section);
+  if (!range) return values;
+  values.reserve(range->end - range->header);
+  for (size_t i = range->header + 1; i < range->end; ++i) {
+    // The first of two equal keys is the one Find gives.
+    if (const auto line = ParseKeyLine(lines_[i])) values.try_emplace(Folded(line->key), line->value);
+  }
+  return values;
+}
+
 bool IniDocument::ReadsBack(std::string_view section, std::string_view key, std::string_view value) {
   const std::string sectionName = NormalName(section);
   const std::string header = HeaderLine(sectionName);

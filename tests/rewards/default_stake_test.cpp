@@ -57,5 +57,24 @@ TEST_F(DefaultStake, StoredValuesAreHeldToTheStakesRange) {
   EXPECT_EQ(ReadDefaultStake(folder_, "Bob"), 1);
 }
 
+// The file holds one entry per login name that ever played here: the lookup reads it in one pass, with
+// the profile rules of Find (keys matched without case, the first of two equal keys counts).
+TEST_F(DefaultStake, AFileOfTheMostEntriesIsReadInOnePass) {
+  std::string text = "[user]\r\nnum=32767\r\n";
+  for (int i = 1; i <= 32767; ++i) {
+    text += "username" + std::to_string(i) + "=player" + std::to_string(i) + "\r\nchip" + std::to_string(i) + "=" +
+            std::to_string(i % 100 + 1) + "\r\n";
+  }
+  text += "USERNAME3=late\r\n[other]\r\nusername9=elsewhere\r\n";
+  Write(text);
+  EXPECT_EQ(ReadDefaultStake(folder_, "player32767"), 68);
+  EXPECT_EQ(ReadDefaultStake(folder_, "player3"), 4);
+  EXPECT_EQ(ReadDefaultStake(folder_, "late"), 1) << "a second username3 is never read";
+  EXPECT_EQ(ReadDefaultStake(folder_, "elsewhere"), 1) << "another section";
+  ASSERT_TRUE(SaveDefaultStake(folder_, "player32767", 300));
+  EXPECT_EQ(ReadDefaultStake(folder_, "player32767"), 300);
+  EXPECT_EQ(File("chip32767"), "300");
+}
+
 }  // namespace
 }  // namespace rewards

@@ -21,14 +21,14 @@ bool SettlementParts::NamesOneSeat(const protocol::SettlementPart& part) {
 bool SettlementParts::CompletesWith(const protocol::SettlementPart& part) const {
   if (settled_ || !NamesOneSeat(part)) return false;
   const bool repeated = std::ranges::any_of(parts_, [&](const auto& p) { return SeatOf(p) == SeatOf(part); });
-  return Count() + (repeated ? 0 : 1) == kSettlementParts;
+  return Count() + (repeated ? 0 : 1) == kSeatCount;
 }
 
 bool SettlementParts::Collect(const protocol::SettlementPart& part) {
   if (settled_ || !NamesOneSeat(part)) return false;
   std::erase_if(parts_, [&](const auto& p) { return SeatOf(p) == SeatOf(part); });
   parts_.push_back(part);
-  settled_ = Count() == kSettlementParts;
+  settled_ = Count() == kSeatCount;
   return settled_;
 }
 

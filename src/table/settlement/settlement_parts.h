@@ -7,14 +7,13 @@
 
 namespace table {
 
-inline constexpr int kSettlementParts = 5;
-
-// The settlement parts of the current hand in arrival order, at most one per seat: a repeated part
-// from a seat replaces the earlier one and takes its place at the end. Its one count decides both
-// when the hand is complete and, with the plug-in, which part is held back; a hand start and the
-// table's reset for the coming hand empty it, so parts of two hands never mix. A hand settles once:
-// once complete, it takes no part until the next hand starts or the table is reset for it, so parts
-// sent again cannot count its money twice, and a hand whose start was lost still settles.
+// The settlement parts of the current hand in arrival order, at most one per seat, complete with one
+// from every seat: a repeated part from a seat replaces the earlier one and takes its place at the
+// end. Its one count decides both when the hand is complete and, with the plug-in, which part is held
+// back; a hand start and the table's reset for the coming hand empty it, so parts of two hands never
+// mix. A hand settles once: once complete, it takes no part until the next hand starts or the table is
+// reset for it, so parts sent again cannot count its money twice, and a hand whose start was lost
+// still settles.
 class SettlementParts {
  public:
   // Whether the part names one seat; others are never collected.

@@ -3,20 +3,26 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string_view>
 
 #include "http/loopback_http_server.h"
 #include "support/event_helpers.h"
+#include "support/held_name_lookups.h"
 #include "support/peak_memory.h"
 #include "support/real_http_client.h"
+#include "support/running_clock.h"
 
 namespace {
 
 using platform::HttpLimits;
 using platform::HttpResponse;
 using ::testing::HasSubstr;
+using ::testing::Not;
+using namespace std::chrono_literals;
 
 // A transfer that must succeed has seconds, and the test waits tens of seconds for it, so that a
 // starved processor never fails it; a request that must time out has a short limit of its own.
@@ -51,6 +57,34 @@ QByteArray Gzipped(const QByteArray& body) {
   return gzip;
 }
 
+// The longest pause of the event loop since this was made, on the running clock: a beat every few
+// milliseconds shows any turn of the loop held up, by a join on the UI thread say.
+class EventLoopPauses {
+ public:
+  EventLoopPauses() {
+    beat_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&beat_, &QTimer::timeout, &beat_, [this] { Beat(); });
+    beat_.start(5);
+  }
+
+  std::chrono::milliseconds Longest() {
+    Beat();
+    return longest_;
+  }
+
+ private:
+  void Beat() {
+    const std::chrono::milliseconds now = clock_.Elapsed();
+    longest_ = std::max(longest_, now - last_);
+    last_ = now;
+  }
+
+  RunningClock clock_;
+  std::chrono::milliseconds last_{0};
+  std::chrono::milliseconds longest_{0};
+  QTimer beat_;
+};
+
 class HttpClientTest : public ::testing::Test {
  protected:
   std::optional<HttpResponse> Fetch(const QString& url) { return FetchWith(client, url, client.DefaultLimits()); }
@@ -63,11 +97,14 @@ class HttpClientTest : public ::testing::Test {
 TEST_F(HttpClientTest, FetchesTheBody) {
   server.Serve("/a.gif", "GIF89a body");
   server.Serve("/%E7%89%8C.gif", "GIF89a named");
+  server.Serve("/a%20b%7C%7Bc%7D%5E%22.gif?x=%20y", "GIF89a odd");
   // The name of the host is looked up as a server's would be.
   const QString byName = server.Url("/a.gif").replace("127.0.0.1", "localhost");
+  // Characters an address should not hold go percent-encoded, as a browser sends them.
+  const QString odd = " " + server.Url("/a b|{c}^\".gif?x= y#part") + " ";
   for (const auto& [url, body] : {std::pair{server.Url("/a.gif"), "GIF89a body"},
                                   std::pair{server.Url(QStringLiteral("/牌.gif")), "GIF89a named"},
-                                  std::pair{byName, "GIF89a body"}}) {
+                                  std::pair{byName, "GIF89a body"}, std::pair{odd, "GIF89a odd"}}) {
     const std::string path = url.toStdString();
     const auto got = Fetch(url);
     ASSERT_TRUE(got) << path;
@@ -321,10 +358,99 @@ TEST_F(HttpClientTest, FollowsAFewRedirectsToHttpAddressesOnly) {
   }
 }
 
+// Other schemes, and control characters anywhere (CR and LF would split the request's head), are
+// refused before anything goes out.
 TEST_F(HttpClientTest, RefusesOtherAddressesAtOnce) {
-  for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "127.0.0.1/x", "http://", ""}) {
-    EXPECT_EQ(client.Get(url, [](const HttpResponse&) { ADD_FAILURE(); }), 0) << url;
+  const QString kRefused[] = {"file:///etc/passwd", "ftp://127.0.0.1/x", "127.0.0.1/x", "http://", "",
+                              "http://exa mple.test/", server.Url("/a\r\nX-Injected: 1"), server.Url("/a\nb"),
+                              server.Url("/a?b=\r"), server.Url("/a\tb"), server.Url("/a\x01"),
+                              server.Url("/a\x7f"), server.Url(QStringLiteral("/a\u0085"))};
+  for (const QString& url : kRefused) {
+    EXPECT_FALSE(platform::IsHttpAddress(url)) << url.toStdString();
+    EXPECT_EQ(client.Get(url, [](const HttpResponse&) { ADD_FAILURE(); }), 0) << url.toStdString();
   }
+  RunEventsFor(50);
+  EXPECT_TRUE(server.Requested().empty());
+}
+
+// A cookie a server sets, in a redirect too, goes back to it on the same transfer's next request,
+// so a server that wants it there does not send the client round to the redirect limit; no other
+// transfer sees it.
+TEST_F(HttpClientTest, ACookieSetInARedirectComesBackOnThatTransferOnly) {
+  server.Redirect("/login", server.Url("/page"), "Set-Cookie: session=42; Path=/\r\n");
+  server.Serve("/page", "page");
+  for (const char* path : {"/login", "/page"}) {
+    const auto got = Fetch(server.Url(path));
+    ASSERT_TRUE(got && got->ok) << path;
+  }
+  const std::vector<QByteArray>& heads = server.RequestHeads();
+  ASSERT_EQ(heads.size(), 3u);
+  EXPECT_THAT(heads[1].toStdString(), HasSubstr("\r\nCookie: session=42\r\n"));
+  EXPECT_THAT(heads[2].toStdString(), Not(HasSubstr("Cookie")));
+}
+
+// A bound libcurl refuses to set (a negative size) is never left out: the transfer fails before
+// anything goes out, as any other failure does, later, from the event loop, and once.
+TEST_F(HttpClientTest, ABoundLibcurlRefusesFailsTheTransfer) {
+  server.Serve("/a", "a");
+  int reports = 0;
+  std::optional<HttpResponse> got;
+  const auto id = client.Get(server.Url("/a"), {.maxBytes = -1}, [&](const HttpResponse& r) {
+    ++reports;
+    got = r;
+  });
+  ASSERT_NE(id, 0);
+  EXPECT_EQ(reports, 0) << "no answer inside the request";
+  ASSERT_TRUE(RunEventsUntil([&] { return got.has_value(); }, kWaitMs));
+  const auto after = Fetch(server.Url("/a"));
+  ASSERT_TRUE(after && after->ok);
+  EXPECT_EQ(reports, 1);
+  EXPECT_FALSE(got->ok);
+  EXPECT_EQ(got->status, 0);
+  EXPECT_THAT(got->error.toStdString(), HasSubstr("libcurl refused option"));
+  EXPECT_EQ(server.Requested(), std::vector<QString>{"/a"}) << "only the fetch after it went out";
+}
+
+// A transfer whose name lookup never ends (its name servers do not answer) is given up in every way,
+// a cancel, its time without progress, its time in all, the end of its client, and the event loop
+// never waits for the lookup; a download started meanwhile is served while those lookups still run.
+TEST_F(HttpClientTest, AGivenUpTransferNeverWaitsForItsNameLookup) {
+  struct LetGoAtTheEnd {
+    ~LetGoAtTheEnd() {
+      held_name_lookups::LetGo();
+      EXPECT_TRUE(RunEventsUntil([] { return held_name_lookups::Running() == 0; }, kWaitMs));
+    }
+  } letGo;
+  server.Serve("/good", "good");
+  const QString good = server.Url("/good").replace("127.0.0.1", "localhost");
+  const auto warm = Fetch(good);
+  ASSERT_TRUE(warm && warm->ok) << "the module is loaded before the pauses are measured";
+  const auto held = [](const char* host) {
+    return QStringLiteral("http://%1%2/a.gif").arg(host).arg(held_name_lookups::kHeldDomain);
+  };
+  EventLoopPauses pauses;
+  std::optional<HttpResponse> stalled, late, served;
+  int runningWhenServed = 0;
+  const auto cancelled =
+      client.Get(held("cancelled"), [](const HttpResponse&) { ADD_FAILURE() << "cancelled"; });
+  client.Get(held("stalled"), {.timeoutMs = 200}, [&](const HttpResponse& r) { stalled = r; });
+  client.Get(held("late"), {.timeoutMs = kWaitMs, .totalMs = 300}, [&](const HttpResponse& r) { late = r; });
+  {
+    platform::OnDemandHttpClient ending = RealHttpClient();
+    ending.Get(held("ending"), [](const HttpResponse&) { ADD_FAILURE() << "ending"; });
+    ASSERT_TRUE(RunEventsUntil([] { return held_name_lookups::Running() == 4; }, kWaitMs));
+    client.Cancel(cancelled);
+  }
+  client.Get(good, [&](const HttpResponse& r) {
+    served = r;
+    runningWhenServed = held_name_lookups::Running();
+  });
+  ASSERT_TRUE(RunEventsUntil([&] { return stalled && late && served; }, kWaitMs));
+  EXPECT_LT(pauses.Longest(), 100ms);
+  EXPECT_THAT(stalled->error.toStdString(), HasSubstr("no progress for 200 ms"));
+  EXPECT_THAT(late->error.toStdString(), HasSubstr("not done within 300 ms"));
+  EXPECT_TRUE(served->ok) << served->error.toStdString();
+  EXPECT_EQ(runningWhenServed, 4) << "the lookups given up still run";
 }
 
 TEST_F(HttpClientTest, ACancelledRequestNeverReports) {

@@ -137,23 +137,31 @@ TEST_F(HttpDownloadTest, AFailedDownloadKeepsTheOldTargetAndLeavesNoTemporaryFil
 
 TEST_F(HttpDownloadTest, ACancelledDownloadNeverReportsAndWritesNothing) {
   server.Stall("/slow.xml");
+  server.Serve("/next.xml", kConfiguration);
   Write(Target(), "old configuration");
   bool reported = false;
+  // A cancelled download is given all the time it may want: only the cancel may end it.
   const auto start = [&](const char* path) {
-    return platform::DownloadToFile(
-        client, {server.Url(path), Target(), [](const QByteArray&) { return true; }, kQuickToGiveUp},
-        [&](const DownloadResult&) { reported = true; });
+    return platform::DownloadToFile(client,
+                                    {server.Url(path), Target(), [](const QByteArray&) { return true; },
+                                     platform::HttpLimits{.maxBytes = 1000, .timeoutMs = kWaitMs}},
+                                    [&](const DownloadResult&) { reported = true; });
   };
-  // One cancelled at once, one while the server keeps it waiting; the wait outlasts the time-out.
+  // One cancelled at once, one while the server keeps it waiting.
   client.Cancel(start("/match.xml"));
   const auto waiting = start("/slow.xml");
   ASSERT_TRUE(RunEventsUntil(
       [&] { return !server.Requested().empty() && server.Requested().back() == "/slow.xml"; }, kWaitMs));
   client.Cancel(waiting);
-  RunEventsFor(400);
+  // The cancel lets the connection go, and a download after it runs to its end: a report of either
+  // cancelled one would have come by then.
+  ASSERT_TRUE(RunEventsUntil([&] { return !server.LetGo().empty(); }, kWaitMs));
+  EXPECT_EQ(server.LetGo(), std::vector<QString>{"/slow.xml"});
+  const auto next = Download({server.Url("/next.xml"), Target("next.xml"), Md5Is(Md5Of(kConfiguration))});
+  ASSERT_TRUE(next && next->ok);
   EXPECT_FALSE(reported);
   EXPECT_EQ(Read(Target()), "old configuration");
-  EXPECT_EQ(Names(), QStringList{"match.xml"});
+  EXPECT_EQ(Names(), QStringList({"match.xml", "next.xml"}));
 }
 
 TEST_F(HttpDownloadTest, TakesItsOwnLimitsOrTheClientsAndRefusesOtherAddresses) {

@@ -74,9 +74,14 @@ TEST_F(DesktopShellTest, OpensOnlyHttpAndHttpsAddresses) {
     EXPECT_EQ(opened[0], QUrl(url));
   }
   opened.clear();
+  // As a browser takes it: the characters an address leaves out go percent-encoded.
+  EXPECT_TRUE(shell.OpenWebAddress("http://example.test/a b|{c}.php?n=\"x\""));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].toEncoded(), "http://example.test/a%20b%7C%7Bc%7D.php?n=%22x%22");
+  opened.clear();
   for (const QString url : {"file:///etc/passwd", "ftp://example.test/", "javascript:alert(1)",
                             "mailto:a@example.test", "/magic.php", "http://", "http:///magic.php", "",
-                            "www.example.test/magic.php"}) {
+                            "www.example.test/magic.php", "http://example.test/a\r\nb"}) {
     EXPECT_FALSE(shell.OpenWebAddress(url)) << url.toStdString();
   }
   EXPECT_TRUE(opened.empty());

@@ -54,8 +54,10 @@ void LoopbackHttpServer::Serve(const QString& path, const QByteArray& body, int 
       Head(status, "X", "Content-Length: " + QByteArray::number(body.size()) + "\r\n" + extraHeaders) + body};
 }
 
-void LoopbackHttpServer::Redirect(const QString& path, const QString& location) {
-  responses_[path] = {Head(302, "Found", "Location: " + location.toUtf8() + "\r\nContent-Length: 0\r\n")};
+void LoopbackHttpServer::Redirect(const QString& path, const QString& location,
+                                  const QByteArray& extraHeaders) {
+  responses_[path] = {
+      Head(302, "Found", "Location: " + location.toUtf8() + "\r\nContent-Length: 0\r\n" + extraHeaders)};
 }
 
 void LoopbackHttpServer::Stall(const QString& path, const QByteArray& sentFirst) {
@@ -116,8 +118,9 @@ int LoopbackHttpServer::HeldOpenBeside(const QTcpSocket* socket) const {
 void LoopbackHttpServer::Answer(QTcpSocket* socket, const QByteArray& requestHead) {
   const QList<QByteArray> requestLine = requestHead.left(requestHead.indexOf("\r\n")).split(' ');
   const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString();
-  buffers_.erase(socket);
   requested_.push_back(path);
+  requestHeads_.push_back(requestHead);
+  buffers_.erase(socket);  // requestHead with it
   heldOpen_.push_back(HeldOpenBeside(socket));
   auto it = responses_.find(path);
   if (it == responses_.end()) it = responses_.find(path.section('?', 0, 0));

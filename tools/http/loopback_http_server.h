@@ -20,7 +20,7 @@ class LoopbackHttpServer {
   // extraHeaders: whole header lines, each ending in "\r\n".
   void Serve(const QString& path, const QByteArray& body, int status = 200,
              const QByteArray& extraHeaders = {});
-  void Redirect(const QString& path, const QString& location);
+  void Redirect(const QString& path, const QString& location, const QByteArray& extraHeaders = {});
   // Reads the request, sends `sentFirst` (say, the head and part of the body) and never more.
   void Stall(const QString& path, const QByteArray& sentFirst = {});
   // Answers 200 with the body's length at once, then the body one byte every intervalMs.
@@ -34,6 +34,8 @@ class LoopbackHttpServer {
 
   // The paths asked for, in the order the requests came.
   const std::vector<QString>& Requested() const { return requested_; }
+  // The heads of those requests, as they came.
+  const std::vector<QByteArray>& RequestHeads() const { return requestHeads_; }
   // For each request in that order, how many other connections its client still held open when it
   // came: connections this server left waiting whose client has not closed them.
   const std::vector<int>& HeldOpenAtRequest() const { return heldOpen_; }
@@ -60,6 +62,7 @@ class LoopbackHttpServer {
   std::map<class QTcpSocket*, QByteArray> buffers_;  // request heads read so far
   std::map<class QTcpSocket*, QString> waiting_;     // connections left waiting, with their paths
   std::vector<QString> requested_;
+  std::vector<QByteArray> requestHeads_;
   std::vector<QString> letGo_;
   std::vector<int> heldOpen_;
   std::function<void(const QString& path)> answered_;

@@ -1,6 +1,5 @@
 #include "platform/http/bounded_transfer.h"
 
-#include <QUrl>
 #include <algorithm>
 #include <utility>
 
@@ -22,29 +21,42 @@ bool StartsWithNoCase(QByteArrayView text, QByteArrayView start) {
 
 BoundedTransfer::BoundedTransfer(const QString& url, const HttpLimits& limits, std::function<void()> stalled)
     : limits_(limits), easy_(curl_easy_init()), stalled_(std::move(stalled)) {
-  // Spaces and characters past ASCII go percent-encoded, as a browser sends them.
-  const QByteArray address = QUrl(url).toEncoded();
-  curl_easy_setopt(easy_, CURLOPT_URL, address.constData());  // libcurl keeps a copy
-  curl_easy_setopt(easy_, CURLOPT_USERAGENT, "Mozilla/5.0");
-  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_);
-  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+  const QByteArray address = EncodedHttpAddress(url);
+  Set(CURLOPT_URL, address.constData());  // libcurl keeps a copy
+  Set(CURLOPT_USERAGENT, "Mozilla/5.0");
+  Set(CURLOPT_ERRORBUFFER, error_);
+  Set(CURLOPT_NOSIGNAL, 1L);
+  // A name lookup still running when the transfer ends is left to its thread, which frees what it
+  // holds once the lookup returns; libcurl would otherwise wait for it here, on the UI thread. The
+  // module stays loaded for as long as the process runs, so that thread never runs into unloaded code.
+  Set(CURLOPT_QUICK_EXIT, 1L);
   // Only http and https, also when a server redirects: never file:, data: or anything else.
-  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, limits.maxRedirects)));
+  Set(CURLOPT_PROTOCOLS_STR, "http,https");
+  Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Set(CURLOPT_FOLLOWLOCATION, 1L);
+  Set(CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, limits.maxRedirects)));
   // No proxy from the environment: downloads go straight to their server.
-  curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+  Set(CURLOPT_PROXY, "");
+  // The cookies a server sets, in a redirect too, go back to it on this transfer's next requests.
+  // They live in this transfer's memory only: no file is read or written, no other transfer sees them.
+  Set(CURLOPT_COOKIEFILE, "");
+  // Where libcurl knows the system's folder of CA certificates, certificates are checked against it
+  // alone: a chain's issuer is found there by the hash of its name, while the bundle of them all
+  // would be parsed and kept whole (about 1 MB more resident after an https download).
+  const char* caFolder = nullptr;
+  if (curl_easy_getinfo(easy_, CURLINFO_CAPATH, &caFolder) == CURLE_OK && caFolder != nullptr) {
+    Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+  }
   // Bodies are inflated as they come; the cap weighs the inflated bytes.
-  curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-  curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalMs));
-  curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+  Set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+  Set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalMs));
+  Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
   // A connection serves one transfer, so a server that keeps sending is let go with it.
-  curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
-  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &BoundedTransfer::OnBody);
-  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &BoundedTransfer::OnHeadLine);
-  curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+  Set(CURLOPT_FORBID_REUSE, 1L);
+  Set(CURLOPT_WRITEFUNCTION, &BoundedTransfer::OnBody);
+  Set(CURLOPT_WRITEDATA, this);
+  Set(CURLOPT_HEADERFUNCTION, &BoundedTransfer::OnHeadLine);
+  Set(CURLOPT_HEADERDATA, this);
 
   // libcurl's own low-speed limit counts whole seconds; the time without progress is checked here.
   sinceArrival_.start();
@@ -56,6 +68,14 @@ BoundedTransfer::BoundedTransfer(const QString& url, const HttpLimits& limits, s
 }
 
 BoundedTransfer::~BoundedTransfer() { curl_easy_cleanup(easy_); }
+
+template <typename Value>
+void BoundedTransfer::Set(CURLoption option, Value value) {
+  const CURLcode result = curl_easy_setopt(easy_, option, value);
+  if (result != CURLE_OK) {
+    Refuse(QStringLiteral("libcurl refused option %1: %2").arg(option).arg(curl_easy_strerror(result)));
+  }
+}
 
 void BoundedTransfer::CheckProgress() {
   const qint64 left = limits_.timeoutMs - sinceArrival_.elapsed();

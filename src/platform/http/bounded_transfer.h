@@ -15,7 +15,7 @@ namespace platform {
 // One GET as a libcurl transfer that keeps to its limits from its first byte: the whole time, the
 // time without progress, the body's bytes as they are decoded, the head's bytes and its interim
 // (1xx) heads, the redirects and their schemes. A transfer past a bound stops at once; its
-// connection is never kept for another.
+// connection is never kept for another. A bound libcurl refuses to set fails the transfer.
 class BoundedTransfer {
  public:
   // stalled runs from the event loop when nothing has arrived for the limits' timeoutMs.
@@ -25,6 +25,9 @@ class BoundedTransfer {
   BoundedTransfer& operator=(const BoundedTransfer&) = delete;
 
   CURL* Handle() const { return easy_; }
+  // Whether libcurl took every option: a transfer it refused one must not start, and fails with the
+  // reason Response gives.
+  bool Ready() const { return refusal_.isEmpty(); }
   // What the transfer brought, once libcurl ended it with result.
   HttpResponse Response(CURLcode result);
   // The answer to a transfer that made no progress for the limits' timeoutMs.
@@ -33,6 +36,9 @@ class BoundedTransfer {
  private:
   static size_t OnBody(char* bytes, size_t size, size_t count, void* self);
   static size_t OnHeadLine(char* bytes, size_t size, size_t count, void* self);
+  // Sets an option; a refusal makes the transfer one that must not start.
+  template <typename Value>
+  void Set(CURLoption option, Value value);
   bool TakeBody(const char* bytes, qsizetype size);
   bool TakeHeadLine(QByteArrayView line);
   // Stops the transfer for a reason of ours: libcurl ends it as soon as the callback returns.
@@ -46,7 +52,7 @@ class BoundedTransfer {
   qint64 headBytes_ = 0;
   int interimHeads_ = 0;
   int headStatus_ = 0;  // of the head being read
-  QString refusal_;     // why a bound stopped the transfer
+  QString refusal_;     // why a bound stopped the transfer, or libcurl refused to set one
   char error_[CURL_ERROR_SIZE] = {};
   QElapsedTimer sinceArrival_;
   QTimer progressCheck_;

@@ -20,10 +20,11 @@ void Dispose(QSocketNotifier* notifier) {
 }  // namespace
 
 CurlEventLoop::CurlEventLoop(Ended ended) : multi_(curl_multi_init()), ended_(std::move(ended)) {
-  curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlEventLoop::OnSocket);
-  curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
-  curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlEventLoop::OnTimer);
-  curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+  // Without its sockets and timers watched a transfer would never move: none is taken then.
+  ready_ = curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlEventLoop::OnSocket) == CURLM_OK &&
+           curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this) == CURLM_OK &&
+           curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlEventLoop::OnTimer) == CURLM_OK &&
+           curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this) == CURLM_OK;
   timer_.setSingleShot(true);
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
 }
@@ -38,7 +39,7 @@ CurlEventLoop::~CurlEventLoop() {
   }
 }
 
-void CurlEventLoop::Add(CURL* easy) { curl_multi_add_handle(multi_, easy); }
+bool CurlEventLoop::Add(CURL* easy) { return ready_ && curl_multi_add_handle(multi_, easy) == CURLM_OK; }
 
 void CurlEventLoop::Remove(CURL* easy) { curl_multi_remove_handle(multi_, easy); }
 

@@ -22,7 +22,8 @@ class CurlEventLoop {
   CurlEventLoop(const CurlEventLoop&) = delete;
   CurlEventLoop& operator=(const CurlEventLoop&) = delete;
 
-  void Add(CURL* easy);
+  // Whether libcurl took the transfer; it runs then until it ends or is removed.
+  bool Add(CURL* easy);
   // Takes the transfer out, ended or not; an unfinished one loses its connection.
   void Remove(CURL* easy);
 
@@ -41,6 +42,7 @@ class CurlEventLoop {
   void Act(curl_socket_t socket, int events);
 
   CURLM* multi_;
+  bool ready_ = false;  // libcurl took the callbacks that drive it
   QTimer timer_;
   std::map<curl_socket_t, Watch> watches_;
   Ended ended_;

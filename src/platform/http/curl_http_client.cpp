@@ -26,9 +26,13 @@ HttpClient::RequestId CurlHttpClient::Get(const QString& url, const HttpLimits& 
         },
         Qt::QueuedConnection);
   });
-  byHandle_[transfer->Handle()] = id;
-  loop_.Add(transfer->Handle());
-  requests_[id] = {std::move(transfer), std::move(done)};
+  CURL* const easy = transfer->Handle();
+  byHandle_[easy] = id;
+  const Request& request = requests_[id] = {std::move(transfer), std::move(done)};
+  // A transfer libcurl refuses to set up or to take fails as any other does, from the event loop.
+  if (!request.transfer->Ready() || !loop_.Add(easy)) {
+    Finish(id, request.transfer->Response(CURLE_FAILED_INIT));
+  }
   return id;
 }
 

@@ -61,7 +61,11 @@ class HttpClient {
   virtual HttpLimits DefaultLimits() const = 0;
 };
 
-// Whether the address is one a client may fetch: an absolute http or https URL with a host.
+// Whether the address is one a client may fetch: an absolute http or https URL with a host and no
+// control character.
 bool IsHttpAddress(const QString& url);
+// The address as a client sends it, percent-encoded where a browser encodes it (spaces, quotes,
+// braces, characters past ASCII), without its fragment; empty for an address IsHttpAddress refuses.
+QByteArray EncodedHttpAddress(const QString& url);
 
 }  // namespace platform

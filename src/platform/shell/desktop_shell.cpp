@@ -45,8 +45,11 @@ bool DesktopShell::OpenFolder(const QString& path) {
 }
 
 bool DesktopShell::OpenWebAddress(const QString& url) {
-  if (!IsHttpAddress(url)) return false;
-  const QUrl address(url, QUrl::StrictMode);
+  // The browser is handed the address as a download would send it.
+  const QByteArray encoded = EncodedHttpAddress(url);
+  if (encoded.isEmpty()) return false;
+  const QUrl address = QUrl::fromEncoded(encoded, QUrl::StrictMode);
+  if (!address.isValid()) return false;
   const AddressKeptOffTheTerminal quiet(address.toString());
   return open_(address);
 }

@@ -71,7 +71,8 @@ QImage DecodeOutsidePicture(const QByteArray& bytes, const platform::PictureBoun
   if (bytes.size() <= bounds.maxBytes) {
     if (const std::optional<QSize> size = FirstGifFrameSize(bytes)) {
       if (qint64(size->width()) * size->height() > bounds.maxPixels) return {};
-      if (QImage frame = FirstGifFrame(bytes); !frame.isNull()) return frame;
+      QImage frame = FirstGifFrame(bytes);
+      if (!frame.isNull()) return platform::FitWithin(std::move(frame), bounds.drawnWithin);
     }
   }
   return platform::DecodeBoundedPicture(bytes, bounds).picture;

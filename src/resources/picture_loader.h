@@ -21,7 +21,7 @@ QByteArray LoadResData(int id, std::string_view resType);
 
 // A picture from outside that keeps to the bounds, as platform::DecodeBoundedPicture gives it; a GIF
 // whose first frame fills its canvas is decoded by the program's own decoder, without Qt's image
-// plug-ins.
+// plug-ins, and scaled down to the bounds' drawn size as well.
 QImage DecodeOutsidePicture(const QByteArray& bytes, const platform::PictureBounds& bounds);
 
 // The picture resource (id, resType) decoded anew, or an empty pixmap when there is no such resource

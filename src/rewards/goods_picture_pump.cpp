@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -11,17 +12,24 @@
 namespace rewards {
 namespace {
 
+// A file that may hold a goods picture: one too large or empty is taken for missing, unread.
+bool MayBeCached(const QString& path) {
+  const QFileInfo file(path);
+  return file.isFile() && file.size() > 0 && file.size() <= kMaxGoodsPictureBytes;
+}
+
 QImage ReadCached(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxGoodsPictureBytes) return {};
-  return DecodeGoodsPicture(file.readAll());
+  if (!MayBeCached(path) || !file.open(QIODevice::ReadOnly)) return {};
+  return DecodeGoodsPicture(file.read(kMaxGoodsPictureBytes + 1));
 }
 
 }  // namespace
 
 QImage DecodeGoodsPicture(const QByteArray& bytes) {
-  return resources::DecodeOutsidePicture(
-      bytes, {.maxBytes = kMaxGoodsPictureBytes, .maxPixels = kMaxGoodsPicturePixels});
+  return resources::DecodeOutsidePicture(bytes, {.maxBytes = kMaxGoodsPictureBytes,
+                                                 .maxPixels = kMaxGoodsPicturePixels,
+                                                 .drawnWithin = kGoodsPictureDrawn});
 }
 
 GoodsPicturePump::~GoodsPicturePump() {
@@ -32,18 +40,21 @@ void GoodsPicturePump::Queue(std::string_view goodsPicBaseUrl, std::span<const c
                              const QString& folder) {
   if (request_ != 0) http_.Cancel(std::exchange(request_, 0));
   folder_ = folder;
-  pictures_.assign(goods.size(), QPixmap());
+  pictures_.assign(goods.size(), EntryPicture());
   jobs_.clear();
   for (std::size_t entry = 0; entry < goods.size(); ++entry) {
     const catalog::GoodsItem& item = goods[entry];
     const std::string file = catalog::PictureFileName(item);
     if (file.empty() || !catalog::IsBarePictureName(file)) continue;
-    const QImage cached = ReadCached(QDir(folder_).filePath(QString::fromStdString(file)));
-    if (!cached.isNull()) {
-      pictures_[entry] = QPixmap::fromImage(cached);
-      continue;
+    GoodsPicJob job{.id = item.id,
+                    .entry = static_cast<int>(entry),
+                    .url = QString::fromStdString(catalog::PictureAddress(goodsPicBaseUrl, item)),
+                    .file = QString::fromStdString(file)};
+    if (MayBeCached(QDir(folder_).filePath(job.file))) {
+      pictures_[entry].undecoded = std::move(job);
+    } else {
+      jobs_.push_back(std::move(job));
     }
-    jobs_.push_back({.id = item.id, .entry = static_cast<int>(entry), .url = QString::fromStdString(catalog::PictureAddress(goodsPicBaseUrl, item)), .file = QString::fromStdString(file)});
   }
 }
 
@@ -78,7 +89,7 @@ void GoodsPicturePump::Finish(std::size_t job, const platform::DownloadResult& r
   GoodsPicJob& done = jobs_[job];
   if (result.ok) {
     done.outcome = GoodsPicJob::Outcome::Stored;
-    pictures_[done.entry] = QPixmap::fromImage(decoded);
+    pictures_[done.entry].held = QPixmap::fromImage(decoded);
     if (pictureStored) pictureStored(done.id);
   } else {
     done.outcome = result.status == 404 ? GoodsPicJob::Outcome::NotFound : GoodsPicJob::Outcome::Failed;
@@ -107,8 +118,20 @@ bool GoodsPicturePump::HasPendingJobs() const {
   return std::ranges::any_of(jobs_, [](const GoodsPicJob& job) { return job.outcome == GoodsPicJob::Outcome::Pending; });
 }
 
-QPixmap GoodsPicturePump::Picture(int entry) const {
-  return entry >= 0 && entry < static_cast<int>(pictures_.size()) ? pictures_[entry] : QPixmap();
+QPixmap GoodsPicturePump::Picture(int entry) {
+  if (entry < 0 || entry >= static_cast<int>(pictures_.size())) return {};
+  EntryPicture& picture = pictures_[entry];
+  if (picture.undecoded) {
+    GoodsPicJob job = *std::exchange(picture.undecoded, std::nullopt);
+    const QImage cached = ReadCached(QDir(folder_).filePath(job.file));
+    if (!cached.isNull()) {
+      picture.held = QPixmap::fromImage(cached);
+    } else {
+      jobs_.push_back(std::move(job));
+      if (fetchQueued) fetchQueued();
+    }
+  }
+  return picture.held;
 }
 
 }  // namespace rewards

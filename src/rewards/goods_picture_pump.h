@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,10 @@ namespace rewards {
 // bytes decode; null for anything else, without decoding a picture that announces a larger size.
 inline constexpr qint64 kMaxGoodsPictureBytes = 512 * 1024;
 inline constexpr qint64 kMaxGoodsPicturePixels = 512 * 512;
+// Where a goods picture is drawn, at its own size: the goods window's cells and its picture of the
+// selected goods, each of this size. A larger picture is kept scaled down to fit it.
+inline constexpr QSize kGoodsPictureDrawn{48, 48};
+// The picture the bytes hold, scaled down to kGoodsPictureDrawn where it is larger.
 QImage DecodeGoodsPicture(const QByteArray& bytes);
 
 // One picture to fetch: catalogue entry `entry` (0-based) of the goods `id`.
@@ -34,7 +40,8 @@ struct GoodsPicJob {
 
 // The catalogue's goods pictures: those cached when the catalogue arrives, and the missing ones,
 // fetched one at a time into the cache folder. The owner's timer calls Tick; every picture stored
-// is decoded, checked and renamed into place before it counts.
+// is decoded, checked and renamed into place before it counts. A cached picture is decoded when it
+// is first drawn, so a large cache costs the start nothing; each is held at the size it is drawn.
 class GoodsPicturePump {
  public:
   explicit GoodsPicturePump(platform::HttpClient& http) : http_(http) {}
@@ -42,9 +49,9 @@ class GoodsPicturePump {
   GoodsPicturePump(const GoodsPicturePump&) = delete;
   GoodsPicturePump& operator=(const GoodsPicturePump&) = delete;
 
-  // The catalogue's entries and their cache folder: every cached picture that decodes is taken,
-  // every other entry with a picture name becomes a job. A transfer running for an earlier
-  // catalogue is dropped.
+  // The catalogue's entries and their cache folder: every entry whose picture file is in the folder
+  // is taken as it stands, undecoded; every other entry with a picture name becomes a job. A transfer
+  // running for an earlier catalogue is dropped.
   void Queue(std::string_view goodsPicBaseUrl, std::span<const catalog::GoodsItem> goods,
              const QString& folder);
 
@@ -62,21 +69,32 @@ class GoodsPicturePump {
 
   bool HasPendingJobs() const;
   const std::vector<GoodsPicJob>& jobs() const { return jobs_; }
-  // The picture of catalogue entry `entry` (0-based); null until it is cached.
-  QPixmap Picture(int entry) const;
+  // The picture of catalogue entry `entry` (0-based) for drawing; null until it is cached. A cached
+  // one is decoded at its first call; one whose file no longer decodes becomes a job instead, as
+  // if it had never been cached, and fetchQueued runs.
+  QPixmap Picture(int entry);
 
   // The limits of each request. Pictures come one at a time: one that takes long holds the rest.
   platform::HttpLimits limits{
       .maxBytes = kMaxGoodsPictureBytes, .timeoutMs = 20000, .totalMs = 30000, .maxRedirects = 3};
   // Runs after a picture has been stored and given to its entry.
   std::function<void(std::int32_t id)> pictureStored;
+  // Runs when Picture made a job of a cached picture that no longer decodes: the timer must tick.
+  std::function<void()> fetchQueued;
 
  private:
+  // An entry's picture: the one held once decoded, or, while its cached file waits for its first
+  // drawing, the job that fetches it again should the file not decode.
+  struct EntryPicture {
+    QPixmap held;
+    std::optional<GoodsPicJob> undecoded;
+  };
+
   void Finish(std::size_t job, const platform::DownloadResult& result, const QImage& decoded);
 
   platform::HttpClient& http_;
   QString folder_;
-  std::vector<QPixmap> pictures_;  // by entry
+  std::vector<EntryPicture> pictures_;  // by entry
   std::vector<GoodsPicJob> jobs_;
   platform::HttpClient::RequestId request_ = 0;
   std::size_t current_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/text/leading_number.h"
 #include "rewards/button_pictures.h"
 #include "rewards/goods_pages.h"
+#include "rewards/goods_picture_pump.h"
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "rewards/site_pages.h"
@@ -23,7 +24,7 @@ constexpr int kHeightPixels = 310;
 constexpr int kTitlePixels = 34;
 constexpr std::array<double, 4> kCellLefts{32, 94, 156, 217};
 constexpr std::array<double, 3> kCellTops{51, 123, 194};
-constexpr double kCellSize = 48;
+constexpr double kCellSize = kGoodsPictureDrawn.height();  // a picture is drawn at most as large
 
 constexpr int kPreviousPicture = 972;
 constexpr int kNextPicture = 974;
@@ -333,9 +334,12 @@ void Bank_Click(Client& c) {
 }
 
 void ResumeGoodsPictures(Client& c) {
-  GoodsPicturePump& pump = c.rewards().goodsPictures;
-  pump.Requeue();
-  if (pump.HasPendingJobs()) PictureTimer(c).Enabled = true;
+  c.rewards().goodsPictures.Requeue();
+  KeepFetchingGoodsPictures(c);
+}
+
+void KeepFetchingGoodsPictures(Client& c) {
+  if (c.rewards().goodsPictures.HasPendingJobs()) PictureTimer(c).Enabled = true;
 }
 
 void TimerGoodsPictures_Timer(Client& c) {

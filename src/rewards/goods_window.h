@@ -65,5 +65,7 @@ void RepaintGoodsWindow(Client& c);
 void Bank_Click(Client& c);
 // The next table: the pictures not fetched yet are queued again and the download goes on.
 void ResumeGoodsPictures(Client& c);
+// The download goes on while pictures wait for it (one whose cached file would not decode, say).
+void KeepFetchingGoodsPictures(Client& c);
 
 }  // namespace rewards

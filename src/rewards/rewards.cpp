@@ -14,6 +14,7 @@ Rewards::Rewards(Client& c)
       FrmGoods_([&c] { return CreateGoodsForm(c); }),
       exchangeFrm_([&c] { return CreateExchangeForm(c); }) {
   goodsPictures.pictureStored = [&c](std::int32_t) { RepaintGoodsWindow(c); };
+  goodsPictures.fetchQueued = [&c] { KeepFetchingGoodsPictures(c); };
 }
 
 Rewards::~Rewards() = default;

@@ -197,8 +197,9 @@ std::string Entry(int k, int id, const std::string& sid, const std::string& qlt 
          sid + "\" qlt=\"" + qlt + "\" exchange=\"0\" price1=\"1\" price3=\"" + std::to_string(100 * id) + "\"/>";
 }
 
-// Cached pictures are taken at once; a missing or damaged one becomes a picture job, an entry
-// without a usable picture name has none, and none of them ends the start.
+// Cached pictures are taken at once; a missing one becomes a picture job, and so does a damaged one
+// when it is first drawn; an entry without a usable picture name has none, and none of them ends
+// the start.
 TEST(StartUpTest, TheStartReadsTheSitesCatalogueAndQueuesTheMissingPictures) {
   CatalogueBase base(Entry(1, 3, "smoke") + Entry(2, 4, "ticket") + Entry(3, 5, "broken") + Entry(4, 6, "") +
                          Entry(5, 7, "../escape"),
@@ -217,7 +218,7 @@ TEST(StartUpTest, TheStartReadsTheSitesCatalogueAndQueuesTheMissingPictures) {
   ASSERT_EQ(goods.goodsCount(), 5);
   EXPECT_EQ(catalog::GoodsPrice(goods.Goods, 3), 300) << "the own site's price";
   // The pictures are decoded once, by the picture pump, which holds them and the jobs.
-  const rewards::GoodsPicturePump& pump = s.c.rewards().goodsPictures;
+  rewards::GoodsPicturePump& pump = s.c.rewards().goodsPictures;
   EXPECT_EQ(pump.Picture(0).size(), QSize(1, 1));
   for (const int entry : {1, 2, 3, 4}) EXPECT_TRUE(pump.Picture(entry).isNull()) << "entry " << entry;
   std::vector<std::tuple<std::int32_t, QString, QString>> jobs;

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "controls/gif/frame_encoder.h"
 #include "http/loopback_http_server.h"
 #include "rewards/goods_picture_pump.h"
 #include "png_picture.h"
@@ -28,6 +29,18 @@ constexpr platform::HttpLimits kGiveUp{.maxBytes = kMaxGoodsPictureBytes, .timeo
 
 QByteArray PictureBytes(int width = 4, int height = 4) {
   return PngPicture(width, height);
+}
+
+// A GIF of one colour, as the program's own decoder reads it.
+QByteArray GifPicture(int width, int height) {
+  const std::vector<std::uint8_t> pixels(std::size_t(width) * height, 1);
+  gif::Palette palette;
+  palette.colors[1] = QColor(Qt::darkGreen).rgb() & 0xFFFFFF;
+  palette.count = 2;
+  const std::vector<std::uint8_t> bytes =
+      gif::EncodeFrameAsGif({.pixels = pixels.data(), .stride = width, .width = width, .height = height},
+                            palette, false, 0);
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
 catalog::GoodsItem Entry(std::int32_t id, const std::string& sid) {
@@ -135,26 +148,105 @@ TEST_F(GoodsPicturePumpTest, APictureSentAByteAtATimeFailsAtItsLimitAndTheNextIs
   EXPECT_EQ(CacheFiles(), QStringList{"2.gif"});
 }
 
-TEST_F(GoodsPicturePumpTest, CachedPicturesAreTakenAndOnlyMissingOrDamagedOnesFetched) {
+// A picture file in the cache needs no job, whatever it holds; one that does not decode when it is
+// first drawn is fetched again, as a missing one is.
+TEST_F(GoodsPicturePumpTest, CachedPicturesNeedNoJobAndOnesThatFailWhenDrawnAreFetchedAgain) {
   WriteCached("kept.gif", PictureBytes());
   WriteCached("damaged.gif", "GIF89a cut short");
   WriteCached("scans.gif", ManyScanJpeg(42'000));  // stored by an earlier build
-  server.Serve("/pics/damaged.gif", PictureBytes());
-  server.Serve("/pics/scans.gif", PictureBytes());
-  server.Serve("/pics/a%20b%26c%3Fd%23e%25.gif", PictureBytes());
-  server.Serve("/pics/%E7%83%9F.gif", PictureBytes());
+  WriteCached("empty.gif", "");
+  for (const char* name : {"damaged", "scans", "empty", "a%20b%26c%3Fd%23e%25", "%E7%83%9F"})
+    server.Serve(QStringLiteral("/pics/%1.gif").arg(name), PictureBytes());
+  int fetchesQueued = 0;
+  pump.fetchQueued = [&] { ++fetchesQueued; };
   // A name that would leave the folder is no picture name: the catalogue reads it as none.
   Queue({Entry(1, "kept"), Entry(2, "damaged"), Entry(3, "a b&c?d#e%"), Entry(4, "烟"), Entry(5, ""),
-         Entry(6, "scans")});
-  EXPECT_FALSE(pump.Picture(0).isNull());
+         Entry(6, "scans"), Entry(7, "empty")});
+  EXPECT_EQ(Outcomes(), (std::map<int, Outcome>{{3, Outcome::Pending}, {4, Outcome::Pending}, {7, Outcome::Pending}}))
+      << "only the missing pictures and the empty file are jobs";
+
+  for (int entry = 0; entry < 7; ++entry) EXPECT_EQ(pump.Picture(entry).isNull(), entry != 0) << "entry " << entry;
+  EXPECT_TRUE(pump.Picture(1).isNull());  // drawn again: its job is not queued twice
+  EXPECT_EQ(fetchesQueued, 2);
   RunPump();
 
-  EXPECT_EQ(server.Requested(), (std::vector<QString>{"/pics/damaged.gif", "/pics/a%20b%26c%3Fd%23e%25.gif",
-                                                      "/pics/%E7%83%9F.gif", "/pics/scans.gif"}));
-  EXPECT_EQ(stored, (std::vector<std::int32_t>{2, 3, 4, 6}));
-  EXPECT_EQ(CacheFiles(), (QStringList{"a b&c?d#e%.gif", "damaged.gif", "kept.gif", "scans.gif", "烟.gif"}));
+  EXPECT_EQ(server.Requested(), (std::vector<QString>{"/pics/a%20b%26c%3Fd%23e%25.gif", "/pics/%E7%83%9F.gif",
+                                                      "/pics/empty.gif", "/pics/damaged.gif", "/pics/scans.gif"}));
+  EXPECT_EQ(stored, (std::vector<std::int32_t>{3, 4, 7, 2, 6}));
+  EXPECT_EQ(CacheFiles(),
+            (QStringList{"a b&c?d#e%.gif", "damaged.gif", "empty.gif", "kept.gif", "scans.gif", "烟.gif"}));
   EXPECT_TRUE(pump.Picture(4).isNull());
   EXPECT_EQ(pump.Picture(5).size(), QSize(4, 4));
+}
+
+// Every picture is held at the size the goods window draws it, scaled down into its 48 × 48 with
+// its aspect kept, whether it was fetched or found in the cache; the cache keeps the bytes as they came.
+TEST_F(GoodsPicturePumpTest, PicturesAreHeldAtTheSizeTheyAreDrawnAndTheCacheKeepsTheirBytes) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    QSize held;
+  };
+  const std::vector<Case> cases = {
+      {"512 x 512 PNG", PngPicture(512, 512), {48, 48}},
+      {"512 x 256 JPEG", WrittenPicture("jpeg", {512, 256}), {48, 24}},
+      {"100 x 400 BMP", WrittenPicture("bmp", {100, 400}), {12, 48}},
+      {"300 x 150 GIF", GifPicture(300, 150), {48, 24}},
+      {"2000 x 3 PNG", PngPicture(2000, 3), {48, 1}},
+      {"40 x 30 PNG, smaller than drawn", PngPicture(40, 30), {40, 30}},
+  };
+  std::vector<catalog::GoodsItem> goods;
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const std::string number = std::to_string(k);
+    server.Serve(QString::fromStdString("/pics/fetched" + number + ".gif"), cases[k].bytes);
+    WriteCached(QString::fromStdString("cached" + number + ".gif"), cases[k].bytes);
+    goods.push_back(Entry(int(2 * k + 1), "fetched" + number));
+    goods.push_back(Entry(int(2 * k + 2), "cached" + number));
+  }
+  Queue(goods);
+  RunPump();
+
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(cases[k].name);
+    for (const char* kind : {"fetched", "cached"}) {
+      const QImage held = pump.Picture(int(2 * k) + (kind[0] == 'c' ? 1 : 0)).toImage();
+      EXPECT_EQ(held.size(), cases[k].held) << kind;
+      const QColor middle = held.pixelColor(held.width() / 2, held.height() / 2);
+      EXPECT_NEAR(middle.green(), QColor(Qt::darkGreen).green(), 8) << kind << ": the picture, scaled";
+      QFile file(QDir(Cache()).filePath(QStringLiteral("%1%2.gif").arg(kind).arg(k)));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(file.readAll() == cases[k].bytes) << kind << ": the file as it came";
+    }
+  }
+}
+
+// A start with a cache full of large pictures decodes none of them: each is decoded when it is
+// first drawn, and the catalogue then holds no more than the pictures as drawn.
+TEST_F(GoodsPicturePumpTest, CachedPicturesAreDecodedWhenFirstDrawnAndHeldAsDrawn) {
+  constexpr int kGoods = 400;
+  const auto name = [](int k) { return QStringLiteral("%1.gif").arg(k); };
+  const QByteArray first = PngPicture(512, 512, Qt::darkGreen);
+  std::vector<catalog::GoodsItem> goods;
+  for (int k = 0; k < kGoods; ++k) {
+    WriteCached(name(k), first);
+    goods.push_back(Entry(k + 1, std::to_string(k)));
+  }
+  const QByteArray redrawn = PngPicture(512, 512, Qt::darkRed);
+  const PeakMemory memory;
+  ASSERT_TRUE(memory.Valid());
+  Queue(goods);
+  EXPECT_TRUE(pump.jobs().empty());
+
+  // Had the queueing decoded a picture, it would show the colour the file held then.
+  for (int k = 0; k < kGoods; ++k) WriteCached(name(k), redrawn);
+  for (int k = 0; k < kGoods; ++k) {
+    const QImage drawn = pump.Picture(k).toImage();
+    ASSERT_EQ(drawn.size(), QSize(48, 48)) << "entry " << k;
+    ASSERT_EQ(drawn.pixelColor(24, 24), QColor(Qt::darkRed)) << "entry " << k;
+  }
+  EXPECT_TRUE(pump.jobs().empty());
+  constexpr qint64 kDrawnKiB = kGoods * 48 * 48 * 4 / 1024;
+  EXPECT_LT(memory.RiseKiB(), kDrawnKiB + 8 * 1024) << "the pictures are held as drawn, not as decoded";
 }
 
 // An icon or cursor file gives its entry's size, whatever the entry holds: one holding a PNG of
@@ -168,6 +260,7 @@ TEST_F(GoodsPicturePumpTest, IconsAndCursorsAreRefusedUndecoded) {
   const PeakMemory memory;
   ASSERT_TRUE(memory.Valid());
   Queue({Entry(1, "icon"), Entry(2, "cursor"), Entry(3, "cached")});
+  EXPECT_TRUE(pump.Picture(2).isNull()) << "the cached icon, drawn";
   RunPump();
 
   EXPECT_EQ(Outcomes(), (std::map<int, Outcome>{{1, Outcome::Failed}, {2, Outcome::Failed}, {3, Outcome::Stored}}));
@@ -179,14 +272,13 @@ TEST_F(GoodsPicturePumpTest, LeavingMidTransferStoresNothingUntilTheNextTableFet
   server.Stall("/pics/1.gif");
   server.Serve("/pics/2.gif", PictureBytes());
   Queue({Entry(1, "1"), Entry(2, "2")});
-  const platform::HttpLimits roomy = pump.limits;
-  pump.limits = kGiveUp;
+  // The transfer has the pump's own limits, tens of seconds: only the leaving may end it.
   EXPECT_TRUE(pump.Tick());
-  pump.limits = roomy;
   ASSERT_TRUE(RunEventsUntil([&] { return !server.Requested().empty(); }, kTransferWaitMs));
   pump.Stop();
   EXPECT_FALSE(pump.Tick());
-  RunEventsFor(kGiveUp.totalMs + 100);  // past the request's limits: a cancelled transfer never reports
+  RunEventsFor(500);  // a cancelled transfer never reports
+  EXPECT_EQ(Outcomes(), (std::map<int, Outcome>{{1, Outcome::Pending}, {2, Outcome::Pending}}));
   EXPECT_TRUE(CacheFiles().isEmpty());
   EXPECT_TRUE(stored.empty());
   EXPECT_EQ(server.Requested().size(), 1u);

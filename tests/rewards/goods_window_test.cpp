@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "rewards/reward_controls.h"
 #include "rewards/rewards.h"
 #include "png_picture.h"
+#include "support/event_helpers.h"
 #include "support/hall_fixture.h"
 
 namespace rewards {
@@ -163,6 +165,50 @@ TEST_F(GoodsWindowTest, ThePictureDownloadRunsOnTheWindowsTimerAndStopsWhenThePl
   s.Deliver(platform::kHallConnect);
   s.Tick();
   EXPECT_EQ(s.p.http.PendingUrl(), "http://pics.test/res/4.gif");
+}
+
+// A cached picture is decoded when its cell is first drawn and held as drawn from then on; one that
+// no longer decodes waits as a missing one does and is fetched again.
+TEST_F(GoodsWindowTest, CachedPicturesAreDecodedWhenFirstDrawnAndADamagedOneIsFetchedAgain) {
+  const auto cache = [&](const char* name, const QByteArray& bytes) {
+    QFile file(QDir(folder.path()).filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  cache("3.gif", PngPicture(512, 512, Qt::darkGreen));
+  cache("4.gif", "<html>an error page an earlier build kept</html>");
+  cache("9.gif", PngPicture(512, 512, Qt::darkGreen));
+  const GoodsState& goods = s.c.rewards().state.goods;
+  s.c.rewards().goodsPictures.Queue(goods.goodsPicBaseUrl, goods.Goods, folder.path());
+  Own(12);  // page 2: goods 4, then goods 9
+  s.c.rewards().MyGoodsShow.push_back({.id = 9, .count = 1, .catIndex = 3});
+  ClickAt(s.c.rewards().controls().Bank.widget(), {3, 3});
+  GoodsForm& f = Form();
+  ASSERT_TRUE(f.Visible);
+  forms::Timer& download = s.c.rewards().controls().TimerGoodsPictures;
+  s.Tick();
+  EXPECT_FALSE(download.Enabled) << "every picture is cached";
+  const auto middle = [&](int n) { return f.iPic1[n].Picture.value().toImage().pixelColor(24, 24); };
+  EXPECT_EQ(f.iPic1[1].Picture.value().size(), QSize(48, 48));
+  EXPECT_EQ(middle(1), QColor(Qt::darkGreen));
+
+  cache("3.gif", PngPicture(512, 512, Qt::darkRed));
+  cache("9.gif", PngPicture(512, 512, Qt::darkRed));
+  const auto press = [&](forms::Control& control) {
+    ClickInWindow(f.widget(), control.widget()->mapTo(f.widget(), QPoint(3, 3)));
+  };
+  press(f.ImgPage[1]);
+  ASSERT_EQ(f.LblshowPage.Caption, "2/2");
+  EXPECT_EQ(middle(2), QColor(Qt::darkRed)) << "decoded when first drawn";
+  EXPECT_TRUE(download.Enabled) << "the damaged picture waits for its download";
+  s.Tick();
+  ASSERT_EQ(s.p.http.PendingUrl(), "http://pics.test/res/4.gif");
+  ASSERT_TRUE(s.p.http.Answer({true, PngPicture(8, 8), {}, 200}));
+  EXPECT_EQ(f.iPic1[1].Picture.value().size(), QSize(8, 8));
+
+  press(f.ImgPage[0]);
+  ASSERT_EQ(f.LblshowPage.Caption, "1/2");
+  EXPECT_EQ(middle(1), QColor(Qt::darkGreen)) << "held since its first drawing";
 }
 
 TEST_F(GoodsWindowTest, OwnedGoodsLoadTheWindowHiddenSplitIntoCellsAndStartTheDownload) {

@@ -1,7 +1,8 @@
 // JPEG through libjpeg, held to the picture's bounds: the size is read from the frame header before
 // anything is decoded, and a progress monitor stops a file of more scans than any encoder writes, as
 // libjpeg-turbo's own tools limit scans. Markers the decode needs not, EXIF and colour profiles among
-// them, are skipped unread.
+// them, are skipped unread. A picture drawn smaller than it is decodes at one of libjpeg's coarser
+// scales, which costs a fraction of the whole.
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -45,8 +46,21 @@ void CmykToRgb(uchar* row, int width) {
   }
 }
 
-// Reads the header and, when its size keeps to the bounds, the pixels into result.picture. An error
-// of libjpeg jumps back here, so nothing in this frame has a destructor to skip.
+// libjpeg's coarsest scale, down to 1/8, that still gives at least the pixels the picture is drawn
+// with: the decode then skips the detail the scaling down would drop.
+unsigned CoarsestScale(JDIMENSION width, JDIMENSION height, QSize drawnWithin) {
+  const QSize drawn = DrawnSize(QSize(int(width), int(height)), drawnWithin);
+  unsigned denominator = 8;
+  while (denominator > 1 && ((width + denominator - 1) / denominator < unsigned(drawn.width()) ||
+                             (height + denominator - 1) / denominator < unsigned(drawn.height()))) {
+    denominator /= 2;
+  }
+  return denominator;
+}
+
+// Reads the header and, when its size keeps to the bounds, the pixels into result.picture, at the
+// coarsest scale its drawn size allows. An error of libjpeg jumps back here, so nothing in this
+// frame has a destructor to skip.
 bool ReadJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, jpeg_progress_mgr& progress,
               const QByteArray& bytes, const PictureBounds& bounds, BoundedPicture& result) {
   if (setjmp(errors.escape) != 0) return false;
@@ -61,11 +75,14 @@ bool ReadJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, jpeg_progress_mg
   result.pixelsTried = pixels;
 
   jpeg.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
+  jpeg.scale_num = 1;
+  jpeg.scale_denom = CoarsestScale(jpeg.image_width, jpeg.image_height, bounds.drawnWithin);
   // A progressive picture's coefficients take 2 bytes a pixel for each of its components, at most 4.
   jpeg.mem->max_memory_to_use = long(pixels * 8 + (1 << 20));
   jpeg_start_decompress(&jpeg);  // a picture of many scans reads them all here
-  if (jpeg.output_width != jpeg.image_width || jpeg.output_height != jpeg.image_height ||
-      jpeg.output_components != 4) {
+  const unsigned scaled = jpeg.scale_denom;
+  if (jpeg.output_width != (jpeg.image_width + scaled - 1) / scaled ||
+      jpeg.output_height != (jpeg.image_height + scaled - 1) / scaled || jpeg.output_components != 4) {
     return false;
   }
   result.picture = QImage(int(jpeg.output_width), int(jpeg.output_height), QImage::Format_RGB32);

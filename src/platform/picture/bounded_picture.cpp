@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
+#include <utility>
 
 #include "platform/picture/bounded_formats.h"
 
@@ -53,7 +54,22 @@ void ReadAsItsFormat(QImageReader& reader, const QByteArray& bytes) {
   reader.setAutoDetectImageFormat(false);
 }
 
-BoundedPicture DecodeBoundedPicture(const QByteArray& bytes, const PictureBounds& bounds) {
+QSize DrawnSize(QSize size, QSize drawnWithin) {
+  const bool fits = size.width() <= drawnWithin.width() && size.height() <= drawnWithin.height();
+  if (drawnWithin.isEmpty() || fits) return size;
+  return size.scaled(drawnWithin, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QImage FitWithin(QImage picture, QSize drawnWithin) {
+  const QSize drawn = DrawnSize(picture.size(), drawnWithin);
+  if (picture.isNull() || drawn == picture.size()) return picture;
+  return picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+namespace {
+
+// The picture at its own size, or at one libjpeg scales a JPEG down to on the way.
+BoundedPicture DecodeInItsFormat(const QByteArray& bytes, const PictureBounds& bounds) {
   if (bytes.size() > bounds.maxBytes) return {};
   const QByteArray format = SizedFormat(bytes);
   if (format == "png") return DecodeBoundedPng(bytes, bounds);
@@ -70,6 +86,14 @@ BoundedPicture DecodeBoundedPicture(const QByteArray& bytes, const PictureBounds
   BoundedPicture result{.picture = QImage(), .pixelsTried = qint64(size.width()) * size.height()};
   if (!reader.read(&result.picture) || result.picture.size() != size) result.picture = QImage();
   return result;  // GIF and BMP, which carry no texts for Qt's readers to keep
+}
+
+}  // namespace
+
+BoundedPicture DecodeBoundedPicture(const QByteArray& bytes, const PictureBounds& bounds) {
+  BoundedPicture decoded = DecodeInItsFormat(bytes, bounds);
+  decoded.picture = FitWithin(std::move(decoded.picture), bounds.drawnWithin);
+  return decoded;
 }
 
 }  // namespace platform

@@ -52,7 +52,7 @@ void BM_ChatFloodAtTable(benchmark::State& state) {
     BenchServer server(TOLVEK_SERVER_PROGRAM, {"--seed", "1", "--robot-chat-ms", QString::number(kFloodMs),
                                                "--robot-chat-numbered", "--robot-chat-lines", QString::number(lines)});
     QProcess table;
-    if (server.port() == 0 || !StartSeatedTable(table, BenchTableProgram(), server, hall)) {
+    if (server.port() == 0 || !StartSeatedTable(table, BenchTableProgram(), server, hall.folder())) {
       state.SkipWithError("the table was not seated");
       return;
     }

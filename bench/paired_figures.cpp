@@ -37,10 +37,12 @@ PairedFigures::Summary PairedFigures::Summarise(const std::string& measure) cons
   return s;
 }
 
-void PairedFigures::Print(const std::string& title) const {
+void PairedFigures::Print(const std::string& title, const std::string& anchorColumn,
+                          const std::string& tableColumn) const {
   const std::size_t count = order_.empty() ? 0 : pairs_.at(order_.front()).anchor.size();
   std::printf("\n%s: %zu interleaved pairs, load %s\n", title.c_str(), count, LoadAverage().c_str());
-  std::printf("%-34s | %12s | %12s | %s\n", "measure (medians)", "anchor", "table", "ratio min/median/max");
+  std::printf("%-34s | %12s | %12s | %s\n", "measure (medians)", anchorColumn.c_str(), tableColumn.c_str(),
+              "ratio min/median/max");
   for (const std::string& measure : order_) {
     const Summary s = Summarise(measure);
     std::printf("%-34s | %12.2f | %12.2f | %.2f / %.2f / %.2f\n", measure.c_str(), s.anchorMedian, s.tableMedian,

@@ -21,8 +21,9 @@ class PairedFigures {
   Summary Summarise(const std::string& measure) const;
 
   // The table: measure | anchor | table | ratio min/median/max, under a title line with the number
-  // of pairs and the machine's load.
-  void Print(const std::string& title) const;
+  // of pairs and the machine's load; the two columns of figures may be named otherwise.
+  void Print(const std::string& title, const std::string& anchorColumn = "anchor",
+             const std::string& tableColumn = "table") const;
 
  private:
   struct Pairs {

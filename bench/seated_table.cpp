@@ -11,7 +11,7 @@ constexpr int kSettleMs = 2000;
 BenchServer::BenchServer(const QString& program, const QStringList& options) {
   process_.start(program, options);
   if (!RunEvents(kGiveUpMs, [this] { return process_.canReadLine(); })) return;
-  port_ = static_cast<quint16>(process_.readLine().trimmed().toUInt());
+  firstLine_ = QString::fromUtf8(process_.readLine().trimmed());
   QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { report_ += process_.readAll(); });
 }
 
@@ -20,9 +20,10 @@ BenchServer::~BenchServer() {
   process_.waitForFinished();
 }
 
-bool StartSeatedTable(QProcess& table, const QString& program, BenchServer& server, BenchHall& hall) {
+bool StartSeatedTable(QProcess& table, const QString& program, BenchServer& server,
+                      const QString& hallFolder) {
   table.setProcessEnvironment(BenchTableEnvironment());
-  table.start(program, {BenchLaunchLine(server.port(), hall.folder())});
+  table.start(program, {BenchLaunchLine(server.port(), hallFolder)});
   const bool seated = RunEvents(kGiveUpMs, [&] { return server.Count("client frame 18") > 0; });
   RunEvents(kSettleMs, [] { return false; });
   return seated;

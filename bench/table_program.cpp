@@ -150,9 +150,13 @@ QProcessEnvironment BenchTableEnvironment() {
   return environment;
 }
 
+bool WriteBenchCatalog(const QString& folder, const QString& pictureAddress) {
+  return hall::WriteGoodsCatalog(folder.toStdString(), kBenchSite, pictureAddress.toStdString()).empty();
+}
+
 BenchHall::BenchHall() {
   ready_ = runtime_.isValid() && runtimeSet_ &&
-           hall::WriteGoodsCatalog(runtime_.path().toStdString(), kBenchSite, "http://127.0.0.1/goods/").empty() &&
+           WriteBenchCatalog(runtime_.path(), QStringLiteral("http://127.0.0.1/goods/")) &&
            KeepGoodsPictures(runtime_.path()) &&
            link_.Listen(launch::kDefaultHallTitle, [this](const platform::WindowMessage& message) {
              if (message.message == platform::kHallHandStarted) ++handsStarted_;

@@ -52,9 +52,14 @@ QString BenchLaunchLine(quint16 port, const QString& folder);
 // test sound card as ALSA's default device.
 QProcessEnvironment BenchTableEnvironment();
 
+// Writes the goods catalogue of the table's site into the hall folder, naming the pictures' web
+// folder; false when it cannot be written.
+bool WriteBenchCatalog(const QString& folder, const QString& pictureAddress);
+
 // A private runtime folder for this process and the programs it starts, holding the hall window,
-// answering every message with 0 and counting the tables' hand starts, and the goods catalogue of
-// site 1 with its pictures kept.
+// answering every message with 0 and counting the tables' hand starts; it is also the hall folder of
+// a table that never downloads: the goods catalogue of the table's site, naming an address nothing
+// serves, with its pictures kept as an earlier start left them.
 class BenchHall {
  public:
   BenchHall();

@@ -17,6 +17,11 @@ void RequireWithin(const QImage& picture, qint64 maxPixels) {
   if (qint64(picture.width()) * picture.height() > maxPixels) __builtin_trap();
 }
 
+// A goods picture is kept at no more than the size it is drawn within.
+void RequireDrawnSize(const QImage& picture, QSize drawnWithin) {
+  if (picture.width() > drawnWithin.width() || picture.height() > drawnWithin.height()) __builtin_trap();
+}
+
 }  // namespace
 
 // The readers' complaints about broken pictures would bury the fuzzer's own report.
@@ -29,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
   RequireWithin(platform::DecodeBoundedPicture(bytes, platform::kPagePictureBounds).picture,
                 platform::kPagePictureBounds.maxPixels);
-  RequireWithin(rewards::DecodeGoodsPicture(bytes), rewards::kMaxGoodsPicturePixels);
+  RequireDrawnSize(rewards::DecodeGoodsPicture(bytes), rewards::kGoodsPictureDrawn);
   return 0;
 }

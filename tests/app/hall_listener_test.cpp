@@ -17,7 +17,6 @@
 namespace app {
 namespace {
 
-using namespace std::chrono_literals;
 using platform::kHallLeave;
 using platform::kHallQueryHand;
 using ::testing::ElementsAre;
@@ -60,8 +59,9 @@ class HallOverRealLink : public ::testing::Test {
   }
 
   RuntimeFolder runtime;
-  platform::LocalHallLink hall{500ms};
-  platform::LocalHallLink tableLink{500ms};
+  // Both windows answer, however long a starved machine takes.
+  platform::LocalHallLink hall{kLongWait};
+  platform::LocalHallLink tableLink{kLongWait};
   FakePlatform fakes;
   platform::Platform services = fakes.With(fakes.socket, tableLink);
   app::Program client{services};

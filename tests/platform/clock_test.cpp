@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -158,20 +159,23 @@ TEST_F(FakeClockTest, DateMovesOnAtMidnightAndSettingEitherPartKeepsTheOther) {
 }
 
 TEST(RealClockTest, LocalDateTimeIsTheSystemsLocalTime) {
+  using std::chrono::system_clock;
   platform::RealClock clock;
-  const std::time_t before = std::time(nullptr);
+  // Both bounds from the clock Qt reads, to the millisecond (std::time() reads a coarser one, which can
+  // still show the last second); the upper one a millisecond on, as Qt may round where this truncates.
+  const system_clock::time_point before = system_clock::now();
   const QDateTime local = clock.LocalDateTime();
-  const std::time_t after = std::time(nullptr);
-  std::tm first{};
-  std::tm last{};
-  localtime_r(&before, &first);
-  localtime_r(&after, &last);
-  const auto asDateTime = [](const std::tm& t) {
-    return QDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), QTime(t.tm_hour, t.tm_min, t.tm_sec));
+  const system_clock::time_point after = system_clock::now() + std::chrono::milliseconds(1);
+  const auto asDateTime = [](system_clock::time_point at) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+    const std::time_t seconds = ms / 1000;
+    std::tm t{};
+    localtime_r(&seconds, &t);
+    return QDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday),
+                     QTime(t.tm_hour, t.tm_min, t.tm_sec, static_cast<int>(ms % 1000)));
   };
-  const QDateTime seconds = local.addMSecs(-local.time().msec());
-  EXPECT_GE(seconds, asDateTime(first));
-  EXPECT_LE(seconds, asDateTime(last));
+  EXPECT_GE(local, asDateTime(before));
+  EXPECT_LE(local, asDateTime(after));
 }
 
 TEST(RealClockTest, WaitKeepsEventsFlowing) {

@@ -29,6 +29,7 @@ using platform::UniqueFd;
 using platform::WindowMessage;
 using ::testing::UnorderedElementsAre;
 
+// Only for a window that must stay silent: one that must answer is given kLongWait.
 constexpr auto kShortTimeout = 300ms;
 const std::string kTitle = "Morvane山庄";
 
@@ -60,7 +61,7 @@ UniqueFd BindRaw(const std::string& path, bool listening) {
 }
 
 void WriteRaw(const std::string& path, const std::vector<uint8_t>& bytes) {
-  platform::WindowConnection window = platform::ConnectToWindow(path, kShortTimeout);
+  platform::WindowConnection window = platform::ConnectToWindow(path, kLongWait);
   ASSERT_EQ(window.reach, platform::WindowReach::Found);
   ASSERT_EQ(write(window.fd.get(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
 }
@@ -78,8 +79,8 @@ class HallLinkTest : public ::testing::Test {
     ASSERT_TRUE(runtime_.isValid());
     savedXdg_ = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
-    window = std::make_unique<LocalHallLink>(kShortTimeout);
-    client = std::make_unique<LocalHallLink>(kShortTimeout);
+    window = std::make_unique<LocalHallLink>(kLongWait);
+    client = std::make_unique<LocalHallLink>(kLongWait);
   }
   void TearDown() override {
     window.reset();
@@ -150,10 +151,11 @@ TEST_F(HallLinkTest, SendWaitsForTheWindowsResult) {
 TEST_F(HallLinkTest, SendToAWindowThatDoesNotAnswerCountsAsMissing) {
   ASSERT_TRUE(platform::IsPrivateWindowFolder(Folder(), true));
   const UniqueFd silent = BindRaw(SocketPath(), true);
-  EXPECT_TRUE(client->FindWindow(kTitle));
+  LocalHallLink impatient(kShortTimeout);
+  EXPECT_TRUE(impatient.FindWindow(kTitle));
 
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(client->SendSysCommand(kTitle, platform::kScRestore), std::nullopt);
+  EXPECT_EQ(impatient.SendSysCommand(kTitle, platform::kScRestore), std::nullopt);
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, kShortTimeout - 10ms);
   EXPECT_LT(waited, LocalHallLink::kAnswerTimeout);
@@ -168,7 +170,7 @@ TEST_F(HallLinkTest, SendToAWindowThatDoesNotAnswerCountsAsMissing) {
 
 TEST_F(HallLinkTest, ListenerAnswersASendOnTheWire) {
   ASSERT_TRUE(ListenRecording());
-  platform::WindowConnection raw = platform::ConnectToWindow(SocketPath(), kShortTimeout);
+  platform::WindowConnection raw = platform::ConnectToWindow(SocketPath(), kLongWait);
   ASSERT_EQ(raw.reach, platform::WindowReach::Found);
   const auto request = Wire({platform::kWmSysCommand, platform::kScMinimize, 0});
   ASSERT_EQ(write(raw.fd.get(), request.data(), request.size()), 12);

@@ -114,10 +114,10 @@ TEST_F(TcpSocketTest, BytesWrittenInPiecesArriveWholeAndInOrder) {
 
 TEST_F(TcpSocketTest, BytesSentAtOnceFollowTheConnectResult) {
   socket.Connect();
-  ASSERT_TRUE(server.waitForNewConnection(5000));
+  ASSERT_TRUE(server.waitForNewConnection(kLongWaitMs));
   QTcpSocket* peer = server.nextPendingConnection();
   peer->write("first");
-  ASSERT_TRUE(peer->waitForBytesWritten(5000));
+  ASSERT_TRUE(peer->waitForBytesWritten(kLongWaitMs));
   ASSERT_TRUE(WaitFor([&] { return log.size() == 2; }));
   EXPECT_EQ(log, (std::vector<std::string>{"connected", "data 5"}));
 }

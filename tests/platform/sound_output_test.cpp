@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -175,10 +176,18 @@ class AlsaWaveOutputTest : public ::testing::Test {
 };
 
 TEST_F(AlsaWaveOutputTest, TheProcessStillEndsOnAnInterruptOrATerminate) {
-  for (const int signal : {SIGINT, SIGTERM}) {
-    struct sigaction action = {};
-    ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
-    EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+  // A shell may start the test with an interrupt ignored (a background job): the output opens again
+  // on the defaults, which it must leave as they are.
+  out.reset();
+  struct sigaction standard = {};
+  standard.sa_handler = SIG_DFL;
+  std::map<int, struct sigaction> inherited;
+  for (const int signal : {SIGINT, SIGTERM}) ASSERT_EQ(sigaction(signal, &standard, &inherited[signal]), 0);
+  OpenOutput();
+  for (const auto& [signal, before] : inherited) {
+    struct sigaction after = {};
+    ASSERT_EQ(sigaction(signal, &before, &after), 0);
+    EXPECT_EQ(after.sa_handler, SIG_DFL) << signal;
   }
 }
 

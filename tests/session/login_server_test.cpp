@@ -138,7 +138,7 @@ TEST_F(LoginServer, TheLeaveFrameReachesTheServerWithoutAnotherTurnOfTheEventLoo
   SendStep(s);
   EXPECT_EQ(events.leaves, 1);
   // The program may end the process right after the leave: only what reached the kernel arrives.
-  ASSERT_TRUE(server.WaitForReceivedWithoutEvents(protocol::kFrameSize, 2000));
+  ASSERT_TRUE(server.WaitForReceivedWithoutEvents(protocol::kFrameSize, kLongWaitMs));
   EXPECT_EQ(FramesIn(server.TakeReceived(protocol::kFrameSize)).at(0),
             protocol::MakeLeaveFrame(kSessionSeatBit, kToken));
 }

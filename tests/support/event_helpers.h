@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPoint>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -11,8 +12,13 @@ class QWidget;
 // after the events have stopped. Run events only through these helpers: a ProcessEnded thrown
 // inside a bare processEvents() would cross Qt's event loop.
 
+// How long a wait for what must come may take: a starved machine can hold back a lookup, a transfer
+// or another program's answer for many seconds.
+inline constexpr int kLongWaitMs = 60000;
+inline constexpr std::chrono::milliseconds kLongWait{kLongWaitMs};
+
 // Runs the event loop until done() holds or timeoutMs have passed; returns done().
-bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = kLongWaitMs);
 // Runs the event loop for ms.
 void RunEventsFor(int ms);
 

@@ -1,5 +1,6 @@
 #include "support/loopback_ports.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <arpa/inet.h>
@@ -68,7 +69,7 @@ RefusedLoopbackPort::~RefusedLoopbackPort() {
 Microsocks::~Microsocks() {
   if (process_.state() == QProcess::NotRunning) return;
   process_.kill();
-  process_.waitForFinished(2000);
+  process_.waitForFinished(kLongWaitMs);
 }
 
 QString Microsocks::Program() {
@@ -77,9 +78,10 @@ QString Microsocks::Program() {
 
 bool Microsocks::Start(const QStringList& extra) {
   process_.start(Program(), QStringList{"-i", "127.0.0.1", "-p", "0"} + extra);
-  if (!process_.waitForStarted(2000)) return false;
+  if (!process_.waitForStarted(kLongWaitMs)) return false;
   // A listening socket takes connections into its backlog at once.
-  for (int attempt = 0; attempt < 200 && process_.state() == QProcess::Running; ++attempt) {
+  const QDeadlineTimer deadline(kLongWaitMs);
+  while (process_.state() == QProcess::Running && !deadline.hasExpired()) {
     port_ = ListeningPort(process_.processId());
     if (port_ != 0) return true;
     RunEventsFor(50);

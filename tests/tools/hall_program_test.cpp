@@ -22,9 +22,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
 
-// Starting a program can take a while on a busy machine.
-constexpr int kProgramWaitMs = 60000;
-
 std::string ReadAll(const QString& path) {
   std::ifstream in(path.toStdString(), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -66,14 +63,13 @@ class HallProgramTest : public ::testing::Test {
   }
 
   bool Printed(const std::string& line) {
-    return RunEventsUntil([&] { return std::find(lines_.begin(), lines_.end(), line) != lines_.end(); },
-                          kProgramWaitMs);
+    return RunEventsUntil([&] { return std::find(lines_.begin(), lines_.end(), line) != lines_.end(); });
   }
 
   RuntimeFolder runtime_;
   QTemporaryDir folder_;
   const QString table_ = folder_.filePath("table");
-  platform::LocalHallLink tableLink_{300ms};
+  platform::LocalHallLink tableLink_{kLongWait};
   std::vector<platform::WindowMessage> tableReceived_;
   QProcess hall_;
   std::vector<std::string> lines_;
@@ -83,7 +79,7 @@ TEST_F(HallProgramTest, StartsTheTableWithTheWholeLineAndServesBothWindows) {
   StartHall({"--table", table_, "--user", "玩家", "--server-port", "9000", "--site", "4", "--base-folder",
              "/goods"});
   ASSERT_TRUE(Printed("listening Morvane山庄"));
-  ASSERT_TRUE(RunEventsUntil([&] { return !ReadAll(table_ + ".line").empty(); }, kProgramWaitMs));
+  ASSERT_TRUE(RunEventsUntil([&] { return !ReadAll(table_ + ".line").empty(); }));
   EXPECT_EQ(ReadAll(table_ + ".count"), "1");
   EXPECT_EQ(ReadAll(table_ + ".line"),
             "玩家$pw$127.0.0.1$9000$1号桌$0$$0$$$0$Morvane山庄$Pelsa逮Tolvek$0$0$4$/goods$");
@@ -95,14 +91,14 @@ TEST_F(HallProgramTest, StartsTheTableWithTheWholeLineAndServesBothWindows) {
   EXPECT_THAT(tableReceived_, ElementsAre(platform::WindowMessage{0x400, 0, 0}));
 
   auto answer = std::async(std::launch::async, [] {
-    return platform::LocalHallLink().SendSysCommand("Morvane山庄", platform::kScRestore);
+    return platform::LocalHallLink(kLongWait).SendSysCommand("Morvane山庄", platform::kScRestore);
   });
   ASSERT_TRUE(RunEventsUntil([&] { return answer.wait_for(0s) == std::future_status::ready; }));
   EXPECT_EQ(answer.get(), 0);
   EXPECT_TRUE(Printed("received 0x112 0xf120 0x0"));
 
   hall_.write("quit\n");
-  ASSERT_TRUE(RunEventsUntil([&] { return hall_.state() == QProcess::NotRunning; }, kProgramWaitMs));
+  ASSERT_TRUE(RunEventsUntil([&] { return hall_.state() == QProcess::NotRunning; }));
   EXPECT_EQ(hall_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(hall_.exitCode(), 0);
   ReadLines();
@@ -116,10 +112,10 @@ TEST_F(HallProgramTest, AnInterruptEndsTheHallAndItsTableAsQuitDoes) {
     QFile::remove(table_ + ".pid");
     lines_.clear();
     StartHall({"--table", table_});
-    ASSERT_TRUE(RunEventsUntil([&] { return !ReadAll(table_ + ".pid").empty(); }, kProgramWaitMs));
+    ASSERT_TRUE(RunEventsUntil([&] { return !ReadAll(table_ + ".pid").empty(); }));
     const pid_t table = std::stoi(ReadAll(table_ + ".pid"));
     ASSERT_EQ(kill(static_cast<pid_t>(hall_.processId()), signal), 0);
-    ASSERT_TRUE(RunEventsUntil([&] { return hall_.state() == QProcess::NotRunning; }, kProgramWaitMs));
+    ASSERT_TRUE(RunEventsUntil([&] { return hall_.state() == QProcess::NotRunning; }));
     EXPECT_EQ(hall_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(hall_.exitCode(), 128 + signal);
     ReadLines();
@@ -130,17 +126,15 @@ TEST_F(HallProgramTest, AnInterruptEndsTheHallAndItsTableAsQuitDoes) {
 
 TEST_F(HallProgramTest, SaysWhenTheTableCannotStart) {
   StartHall({"--table", folder_.filePath("missing")});
-  EXPECT_TRUE(RunEventsUntil(
-      [&] {
-        return std::any_of(lines_.begin(), lines_.end(),
-                           [](const std::string& l) { return l.starts_with("table not started: "); });
-      },
-      kProgramWaitMs));
+  EXPECT_TRUE(RunEventsUntil([&] {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [](const std::string& l) { return l.starts_with("table not started: "); });
+  }));
 }
 
 TEST_F(HallProgramTest, RefusesBadOptions) {
   StartHall({"--server-port", "70000"});
-  ASSERT_TRUE(hall_.waitForFinished(kProgramWaitMs));
+  ASSERT_TRUE(hall_.waitForFinished(kLongWaitMs));
   EXPECT_EQ(hall_.exitCode(), 2);
   EXPECT_THAT(hall_.readAllStandardError().toStdString(), ::testing::HasSubstr("--server-port"));
 }

@@ -39,7 +39,7 @@ class HallWindowTest : public ::testing::Test {
 
   RuntimeFolder runtime_;
   platform::LocalHallLink hallLink_;
-  platform::LocalHallLink tableLink_{300ms};
+  platform::LocalHallLink tableLink_{kLongWait};
   std::vector<std::string> lines_;
   std::vector<std::uint32_t> postRequests_;
   HallWindow window_{hallLink_, QString::fromStdString(kTitle),
@@ -84,7 +84,7 @@ TEST_F(HallWindowTest, ItsButtonsAskToPostTheHallsMessages) {
 }
 
 TEST_F(HallWindowTest, ASecondHallOfTheSameTitleIsRefused) {
-  platform::LocalHallLink otherLink(300ms);
+  platform::LocalHallLink otherLink(kLongWait);
   HallWindow other(
       otherLink, QString::fromStdString(kTitle), [](const std::string&) {}, [](std::uint32_t) {});
   EXPECT_FALSE(other.Listen());

@@ -155,16 +155,22 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
   return std::nullopt;
 }
 
-std::unordered_map<std::string, std::string_view> IniDocument::SectionValues(std::string_view section) const {
-  std::unordered_map<std::string, std::string_view> values;
+IniDocument::SectionIndex IniDocument::IndexSection(std::string_view section) const {
+  SectionIndex index;
   const auto range = FindSection(section);
-  if (!range) return values;
-  values.reserve(range->end - range->header);
+  if (!range) return index;
+  index.values_.reserve(range->end - range->header);
   for (size_t i = range->header + 1; i < range->end; ++i) {
     // The first of two equal keys is the one Find gives.
-    if (const auto line = ParseKeyLine(lines_[i])) values.try_emplace(Folded(line->key), line->value);
+    if (const auto line = ParseKeyLine(lines_[i])) index.values_.try_emplace(Folded(line->key), line->value);
   }
-  return values;
+  return index;
+}
+
+std::optional<std::string_view> IniDocument::SectionIndex::Find(std::string_view key) const {
+  const auto it = values_.find(MatchName(key));
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
 }
 
 bool IniDocument::ReadsBack(std::string_view section, std::string_view key, std::string_view value) {

@@ -21,10 +21,18 @@ class IniDocument {
 
   // The value of the key, blanks around it removed; nullopt when section or key is missing.
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
-  // The values of the section's keys, as Find gives them, by the keys' MatchName, read in one pass
-  // for the many lookups of one section; empty when the section is missing. The values point into
-  // the document, which must outlive them and stay unchanged.
-  std::unordered_map<std::string, std::string_view> SectionValues(std::string_view section) const;
+  // One section's keys, read in one pass for many lookups of it; each answers as Find does. It points
+  // into the document, which must outlive it and stay unchanged.
+  class SectionIndex {
+   public:
+    std::optional<std::string_view> Find(std::string_view key) const;
+
+   private:
+    friend class IniDocument;
+    std::unordered_map<std::string, std::string_view> values_;  // by the keys' MatchName
+  };
+  // Empty when the section is missing.
+  SectionIndex IndexSection(std::string_view section) const;
   // Creates the section and the key when missing. Line breaks in the names and the value are
   // written as blanks, so a value can never start a line of its own. An entry that would not read
   // back is refused: false, and nothing changes.

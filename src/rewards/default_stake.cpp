@@ -29,15 +29,11 @@ struct Entries {
 
 Entries FindEntry(const resources::IniDocument& file, std::string_view loginNameGbk) {
   // One pass over the file: a file of many login names is read in linear time.
-  const auto values = file.SectionValues(kSection);
-  const auto value = [&values](const std::string& key) -> std::optional<std::string_view> {
-    const auto it = values.find(resources::IniDocument::MatchName(key));
-    return it == values.end() ? std::nullopt : std::optional(it->second);
-  };
-  const double num = std::nearbyint(platform::text::ReadLeadingNumber(value("num").value_or("")));
+  const resources::IniDocument::SectionIndex user = file.IndexSection(kSection);
+  const double num = std::nearbyint(platform::text::ReadLeadingNumber(user.Find("num").value_or("")));
   Entries entries{.num = static_cast<int>(std::clamp(std::isnan(num) ? 0.0 : num, 0.0, kMostEntries)), .own = {}};
   for (int i = 1; i <= entries.num; ++i) {
-    if (value(protocol::NumberedName("username", i)) == loginNameGbk) {
+    if (user.Find(protocol::NumberedName("username", i)) == loginNameGbk) {
       entries.own = i;
       break;
     }

@@ -4,15 +4,14 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <map>
-#include <set>
 
 #include "controls/gif/frame_encoder.h"
 #include "http/loopback_http_server.h"
 #include "rewards/goods_picture_pump.h"
 #include "png_picture.h"
 #include "support/event_helpers.h"
+#include "support/fake_http_client.h"
 #include "support/hostile_pictures.h"
 #include "support/peak_memory.h"
 #include "support/real_http_client.h"
@@ -23,9 +22,8 @@ namespace {
 using Outcome = GoodsPicJob::Outcome;
 
 // A transfer on loopback that must succeed is waited for this long: a starved machine slows it,
-// never fails it. One that must fail is given up on soon without progress or at its short whole.
+// never fails it.
 constexpr int kTransferWaitMs = 60000;
-constexpr platform::HttpLimits kGiveUp{.maxBytes = kMaxGoodsPictureBytes, .timeoutMs = 300, .totalMs = 600};
 
 QByteArray PictureBytes(int width = 4, int height = 4) {
   return PngPicture(width, height);
@@ -60,19 +58,8 @@ class GoodsPicturePumpTest : public ::testing::Test {
     pump.Queue(server.Url("/pics/").toStdString(), goods, Cache());
   }
   // Ticks as the window's timer would until the pump has nothing left. Each transfer has the pump's
-  // own limits, tens of seconds, but those of the goods in giveUpOn, which must fail: a short limit
-  // of their own lets the time-out fire soon.
-  void RunPump(const std::set<std::int32_t>& giveUpOn = {}) {
-    const platform::HttpLimits roomy = pump.limits;
-    ASSERT_TRUE(RunEventsUntil(
-        [&] {
-          const auto next = std::ranges::find(pump.jobs(), Outcome::Pending, &GoodsPicJob::outcome);
-          pump.limits = next != pump.jobs().end() && giveUpOn.contains(next->id) ? kGiveUp : roomy;
-          return !pump.Tick();
-        },
-        kTransferWaitMs));
-    pump.limits = roomy;
-  }
+  // own limits, tens of seconds.
+  void RunPump() { ASSERT_TRUE(RunEventsUntil([&] { return !pump.Tick(); }, kTransferWaitMs)); }
   QString Cache() const { return base.filePath("res"); }
   QStringList CacheFiles() const {
     return QDir(Cache()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -102,21 +89,19 @@ TEST_F(GoodsPicturePumpTest, StoresOnlyPicturesThatDecodeAndGoesOnAfterEveryFail
   const QByteArray picture = PictureBytes();
   server.Serve("/pics/1.gif", picture);
   server.Serve("/pics/3.gif", "<html><body>Internal error</body></html>", 500);
-  server.Stall("/pics/4.gif", "HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\nGIF89a");  // then nothing
   server.Serve("/pics/5.gif", QByteArray(kMaxGoodsPictureBytes + 1, 'x'));
   server.Serve("/pics/6.gif", "<html>not a picture</html>");
   server.Serve("/pics/7.gif", PictureBytes(2000, 2000));  // decodes, but far too large
   server.Serve("/pics/8.gif", picture);
   server.Serve("/pics/9.gif", TextBombPng(16, TextChunk::Compressed, 65, 7'900'000));  // no pixels too many
   server.Serve("/pics/10.gif", ManyScanJpeg(42'000));
-  Queue({Entry(1, "1"), Entry(2, "2"), Entry(3, "3"), Entry(4, "4"), Entry(5, "5"), Entry(6, "6"), Entry(7, "7"),
-         Entry(8, "8"), Entry(9, "9"), Entry(10, "10")});
-  RunPump({4});
+  Queue({Entry(1, "1"), Entry(2, "2"), Entry(3, "3"), Entry(5, "5"), Entry(6, "6"), Entry(7, "7"), Entry(8, "8"),
+         Entry(9, "9"), Entry(10, "10")});
+  RunPump();
 
   EXPECT_EQ(Outcomes(), (std::map<int, Outcome>{{1, Outcome::Stored},
                                                 {2, Outcome::NotFound},
                                                 {3, Outcome::Failed},
-                                                {4, Outcome::Failed},
                                                 {5, Outcome::Failed},
                                                 {6, Outcome::Failed},
                                                 {7, Outcome::Failed},
@@ -129,22 +114,37 @@ TEST_F(GoodsPicturePumpTest, StoresOnlyPicturesThatDecodeAndGoesOnAfterEveryFail
   QFile kept(QDir(Cache()).filePath("1.gif"));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), picture);
-  for (int entry = 0; entry < 10; ++entry) {
-    EXPECT_EQ(pump.Picture(entry).isNull(), entry != 0 && entry != 7) << "entry " << entry;
+  for (int entry = 0; entry < 9; ++entry) {
+    EXPECT_EQ(pump.Picture(entry).isNull(), entry != 0 && entry != 6) << "entry " << entry;
   }
   EXPECT_EQ(pump.Picture(0).size(), QSize(4, 4));
-  EXPECT_EQ(server.HeldOpenAtRequest(), std::vector<int>(10, 0))
-      << "the given-up picture's connection is gone";
 }
 
-// A picture whose body comes a byte at a time, never pausing long enough for the time-out without
-// progress, holds the queue only until its overall limit: it fails, and the next one is fetched.
-TEST_F(GoodsPicturePumpTest, APictureSentAByteAtATimeFailsAtItsLimitAndTheNextIsFetched) {
-  server.Trickle("/pics/1.gif", PictureBytes(), 200);
-  server.Serve("/pics/2.gif", PictureBytes());
-  Queue({Entry(1, "1"), Entry(2, "2")});
-  RunPump({1});
-  EXPECT_EQ(Outcomes(), (std::map<int, Outcome>{{1, Outcome::Failed}, {2, Outcome::Stored}}));
+// Each transfer has the pump's own limits, an overall one among them, so a picture that comes a byte
+// at a time or not at all holds the queue only until them; one that ends at them fails, and the next
+// is fetched. The client's own tests show a transfer ended at its limits; here the client is a fake,
+// so nothing waits on the machine's speed.
+TEST_F(GoodsPicturePumpTest, EachTransferHasThePumpsLimitsAndOneEndedByThemLetsTheNextStart) {
+  FakeHttpClient fake;
+  GoodsPicturePump onFake{fake};
+  onFake.pictureStored = [this](std::int32_t id) { stored.push_back(id); };
+  onFake.Queue("http://pics.test/", std::vector{Entry(1, "1"), Entry(2, "2")}, Cache());
+  const auto hasPumpsLimits = [&] {
+    const platform::HttpLimits limits = fake.PendingLimits();
+    return limits.maxBytes == kMaxGoodsPictureBytes && limits.timeoutMs == 20000 && limits.totalMs == 30000 &&
+           limits.maxRedirects == 3;
+  };
+  ASSERT_TRUE(onFake.Tick());
+  ASSERT_EQ(fake.PendingUrl(), "http://pics.test/1.gif");
+  EXPECT_TRUE(hasPumpsLimits());
+  ASSERT_TRUE(fake.Answer({.ok = false, .body = {}, .error = "not done within 30000 ms", .status = 0}));
+  ASSERT_TRUE(onFake.Tick());
+  ASSERT_EQ(fake.PendingUrl(), "http://pics.test/2.gif");
+  EXPECT_TRUE(hasPumpsLimits());
+  ASSERT_TRUE(fake.Answer({.ok = true, .body = PictureBytes(), .error = {}, .status = 200}));
+  EXPECT_FALSE(onFake.Tick());
+  EXPECT_EQ(onFake.jobs()[0].outcome, Outcome::Failed);
+  EXPECT_EQ(stored, std::vector<std::int32_t>{2});
   EXPECT_EQ(CacheFiles(), QStringList{"2.gif"});
 }
 

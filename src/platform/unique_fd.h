@@ -21,6 +21,8 @@ class UniqueFd {
   }
   ~UniqueFd() { Close(); }
   int get() const { return fd_; }
+  // Hands the descriptor over, for a close whose result counts: the owner no longer closes it.
+  int Release() { return std::exchange(fd_, -1); }
 
  private:
   void Close() {

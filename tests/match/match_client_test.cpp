@@ -199,6 +199,28 @@ TEST_F(MatchClient, AMissingFileIsDownloadedAndCountsFromTheNextAnnounce) {
   EXPECT_TRUE(controls().ImgOpenMatchBtn.Visible);
 }
 
+// A symbolic link at the configuration's place, to a file outside the folder: the announced file is
+// fetched in its place, and the file the link points to keeps its bytes.
+TEST_F(MatchClient, ALinkAtTheFilesPlaceIsReplacedNeverWrittenThrough) {
+  const QString outside = folder.filePath("kept.txt");
+  {
+    QFile kept(outside);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("the player's own file");
+  }
+  ASSERT_TRUE(QDir(folder.path()).mkpath("match"));
+  ASSERT_TRUE(QFile::link(outside, ConfigFile()));
+  Announce("http://host/m.xml");
+  ASSERT_TRUE(state().matchDownloading);
+  ASSERT_TRUE(s.p.http.Answer({.ok = true, .body = kFile, .error = {}, .status = 200}));
+  ASSERT_TRUE(RunEventsUntil([&] { return !state().matchDownloading; }));
+  EXPECT_FALSE(QFileInfo(ConfigFile()).isSymLink());
+  EXPECT_TRUE(FileHolds(kFile));
+  QFile kept(outside);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "the player's own file");
+}
+
 TEST_F(MatchClient, ABodyOfAnotherDigestIsNotCommitted) {
   Write("old");
   Announce("http://host/m.xml");

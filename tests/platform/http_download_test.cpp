@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -27,6 +29,18 @@ std::function<bool(const QByteArray&)> Md5Is(const QByteArray& hex) {
 QByteArray Md5Of(const QByteArray& body) {
   return QCryptographicHash::hash(body, QCryptographicHash::Md5).toHex();
 }
+
+// The umask of the process for as long as it lives.
+class HeldUmask {
+ public:
+  explicit HeldUmask(mode_t mask) : earlier_(::umask(mask)) {}
+  ~HeldUmask() { ::umask(earlier_); }
+  HeldUmask(const HeldUmask&) = delete;
+  HeldUmask& operator=(const HeldUmask&) = delete;
+
+ private:
+  mode_t earlier_;
+};
 
 // A download that must succeed has seconds and the test tens of seconds to wait for it; one that
 // must time out has a short limit of its own.
@@ -77,9 +91,11 @@ TEST_F(HttpDownloadTest, ABodyThatPassesItsCheckReplacesTheTarget) {
   const QByteArray picture = "GIF89a picture";
   server.Serve("/3.gif", picture);
   Write(Target(), "old configuration");
-  // A program in the target's place: the body takes its mode, but never as a program.
+  // A program in the target's place: the body takes its mode, whatever the umask, but never as a
+  // program.
+  const HeldUmask umask(022);
   constexpr QFile::Permissions kPlain =
-      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther;
   constexpr QFile::Permissions kRun = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
   ASSERT_TRUE(QFile::setPermissions(Target(), kPlain | kRun));
   QByteArray checked;
@@ -133,6 +149,48 @@ TEST_F(HttpDownloadTest, AFailedDownloadKeepsTheOldTargetAndLeavesNoTemporaryFil
     EXPECT_EQ(Read(Target()), "old configuration") << c.name;
     EXPECT_EQ(Names(), QStringList{"match.xml"}) << c.name;
   }
+}
+
+// A symbolic link at the target, to a file outside or to a name that does not exist yet, is replaced
+// by the downloaded file: what it points to is neither written nor created, and the new file is
+// nobody's program. A folder in the target's place fails the store and stays as it was.
+TEST_F(HttpDownloadTest, ALinkAtTheTargetIsReplacedNeverWrittenThrough) {
+  QTemporaryDir outside;
+  ASSERT_TRUE(outside.isValid());
+  const QString precious = outside.filePath("precious");
+  Write(precious, "the player's own file");
+  ASSERT_TRUE(QFile::setPermissions(precious, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const HeldUmask umask(027);
+  const struct {
+    const char* name;
+    QString pointsTo;
+  } kCases[] = {{"a link to a file outside", precious}, {"a link to a name outside", outside.filePath("new")}};
+  for (const auto& k : kCases) {
+    QFile::remove(Target());
+    ASSERT_TRUE(QFile::link(k.pointsTo, Target())) << k.name;
+    const auto got = Download({server.Url("/match.xml"), Target(), Md5Is(Md5Of(kConfiguration))});
+    ASSERT_TRUE(got && got->ok) << k.name;
+    const QFileInfo stored(Target());
+    EXPECT_FALSE(stored.isSymLink()) << k.name;
+    EXPECT_EQ(Read(Target()), kConfiguration) << k.name;
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Target()).constData(), &st), 0) << k.name;
+    EXPECT_EQ(st.st_mode & 07777, 0640) << k.name;
+    EXPECT_EQ(Names(), QStringList{"match.xml"}) << k.name;
+  }
+  EXPECT_EQ(Read(precious), "the player's own file");
+  EXPECT_EQ(QFile::permissions(precious) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"precious"});
+
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
+  const auto refused = Download({server.Url("/match.xml"), Target("folder"), Md5Is(Md5Of(kConfiguration))});
+  ASSERT_TRUE(refused);
+  EXPECT_FALSE(refused->ok);
+  EXPECT_FALSE(refused->error.isEmpty());
+  EXPECT_TRUE(QFileInfo(Target("folder")).isDir());
+  EXPECT_EQ(Names(), (QStringList{"folder", "match.xml"}));
 }
 
 TEST_F(HttpDownloadTest, ACancelledDownloadNeverReportsAndWritesNothing) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <map>
@@ -247,6 +248,35 @@ TEST_F(GoodsPicturePumpTest, CachedPicturesAreDecodedWhenFirstDrawnAndHeldAsDraw
   EXPECT_TRUE(pump.jobs().empty());
   constexpr qint64 kDrawnKiB = kGoods * 48 * 48 * 4 / 1024;
   EXPECT_LT(memory.RiseKiB(), kDrawnKiB + 8 * 1024) << "the pictures are held as drawn, not as decoded";
+}
+
+// A symbolic link in the cache, where a picture's file belongs, to a file outside it or to a name
+// outside that does not exist: the download replaces the link and never writes what it points to.
+TEST_F(GoodsPicturePumpTest, ALinkInTheCacheIsReplacedByThePictureNeverWrittenThrough) {
+  const QString outside = base.filePath("notes.txt");
+  {
+    QFile notes(outside);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("the player's notes");
+  }
+  ASSERT_TRUE(QFile::link(outside, QDir(Cache()).filePath("1.gif")));
+  ASSERT_TRUE(QFile::link(base.filePath("absent"), QDir(Cache()).filePath("2.gif")));
+  server.Serve("/pics/1.gif", PictureBytes());
+  server.Serve("/pics/2.gif", PictureBytes());
+  Queue({Entry(1, "1"), Entry(2, "2")});
+  EXPECT_TRUE(pump.Picture(0).isNull()) << "the file the link points to is no picture: it is fetched";
+  RunPump();
+
+  EXPECT_EQ(stored, (std::vector<std::int32_t>{2, 1}));
+  for (const char* name : {"1.gif", "2.gif"}) {
+    const QFileInfo file(QDir(Cache()).filePath(name));
+    EXPECT_TRUE(file.isFile() && !file.isSymLink()) << name;
+  }
+  EXPECT_EQ(pump.Picture(0).size(), QSize(4, 4));
+  QFile notes(outside);
+  ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+  EXPECT_EQ(notes.readAll(), "the player's notes");
+  EXPECT_EQ(BaseFiles(), (QStringList{"notes.txt", "res"}));
 }
 
 // An icon or cursor file gives its entry's size, whatever the entry holds: one holding a PNG of

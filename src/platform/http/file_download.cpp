@@ -1,26 +1,8 @@
 #include "platform/http/file_download.h"
 
-#include <QSaveFile>
+#include "platform/replace_file.h"
 
 namespace platform {
-namespace {
-
-constexpr QFileDevice::Permissions kRunBits =
-    QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-
-// Puts the body in the target's place through a temporary file in its folder, which QSaveFile
-// removes when the write or the rename fails. The file takes the target's mode less the execute bits:
-// a body from outside is never made a program. Returns the reason of a failure, or empty.
-QString ReplaceFile(const QString& target, const QByteArray& body) {
-  QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(file.permissions() & ~kRunBits) ||
-      file.write(body) != body.size() || !file.commit()) {
-    return file.errorString();
-  }
-  return {};
-}
-
-}  // namespace
 
 HttpClient::RequestId DownloadToFile(HttpClient& http, FileDownload download,
                                      std::function<void(const DownloadResult&)> done) {

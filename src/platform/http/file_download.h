@@ -29,10 +29,10 @@ struct DownloadResult {
 // Fetches a file through the client as its Get does: done runs once, later, from the event loop, so
 // a caller runs several downloads one after another by starting the next from done or from its
 // tick; HttpClient::Cancel with the returned id drops a download, and 0 means a refused address.
-// Only a 2xx body that passes the check is written, to a temporary file beside the target that a
-// rename then puts in the target's place; it keeps the target's mode but never an execute bit. Any
-// failure (a status other than 2xx, a body over the limit, a time-out, a failed check, a file that
-// cannot be written) and a cancel leave the old target as it was and no temporary file.
+// Only a 2xx body that passes the check is written, by ReplaceFile: a link at the target is replaced,
+// never written through. Any failure (a status other than 2xx, a body over the limit, a time-out, a
+// failed check, a file that cannot be written) and a cancel leave the old target as it was and no
+// temporary file.
 HttpClient::RequestId DownloadToFile(HttpClient& http, FileDownload download,
                                      std::function<void(const DownloadResult&)> done);
 

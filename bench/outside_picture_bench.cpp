@@ -4,9 +4,11 @@
 // Then a returning player's catalogue of 400 goods whose 512 x 512 pictures fill the cache: what its
 // arrival costs the start, and what drawing every picture costs and holds. Run those two alone
 // (--benchmark_filter=FullCache) for their resident figures, which an earlier benchmark's freed
-// memory would lower.
+// memory would lower. Last, a first start of 2,000 goods beside the start with them cached: what the
+// pump holds after each, counted in the heap, which earlier frees do not lower.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -178,5 +180,53 @@ void BM_DrawFullCache(benchmark::State& state) {
   state.counters["resident_rise_KiB"] = riseKiB;
 }
 BENCHMARK(BM_DrawFullCache)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The bytes the heap holds for the program now, in KiB.
+double HeapInUseKiB() {
+  const struct mallinfo2 heap = mallinfo2();
+  return double(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+// A player's first start, every goods picture missing from the cache and each fetched and stored as
+// the window's timer ticks (the server answering at once), beside the next start, which finds them
+// all cached. Neither has drawn a picture: each should hold about what the other does.
+void BM_FirstStartBesideCachedStart(benchmark::State& state) {
+  const int count = int(state.range(0));
+  const QByteArray picture = LargeGoodsPicture();
+  std::vector<catalog::GoodsItem> goods;
+  for (int k = 1; k <= count; ++k) {
+    const std::string name = "goods" + std::to_string(k);
+    goods.push_back({.id = k, .na = name, .sid = name});
+  }
+  double firstKiB = 0;
+  double cachedKiB = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTemporaryDir folder;
+    FakeHttpClient http;
+    state.ResumeTiming();
+    {
+      const double before = HeapInUseKiB();
+      rewards::GoodsPicturePump first(http);
+      first.Queue("http://goods.example/", goods, folder.path());
+      while (first.Tick()) http.Answer({.ok = true, .body = picture, .error = {}, .status = 200});
+      state.PauseTiming();
+      firstKiB = HeapInUseKiB() - before;
+      if (int(QDir(folder.path()).entryList(QDir::Files).size()) != count) state.SkipWithError("not every picture stored");
+      state.ResumeTiming();
+    }
+    const double before = HeapInUseKiB();
+    rewards::GoodsPicturePump cached(http);
+    cached.Queue("http://goods.example/", goods, folder.path());
+    state.PauseTiming();
+    cachedKiB = HeapInUseKiB() - before;
+    if (!cached.jobs().empty()) state.SkipWithError("not every picture cached");
+    state.ResumeTiming();
+  }
+  state.counters["first_start_held_KiB"] = firstKiB;
+  state.counters["cached_start_held_KiB"] = cachedKiB;
+  state.counters["first_less_cached_KiB"] = firstKiB - cachedKiB;
+}
+BENCHMARK(BM_FirstStartBesideCachedStart)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

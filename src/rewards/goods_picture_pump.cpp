@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "resources/picture_loader.h"
@@ -64,32 +63,30 @@ bool GoodsPicturePump::Tick() {
   for (std::size_t job = 0; job < jobs_.size(); ++job) {
     GoodsPicJob& next = jobs_[job];
     if (next.outcome != GoodsPicJob::Outcome::Pending) continue;
-    // The body is decoded once, by the check; the picture the check saw is the one the entry gets.
-    auto decoded = std::make_shared<QImage>();
     platform::FileDownload download{
         .url = next.url,
         .target = QDir(folder_).filePath(next.file),
-        .check = [decoded](const QByteArray& body) {
-          *decoded = DecodeGoodsPicture(body);
-          return !decoded->isNull();
-        },
+        .check = [](const QByteArray& body) { return !DecodeGoodsPicture(body).isNull(); },
         .limits = limits};
     current_ = job;
-    request_ = platform::DownloadToFile(http_, std::move(download), [this, job, decoded](const platform::DownloadResult& r) {
-      Finish(job, r, *decoded);
-    });
+    request_ = platform::DownloadToFile(http_, std::move(download),
+                                        [this, job](const platform::DownloadResult& r) { Finish(job, r); });
     if (request_ != 0) return true;
     next.outcome = GoodsPicJob::Outcome::Failed;  // an address the client refuses
   }
   return false;
 }
 
-void GoodsPicturePump::Finish(std::size_t job, const platform::DownloadResult& result, const QImage& decoded) {
+void GoodsPicturePump::Finish(std::size_t job, const platform::DownloadResult& result) {
   request_ = 0;
   GoodsPicJob& done = jobs_[job];
   if (result.ok) {
     done.outcome = GoodsPicJob::Outcome::Stored;
-    pictures_[done.entry].held = QPixmap::fromImage(decoded);
+    // Held as a cached picture is: decoded when it is first drawn, so pictures that arrive while the
+    // goods window shows none of them cost nothing.
+    GoodsPicJob again = done;
+    again.outcome = GoodsPicJob::Outcome::Pending;
+    pictures_[done.entry] = EntryPicture{.held = {}, .undecoded = std::move(again)};
     if (pictureStored) pictureStored(done.id);
   } else {
     done.outcome = result.status == 404 ? GoodsPicJob::Outcome::NotFound : GoodsPicJob::Outcome::Failed;

@@ -40,8 +40,9 @@ struct GoodsPicJob {
 
 // The catalogue's goods pictures: those cached when the catalogue arrives, and the missing ones,
 // fetched one at a time into the cache folder. The owner's timer calls Tick; every picture stored
-// is decoded, checked and renamed into place before it counts. A cached picture is decoded when it
-// is first drawn, so a large cache costs the start nothing; each is held at the size it is drawn.
+// is decoded, checked and renamed into place before it counts. A picture, cached or just stored, is
+// decoded when it is first drawn, so neither a large cache nor the downloads of a first start hold
+// more than the goods window has shown; each is held at the size it is drawn.
 class GoodsPicturePump {
  public:
   explicit GoodsPicturePump(platform::HttpClient& http) : http_(http) {}
@@ -69,9 +70,9 @@ class GoodsPicturePump {
 
   bool HasPendingJobs() const;
   const std::vector<GoodsPicJob>& jobs() const { return jobs_; }
-  // The picture of catalogue entry `entry` (0-based) for drawing; null until it is cached. A cached
-  // one is decoded at its first call; one whose file no longer decodes becomes a job instead, as
-  // if it had never been cached, and fetchQueued runs.
+  // The picture of catalogue entry `entry` (0-based) for drawing; null until it is cached or stored.
+  // It is decoded at its first call; one whose file no longer decodes becomes a job instead, as if it
+  // had never been cached, and fetchQueued runs.
   QPixmap Picture(int entry);
 
   // The limits of each request. Pictures come one at a time: one that takes long holds the rest.
@@ -83,14 +84,14 @@ class GoodsPicturePump {
   std::function<void()> fetchQueued;
 
  private:
-  // An entry's picture: the one held once decoded, or, while its cached file waits for its first
-  // drawing, the job that fetches it again should the file not decode.
+  // An entry's picture: the one held once decoded, or, while its file waits for its first drawing,
+  // the job that fetches it again should the file not decode.
   struct EntryPicture {
     QPixmap held;
     std::optional<GoodsPicJob> undecoded;
   };
 
-  void Finish(std::size_t job, const platform::DownloadResult& result, const QImage& decoded);
+  void Finish(std::size_t job, const platform::DownloadResult& result);
 
   platform::HttpClient& http_;
   QString folder_;

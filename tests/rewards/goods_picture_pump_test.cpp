@@ -250,6 +250,28 @@ TEST_F(GoodsPicturePumpTest, CachedPicturesAreDecodedWhenFirstDrawnAndHeldAsDraw
   EXPECT_LT(memory.RiseKiB(), kDrawnKiB + 8 * 1024) << "the pictures are held as drawn, not as decoded";
 }
 
+// A picture just downloaded is held as a cached one is: its file is decoded when it is first drawn,
+// so downloads the goods window never shows hold nothing decoded.
+TEST_F(GoodsPicturePumpTest, StoredPicturesAreDecodedWhenFirstDrawn) {
+  constexpr int kGoods = 3;
+  std::vector<catalog::GoodsItem> goods;
+  for (int k = 0; k < kGoods; ++k) {
+    server.Serve(QStringLiteral("/pics/%1.gif").arg(k), PngPicture(64, 64, Qt::darkGreen));
+    goods.push_back(Entry(k + 1, std::to_string(k)));
+  }
+  Queue(goods);
+  RunPump();
+  ASSERT_EQ(stored, (std::vector<std::int32_t>{1, 2, 3}));
+
+  // Had the download kept a decoded picture, it would show the colour the file held then.
+  for (int k = 0; k < kGoods; ++k) WriteCached(QStringLiteral("%1.gif").arg(k), PngPicture(64, 64, Qt::darkRed));
+  for (int k = 0; k < kGoods; ++k) {
+    const QImage drawn = pump.Picture(k).toImage();
+    ASSERT_EQ(drawn.size(), QSize(48, 48)) << "entry " << k;
+    EXPECT_EQ(drawn.pixelColor(24, 24), QColor(Qt::darkRed)) << "entry " << k;
+  }
+}
+
 // A symbolic link in the cache, where a picture's file belongs, to a file outside it or to a name
 // outside that does not exist: the download replaces the link and never writes what it points to.
 TEST_F(GoodsPicturePumpTest, ALinkInTheCacheIsReplacedByThePictureNeverWrittenThrough) {

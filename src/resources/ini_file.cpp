@@ -24,9 +24,9 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 }
 
 // Reads the file, applies the change and writes the file back when the change reports one.
-bool Edit(const std::filesystem::path& path, const std::function<bool(IniDocument&)>& change) {
+bool Edit(const std::filesystem::path& path, std::int64_t maxBytes, const std::function<bool(IniDocument&)>& change) {
   if (path.empty()) return false;
-  const auto text = ReadIniText(path);
+  const auto text = ReadBoundedIniText(path, maxBytes).text;
   if (!text) return false;
   IniDocument doc = IniDocument::Parse(*text);
   if (!change(doc)) return true;
@@ -35,19 +35,31 @@ bool Edit(const std::filesystem::path& path, const std::function<bool(IniDocumen
 
 }  // namespace
 
-std::optional<std::string> ReadIniText(const std::filesystem::path& path) {
+BoundedIniText ReadBoundedIniText(const std::filesystem::path& path, std::int64_t maxBytes) {
   QFile file(QtPath(path));
-  if (!file.exists()) return std::string();
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes.toStdString();
+  if (!file.exists()) return {std::string(), false};
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (file.size() > maxBytes) return {std::nullopt, true};
+  std::string text;
+  char chunk[64 * 1024];
+  for (;;) {
+    const std::int64_t room = maxBytes - static_cast<std::int64_t>(text.size());
+    const qint64 got = file.read(chunk, room < qint64(sizeof chunk) ? room + 1 : qint64(sizeof chunk));
+    if (got < 0) return {};
+    if (got == 0) return {std::move(text), false};
+    text.append(chunk, static_cast<std::size_t>(got));
+    if (static_cast<std::int64_t>(text.size()) > maxBytes) return {std::nullopt, true};
+  }
+}
+
+std::optional<std::string> ReadIniText(const std::filesystem::path& path) {
+  return ReadBoundedIniText(path, kAnyIniSize).text;
 }
 
 bool classIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
                                std::string_view strValue) {
   if (!IniDocument::ReadsBack(strSection, strKey, strValue)) return false;
-  return Edit(iniFileName_, [&](IniDocument& doc) { return doc.Set(strSection, strKey, strValue); });
+  return Edit(iniFileName_, maxBytes_, [&](IniDocument& doc) { return doc.Set(strSection, strKey, strValue); });
 }
 
 std::string classIniFile::GetIniKey(std::string_view strSection, std::string_view strKey) const {
@@ -59,7 +71,7 @@ bool classIniFile::WriteIniKeys(std::string_view strSection,
   for (const auto& [key, value] : entries) {
     if (!IniDocument::ReadsBack(strSection, key, value)) return false;
   }
-  return Edit(iniFileName_, [&](IniDocument& doc) {
+  return Edit(iniFileName_, maxBytes_, [&](IniDocument& doc) {
     for (const auto& [key, value] : entries) doc.Set(strSection, key, value);
     return !entries.empty();
   });
@@ -69,7 +81,7 @@ std::vector<std::string> classIniFile::GetIniKeys(std::string_view strSection,
                                                   const std::vector<std::string>& keys) const {
   std::vector<std::string> values(keys.size());
   if (iniFileName_.empty()) return values;
-  const auto text = ReadIniText(iniFileName_);
+  const auto text = ReadBoundedIniText(iniFileName_, maxBytes_).text;
   if (!text) return values;
   const IniDocument doc = IniDocument::Parse(*text);
   for (std::size_t i = 0; i < keys.size(); ++i) values[i] = ReadIniValue(doc, strSection, keys[i]);
@@ -77,11 +89,11 @@ std::vector<std::string> classIniFile::GetIniKeys(std::string_view strSection,
 }
 
 bool classIniFile::DelIniKey(std::string_view SectionName, std::string_view KeyWord) {
-  return Edit(iniFileName_, [&](IniDocument& doc) { return doc.DeleteKey(SectionName, KeyWord); });
+  return Edit(iniFileName_, maxBytes_, [&](IniDocument& doc) { return doc.DeleteKey(SectionName, KeyWord); });
 }
 
 bool classIniFile::DelIniSec(std::string_view SectionName) {
-  return Edit(iniFileName_, [&](IniDocument& doc) { return doc.DeleteSection(SectionName); });
+  return Edit(iniFileName_, maxBytes_, [&](IniDocument& doc) { return doc.DeleteSection(SectionName); });
 }
 
 }  // namespace resources

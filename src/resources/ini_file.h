@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,16 @@
 
 namespace resources {
 
+inline constexpr std::int64_t kAnyIniSize = std::numeric_limits<std::int64_t>::max();
+
+// A file's bytes as ReadIniText reads them, within a bound.
+struct BoundedIniText {
+  std::optional<std::string> text;
+  bool tooLarge = false;  // the file holds more than the bound: text is nullopt
+};
+// The file's bytes when it holds at most maxBytes. Its size is looked at before any byte is read, and
+// no more than maxBytes + 1 bytes are read, so a file that grows meanwhile is refused too.
+BoundedIniText ReadBoundedIniText(const std::filesystem::path& path, std::int64_t maxBytes);
 // The file's bytes; "" for a missing file, nullopt when it exists but cannot be read, so that a
 // write never replaces a file it could not read.
 std::optional<std::string> ReadIniText(const std::filesystem::path& path);
@@ -22,6 +34,8 @@ class classIniFile {
  public:
   void INIFileName(std::filesystem::path New_IniPath) { iniFileName_ = std::move(New_IniPath); }
   const std::filesystem::path& INIFileName() const { return iniFileName_; }
+  // A file larger than this is neither read nor written: reads give "" and writes fail.
+  void MaxBytes(std::int64_t maxBytes) { maxBytes_ = maxBytes; }
 
   bool WriteIniKey(std::string_view strSection, std::string_view strKey, std::string_view strValue);
   // At most 1023 bytes; "" when the file, the section or the key is missing or unreadable.
@@ -38,6 +52,7 @@ class classIniFile {
 
  private:
   std::filesystem::path iniFileName_;
+  std::int64_t maxBytes_ = kAnyIniSize;
 };
 
 }  // namespace resources

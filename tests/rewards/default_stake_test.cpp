@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,37 @@ TEST_F(DefaultStake, AFileOfTheMostEntriesIsReadInOnePass) {
   ASSERT_TRUE(SaveDefaultStake(folder_, "player32767", 300));
   EXPECT_EQ(ReadDefaultStake(folder_, "player32767"), 300);
   EXPECT_EQ(File("chip32767"), "300");
+}
+
+// A file past 4 MiB, several times the largest the table writes, is not parsed: the login name reads
+// as without an entry, the log says why, and a save leaves the file as it was. Within the bound it
+// reads and saves as ever.
+TEST_F(DefaultStake, AFilePastItsBoundIsNeitherParsedNorRewritten) {
+  constexpr std::size_t kBound = 4 * 1024 * 1024;
+  const std::string entry = "[user]\r\nnum=1\r\nusername1=Alice\r\nchip1=7\r\n[notes]\r\nk=";
+  struct Case {
+    const char* name;
+    std::size_t size;
+    bool read;
+  };
+  for (const Case& k : {Case{"just under the bound", kBound - 1, true}, Case{"at the bound", kBound, true},
+                        Case{"just over the bound", kBound + 1, false}}) {
+    SCOPED_TRACE(k.name);
+    const std::string text = entry + std::string(k.size - entry.size(), 'x');
+    Write(text);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadDefaultStake(folder_, "Alice"), k.read ? 7 : 1);
+    EXPECT_EQ(SaveDefaultStake(folder_, "Alice", 9), k.read);
+    const std::string log = testing::internal::GetCapturedStderr();
+    if (k.read) {
+      EXPECT_EQ(log, "");
+      EXPECT_EQ(File("chip1"), "9");
+    } else {
+      EXPECT_NE(log.find("userinfo.ini is larger than 4194304 bytes"), std::string::npos) << log;
+      std::ifstream file(folder_ / "userinfo.ini", std::ios::binary);
+      EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(file), {}) == text) << "the file is unchanged";
+    }
+  }
 }
 
 }  // namespace

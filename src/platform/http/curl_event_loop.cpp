@@ -1,25 +1,16 @@
 #include "platform/http/curl_event_loop.h"
 
-#include <QSocketNotifier>
 #include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
 
 namespace platform {
-namespace {
 
-// A notifier may be let go from inside its own signal: it is stopped now and deleted later.
-void Dispose(QSocketNotifier* notifier) {
-  if (notifier == nullptr) return;
-  notifier->setEnabled(false);
-  notifier->disconnect();
-  notifier->deleteLater();
-}
-
-}  // namespace
-
-CurlEventLoop::CurlEventLoop(Ended ended) : multi_(curl_multi_init()), ended_(std::move(ended)) {
+CurlEventLoop::CurlEventLoop(Ended ended)
+    : multi_(curl_multi_init()),
+      watches_([this](int socket, bool readable) { Act(socket, readable ? CURL_CSELECT_IN : CURL_CSELECT_OUT); }),
+      ended_(std::move(ended)) {
   // Without its sockets and timers watched a transfer would never move: none is taken then.
   ready_ = curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlEventLoop::OnSocket) == CURLM_OK &&
            curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this) == CURLM_OK &&
@@ -33,10 +24,6 @@ CurlEventLoop::~CurlEventLoop() {
   curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, nullptr);
   curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, nullptr);
   curl_multi_cleanup(multi_);
-  for (const auto& [socket, watch] : watches_) {
-    delete watch.read;
-    delete watch.write;
-  }
 }
 
 bool CurlEventLoop::Add(CURL* easy) { return ready_ && curl_multi_add_handle(multi_, easy) == CURLM_OK; }
@@ -46,9 +33,9 @@ void CurlEventLoop::Remove(CURL* easy) { curl_multi_remove_handle(multi_, easy);
 int CurlEventLoop::OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
   auto* loop = static_cast<CurlEventLoop*>(self);
   if (what == CURL_POLL_REMOVE) {
-    loop->Forget(socket);
+    loop->watches_.Forget(socket);
   } else {
-    loop->WatchSocket(socket, what);
+    loop->watches_.Watch(socket, what & CURL_POLL_IN, what & CURL_POLL_OUT);
   }
   return 0;
 }
@@ -62,27 +49,6 @@ int CurlEventLoop::OnTimer(CURLM*, long timeoutMs, void* self) {
     loop->timer_.start(static_cast<int>(std::min<long>(timeoutMs, std::numeric_limits<int>::max())));
   }
   return 0;
-}
-
-void CurlEventLoop::WatchSocket(curl_socket_t socket, int what) {
-  Watch& watch = watches_[socket];
-  const auto notifier = [this, socket](QSocketNotifier*& slot, QSocketNotifier::Type type, int event) {
-    if (slot == nullptr) {
-      slot = new QSocketNotifier(socket, type);
-      QObject::connect(slot, &QSocketNotifier::activated, slot, [this, socket, event] { Act(socket, event); });
-    }
-    return slot;
-  };
-  notifier(watch.read, QSocketNotifier::Read, CURL_CSELECT_IN)->setEnabled(what & CURL_POLL_IN);
-  notifier(watch.write, QSocketNotifier::Write, CURL_CSELECT_OUT)->setEnabled(what & CURL_POLL_OUT);
-}
-
-void CurlEventLoop::Forget(curl_socket_t socket) {
-  const auto it = watches_.find(socket);
-  if (it == watches_.end()) return;
-  Dispose(it->second.read);
-  Dispose(it->second.write);
-  watches_.erase(it);
 }
 
 void CurlEventLoop::Act(curl_socket_t socket, int events) {

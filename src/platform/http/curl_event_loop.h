@@ -4,9 +4,8 @@
 
 #include <QTimer>
 #include <functional>
-#include <map>
 
-class QSocketNotifier;
+#include "platform/net/socket_watches.h"
 
 namespace platform {
 
@@ -28,23 +27,15 @@ class CurlEventLoop {
   void Remove(CURL* easy);
 
  private:
-  // The notifiers of one socket libcurl uses.
-  struct Watch {
-    QSocketNotifier* read = nullptr;
-    QSocketNotifier* write = nullptr;
-  };
-
   static int OnSocket(CURL* easy, curl_socket_t socket, int what, void* self, void* socketData);
   static int OnTimer(CURLM* multi, long timeoutMs, void* self);
-  void WatchSocket(curl_socket_t socket, int what);
-  void Forget(curl_socket_t socket);
   // Lets libcurl act on the socket (or on its timers), then reports what ended.
   void Act(curl_socket_t socket, int events);
 
   CURLM* multi_;
   bool ready_ = false;  // libcurl took the callbacks that drive it
   QTimer timer_;
-  std::map<curl_socket_t, Watch> watches_;
+  SocketWatches watches_;
   Ended ended_;
 };
 

@@ -6,7 +6,7 @@
 #include <QTcpSocket>
 #include <algorithm>
 #include <functional>
-#include <future>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,12 +14,13 @@
 
 #include "net_event_wait.h"
 #include "platform/net/tcp_socket.h"
+#include "support/holding_name_server.h"
 #include "support/loopback_ports.h"
 
 namespace {
 
 using platform::ConnectResult;
-using platform::HostAddresses;
+using platform::IPv4Address;
 
 std::vector<uint8_t> Bytes(const std::string& text) {
   return {text.begin(), text.end()};
@@ -286,36 +287,28 @@ TEST_F(TcpSocketTest, ASendFarLargerThanTheKernelTakesReachesThePeerWholeThoughC
   EXPECT_TRUE(log.empty());
 }
 
-HostAddresses Addresses(std::initializer_list<const char*> numericHosts) {
-  HostAddresses addresses;
-  for (const char* host : numericHosts)
-    addresses.push_back(platform::NumericHostAddresses(host).value().front());
-  return addresses;
-}
-
 TEST_F(TcpSocketTest, AHostNameConnectsThroughTheFirstOfItsAddressesThatTakesTheConnection) {
   struct Case {
     const char* name;
-    std::function<HostAddresses(const std::string&)> resolve;
+    std::optional<std::vector<IPv4Address>> answer;  // none: the system's lookup of localhost
     const char* event;
   };
   // Nobody listens on 127.0.0.2 at the server's port.
   const Case kCases[] = {
-      {"the system's lookup of localhost", platform::LookUpHostAddresses, "connected"},
-      {"a refused address before the server's",
-       [](auto&) {
-         return Addresses({"127.0.0.2", "127.0.0.1"});
-       },
+      {"the system's lookup of localhost", std::nullopt, "connected"},
+      {"a refused address before the server's", std::vector<IPv4Address>{{127, 0, 0, 2}, {127, 0, 0, 1}},
        "connected"},
-      {"only refused addresses", [](auto&) { return Addresses({"127.0.0.2"}); }, "refused"},
-      {"no address", [](auto&) { return HostAddresses{}; }, "failed"},
+      {"only refused addresses", std::vector<IPv4Address>{{127, 0, 0, 2}}, "refused"},
+      {"no address", std::vector<IPv4Address>{}, "failed"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     log.clear();
-    platform::TcpSocket named(c.resolve);
+    HoldingNameServer names;
+    if (c.answer) names.Answer("server.test", *c.answer);
+    platform::TcpSocket named(c.answer ? names.Address() : "");
     LogEvents(named);
-    named.RemoteHost = "localhost";
+    named.RemoteHost = c.answer ? "server.test" : "localhost";
     named.Connect();
     EXPECT_EQ(named.State(), platform::kSocketResolvingHost);
     EXPECT_TRUE(log.empty());
@@ -330,8 +323,8 @@ TEST_F(TcpSocketTest, AHostNameConnectsThroughTheFirstOfItsAddressesThatTakesThe
   }
 }
 
-// A lookup that answers only when the test lets it, after the socket has moved on or gone; a socket
-// that waited for it would never end.
+// A lookup still asking when the socket moves on or goes is cancelled: the answer its name server
+// sends afterwards reaches nothing, and the socket neither waits for it nor connects by it.
 TEST_F(TcpSocketTest, ALookupStillAskingNeitherHoldsTheSocketNorAnswersItLate) {
   struct Case {
     const char* name;
@@ -351,24 +344,19 @@ TEST_F(TcpSocketTest, ALookupStillAskingNeitherHoldsTheSocketNorAnswersItLate) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     log.clear();
-    std::promise<void> release;
-    auto asked = std::make_shared<std::promise<void>>();
-    auto answer = [released = release.get_future().share(), asked](const std::string&) {
-      asked->set_value();
-      released.wait();
-      return Addresses({"127.0.0.1"});
-    };
-    auto stalled = asked->get_future();
-    auto named = std::make_unique<platform::TcpSocket>(answer);
+    HoldingNameServer names;
+    auto named = std::make_unique<platform::TcpSocket>(names.Address());
     LogEvents(*named);
-    named->RemoteHost = "stalls.example";
+    named->RemoteHost = "stalls.test";
     named->Connect();
-    stalled.wait();
+    ASSERT_TRUE(WaitFor([&] { return names.TimesAsked("stalls.test") > 0; }));
     c.moveOn(named);
-    release.set_value();
-    WaitFor([] { return false; }, 300);
-    EXPECT_EQ(log, c.events);
+    names.Answer("stalls.test", {{127, 0, 0, 1}});
     const int connections = c.events.empty() ? 0 : 1;
+    if (connections) ASSERT_TRUE(WaitFor([&] { return !log.empty() && server.hasPendingConnections(); }));
+    // Nothing more comes.
+    EXPECT_FALSE(WaitFor([&] { return log.size() > c.events.size(); }, 300));
+    EXPECT_EQ(log, c.events);
     int accepted = 0;
     while (server.hasPendingConnections()) {
       server.nextPendingConnection();

@@ -7,38 +7,30 @@
 #include <memory>
 
 namespace platform {
-namespace {
 
-HostAddresses AddressesOf(const std::string& host, int flags) {
+std::optional<SocketAddress> SocketAddressOf(const sockaddr* address, socklen_t length) {
+  if (address == nullptr || length > sizeof(sockaddr_storage)) return std::nullopt;
+  if (address->sa_family != AF_INET && address->sa_family != AF_INET6) return std::nullopt;
+  SocketAddress copy;
+  std::memcpy(&copy.storage, address, length);
+  copy.length = length;
+  return copy;
+}
+
+std::optional<HostAddresses> NumericHostAddresses(const std::string& host) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
-  hints.ai_flags = flags;
+  hints.ai_flags = AI_NUMERICHOST;
   addrinfo* found = nullptr;
-  if (host.empty() || getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return {};
+  if (host.empty() || getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return std::nullopt;
   const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owned(found, freeaddrinfo);
   HostAddresses addresses;
   for (const addrinfo* each = found; each; each = each->ai_next) {
-    if (each->ai_family != AF_INET && each->ai_family != AF_INET6) continue;
-    if (each->ai_addrlen > sizeof(sockaddr_storage)) continue;
-    SocketAddress address;
-    std::memcpy(&address.storage, each->ai_addr, each->ai_addrlen);
-    address.length = each->ai_addrlen;
-    addresses.push_back(address);
+    if (const auto address = SocketAddressOf(each->ai_addr, each->ai_addrlen)) addresses.push_back(*address);
   }
-  return addresses;
-}
-
-}  // namespace
-
-std::optional<HostAddresses> NumericHostAddresses(const std::string& host) {
-  HostAddresses addresses = AddressesOf(host, AI_NUMERICHOST);
   if (addresses.empty()) return std::nullopt;
   return addresses;
-}
-
-HostAddresses LookUpHostAddresses(const std::string& host) {
-  return AddressesOf(host, 0);
 }
 
 SocketAddress WithPort(SocketAddress address, int port) {

@@ -18,12 +18,12 @@ struct SocketAddress {
 
 using HostAddresses = std::vector<SocketAddress>;
 
+// An IPv4 or IPv6 address as a lookup gave it; nothing for any other.
+std::optional<SocketAddress> SocketAddressOf(const sockaddr* address, socklen_t length);
+
 // The address a numeric host ("192.0.2.1", "::1") spells, found without asking anyone; nothing for a
 // host name.
 std::optional<HostAddresses> NumericHostAddresses(const std::string& host);
-// Every IPv4 and IPv6 address of host, in the order the system prefers; nothing when it has none.
-// Blocks while the name is looked up.
-HostAddresses LookUpHostAddresses(const std::string& host);
 
 SocketAddress WithPort(SocketAddress address, int port);
 std::optional<IPv4Address> AsIPv4(const SocketAddress& address);

@@ -1,44 +1,49 @@
 #pragma once
 
 #include <QObject>
-#include <cstdint>
+#include <QTimer>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "platform/net/host_addresses.h"
+#include "platform/net/socket_watches.h"
+
+struct ares_addrinfo;
+struct ares_channeldata;
 
 namespace platform {
 
-// Looks host names up on a thread of their own, since the system's lookup blocks, and hands each
-// answer on from the event loop. Answers still due when the lookups are dropped or this object ends
-// are thrown away; a thread still asking is left to finish alone, so nothing ever waits for it.
+// One lookup of a host's addresses on the event loop of the UI thread, with no thread: the name
+// servers' sockets are watched by Qt's notifiers and their time-outs by a timer. Names in the
+// system's hosts file and numeric hosts are answered without asking anyone. The lookup ends with its
+// owner: a lookup still asking is cancelled then, and its sockets closed.
 class HostLookup {
  public:
-  // The blocking lookup a thread runs; tests give one of their own.
-  using Resolve = std::function<HostAddresses(const std::string& host)>;
   using Done = std::function<void(HostAddresses)>;
 
-  explicit HostLookup(Resolve resolve = LookUpHostAddresses);
+  // Starts looking host up. The name servers asked are the system's when nameServers is empty, else
+  // those it lists ("127.0.0.1:5353,[::1]:53"). done runs once, from the event loop and never inside
+  // this call, with the addresses in the order they are best tried, or with none for a host that
+  // has none or could not be looked up; it may end the lookup.
+  HostLookup(const std::string& host, const std::string& nameServers, Done done);
   ~HostLookup();
   HostLookup(const HostLookup&) = delete;
   HostLookup& operator=(const HostLookup&) = delete;
 
-  // Calls done, from the event loop and never inside this call, with the addresses of host.
-  void Start(const std::string& host, Done done);
-  // Forgets every lookup started so far: none of them calls its done.
-  void DropAll();
-
  private:
-  struct Mailbox;
-  void Deliver(uint64_t id, HostAddresses addresses);
+  // Starts the lookup; false when it cannot be asked.
+  bool Start(const std::string& host, const std::string& nameServers);
+  static void OnSocketState(void* self, int socket, int readable, int writable);
+  static void OnAnswer(void* self, int status, int timeouts, ares_addrinfo* answer);
+  // Lets the resolver act on a ready socket (or on its time-outs), then waits for its next time-out.
+  void Act(int readable, int writable);
+  void Answer(HostAddresses addresses);
 
-  Resolve resolve_;
-  std::shared_ptr<Mailbox> mailbox_;  // shared with the threads still asking
-  std::map<uint64_t, Done> waiting_;
-  uint64_t nextId_ = 0;
-  QObject context_;  // receives the answers; its end drops those still posted
+  SocketWatches watches_;
+  QTimer timeouts_;
+  ares_channeldata* channel_ = nullptr;
+  Done done_;
+  QObject context_;  // receives the answer; its end drops one still posted
 };
 
 }  // namespace platform

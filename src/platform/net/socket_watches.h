@@ -7,9 +7,9 @@ class QSocketNotifier;
 
 namespace platform {
 
-// Qt's notifiers on sockets that a library opens and closes itself (libcurl's), on the event loop of
-// the UI thread: the library names each socket and the ways it waits on it, and ready says when the
-// socket is ready one way.
+// Qt's notifiers on sockets that a library opens and closes itself (libcurl's, the resolver's), on the
+// event loop of the UI thread: the library names each socket and the ways it waits on it, and ready
+// says when the socket is ready one way.
 class SocketWatches {
  public:
   using Ready = std::function<void(int socket, bool readable)>;  // readable, or else writable

@@ -5,12 +5,15 @@
 namespace platform {
 
 void SystemHostResolver::LookupIPv4(const std::string& host, Callback done) {
-  lookup_.Start(host, [done = std::move(done)](const HostAddresses& addresses) {
+  const std::uint64_t id = nextId_++;
+  auto answered = [this, id, done = std::move(done)](const HostAddresses& addresses) {
+    lookups_.erase(id);
     for (const SocketAddress& address : addresses) {
       if (const auto ipv4 = AsIPv4(address)) return done(*ipv4);
     }
     done(std::nullopt);
-  });
+  };
+  lookups_[id] = std::make_unique<HostLookup>(host, nameServers_, std::move(answered));
 }
 
 }  // namespace platform

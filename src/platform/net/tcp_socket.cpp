@@ -22,7 +22,7 @@ ConnectResult ResultOfError(int error) {
 
 }  // namespace
 
-TcpSocket::TcpSocket(HostLookup::Resolve resolve) : lookup_(std::move(resolve)) {}
+TcpSocket::TcpSocket(std::string nameServers) : nameServers_(std::move(nameServers)) {}
 
 void TcpSocket::Connect() {
   Detach();
@@ -30,7 +30,8 @@ void TcpSocket::Connect() {
   port_ = RemotePort;
   if (auto numeric = NumericHostAddresses(RemoteHost)) return Resolved(std::move(*numeric));
   stage_ = Stage::Resolving;
-  lookup_.Start(RemoteHost, [this](HostAddresses addresses) { Resolved(std::move(addresses)); });
+  lookup_ = std::make_unique<HostLookup>(RemoteHost, nameServers_,
+                                         [this](HostAddresses addresses) { Resolved(std::move(addresses)); });
 }
 
 void TcpSocket::Close() {
@@ -92,7 +93,7 @@ void TcpSocket::TakeArrivals() {
 // them; the kernel delivers the rest after the close.
 void TcpSocket::Detach() {
   ++generation_;
-  lookup_.DropAll();
+  lookup_.reset();
   inbox_.clear();
   addresses_.clear();
   nextAddress_ = 0;
@@ -110,6 +111,7 @@ void TcpSocket::Detach() {
 }
 
 void TcpSocket::Resolved(HostAddresses addresses) {
+  lookup_.reset();
   addresses_ = std::move(addresses);
   stage_ = Stage::Connecting;
   ConnectToNext();

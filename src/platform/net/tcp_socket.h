@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/net/closing_connection.h"
@@ -21,7 +22,8 @@ namespace platform {
 // between.
 class TcpSocket final : public Socket {
  public:
-  explicit TcpSocket(HostLookup::Resolve resolve = LookUpHostAddresses);
+  // Host names are looked up by the system's name servers, or by those given (as HostLookup takes them).
+  explicit TcpSocket(std::string nameServers = {});
   ~TcpSocket() override = default;
   TcpSocket(const TcpSocket&) = delete;
   TcpSocket& operator=(const TcpSocket&) = delete;
@@ -53,7 +55,8 @@ class TcpSocket final : public Socket {
   void ApplyArrivalWakeUps();
   void Later(std::function<void()> event);
 
-  HostLookup lookup_;
+  std::string nameServers_;
+  std::unique_ptr<HostLookup> lookup_;  // while RemoteHost is looked up
   QObject context_;  // receiver of the posted events, parent of the connections still closing
   Stage stage_ = Stage::Closed;
   int port_ = 0;

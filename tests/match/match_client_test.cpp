@@ -28,6 +28,8 @@
 #include "support/event_helpers.h"
 #include "support/goods_catalog_folder.h"
 #include "support/hall_fixture.h"
+#include "support/holding_name_server.h"
+#include "support/process_counts.h"
 #include "support/real_http_client.h"
 #include "table/seat_controls.h"
 #include "table/table.h"
@@ -265,20 +267,31 @@ TEST_F(MatchClient, OnlyTheConfigurationInUseStaysInItsFolder) {
   EXPECT_EQ(names(), (QStringList{"m12.xml", "notes.txt"})) << "a body of another digest";
 }
 
+// A seated program whose downloads go through the real HTTP module into a folder of its own, and
+// whose host names the test's name server is asked for.
+class MatchConfigDownload : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    Scene::LayOut(c, p.camera);
+    Scene::SeatBesideHall(c, p.hallLink, "own");
+    c.programFolder = folder.path().toStdString();
+  }
+
+  QTemporaryDir folder;
+  HoldingNameServer names;
+  platform::OnDemandHttpClient http = RealHttpClient({}, names.Address());
+  FakePlatform p;
+  platform::Platform platform = p.With(p.socket, p.hallLink, http);
+  app::Program c{platform};
+};
+
 // A hostile server announces files of the program folder by name, each served with its digest
 // right: the program, the site settings, the record and a file of the program's that ends in
 // ".xml". None is replaced, no file downloaded can run, and a configuration of its own name is
 // still fetched into its folder and read from there.
-TEST(MatchConfigDownload, AnAnnounceNamingTheProgramsFilesReplacesNone) {
-  QTemporaryDir folder;
+TEST_F(MatchConfigDownload, AnAnnounceNamingTheProgramsFilesReplacesNone) {
   LoopbackHttpServer server;
-  platform::OnDemandHttpClient http = RealHttpClient();
-  FakePlatform p;
-  platform::Platform platform = p.With(p.socket, p.hallLink, http);
-  app::Program c{platform};
-  Scene::LayOut(c, p.camera);
-  Scene::SeatBesideHall(c, p.hallLink, "own");
-  c.programFolder = folder.path().toStdString();
 
   const QByteArray script = "#!/bin/sh\necho the server's script\n";
   constexpr QFile::Permissions kProgram = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
@@ -327,6 +340,25 @@ TEST(MatchConfigDownload, AnAnnounceNamingTheProgramsFilesReplacesNone) {
   EXPECT_TRUE(c.match().state.MatchEnabled);
   EXPECT_EQ(c.match().state.AllMatch.size(), 1u);
   EXPECT_EQ(server.Requested().back(), "/files/pelsa_match.xml");
+}
+
+// Announces naming a fresh host each time, whose lookup never ends: each replaces the download
+// before, whose lookup ends with it, so however many come, one lookup is alive.
+TEST_F(MatchConfigDownload, AnnouncesReplacingADownloadStillLookingUpKeepOneLookupAlive) {
+  const auto host = [](int n) { return "cfg" + std::to_string(n) + ".held.test"; };
+  const auto announce = [&](int n) {
+    c.commandRoutes().Dispatch(c, MakeMatchConfigAnnounceFrame(
+                                      {.md5Gbk = Md5(kFile), .addressGbk = "http://" + host(n) + "/m.xml"}));
+  };
+  announce(0);
+  ASSERT_TRUE(RunEventsUntil([&] { return names.TimesAsked(host(0)) > 0; }));
+  const int descriptors = DescriptorCount();
+  constexpr int kAnnounces = 100;
+  for (int n = 1; n <= kAnnounces; ++n) announce(n);
+  ASSERT_TRUE(RunEventsUntil([&] { return names.TimesAsked(host(kAnnounces)) > 0; }));
+  for (int n = 1; n <= kAnnounces; ++n) EXPECT_GT(names.TimesAsked(host(n)), 0) << host(n);
+  EXPECT_NE(c.match().download, 0) << "the last download still waits for its lookup";
+  EXPECT_LE(DescriptorCount(), descriptors + 4) << "one lookup's socket, not a hundred";
 }
 
 // A transfer that never answers or fails keeps the list unusable; the next announce asks once more

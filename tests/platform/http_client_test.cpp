@@ -5,24 +5,25 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "http/loopback_http_server.h"
 #include "support/event_helpers.h"
-#include "support/held_name_lookups.h"
+#include "support/holding_name_server.h"
 #include "support/peak_memory.h"
+#include "support/process_counts.h"
 #include "support/real_http_client.h"
-#include "support/running_clock.h"
 
 namespace {
 
 using platform::HttpLimits;
 using platform::HttpResponse;
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using namespace std::chrono_literals;
 
 // A transfer that must succeed has seconds, and the test waits tens of seconds for it, so that a
 // starved processor never fails it; a request that must time out has a short limit of its own.
@@ -56,34 +57,6 @@ QByteArray Gzipped(const QByteArray& body) {
   }
   return gzip;
 }
-
-// The longest pause of the event loop since this was made, on the running clock: a beat every few
-// milliseconds shows any turn of the loop held up, by a join on the UI thread say.
-class EventLoopPauses {
- public:
-  EventLoopPauses() {
-    beat_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&beat_, &QTimer::timeout, &beat_, [this] { Beat(); });
-    beat_.start(5);
-  }
-
-  std::chrono::milliseconds Longest() {
-    Beat();
-    return longest_;
-  }
-
- private:
-  void Beat() {
-    const std::chrono::milliseconds now = clock_.Elapsed();
-    longest_ = std::max(longest_, now - last_);
-    last_ = now;
-  }
-
-  RunningClock clock_;
-  std::chrono::milliseconds last_{0};
-  std::chrono::milliseconds longest_{0};
-  QTimer beat_;
-};
 
 class HttpClientTest : public ::testing::Test {
  protected:
@@ -358,6 +331,51 @@ TEST_F(HttpClientTest, FollowsAFewRedirectsToHttpAddressesOnly) {
   }
 }
 
+// Every host a transfer goes to, a redirect's too, is looked up by the client's own lookup (the name
+// server it was given), never by libcurl's: a host without an address fails naming it, and a lookup
+// that hangs counts in the time without progress.
+TEST_F(HttpClientTest, EveryLegsHostIsLookedUpByTheClientsOwnLookup) {
+  HoldingNameServer names;
+  names.Answer("named.test", {{127, 0, 0, 1}});
+  names.Answer("nowhere.test", {});
+  platform::OnDemandHttpClient asking = RealHttpClient(client.DefaultLimits(), names.Address());
+  const auto on = [&](const char* host, const char* path) { return server.Url(path).replace("127.0.0.1", host); };
+  server.Serve("/end", "done");
+  server.Redirect("/to-named", on("named.test", "/end"));
+  server.Redirect("/to-nowhere", on("nowhere.test", "/end"));
+  server.Redirect("/to-held", on("held.test", "/end"));
+  const char* const kNoAddress = "no address found for the host nowhere.test";
+  const struct {
+    const char* name;
+    QString url;
+    HttpLimits limits;
+    const char* error;  // none: the body comes
+    const char* looked;  // the host the name server was asked for
+  } kCases[] = {
+      {"a named host", on("named.test", "/end"), asking.DefaultLimits(), nullptr, "named.test"},
+      {"a redirect to a named host", server.Url("/to-named"), asking.DefaultLimits(), nullptr, "named.test"},
+      {"a host without an address", on("nowhere.test", "/end"), asking.DefaultLimits(), kNoAddress, "nowhere.test"},
+      {"a redirect to a host without an address", server.Url("/to-nowhere"), asking.DefaultLimits(), kNoAddress,
+       "nowhere.test"},
+      {"a redirect to a held host", server.Url("/to-held"), {.timeoutMs = 300}, "no progress for 300 ms",
+       "held.test"},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.name);
+    const int before = names.TimesAsked(k.looked);
+    const auto got = FetchWith(asking, k.url, k.limits);
+    ASSERT_TRUE(got);
+    if (k.error == nullptr) {
+      EXPECT_TRUE(got->ok) << got->error.toStdString();
+      EXPECT_EQ(got->body, "done");
+    } else {
+      EXPECT_FALSE(got->ok);
+      EXPECT_THAT(got->error.toStdString(), HasSubstr(k.error));
+    }
+    EXPECT_GT(names.TimesAsked(k.looked), before);
+  }
+}
+
 // Other schemes, and control characters anywhere (CR and LF would split the request's head), are
 // refused before anything goes out.
 TEST_F(HttpClientTest, RefusesOtherAddressesAtOnce) {
@@ -411,46 +429,73 @@ TEST_F(HttpClientTest, ABoundLibcurlRefusesFailsTheTransfer) {
   EXPECT_EQ(server.Requested(), std::vector<QString>{"/a"}) << "only the fetch after it went out";
 }
 
-// A transfer whose name lookup never ends (its name servers do not answer) is given up in every way,
-// a cancel, its time without progress, its time in all, the end of its client, and the event loop
-// never waits for the lookup; a download started meanwhile is served while those lookups still run.
-TEST_F(HttpClientTest, AGivenUpTransferNeverWaitsForItsNameLookup) {
-  struct LetGoAtTheEnd {
-    ~LetGoAtTheEnd() {
-      held_name_lookups::LetGo();
-      EXPECT_TRUE(RunEventsUntil([] { return held_name_lookups::Running() == 0; }, kWaitMs));
-    }
-  } letGo;
-  server.Serve("/good", "good");
-  const QString good = server.Url("/good").replace("127.0.0.1", "localhost");
-  const auto warm = Fetch(good);
-  ASSERT_TRUE(warm && warm->ok) << "the module is loaded before the pauses are measured";
-  const auto held = [](const char* host) {
-    return QStringLiteral("http://%1%2/a.gif").arg(host).arg(held_name_lookups::kHeldDomain);
-  };
-  EventLoopPauses pauses;
-  std::optional<HttpResponse> stalled, late, served;
-  int runningWhenServed = 0;
-  const auto cancelled =
-      client.Get(held("cancelled"), [](const HttpResponse&) { ADD_FAILURE() << "cancelled"; });
-  client.Get(held("stalled"), {.timeoutMs = 200}, [&](const HttpResponse& r) { stalled = r; });
-  client.Get(held("late"), {.timeoutMs = kWaitMs, .totalMs = 300}, [&](const HttpResponse& r) { late = r; });
-  {
-    platform::OnDemandHttpClient ending = RealHttpClient();
+// Downloads given up each a way of its own while the name server holds their host's lookup: a
+// cancel, the time without progress, the time in all, the end of their client. Start returns once
+// every lookup has reached the name server and the cancel and the end are done; the other two report
+// their failure later.
+struct GiveUps {
+  void Start(HoldingNameServer& names, platform::HttpClient& asking, const QString& round, int stallMs,
+             int totalMs) {
+    const auto host = [&](const char* way) { return QStringLiteral("%1%2.held.test").arg(way, round); };
+    const auto held = [&](const char* way) { return "http://" + host(way) + "/a.gif"; };
+    const auto cancelled = asking.Get(held("cancelled"), [](const HttpResponse&) { ADD_FAILURE() << "cancelled"; });
+    asking.Get(held("stalled"), {.timeoutMs = stallMs}, [this](const HttpResponse& r) { stalled = r; });
+    asking.Get(held("late"), {.timeoutMs = kWaitMs, .totalMs = totalMs},
+               [this](const HttpResponse& r) { late = r; });
+    platform::OnDemandHttpClient ending = RealHttpClient({}, names.Address());
     ending.Get(held("ending"), [](const HttpResponse&) { ADD_FAILURE() << "ending"; });
-    ASSERT_TRUE(RunEventsUntil([] { return held_name_lookups::Running() == 4; }, kWaitMs));
-    client.Cancel(cancelled);
+    ASSERT_TRUE(RunEventsUntil([&] {
+      return std::ranges::all_of(std::array{"cancelled", "stalled", "late", "ending"},
+                                 [&](const char* way) { return names.TimesAsked(host(way).toStdString()) > 0; });
+    }));
+    asking.Cancel(cancelled);
   }
-  client.Get(good, [&](const HttpResponse& r) {
-    served = r;
-    runningWhenServed = held_name_lookups::Running();
-  });
-  ASSERT_TRUE(RunEventsUntil([&] { return stalled && late && served; }, kWaitMs));
-  EXPECT_LT(pauses.Longest(), 100ms);
-  EXPECT_THAT(stalled->error.toStdString(), HasSubstr("no progress for 200 ms"));
-  EXPECT_THAT(late->error.toStdString(), HasSubstr("not done within 300 ms"));
-  EXPECT_TRUE(served->ok) << served->error.toStdString();
-  EXPECT_EQ(runningWhenServed, 4) << "the lookups given up still run";
+  bool Reported() const { return stalled && late; }
+
+  std::optional<HttpResponse> stalled, late;
+};
+
+// A transfer whose name lookup never ends (its name servers do not answer) is given up in every way,
+// and none of them waits for the lookup; downloads whose host answers at once (an address, a name of
+// the hosts file) are served while the name server still holds every query it got.
+TEST_F(HttpClientTest, AGivenUpTransferNeverWaitsForItsNameLookup) {
+  HoldingNameServer names;
+  platform::OnDemandHttpClient asking = RealHttpClient(client.DefaultLimits(), names.Address());
+  server.Serve("/good", "good");
+  GiveUps giveUps;
+  giveUps.Start(names, asking, "", 200, 300);
+  for (const QString& good : {server.Url("/good"), server.Url("/good").replace("127.0.0.1", "localhost")}) {
+    const auto got = FetchWith(asking, good, asking.DefaultLimits());
+    ASSERT_TRUE(got) << good.toStdString();
+    EXPECT_TRUE(got->ok) << good.toStdString() << ": " << got->error.toStdString();
+  }
+  ASSERT_TRUE(RunEventsUntil([&] { return giveUps.Reported(); }));
+  EXPECT_THAT(giveUps.stalled->error.toStdString(), HasSubstr("no progress for 200 ms"));
+  EXPECT_THAT(giveUps.late->error.toStdString(), HasSubstr("not done within 300 ms"));
+  EXPECT_THAT(names.Asked(), Not(Contains(HasSubstr("localhost")))) << "the hosts file answers";
+}
+
+// Lookups given up in every way end with their transfer: 300 of them, against a name server that
+// never answers, leave no thread and no socket behind.
+TEST_F(HttpClientTest, LookupsGivenUpLeaveNoThreadNorDescriptorBehind) {
+  HoldingNameServer names;
+  platform::OnDemandHttpClient asking = RealHttpClient(client.DefaultLimits(), names.Address());
+  int round = 0;
+  const auto giveUpFour = [&] {
+    GiveUps giveUps;
+    giveUps.Start(names, asking, QStringLiteral("-%1").arg(round++), 20, 20);
+    ASSERT_TRUE(RunEventsUntil([&] { return giveUps.Reported(); }));
+  };
+  giveUpFour();  // whatever the first lookups set up once for the process
+  const int threads = ThreadCount();
+  const int descriptors = DescriptorCount();
+  for (int given = 0; given < 300; given += 4) giveUpFour();
+  const int threadsAfter = ThreadCount();
+  const int descriptorsAfter = DescriptorCount();
+  RecordProperty("threads", std::to_string(threads) + " -> " + std::to_string(threadsAfter));
+  RecordProperty("descriptors", std::to_string(descriptors) + " -> " + std::to_string(descriptorsAfter));
+  EXPECT_LE(threadsAfter, threads + 8);
+  EXPECT_LE(descriptorsAfter, descriptors + 32);
 }
 
 TEST_F(HttpClientTest, ACancelledRequestNeverReports) {

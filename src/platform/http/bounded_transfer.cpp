@@ -17,24 +17,23 @@ bool StartsWithNoCase(QByteArrayView text, QByteArrayView start) {
   return text.size() >= start.size() && text.first(start.size()).compare(start, Qt::CaseInsensitive) == 0;
 }
 
+bool IsSuccess(int status) { return status >= 200 && status <= 299; }
+
 }  // namespace
 
-BoundedTransfer::BoundedTransfer(const QString& url, const HttpLimits& limits, std::function<void()> stalled)
-    : limits_(limits), easy_(curl_easy_init()), stalled_(std::move(stalled)) {
-  const QByteArray address = EncodedHttpAddress(url);
-  Set(CURLOPT_URL, address.constData());  // libcurl keeps a copy
+BoundedTransfer::BoundedTransfer(const QString& url, const HttpLimits& limits, GivenUp givenUp)
+    : limits_(limits), easy_(curl_easy_init()), givenUp_(std::move(givenUp)) {
+  SetAddress(EncodedHttpAddress(url).constData());
   Set(CURLOPT_USERAGENT, "Mozilla/5.0");
   Set(CURLOPT_ERRORBUFFER, error_);
   Set(CURLOPT_NOSIGNAL, 1L);
-  // A name lookup still running when the transfer ends is left to its thread, which frees what it
-  // holds once the lookup returns; libcurl would otherwise wait for it here, on the UI thread. The
-  // module stays loaded for as long as the process runs, so that thread never runs into unloaded code.
-  Set(CURLOPT_QUICK_EXIT, 1L);
-  // Only http and https, also when a server redirects: never file:, data: or anything else.
+  // Only http and https. Redirects are followed here, leg by leg, never by libcurl.
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
-  Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  Set(CURLOPT_FOLLOWLOCATION, 1L);
-  Set(CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, limits.maxRedirects)));
+  Set(CURLOPT_FOLLOWLOCATION, 0L);
+  // libcurl finds every named host pinned to its addresses and starts no lookup of its own, so no
+  // lookup thread is ever left behind: one it would start anyway fails the leg.
+  Set(CURLOPT_RESOLVER_START_FUNCTION, &BoundedTransfer::OnLookupStart);
+  Set(CURLOPT_RESOLVER_START_DATA, this);
   // No proxy from the environment: downloads go straight to their server.
   Set(CURLOPT_PROXY, "");
   // The cookies a server sets, in a redirect too, go back to it on this transfer's next requests.
@@ -49,7 +48,6 @@ BoundedTransfer::BoundedTransfer(const QString& url, const HttpLimits& limits, s
   }
   // Bodies are inflated as they come; the cap weighs the inflated bytes.
   Set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-  Set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalMs));
   Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
   // A connection serves one transfer, so a server that keeps sending is let go with it.
   Set(CURLOPT_FORBID_REUSE, 1L);
@@ -58,12 +56,20 @@ BoundedTransfer::BoundedTransfer(const QString& url, const HttpLimits& limits, s
   Set(CURLOPT_HEADERFUNCTION, &BoundedTransfer::OnHeadLine);
   Set(CURLOPT_HEADERDATA, this);
 
-  // libcurl's own low-speed limit counts whole seconds; the time without progress is checked here.
+  // Both times span the lookups and every leg, so libcurl's own limits, which count one leg, are not
+  // used; its low-speed limit counts whole seconds besides.
   sinceArrival_.start();
   if (limits.timeoutMs > 0) {
     progressCheck_.setSingleShot(true);
     QObject::connect(&progressCheck_, &QTimer::timeout, &progressCheck_, [this] { CheckProgress(); });
     progressCheck_.start(limits.timeoutMs);
+  }
+  if (limits.totalMs > 0) {
+    overall_.setSingleShot(true);
+    QObject::connect(&overall_, &QTimer::timeout, &overall_, [this] {
+      givenUp_(Failure(QStringLiteral("not done within %1 ms").arg(limits_.totalMs)));
+    });
+    overall_.start(limits.totalMs);
   }
 }
 
@@ -77,31 +83,65 @@ void BoundedTransfer::Set(CURLoption option, Value value) {
   }
 }
 
+void BoundedTransfer::SetAddress(const char* url) {
+  Set(CURLOPT_URL, url);  // libcurl keeps a copy
+  host_ = ReadLegHost(url);
+  body_.clear();
+  headStatus_ = 0;
+  error_[0] = 0;
+}
+
+void BoundedTransfer::Pin(const HostAddresses& addresses) {
+  if (!host_) return;
+  pinned_.reset(curl_slist_append(nullptr, ResolveEntry(*host_, addresses).c_str()));
+  // libcurl reads the list when the leg starts, and keeps none of it.
+  Set(CURLOPT_RESOLVE, pinned_.get());
+}
+
+int BoundedTransfer::OnLookupStart(void*, void*, void* self) {
+  const auto* transfer = static_cast<BoundedTransfer*>(self);
+  return transfer->host_ && transfer->host_->numeric ? 0 : 1;
+}
+
 void BoundedTransfer::CheckProgress() {
   const qint64 left = limits_.timeoutMs - sinceArrival_.elapsed();
   if (left > 0) {
     progressCheck_.start(static_cast<int>(left));
   } else {
-    stalled_();
+    givenUp_(Failure(QStringLiteral("no progress for %1 ms").arg(limits_.timeoutMs)));
   }
 }
 
-HttpResponse BoundedTransfer::Stalled() const {
-  return {false, {}, QStringLiteral("no progress for %1 ms").arg(limits_.timeoutMs), 0};
+std::optional<HttpResponse> BoundedTransfer::EndLeg(CURLcode result) {
+  HttpResponse response = Response(result);
+  const char* next = nullptr;
+  if (result != CURLE_OK || response.status < 300 || response.status > 399 ||
+      curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || next == nullptr) {
+    return response;
+  }
+  if (redirects_ >= std::max(0, limits_.maxRedirects)) {
+    return Failure(QStringLiteral("more than %1 redirects").arg(std::max(0, limits_.maxRedirects)));
+  }
+  const std::optional<LegHost> to = ReadLegHost(next);
+  if (!to || (to->scheme != "http" && to->scheme != "https")) {
+    return Failure(QStringLiteral("a redirect to an address other than http or https"));
+  }
+  if (host_ && host_->scheme == "https" && to->scheme == "http") {
+    return Failure(QStringLiteral("a redirect from https to http"));
+  }
+  ++redirects_;
+  SetAddress(next);
+  if (!Ready()) return Response(CURLE_FAILED_INIT);
+  return std::nullopt;
 }
 
 HttpResponse BoundedTransfer::Response(CURLcode result) {
-  if (!refusal_.isEmpty()) return {false, {}, refusal_, 0};
-  if (result == CURLE_OPERATION_TIMEDOUT) {
-    return {false, {}, QStringLiteral("not done within %1 ms").arg(limits_.totalMs), 0};
-  }
-  if (result == CURLE_FILESIZE_EXCEEDED) return {false, {}, LargerThan(limits_.maxBytes), 0};
-  if (result != CURLE_OK) {
-    return {false, {}, QString::fromUtf8(error_[0] != 0 ? error_ : curl_easy_strerror(result)), 0};
-  }
+  if (!refusal_.isEmpty()) return Failure(refusal_);
+  if (result == CURLE_FILESIZE_EXCEEDED) return Failure(LargerThan(limits_.maxBytes));
+  if (result != CURLE_OK) return Failure(QString::fromUtf8(error_[0] != 0 ? error_ : curl_easy_strerror(result)));
   long status = 0;
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-  if (status < 200 || status > 299) return {false, {}, QStringLiteral("HTTP status %1").arg(status), int(status)};
+  if (!IsSuccess(int(status))) return {false, {}, QStringLiteral("HTTP status %1").arg(status), int(status)};
   return {true, std::exchange(body_, {}), {}, int(status)};
 }
 
@@ -116,8 +156,10 @@ size_t BoundedTransfer::OnHeadLine(char* bytes, size_t size, size_t count, void*
   return static_cast<BoundedTransfer*>(self)->TakeHeadLine(line) ? size * count : 0;
 }
 
+// Only a 2xx answer's body is kept: a redirect's, or an error page, counts as progress and is dropped.
 bool BoundedTransfer::TakeBody(const char* bytes, qsizetype size) {
   Arrived();
+  if (!IsSuccess(headStatus_)) return true;
   const qint64 needed = body_.size() + size;
   if (needed > limits_.maxBytes) return Refuse(LargerThan(limits_.maxBytes));
   // The buffer grows by doubling, but never past the cap.
@@ -136,14 +178,6 @@ bool BoundedTransfer::TakeHeadLine(QByteArrayView line) {
     headStatus_ = space < 0 ? 0 : line.sliced(space + 1).toByteArray().left(3).toInt();
     if (headStatus_ >= 100 && headStatus_ <= 199 && ++interimHeads_ > kMaxInterimHeads) {
       return Refuse(QStringLiteral("more than %1 interim heads").arg(kMaxInterimHeads));
-    }
-  } else if (headStatus_ >= 300 && headStatus_ <= 399 && StartsWithNoCase(line, "location:")) {
-    // No redirect leaves https for plain http.
-    const char* current = nullptr;
-    curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &current);
-    if (current != nullptr && StartsWithNoCase(current, "https:") &&
-        StartsWithNoCase(line.sliced(9).trimmed(), "http:")) {
-      return Refuse(QStringLiteral("a redirect from https to http"));
     }
   }
   return true;

@@ -3,17 +3,22 @@
 #include <QObject>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/http/bounded_transfer.h"
 #include "platform/http/curl_event_loop.h"
 #include "platform/http/http_client.h"
+#include "platform/net/host_lookup.h"
 
 namespace platform {
 
-// HTTP over libcurl, on the UI thread's event loop: each request a bounded transfer of its own.
+// HTTP over libcurl, on the UI thread's event loop: each request a bounded transfer of its own, whose
+// hosts are looked up on the same loop.
 class CurlHttpClient final : public HttpClient {
  public:
-  explicit CurlHttpClient(HttpLimits limits = {});
+  // Host names are looked up by the system's name servers, or by those given (as HostLookup takes
+  // them).
+  explicit CurlHttpClient(HttpLimits limits = {}, std::string nameServers = {});
   ~CurlHttpClient() override;
 
   using HttpClient::Get;
@@ -24,17 +29,23 @@ class CurlHttpClient final : public HttpClient {
  private:
   struct Request {
     std::unique_ptr<BoundedTransfer> transfer;  // null once ended and done waits to run
+    std::unique_ptr<HostLookup> lookup;         // while the host of the transfer's next leg is looked up
     Done done;
   };
 
+  // Looks the next leg's host up, unless it is numeric, then runs the leg.
+  void StartLeg(RequestId id);
+  void Looked(RequestId id, const HostAddresses& addresses);
+  void RunLeg(RequestId id);
   void Ended(CURL* easy, CURLcode result);
-  // Ends the transfer, which lets its connection go, and has done run with the response from the
-  // event loop, unless the request is cancelled first.
+  // Ends the transfer, which lets its connection and any lookup go, and has done run with the
+  // response from the event loop, unless the request is cancelled first.
   void Finish(RequestId id, HttpResponse response);
   void Deliver(RequestId id, const HttpResponse& response);
   void Drop(std::unique_ptr<BoundedTransfer> transfer);
 
   HttpLimits limits_;
+  std::string nameServers_;
   CurlEventLoop loop_;
   std::map<RequestId, Request> requests_;
   std::map<CURL*, RequestId> byHandle_;

@@ -15,5 +15,6 @@ inline constexpr char kHttpModuleFile[] = "tolvek-http.so";
 
 }  // namespace platform
 
-// The module's entry: a new client within these limits, which the caller owns.
-extern "C" platform::HttpClient* tolvek_http_create(const platform::HttpLimits* limits);
+// The module's entry: a new client within these limits, which the caller owns, whose host names are
+// looked up by the system's name servers when nameServers is empty, else by those it lists.
+extern "C" platform::HttpClient* tolvek_http_create(const platform::HttpLimits* limits, const char* nameServers);

@@ -300,6 +300,31 @@ TEST_F(HttpClientTest, AnAnswerThatNeverEndsStopsAtItsBoundAndHoldsUpNoOther) {
   }
 }
 
+// The body of an answer that is not kept, a redirect's or an error page's, is not read: an endless one
+// ends its leg with the head, and the connection goes with it.
+TEST_F(HttpClientTest, ABodyThatIsNotKeptIsNotRead) {
+  const QByteArray endless(64 * 1024, 'x');
+  server.Serve("/end", "done");
+  server.Endless("/endless-error", "HTTP/1.1 500 Internal Server Error\r\n\r\n", endless);
+  server.Endless("/endless-redirect",
+                 "HTTP/1.1 302 Found\r\nLocation: " + server.Url("/end").toUtf8() + "\r\n\r\n", endless);
+  const struct {
+    const char* path;
+    bool ok;
+    int status;
+    QByteArray body;
+  } kCases[] = {{"/endless-error", false, 500, {}}, {"/endless-redirect", true, 200, "done"}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.path);
+    const auto got = FetchWith(client, server.Url(k.path), {.maxBytes = 1000, .timeoutMs = 30000, .totalMs = 30000});
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->ok, k.ok) << got->error.toStdString();
+    EXPECT_EQ(got->status, k.status);
+    EXPECT_EQ(got->body, k.body);
+    EXPECT_TRUE(RunEventsUntil([&] { return Holds(server.LetGo(), k.path); }, kWaitMs));
+  }
+}
+
 // Every client made in a long session shares the one load of the module: no load runs out of names.
 TEST_F(HttpClientTest, ClientsPastAnyNumberShareOneLoadOfTheModule) {
   server.Serve("/a", "a");
@@ -316,13 +341,16 @@ TEST_F(HttpClientTest, FollowsAFewRedirectsToHttpAddressesOnly) {
   server.Redirect("/two", server.Url("/one"));
   server.Redirect("/one", server.Url("/end"));
   server.Redirect("/three", server.Url("/two"));
+  server.Redirect("/dir/relative", "../end");  // read against the address that brought it
   server.Redirect("/file", "file:///etc/passwd");
   server.Redirect("/data", "data:text/plain,inside");
   server.Redirect("/qrc", "qrc:/inside.txt");
-  const auto two = Fetch(server.Url("/two"));
-  ASSERT_TRUE(two);
-  EXPECT_TRUE(two->ok) << two->error.toStdString();
-  EXPECT_EQ(two->body, "done");
+  for (const char* followed : {"/two", "/dir/relative"}) {
+    const auto got = Fetch(server.Url(followed));
+    ASSERT_TRUE(got) << followed;
+    EXPECT_TRUE(got->ok) << followed << ": " << got->error.toStdString();
+    EXPECT_EQ(got->body, "done") << followed;
+  }
   for (const char* refused : {"/three", "/file", "/data", "/qrc"}) {
     const auto got = Fetch(server.Url(refused));
     ASSERT_TRUE(got) << refused;

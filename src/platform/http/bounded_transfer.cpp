@@ -88,6 +88,7 @@ void BoundedTransfer::SetAddress(const char* url) {
   host_ = ReadLegHost(url);
   body_.clear();
   headStatus_ = 0;
+  bodyLeftUnread_ = false;
   error_[0] = 0;
 }
 
@@ -114,15 +115,20 @@ void BoundedTransfer::CheckProgress() {
 
 std::optional<HttpResponse> BoundedTransfer::EndLeg(CURLcode result) {
   HttpResponse response = Response(result);
-  const char* next = nullptr;
-  if (result != CURLE_OK || response.status < 300 || response.status > 399 ||
-      curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || next == nullptr) {
+  // A leg that failed has no status; one whose body was left unread has its answer's. libcurl tells
+  // no redirect address for a leg ended at its body, so the location is read from the head.
+  curl_header* location = nullptr;
+  const char* from = nullptr;
+  if (response.status < 300 || response.status > 399 ||
+      curl_easy_header(easy_, "Location", 0, CURLH_HEADER, -1, &location) != CURLHE_OK ||
+      curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &from) != CURLE_OK || from == nullptr) {
     return response;
   }
+  const std::optional<std::string> next = RedirectAddress(from, location->value);
   if (redirects_ >= std::max(0, limits_.maxRedirects)) {
     return Failure(QStringLiteral("more than %1 redirects").arg(std::max(0, limits_.maxRedirects)));
   }
-  const std::optional<LegHost> to = ReadLegHost(next);
+  const std::optional<LegHost> to = next ? ReadLegHost(next->c_str()) : std::nullopt;
   if (!to || (to->scheme != "http" && to->scheme != "https")) {
     return Failure(QStringLiteral("a redirect to an address other than http or https"));
   }
@@ -130,13 +136,14 @@ std::optional<HttpResponse> BoundedTransfer::EndLeg(CURLcode result) {
     return Failure(QStringLiteral("a redirect from https to http"));
   }
   ++redirects_;
-  SetAddress(next);
+  SetAddress(next->c_str());
   if (!Ready()) return Response(CURLE_FAILED_INIT);
   return std::nullopt;
 }
 
 HttpResponse BoundedTransfer::Response(CURLcode result) {
   if (!refusal_.isEmpty()) return Failure(refusal_);
+  if (result == CURLE_WRITE_ERROR && bodyLeftUnread_) result = CURLE_OK;
   if (result == CURLE_FILESIZE_EXCEEDED) return Failure(LargerThan(limits_.maxBytes));
   if (result != CURLE_OK) return Failure(QString::fromUtf8(error_[0] != 0 ? error_ : curl_easy_strerror(result)));
   long status = 0;
@@ -156,10 +163,14 @@ size_t BoundedTransfer::OnHeadLine(char* bytes, size_t size, size_t count, void*
   return static_cast<BoundedTransfer*>(self)->TakeHeadLine(line) ? size * count : 0;
 }
 
-// Only a 2xx answer's body is kept: a redirect's, or an error page, counts as progress and is dropped.
+// Only a 2xx answer's body is kept. A redirect's or an error page's is not read at all: the leg ends
+// with its head, so such a body, however long or inflated, costs nothing.
 bool BoundedTransfer::TakeBody(const char* bytes, qsizetype size) {
   Arrived();
-  if (!IsSuccess(headStatus_)) return true;
+  if (!IsSuccess(headStatus_)) {
+    bodyLeftUnread_ = true;
+    return false;
+  }
   const qint64 needed = body_.size() + size;
   if (needed > limits_.maxBytes) return Refuse(LargerThan(limits_.maxBytes));
   // The buffer grows by doubling, but never past the cap.

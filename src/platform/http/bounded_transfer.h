@@ -75,6 +75,7 @@ class BoundedTransfer {
   qint64 headBytes_ = 0;
   int interimHeads_ = 0;
   int headStatus_ = 0;  // of the head being read
+  bool bodyLeftUnread_ = false;  // the leg was ended at the body of an answer that is not kept
   QString refusal_;     // why a bound stopped the transfer, or libcurl refused to set one
   char error_[CURL_ERROR_SIZE] = {};
   QElapsedTimer sinceArrival_;

@@ -50,6 +50,15 @@ std::optional<LegHost> ReadLegHost(const char* url) {
   return LegHost{std::move(*scheme), std::move(*name), std::move(*port), numeric};
 }
 
+std::optional<std::string> RedirectAddress(const char* from, const char* location) {
+  const ParsedUrl parsed(curl_url(), curl_url_cleanup);
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, from, 0) != CURLUE_OK ||
+      curl_url_set(parsed.get(), CURLUPART_URL, location, CURLU_URLENCODE | CURLU_ALLOW_SPACE) != CURLUE_OK) {
+    return std::nullopt;
+  }
+  return Part(parsed, CURLUPART_URL, 0);
+}
+
 std::string ResolveEntry(const LegHost& host, const HostAddresses& addresses) {
   // Held for the cache's minute, not for good, so the names a server makes up do not pile up in it;
   // libcurl uses the entry within the leg that brought it.

@@ -19,6 +19,11 @@ struct LegHost {
 // Nothing for an address libcurl cannot read.
 std::optional<LegHost> ReadLegHost(const char* url);
 
+// The address a redirect's location names, read against the address of the leg that brought it as
+// libcurl reads it when it follows one (relative locations, spaces and characters past ASCII
+// percent-encoded); nothing for a location libcurl cannot read.
+std::optional<std::string> RedirectAddress(const char* from, const char* location);
+
 // The entry of CURLOPT_RESOLVE that hands libcurl the host's addresses ("HOST:PORT:ADDR[,ADDR]"), so
 // that it connects to them without looking the name up itself.
 std::string ResolveEntry(const LegHost& host, const HostAddresses& addresses);

@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -547,6 +549,78 @@ TEST_F(FormsControlsTest, ListBoxAddsReadsSelectsAndClears) {
   form.lines.Clear();
   EXPECT_EQ(form.lines.ListCount(), 0);
   EXPECT_EQ(form.lines.ListIndex.value(), -1);
+}
+
+// Fills the row under the pointer, as some desktop styles mark it.
+class PointerRowStyle final : public QProxyStyle {
+ public:
+  PointerRowStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelItemViewItem && (option->state & State_MouseOver)) {
+      painter->fillRect(option->rect, Qt::red);
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+};
+
+// A line is marked only when the player clicks it: not under the pointer resting there, whatever
+// the style would draw, not when the list comes into focus, and never in a list of lines only. The
+// list is compared with its twin beside it, which nothing touches.
+TEST(ListBoxMarks, OnlyTheLineAPlayerClicks) {
+  struct Case {
+    const char* name;
+    bool linesOnly;
+    std::function<void(forms::Form&, forms::ListBox&, QPoint line)> act;
+    int wantIndex;
+  };
+  const auto click = [](forms::Form& form, forms::ListBox&, QPoint line) {
+    ClickInWindow(form.widget(), line);
+  };
+  const Case kCases[] = {
+      {"the pointer resting on a line", false,
+       [](forms::Form& form, forms::ListBox&, QPoint line) {
+         SendMouseToWindow(form.widget(), QEvent::MouseMove, line, Qt::NoButton);
+       },
+       -1},
+      {"the list coming into focus", false,
+       [](forms::Form&, forms::ListBox& list, QPoint) { list.SetFocus(); }, -1},
+      {"a click on a line", false, click, 1},
+      {"a click and a double click on a line of a list of lines only", true,
+       [](forms::Form& form, forms::ListBox&, QPoint line) {
+         ClickInWindow(form.widget(), line);
+         SendMouseToWindow(form.widget(), QEvent::MouseButtonDblClick, line);
+         SendMouseToWindow(form.widget(), QEvent::MouseButtonRelease, line);
+       },
+       -1},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    PointerRowStyle style;
+    FakeClock clock;
+    SampleForm form{clock};
+    forms::ListBox twin{form.table};
+    form.Move(0, 0, 300 * forms::kTwipsPerPixel, 100 * forms::kTwipsPerPixel);
+    form.table.Move(0, 0, 300 * forms::kTwipsPerPixel, 100 * forms::kTwipsPerPixel);
+    for (forms::ListBox* list : {&form.lines, &twin}) {
+      list->widget()->setStyle(&style);
+      list->Move(list == &twin ? 150 : 0, 0, 120, 3 * list->LineHeight());
+      for (const char* line : {"第一行", "", "第三行"}) list->AddItem(line);
+      if (k.linesOnly) list->ShowLinesOnly();
+    }
+    form.Show();
+    QApplication::setActiveWindow(form.widget());
+    QListWidget& list = *form.lines.list();
+    const QPoint line = list.viewport()->mapTo(form.widget(), list.visualItemRect(list.item(1)).center());
+
+    k.act(form, form.lines, line);
+    RunEventsFor(20);
+    EXPECT_EQ(form.lines.ListIndex.value(), k.wantIndex);
+    EXPECT_EQ(list.selectionModel()->hasSelection(), k.wantIndex >= 0);
+    const bool drawnAsTwin = list.viewport()->grab().toImage() == twin.list()->viewport()->grab().toImage();
+    EXPECT_EQ(drawnAsTwin, k.wantIndex < 0);
+  }
 }
 
 // Records the regions of the paint events an object is sent.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -12,9 +13,9 @@
 #include "support/scene.h"
 #include "support/screenshot.h"
 #include "table/handlers/hand_start.h"
+#include "table/handlers/settlement.h"
 #include "table/settlement/hero_window.h"
 #include "table/settlement/score_window.h"
-#include "table/handlers/settlement.h"
 #include "table/table.h"
 
 namespace table {
@@ -111,6 +112,37 @@ TEST(ResultWindows, OnlyALeftPressDragsTheScoreWindow) {
     SendMouse(f.widget(), QEvent::MouseMove, {330, 35}, button);
     SendMouse(f.widget(), QEvent::MouseButtonRelease, {330, 35}, button);
     EXPECT_DOUBLE_EQ(f.Left, button == Qt::LeftButton ? 1500 + 30 * 15 : 1500);
+  }
+}
+
+// The score sheet may stay over the play buttons: a press meant for them, the pointer resting there
+// or a key marks none of its lines.
+TEST(ResultWindows, TheScoreSheetsLinesStayUnmarkedWhateverThePlayerDoes) {
+  ResultScene s;
+  s.SettleHand(1);
+  ScoreForm& f = s.c.table().Score().Get();
+  f.Show();
+  QApplication::setActiveWindow(f.widget());
+  RunEventsFor(20);
+  std::vector<QImage> shown;
+  for (int i = 0; i < 2 * kSeatCount; ++i) shown.push_back(f.State[i].list()->viewport()->grab().toImage());
+  QListWidget& middle = *f.State[2].list();
+  int blank = 0;
+  while (blank < middle.count() && !middle.item(blank)->text().trimmed().isEmpty()) ++blank;
+  ASSERT_LT(blank, middle.count()) << "a spacer line";
+  const QPoint at = middle.viewport()->mapTo(f.widget(), middle.visualItemRect(middle.item(blank)).center());
+
+  SendMouseToWindow(f.widget(), QEvent::MouseMove, at, Qt::NoButton);
+  ClickInWindow(f.widget(), at);
+  SendMouseToWindow(f.widget(), QEvent::MouseButtonDblClick, at);
+  SendMouseToWindow(f.widget(), QEvent::MouseButtonRelease, at);
+  TypeInWindow(f.widget(), Qt::Key_Down);
+  RunEventsFor(20);
+  for (int i = 0; i < 2 * kSeatCount; ++i) {
+    EXPECT_EQ(f.State[i].ListIndex, -1) << i;
+    EXPECT_FALSE(f.State[i].list()->selectionModel()->hasSelection()) << i;
+    EXPECT_TRUE(f.State[i].list()->viewport()->grab().toImage() == shown[i])
+        << "list " << i << " drawn otherwise";
   }
 }
 

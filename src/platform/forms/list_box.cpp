@@ -1,6 +1,8 @@
 #include "platform/forms/list_box.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -63,6 +65,13 @@ class LinesWidget : public QListWidget {
     if (!held_.isEmpty()) addItems(std::exchange(held_, {}));
   }
 
+  bool LinesOnly() const { return linesOnly_; }
+  void ShowLinesOnly() {
+    linesOnly_ = true;
+    setFocusPolicy(Qt::NoFocus);
+    clearFocus();
+  }
+
   void ScrollTo(int index) {
     if (index < 0 || index >= Count()) return;
     if (!isVisible()) {
@@ -90,6 +99,27 @@ class LinesWidget : public QListWidget {
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override {
     QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
   }
+  // Qt makes the first line current when a list without one comes into focus, which reads as a
+  // chosen line and is drawn marked.
+  void focusInEvent(QFocusEvent* event) override {
+    const bool hadCurrent = currentIndex().isValid();
+    QListWidget::focusInEvent(event);
+    if (!hadCurrent) selectionModel()->clearCurrentIndex();
+  }
+  // The control's own events have been raised before these; a list of lines only keeps the pointer
+  // from choosing a line, and its press from reaching the window beneath.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!TakenAsLinesOnly(*event)) QListWidget::mousePressEvent(event);
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!TakenAsLinesOnly(*event)) QListWidget::mouseMoveEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!TakenAsLinesOnly(*event)) QListWidget::mouseReleaseEvent(event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (!TakenAsLinesOnly(*event)) QListWidget::mouseDoubleClickEvent(event);
+  }
 
  private:
   // A row keeps its height whatever its text, so a new text needs that row repainted and nothing
@@ -108,8 +138,14 @@ class LinesWidget : public QListWidget {
     update(indexFromItem(&row));
   }
 
+  bool TakenAsLinesOnly(QMouseEvent& event) {
+    if (linesOnly_) event.accept();
+    return linesOnly_;
+  }
+
   std::optional<int> pendingTop_;
   QStringList held_;
+  bool linesOnly_ = false;
 };
 
 LinesWidget* Lines(QListWidget* list) {
@@ -190,10 +226,15 @@ void ListBox::ShareRowDrawing(const ListBox& other) {
   delete own;
 }
 
+void ListBox::ShowLinesOnly() {
+  Lines(list())->ShowLinesOnly();
+}
+
 void ListBox::CopyFrom(const ListBox& other) {
   Control::CopyFrom(other);
   TextStyle::CopyFrom(other);
   BorderStyle = other.BorderStyle;
+  if (Lines(other.list())->LinesOnly()) ShowLinesOnly();
 }
 
 }  // namespace forms

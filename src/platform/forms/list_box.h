@@ -10,7 +10,9 @@ namespace forms {
 
 class Container;
 
-// A list of text lines, shown as plain text. ListIndex is the selected line, -1 for none.
+// A list of text lines, shown as plain text. ListIndex is the selected line, -1 for none until a
+// click or the program chooses one: coming into focus chooses none, and no line is marked for the
+// pointer resting on it.
 class ListBox : public Control, public TextStyle {
   int GetListIndex() const;
   void SetListIndex(const int& index);
@@ -40,6 +42,10 @@ class ListBox : public Control, public TextStyle {
   QString List(int index) const;
   // The line at index takes the text in place; nothing for an index outside the list.
   void SetList(int index, const QString& item);
+
+  // The lines are only shown: the pointer chooses none and the list takes no focus, so no key does
+  // either; the wheel and the scroll bar still scroll it.
+  void ShowLinesOnly();
 
   void CopyFrom(const ListBox& other);
   // The rows are drawn by the other list's drawer, which keeps the texts it drew last laid out for

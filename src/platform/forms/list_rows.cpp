@@ -22,8 +22,7 @@ bool BreaksLines(const QString& text) {
 }
 
 bool IsPlainRow(const QStyleOptionViewItem& row) {
-  constexpr QStyle::State kMarked =
-      QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Editing;
+  constexpr QStyle::State kMarked = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
   return row.widget && row.widget->style()->name() == QStringLiteral("fusion") && !(row.state & kMarked) &&
          row.features == QStyleOptionViewItem::HasDisplay && row.backgroundBrush.style() == Qt::NoBrush &&
          row.direction == Qt::LeftToRight && row.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter) &&
@@ -153,10 +152,13 @@ bool ListRowDelegate::PaintPlainRow(QPainter& painter, const QStyleOptionViewIte
 }
 
 void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  QStyleOptionViewItem row = option;
+  // No row is marked for the pointer resting on it, whatever the style would draw.
+  QStyleOptionViewItem unmarked = option;
+  unmarked.state &= ~QStyle::State_MouseOver;
+  QStyleOptionViewItem row = unmarked;
   initStyleOption(&row, index);
   const bool drawn = IsPlainRow(row) && (row.text.isEmpty() || PaintPlainRow(*painter, row));
-  if (!drawn) QStyledItemDelegate::paint(painter, option, index);
+  if (!drawn) QStyledItemDelegate::paint(painter, unmarked, index);
 }
 
 }  // namespace forms

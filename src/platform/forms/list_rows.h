@@ -22,15 +22,16 @@ int ListRowPixels(const QWidget* list, const QFont& font);
 // itself out without measuring its texts, which would make every added line, and every scroll,
 // cost as much as all the lines before.
 //
-// A row that is plain text alone (not selected, without focus, pointer, icon, check or background
-// of its own, one left-aligned line) is drawn with one layout of its text, where the style lays
-// it out five times over: the same pixels at a fifth of the cost, which matters for the lists that
-// take a new line at every chat line. The pixels come out as the style's only with the style whose
-// geometry this repeats; under another style, and for every other row, the style draws. The last
-// few texts stay laid out, for the lists that show a line again soon (the ticker's upper line
-// takes the lower one's), when several lists share one of these. Drawn into a window's pixels, the
-// last few rows are kept too, with what lay beneath each: a row of the same text and colour over
-// the same pixels is those pixels again, copied in place of drawing its glyphs anew.
+// No row is marked for the pointer over it. A row that is plain text alone (not selected, without
+// focus, icon, check or background of its own, one left-aligned line) is drawn with one layout of
+// its text, where the style lays it out five times over: the same pixels at a fifth of the cost,
+// which matters for the lists that take a new line at every chat line. The pixels come out as the
+// style's only with the style whose geometry this repeats; under another style, and for every other
+// row, the style draws. The last few texts stay laid out, for the lists that show a line again soon
+// (the ticker's upper line takes the lower one's), when several lists share one of these. Drawn
+// into a window's pixels, the last few rows are kept too, with what lay beneath each: a row of the
+// same text and colour over the same pixels is those pixels again, copied in place of drawing its
+// glyphs anew.
 class ListRowDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;

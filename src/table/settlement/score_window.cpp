@@ -31,6 +31,10 @@ ScoreForm::ScoreForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
     PlaceSeatHead(Tou[p], ID[p], left, kColumnWidth, kTitleHeight + 6, p);
     State[p].Move(left, 122, kColumnWidth, 300);
     State[p + kSeatCount].Move(left, 426, kColumnWidth, 42);
+    // The lines are there to be read: a press meant for the play buttons the sheet may lie over
+    // chooses none of them.
+    State[p].ShowLinesOnly();
+    State[p + kSeatCount].ShowLinesOnly();
   }
   Image1.Move(kScoreWidth - 31, 10);
 }

@@ -16,9 +16,12 @@ TableProcess::TableProcess(Report report) : report_(std::move(report)) {
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process_.setStandardOutputFile(QProcess::nullDevice());
   process_.setStandardInputFile(QProcess::nullDevice());
-  process_.setChildProcessModifier([] {
-    // A hall that dies without stopping its table (killed, crashed) still takes the table with it.
+  const pid_t hall = getpid();
+  process_.setChildProcessModifier([hall] {
+    // A hall that dies without stopping its table (killed, crashed) still takes the table with it;
+    // one that died before the signal was set is seen as a new parent, and the table does not start.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != hall) _exit(1);
     // An interrupt typed at the terminal reaches the hall alone, which stops its table.
     setpgid(0, 0);
   });

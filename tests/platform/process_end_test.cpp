@@ -38,8 +38,11 @@ TEST_F(FakeProcessEndTest, HandlerCalledDirectlyThrows) {
 
 TEST_F(FakeProcessEndTest, EndInsideTheEventLoopQuitsItAndTheHelperRethrows) {
   bool laterEventRan = false;
-  QTimer::singleShot(0, &scope, [&] { FatalHandler(); });
-  QTimer::singleShot(20, &scope, [&] { laterEventRan = true; });
+  QTimer::singleShot(0, &scope, [&] {
+    // Queued before the end, behind the event that ends: it runs only if the loop goes on after it.
+    QMetaObject::invokeMethod(&scope, [&] { laterEventRan = true; }, Qt::QueuedConnection);
+    FatalHandler();
+  });
   try {
     RunEventsUntil([&] { return laterEventRan; });
     ADD_FAILURE() << "no ProcessEnded";

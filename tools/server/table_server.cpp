@@ -11,7 +11,8 @@ namespace {
 
 // The client's own countdown answers first; the server acts for it only after this much more.
 constexpr int kClientGraceSeconds = 5;
-// A closed table waits this long for the clients' leaves before it drops the connections.
+// A closed table waits this long for the clients' leaves before it drops the connections, unless it
+// waits for the clients: then a leave has as long as the client takes, and "client left" proves it came.
 constexpr int kLeaveWaitMs = 10000;
 // The client commits a fetched file a moment after the answer left: the announcement waits for it.
 constexpr int kAnnounceAfterFetchMs = 500;
@@ -180,7 +181,8 @@ void TableServer::Deliver(const Deliveries& out, Connection* sender) {
   } else {
     clientTimer_.stop();
   }
-  if (game_.phase() == TableGame::Phase::Closed && !leaveTimer_.isActive()) leaveTimer_.start(kLeaveWaitMs);
+  if (game_.phase() == TableGame::Phase::Closed && !waitForClient_ && !leaveTimer_.isActive())
+    leaveTimer_.start(kLeaveWaitMs);
 }
 
 std::optional<int> TableServer::ClientWaitMs() const {

@@ -23,7 +23,9 @@ struct ServerOptions {
   std::uint32_t seed = 0;
   std::uint8_t turnSeconds = 15;
   int thinkMs = 800;           // how long a robot thinks before it plays
-  bool waitForClient = false;  // never act for a silent client: its own countdown must answer
+  // Never act for a silent client: its own countdown must answer, and a closed table waits for its
+  // leave without a bound.
+  bool waitForClient = false;
   // When above 0, the table acts for a client that has not answered within this many ms, its ready
   // between hands included; else after the client's own countdown and a grace, never for the ready.
   int actForClientMs = 0;

@@ -8,6 +8,9 @@
 
 namespace {
 
+// A request head longer than this is refused and not kept: a client cannot make the server grow.
+constexpr qsizetype kMaxRequestHeadBytes = 64 * 1024;
+
 QByteArray Head(int status, const QByteArray& reason, const QByteArray& headers) {
   return "HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\n" + headers +
          "Connection: close\r\n\r\n";
@@ -27,21 +30,30 @@ LoopbackHttpServer::LoopbackHttpServer() {
   server_.listen(QHostAddress::LocalHost);
   QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
+      // What the socket holds unread stays within a head's bound too.
+      socket->setReadBufferSize(kMaxRequestHeadBytes);
+      buffers_[socket];
       QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
         buffers_.erase(socket);
         if (const auto waiting = waiting_.find(socket); waiting != waiting_.end()) {
           letGo_.push_back(waiting->second);
           waiting_.erase(waiting);
         }
+        if (const auto taken = taking_.find(socket); taken != taking_.end()) {
+          const QString path = taken->second;
+          taking_.erase(taken);
+          if (answered_) answered_(path);
+        }
         socket->deleteLater();
       });
-      QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-        QByteArray& head = buffers_[socket];
-        head += socket->readAll();
-        if (head.contains("\r\n\r\n")) Answer(socket, head);
-      });
+      QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Read(socket); });
     }
   });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() {
+  // The connections end with the server; no one is told of those.
+  answered_ = nullptr;
 }
 
 QString LoopbackHttpServer::Url(const QString& path) const {
@@ -74,6 +86,41 @@ void LoopbackHttpServer::Endless(const QString& path, const QByteArray& head, co
   responses_[path] = {head, false, {}, 0, piece, intervalMs};
 }
 
+// Bytes after the head, and any after an answer, go unread.
+void LoopbackHttpServer::Read(QTcpSocket* socket) {
+  const auto reading = buffers_.find(socket);
+  if (reading == buffers_.end()) {
+    socket->readAll();
+    return;
+  }
+  QByteArray& head = reading->second;
+  head += socket->readAll();
+  const qsizetype end = head.indexOf("\r\n\r\n");
+  if (end >= 0 && end + 4 <= kMaxRequestHeadBytes) {
+    Answer(socket, head);
+  } else if (head.size() >= kMaxRequestHeadBytes) {
+    buffers_.erase(reading);
+    socket->write(Head(431, "Request Header Fields Too Large", "Content-Length: 0\r\n"));
+    EndOwnSide(socket);
+  }
+}
+
+// Once the answer is out the server ends its side of the connection and reads on until the client
+// ends its own: a full close with bytes still unread would reset the connection under the answer.
+void LoopbackHttpServer::EndOwnSide(QTcpSocket* socket) {
+  const auto endWhenSent = [socket] {
+    if (socket->bytesToWrite() == 0) ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
+  };
+  QObject::connect(socket, &QTcpSocket::bytesWritten, socket, endWhenSent);
+  endWhenSent();
+}
+
+// The client's close tells that it has read the answer to its end.
+void LoopbackHttpServer::Finish(QTcpSocket* socket, const QString& path) {
+  taking_[socket] = path;
+  EndOwnSide(socket);
+}
+
 // The connection counts as waiting until its last byte is out.
 void LoopbackHttpServer::SendByteByByte(QTcpSocket* socket, const QString& path, const Response& response) {
   auto* timer = new QTimer(socket);
@@ -82,8 +129,7 @@ void LoopbackHttpServer::SendByteByByte(QTcpSocket* socket, const QString& path,
     if (sent < body.size()) return;
     timer->stop();
     waiting_.erase(socket);
-    socket->disconnectFromHost();
-    if (answered_) answered_(path);
+    Finish(socket, path);
   });
   timer->start(response.trickleMs);
 }
@@ -135,6 +181,5 @@ void LoopbackHttpServer::Answer(QTcpSocket* socket, const QByteArray& requestHea
       return;
     }
   }
-  socket->disconnectFromHost();
-  if (answered_) answered_(path);
+  Finish(socket, path);
 }

@@ -9,10 +9,14 @@
 
 // A small HTTP server on 127.0.0.1 for the tests and the test server. Each path answers with a
 // fixed response, a path with a query the response of the path without it unless it has its own;
-// unknown paths get 404. Runs on the caller's event loop.
+// unknown paths get 404, and a request head longer than 64 KiB gets 431 and is not kept. Runs on the
+// caller's event loop.
 class LoopbackHttpServer {
  public:
   LoopbackHttpServer();
+  ~LoopbackHttpServer();
+  LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+  LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
   // The address of path on this server.
   QString Url(const QString& path) const;
@@ -29,7 +33,8 @@ class LoopbackHttpServer {
   // client reads, one every intervalMs, or as fast as the connection takes them when it is 0.
   void Endless(const QString& path, const QByteArray& head, const QByteArray& piece, int intervalMs = 0);
 
-  // Called with the path once its answer is handed to the socket.
+  // Called with the path once its whole answer is out and the client has closed the connection,
+  // which it does when it has read the answer to its end.
   void OnAnswered(std::function<void(const QString& path)> answered) { answered_ = std::move(answered); }
 
   // The paths asked for, in the order the requests came.
@@ -53,7 +58,10 @@ class LoopbackHttpServer {
     int repeatMs = 0;
   };
 
+  void Read(class QTcpSocket* socket);
   void Answer(class QTcpSocket* socket, const QByteArray& requestHead);
+  void EndOwnSide(class QTcpSocket* socket);
+  void Finish(class QTcpSocket* socket, const QString& path);
   void SendByteByByte(class QTcpSocket* socket, const QString& path, const Response& response);
   void SendEndlessly(class QTcpSocket* socket, const Response& response);
   int HeldOpenBeside(const class QTcpSocket* socket) const;
@@ -61,6 +69,7 @@ class LoopbackHttpServer {
   std::map<QString, Response> responses_;
   std::map<class QTcpSocket*, QByteArray> buffers_;  // request heads read so far
   std::map<class QTcpSocket*, QString> waiting_;     // connections left waiting, with their paths
+  std::map<class QTcpSocket*, QString> taking_;      // whole answers the client has not yet closed
   std::vector<QString> requested_;
   std::vector<QByteArray> requestHeads_;
   std::vector<QString> letGo_;

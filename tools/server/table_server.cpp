@@ -14,8 +14,6 @@ constexpr int kClientGraceSeconds = 5;
 // A closed table waits this long for the clients' leaves before it drops the connections, unless it
 // waits for the clients: then a leave has as long as the client takes, and "client left" proves it came.
 constexpr int kLeaveWaitMs = 10000;
-// The client commits a fetched file a moment after the answer left: the announcement waits for it.
-constexpr int kAnnounceAfterFetchMs = 500;
 
 // The server clock as the clients read it: seconds since 1970 in local time.
 std::uint32_t LocalSeconds() {
@@ -60,13 +58,12 @@ void TableServer::ServeTournament(const QString& path) {
   game_.PublishTournament(
       {.address = http_.Url(path).toStdString(),
        .md5 = QCryptographicHash::hash(file, QCryptographicHash::Md5).toHex().toStdString()});
-  announceTimer_.setSingleShot(true);
-  connect(&announceTimer_, &QTimer::timeout, this, [this] {
+  // A client closes the file's connection once the whole file came, and stores the file before it
+  // reads a frame sent after that close: the announcement finds the file in its place.
+  http_.OnAnswered([this, path](const QString& answered) {
+    if (answered != path) return;
     Deliver(game_.TournamentFetched());
     ReportNotes();
-  });
-  http_.OnAnswered([this, path](const QString& answered) {
-    if (answered == path) announceTimer_.start(kAnnounceAfterFetchMs);
   });
   connect(&tournamentClock_, &QTimer::timeout, this, [this] {
     Deliver(game_.TournamentClock(LocalSeconds()));

@@ -105,7 +105,6 @@ class TableServer : public QObject {
   QTimer chatTimer_;
   LoopbackHttpServer http_;
   QTimer tournamentClock_;
-  QTimer announceTimer_;
 };
 
 }  // namespace server

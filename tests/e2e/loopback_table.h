@@ -63,6 +63,8 @@ class LoopbackTable {
   LoopbackPlatform& platform() { return *platform_; }
   // What tolvek-server printed: a line per client frame, see tools/server/table_server.h.
   const ProgramLines& server() const { return server_; }
+  // A line to tolvek-server's standard input: a cue, see tools/server/table_server.h.
+  void TellServer(const std::string& line) { server_.Write(line); }
   // The port the server listens on, as it printed it.
   QString serverPort() const { return QString::fromStdString(server_.lines().front()); }
 

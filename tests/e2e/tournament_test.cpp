@@ -53,10 +53,9 @@ TEST(TournamentOnLoopback, OneStartFromItsAnnouncementToItsChampion) {
   const QTemporaryDir programFolder;
   LoopbackTable table;
   table.programFolder = programFolder.path().toStdString();
-  // The first start lies 10 s after the client sat down: time for the download and the sign-up on
-  // a busy machine.
-  ASSERT_TRUE(table.Start({"--seed", "1", "--tournament-start-seconds", "10", "--tournament-length-seconds", "8",
-                           "--think-ms", "20"}));
+  // The start begins once the test has seen the sign-up, and ends once it has seen the running start,
+  // however long a busy machine takes for each; the times the client is told stay as given.
+  ASSERT_TRUE(table.Start({"--seed", "1", "--tournament-start-seconds", "5", "--tournament-cues", "--think-ms", "20"}));
   app::Program& c = table.client();
   match::MatchControls& m = c.match().controls();
   const match::MatchState& state = c.match().state;
@@ -78,6 +77,7 @@ TEST(TournamentOnLoopback, OneStartFromItsAnnouncementToItsChampion) {
   match::ImgSign_Click(c);
   ASSERT_TRUE(table.WaitFor([&] { return state.CurMatch.at(0).SignUp == 1; }, "the sign-up's answer"));
   EXPECT_THAT(table.server().StartingWith("tournament sign-up"), Contains(EndsWith("taken")));
+  table.TellServer("tournament start");
 
   // The start: the row counts down to the end, the detail shows the time left, the match button
   // turns to the texts of a run, and the ranking shows the own place among the robots.
@@ -96,6 +96,7 @@ TEST(TournamentOnLoopback, OneStartFromItsAnnouncementToItsChampion) {
   EXPECT_EQ(state.CurMatch.at(0).SortCount(), 5u) << "the four robots and the client";
   EXPECT_THAT(p.LblSortInfo[0].Caption.value().toStdString(), EndsWith("/5")) << "the own place among five";
   SaveTableScreenshot(c.mainForm(), static_cast<float>(c.window.ScaleX), screenshots, "match_running_ranking");
+  table.TellServer("tournament end");
 
   // The end: the final place and its prize, the champion, and the finished run beside the next start.
   ASSERT_TRUE(table.WaitFor([&] { return state.CurMatch.at(0).CLastFlg; }, "the end and its champion"));

@@ -233,5 +233,38 @@ TEST(ServerTournament, AWholeStartFromItsBeginningToItsChampion) {
   EXPECT_EQ(table.game.TakeNotes().back(), "tournament ended");
 }
 
+// Cued, a start waits at its time until the test lets it begin, and ends at the test's word: the
+// clients are told the times the options give, whatever pace the test keeps.
+TEST(ServerTournament, ACuedStartBeginsAtItsTimeOnlyOnceCuedAndEndsAtItsCue) {
+  TournamentTable table({.firstStartSeconds = 60, .lengthSeconds = 300, .cued = true});
+  const int seat = table.LogIn("first");
+  table.Take(seat);
+  table.SignUp(seat, Tournament::Ids()[0]);
+  table.Take(seat);
+  table.game.TakeNotes();
+  const auto cue = [&](Tournament::Cue given, std::uint32_t now) {
+    table.Take(table.game.TournamentCue(given, now));
+    return table.Take(seat);
+  };
+
+  EXPECT_TRUE(table.Clock(kStart + 5, seat).empty()) << "no start without its cue";
+  const std::vector<CommandFrame> begun = cue(Tournament::Cue::Start, kStart + 6);
+  ASSERT_FALSE(begun.empty());
+  const protocol::MatchStartOrEnd start = protocol::ReadMatchStartOrEnd(begun[0]).value();
+  EXPECT_EQ(start.state, protocol::kMatchStarts);
+  EXPECT_EQ(start.startTime, kStart) << "the start keeps the time the clients were told";
+  EXPECT_TRUE(table.Clock(kStart + 7, seat).empty());
+
+  const std::vector<CommandFrame> ended = cue(Tournament::Cue::End, kStart + 8);
+  ASSERT_FALSE(ended.empty());
+  EXPECT_EQ(ended[0].commandCode(), CommandCode::MatchFinalResult);
+  EXPECT_EQ(protocol::ReadMatchSignUpCount(ended.back()).value().startTime, kNextStart);
+  EXPECT_EQ(table.game.TakeNotes(), (std::vector<std::string>{"tournament started", "tournament ended"}));
+
+  // A cue before the next start's time waits for that time.
+  EXPECT_TRUE(cue(Tournament::Cue::Start, kNextStart - 1).empty());
+  EXPECT_EQ(protocol::ReadMatchStartOrEnd(table.Clock(kNextStart, seat).at(0)).value().startTime, kNextStart);
+}
+
 }  // namespace
 }  // namespace server

@@ -67,6 +67,10 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption tournamentLead(
       "tournament-sign-up-lead-seconds",
       "The clients sign up by themselves for each start within N seconds before it (0: never).", "seconds", "0");
+  const QCommandLineOption tournamentCues(
+      "tournament-cues",
+      "A start begins at its time only once the line 'tournament start' came on the standard input; "
+      "'tournament end' ends a running start.");
   const QCommandLineOption drawPercent(
       "draw-percent", "Chance in percent (0..100) of each cigarette the hand's winner staked to win a prize draw.",
       "percent", "20");
@@ -78,8 +82,8 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
                                        "The address of the welcome page the login answer names (ASCII).", "url");
   parser.addOptions({port, seed, turnSeconds, thinkMs, closeAfter, robotLeaves, waitForClient, actForClient,
                      dealAtLogin, robotChat, robotChatMs, robotChatNumbered, robotChatLines, tournamentStart,
-                     tournamentPath, tournamentLength, tournamentLead, drawPercent, propsAllowed, propScores,
-                     robotsPass, welcomePage});
+                     tournamentPath, tournamentLength, tournamentLead, tournamentCues, drawPercent, propsAllowed,
+                     propScores, robotsPass, welcomePage});
   parser.process(app);
 
   bool portOk = false;
@@ -100,6 +104,7 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   options.events.propsAllowed = parser.isSet(propsAllowed);
   options.events.propScores = parser.isSet(propScores);
   options.events.robotsPass = parser.isSet(robotsPass);
+  options.events.tournament.cued = parser.isSet(tournamentCues);
   const QString welcome = parser.value(welcomePage);
   if (std::any_of(welcome.begin(), welcome.end(), [](QChar c) { return c.unicode() > 0x7F; })) return std::nullopt;
   options.events.welcomeGbk = welcome.toStdString();

@@ -112,6 +112,8 @@ class TableGame {
   void PublishTournament(TournamentFile file) { tournament_.Publish(std::move(file)); }
   // Moves the tournaments' clock (server seconds, local time): the starts and ends for the clients.
   Deliveries TournamentClock(std::uint32_t now);
+  // A cue of a test to the tournaments, then the clock moved to now.
+  Deliveries TournamentCue(Tournament::Cue cue, std::uint32_t now);
   // The configuration file was fetched: every client gets the announcement again, with the lists.
   Deliveries TournamentFetched();
   // The clock of the prize records, in seconds since 1970 UTC.

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QHostAddress>
+#include <unistd.h>
 #include <algorithm>
 #include <utility>
 
@@ -50,6 +51,9 @@ TableServer::TableServer(const ServerOptions& options, Report report)
   connect(&chatTimer_, &QTimer::timeout, this, &TableServer::RobotChats);
   if (robotChatSeconds_ > 0 || robotChatMs_ > 0) chatTimer_.start(NextChatDelayMs());
   if (options.events.tournament.firstStartSeconds > 0) ServeTournament(options.tournamentPath);
+  if (options.events.tournament.cued) {
+    cues_ = std::make_unique<hall::InputLines>(STDIN_FILENO, [this](const std::string& line) { TakeCue(line); });
+  }
 }
 
 void TableServer::ServeTournament(const QString& path) {
@@ -71,6 +75,18 @@ void TableServer::ServeTournament(const QString& path) {
   });
   game_.TournamentClock(LocalSeconds());
   tournamentClock_.start(1000);
+}
+
+void TableServer::TakeCue(const std::string& line) {
+  const std::optional<Tournament::Cue> cue = line == "tournament start" ? std::optional(Tournament::Cue::Start)
+                                             : line == "tournament end" ? std::optional(Tournament::Cue::End)
+                                                                        : std::nullopt;
+  if (!cue) {
+    report_("unknown cue: " + line);
+    return;
+  }
+  Deliver(game_.TournamentCue(*cue, LocalSeconds()));
+  ReportNotes();
 }
 
 TableServer::~TableServer() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "hall/input_lines.h"
 #include "http/loopback_http_server.h"
 #include "server/robot_chat.h"
 #include "server/table_game.h"
@@ -49,7 +50,8 @@ struct ServerOptions {
 // "client's turn" when a turn of a client's seat opens; "robot chat: seat S" for a robot's line.
 // With a tournament it serves the configuration file on a loopback HTTP port and reports
 // "tournament file fetched", "tournament started", "tournament ended" and "tournament sign-up: seat
-// S match M taken" (or "refused"). Goods orders report "stake set: seat S count C" and "purchase:
+// S match M taken" (or "refused"); when its starts wait for cues, it reads them from the standard
+// input and reports a line it does not know as "unknown cue: <line>". Goods orders report "stake set: seat S count C" and "purchase:
 // seat S count C cost G"; a settlement "stake taken: seat S count C" for each staked seat and "prize
 // draw: seat S amount A" for a paid draw.
 class TableServer : public QObject {
@@ -84,6 +86,8 @@ class TableServer : public QObject {
   // How long the table now waits for a silent client before it acts for it; nothing when it does not.
   std::optional<int> ClientWaitMs() const;
   void ServeTournament(const QString& path);
+  // A line of the standard input: "tournament start" or "tournament end", the cues of a test.
+  void TakeCue(const std::string& line);
 
   QTcpServer listener_;
   std::vector<std::unique_ptr<Connection>> connections_;
@@ -105,6 +109,7 @@ class TableServer : public QObject {
   QTimer chatTimer_;
   LoopbackHttpServer http_;
   QTimer tournamentClock_;
+  std::unique_ptr<hall::InputLines> cues_;  // only when the tournament's starts wait for cues
 };
 
 }  // namespace server

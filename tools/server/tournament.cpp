@@ -82,8 +82,8 @@ std::uint16_t Tournament::Count(const std::vector<Entrant>& table, const Players
 std::vector<TournamentFrame> Tournament::Advance(std::uint32_t now, const std::vector<Entrant>& table) {
   now_ = now;
   if (!on() || !start_) return {};
-  if (!running_ && now >= *start_) return Begin(table);
-  if (running_ && now >= *start_ + Length()) return End(table);
+  if (!running_ && now >= *start_ && (startCued_ || !options_.cued)) return Begin(table);
+  if (running_ && (now >= *start_ + Length() || endCued_)) return End(table);
   if (running_) return Places(CommandCode::MatchOwnPlace, table);
   return {};
 }
@@ -92,6 +92,8 @@ std::vector<TournamentFrame> Tournament::Advance(std::uint32_t now, const std::v
 // keeps that start waiting only while the start just told of runs for it.
 std::vector<TournamentFrame> Tournament::Begin(const std::vector<Entrant>& table) {
   running_ = true;
+  startCued_ = false;
+  endCued_ = false;
   playing_ = std::exchange(signedUp_, {});
   told_.clear();
   std::vector<TournamentFrame> out;

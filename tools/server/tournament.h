@@ -17,6 +17,8 @@ struct TournamentOptions {
   int firstStartSeconds = 0;  // the first start lies this long after the first client sat down; 0: no tournament
   int lengthSeconds = 300;    // a start runs this long; the next lies firstStartSeconds after its end
   int signUpLeadSeconds = 0;  // the clients sign up by themselves this long before a start; 0: never
+  // A start begins at its time only once cued, so a test that goes at its own pace misses none of it.
+  bool cued = false;
 };
 
 // Where the configuration file is served, and its MD5 in hexadecimal digits.
@@ -63,6 +65,11 @@ class Tournament {
   std::vector<TournamentFrame> Advance(std::uint32_t now, const std::vector<Entrant>& table);
   bool running() const { return running_; }
 
+  // The cues of a test: the coming start may begin once its time has come (when the options ask for
+  // cues), or the running start ends before its time. Each counts from the next Advance on.
+  enum class Cue { Start, End };
+  void Take(Cue cue) { (cue == Cue::Start ? startCued_ : endCued_) = true; }
+
   // What a client gets when it sits down and again once the file was fetched: the announcement (80),
   // the clock (81), the current list (82), its own sign-ups (74), the sign-up counts (87) and the
   // lead of the automatic sign-up (90). The first client's sitting down sets the schedule.
@@ -99,6 +106,8 @@ class Tournament {
   std::uint32_t now_ = 0;
   std::optional<std::uint32_t> start_;  // the coming or running start; none before the first client
   bool running_ = false;
+  bool startCued_ = false;  // the coming start's cue came
+  bool endCued_ = false;    // the running start's end cue came
   std::map<std::uint32_t, Players> signedUp_;  // by tournament, for SignUpStart()
   std::map<std::uint32_t, Players> playing_;   // by tournament, in the running start
   std::map<std::pair<std::uint32_t, std::string>, Standing> told_;  // the places last sent

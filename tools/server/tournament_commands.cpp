@@ -75,6 +75,11 @@ Deliveries TableGame::TournamentClock(std::uint32_t now) {
   return out;
 }
 
+Deliveries TableGame::TournamentCue(Tournament::Cue cue, std::uint32_t now) {
+  tournament_.Take(cue);
+  return TournamentClock(now);
+}
+
 Deliveries TableGame::TournamentFetched() {
   notes_.push_back("tournament file fetched");
   Deliveries out;

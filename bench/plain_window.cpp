@@ -1,6 +1,7 @@
 // The anchor the table program's costs are weighed against: a plain Qt window of the table's size
-// with 300 labels placed by hand, every third showing a card-sized white pixmap and the others a
-// Chinese player name, so it loads a font and draws text as the table does from its first frame.
+// with 300 labels placed by hand, every third showing a card-sized white pixmap of its own (the
+// table's pictures are many and distinct, none shared) and the others a Chinese player name, so it
+// loads a font and draws text as the table does from its first frame.
 // It ends from the turn of the event loop that paints it first, once that paint is done; with --timer
 // it stays, running an empty 50 ms timer.
 
@@ -41,12 +42,12 @@ int main(int argc, char** argv) {
   const bool stay = app.arguments().contains(QStringLiteral("--timer"));
   PlainWindow window(stay);
   window.resize(1024, 768);
-  QPixmap card(kCard);
-  card.fill(Qt::white);
   for (int i = 0; i < kLabels; ++i) {
     auto* label = new QLabel(&window);
     const QPoint cell((i % kColumns) * kCellWidth, (i / kColumns) * kCellHeight);
     if (i % 3 == 0) {
+      QPixmap card(kCard);
+      card.fill(Qt::white);
       label->setPixmap(card);
       label->setGeometry(QRect(cell, kCard));
     } else {

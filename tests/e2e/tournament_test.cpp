@@ -55,7 +55,8 @@ TEST(TournamentOnLoopback, OneStartFromItsAnnouncementToItsChampion) {
   table.programFolder = programFolder.path().toStdString();
   // The start begins once the test has seen the sign-up, and ends once it has seen the running start,
   // however long a busy machine takes for each; the times the client is told stay as given.
-  ASSERT_TRUE(table.Start({"--seed", "1", "--tournament-start-seconds", "5", "--tournament-cues", "--think-ms", "20"}));
+  ASSERT_TRUE(table.Start(
+      {"--seed", "1", "--tournament-start-seconds", "5", "--tournament-cues", "--think-ms", "20"}));
   app::Program& c = table.client();
   match::MatchControls& m = c.match().controls();
   const match::MatchState& state = c.match().state;

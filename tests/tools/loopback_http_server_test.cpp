@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <QByteArray>
 #include <QTcpSocket>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unique_fd.h"
 #include "support/event_helpers.h"
 
 namespace {
@@ -30,8 +30,9 @@ QByteArray RequestHead(const QByteArray& path, qsizetype bytes, bool ends = true
 }
 
 // Everything the server sends until it ends its side.
-QByteArray Exchange(QTcpSocket& client, const LoopbackHttpServer& server, const QByteArray& request) {
+QByteArray Exchange(const LoopbackHttpServer& server, const QByteArray& request) {
   const QUrl address(server.Url("/"));
+  QTcpSocket client;
   client.connectToHost(address.host(), static_cast<quint16>(address.port()));
   client.write(request);
   QByteArray answer;
@@ -55,8 +56,7 @@ TEST(LoopbackHttpServerTest, AHeadPastItsBoundIsRefusedAndNotKept) {
   for (const auto& k : kCases) {
     LoopbackHttpServer server;
     server.Serve("/a", "body");
-    QTcpSocket client;
-    EXPECT_TRUE(Exchange(client, server, k.request).startsWith(k.status)) << k.name;
+    EXPECT_TRUE(Exchange(server, k.request).startsWith(k.status)) << k.name;
     const bool answered = k.status.endsWith("200");
     EXPECT_EQ(server.Requested().size(), answered ? 1u : 0u) << k.name;
     EXPECT_EQ(server.RequestHeads().size(), answered ? 1u : 0u) << k.name;
@@ -70,24 +70,25 @@ TEST(LoopbackHttpServerTest, AnAnswerCountsOnceTheClientHasClosedItsConnection) 
   server.Serve("/a", "body");
   std::vector<QString> answered;
   server.OnAnswered([&](const QString& path) { answered.push_back(path); });
-  const int client = socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(client, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(QUrl(server.Url("/")).port()))};
+  platform::UniqueFd client(socket(AF_INET, SOCK_STREAM, 0));
+  ASSERT_GE(client.get(), 0);
+  sockaddr_in address{.sin_family = AF_INET,
+                      .sin_port = htons(static_cast<std::uint16_t>(QUrl(server.Url("/")).port()))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::connect(client.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   const std::string request = "GET /a HTTP/1.1\r\n\r\n";
-  ASSERT_EQ(send(client, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+  ASSERT_EQ(send(client.get(), request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
 
   QByteArray answer;
   ASSERT_TRUE(RunEventsUntil([&] {
     char bytes[4096];
-    const ssize_t got = recv(client, bytes, sizeof bytes, MSG_DONTWAIT);
+    const ssize_t got = recv(client.get(), bytes, sizeof bytes, MSG_DONTWAIT);
     if (got > 0) answer.append(bytes, got);
     return got == 0;
   })) << "the server ends its side after the answer";
   EXPECT_TRUE(answer.endsWith("body"));
   EXPECT_TRUE(answered.empty()) << "the client still holds its connection";
-  close(client);
+  client = platform::UniqueFd();
   EXPECT_TRUE(RunEventsUntil([&] { return !answered.empty(); }));
   EXPECT_EQ(answered, std::vector<QString>{"/a"});
 }

@@ -32,9 +32,10 @@ std::optional<server::ServerOptions> ParseOptions(const QCoreApplication& app) {
   const QCommandLineOption robotLeaves(
       "robot-leaves-every", "After every N hands a robot leaves and a new one sits down (0: never).", "hands",
       "0");
-  const QCommandLineOption waitForClient("wait-for-client",
-                                         "Never act for a silent client; its own countdown must answer. A closed table "
-                                         "waits for the leaves as long as the clients take.");
+  const QCommandLineOption waitForClient(
+      "wait-for-client",
+      "Never act for a silent client; its own countdown must answer. A closed table waits for the leaves as "
+      "long as the clients take.");
   const QCommandLineOption actForClient(
       "act-for-client-ms",
       "Act for a client that has not answered within N ms (up to 600000), its ready between hands included "

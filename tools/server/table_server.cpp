@@ -1,9 +1,10 @@
 #include "server/table_server.h"
 
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QHostAddress>
-#include <unistd.h>
 #include <algorithm>
 #include <utility>
 
@@ -52,7 +53,8 @@ TableServer::TableServer(const ServerOptions& options, Report report)
   if (robotChatSeconds_ > 0 || robotChatMs_ > 0) chatTimer_.start(NextChatDelayMs());
   if (options.events.tournament.firstStartSeconds > 0) ServeTournament(options.tournamentPath);
   if (options.events.tournament.cued) {
-    cues_ = std::make_unique<hall::InputLines>(STDIN_FILENO, [this](const std::string& line) { TakeCue(line); });
+    cues_ =
+        std::make_unique<hall::InputLines>(STDIN_FILENO, [this](const std::string& line) { TakeCue(line); });
   }
 }
 
@@ -78,9 +80,10 @@ void TableServer::ServeTournament(const QString& path) {
 }
 
 void TableServer::TakeCue(const std::string& line) {
-  const std::optional<Tournament::Cue> cue = line == "tournament start" ? std::optional(Tournament::Cue::Start)
-                                             : line == "tournament end" ? std::optional(Tournament::Cue::End)
-                                                                        : std::nullopt;
+  using Cue = Tournament::Cue;
+  const std::optional<Cue> cue = line == "tournament start" ? std::optional(Cue::Start)
+                                 : line == "tournament end" ? std::optional(Cue::End)
+                                                            : std::nullopt;
   if (!cue) {
     report_("unknown cue: " + line);
     return;

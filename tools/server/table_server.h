@@ -51,9 +51,9 @@ struct ServerOptions {
 // With a tournament it serves the configuration file on a loopback HTTP port and reports
 // "tournament file fetched", "tournament started", "tournament ended" and "tournament sign-up: seat
 // S match M taken" (or "refused"); when its starts wait for cues, it reads them from the standard
-// input and reports a line it does not know as "unknown cue: <line>". Goods orders report "stake set: seat S count C" and "purchase:
-// seat S count C cost G"; a settlement "stake taken: seat S count C" for each staked seat and "prize
-// draw: seat S amount A" for a paid draw.
+// input and reports a line it does not know as "unknown cue: <line>". Goods orders report "stake
+// set: seat S count C" and "purchase: seat S count C cost G"; a settlement "stake taken: seat S count
+// C" for each staked seat and "prize draw: seat S amount A" for a paid draw.
 class TableServer : public QObject {
  public:
   using Report = std::function<void(const std::string& line)>;

@@ -32,7 +32,10 @@ std::string AddressText(const SocketAddress& address) {
     return inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof text) ? text : "";
   }
   const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address.storage);
-  return inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text) ? "[" + std::string(text) + "]" : "";
+  if (!inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text)) return "";
+  std::string bracketed(1, '[');
+  bracketed.append(text).push_back(']');
+  return bracketed;
 }
 
 }  // namespace

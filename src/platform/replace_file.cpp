@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "platform/store_temporary_name.h"
 #include "platform/unique_fd.h"
 
 namespace platform {
@@ -20,16 +20,62 @@ constexpr mode_t kReadWrite = 0666;
 constexpr int kNameAttempts = 16;
 
 QString Failure(const char* what, const std::string& path) {
-  return QStringLiteral("%1 %2: %3").arg(QLatin1String(what), QFile::decodeName(path.c_str()),
-                                         QString::fromLocal8Bit(std::strerror(errno)));
+  return QStringLiteral("%1 %2: %3")
+      .arg(QLatin1String(what), QFile::decodeName(path.c_str()),
+           QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-// A hidden name beside the file for its replacement while it is written.
-std::string TemporaryBeside(const std::string& path) {
+std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  return path.substr(0, nameStart) + "." + path.substr(nameStart) + "." +
-         std::to_string(QRandomGenerator::global()->generate64());
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The replacement while it is written: unnamed where the file system allows it, so a kill before
+// the rename leaves nothing; otherwise, and for the moment between its link and its rename, under a
+// store temporary's name, which the next start removes.
+struct Replacement {
+  UniqueFd file;
+  std::string linkedAs;  // empty while unnamed
+};
+
+// Calls place(path) with a fresh temporary's path in the folder until one is free; false with errno
+// set when none was.
+template <typename Place>
+bool PlaceUnderFreshName(const std::string& folder, std::string& placedAs, Place place) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string path = folder + "/" + NewStoreTemporaryName();
+    if (place(path)) {
+      placedAs = path;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// The umask applies here, so the new file is never more open than the one it replaces.
+bool CreateReplacement(const std::string& folder, mode_t mode, Replacement& replacement) {
+  replacement.file = UniqueFd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+  if (replacement.file.get() >= 0) return true;
+  // The file system has no unnamed files.
+  if (errno != EOPNOTSUPP && errno != EISDIR) return false;
+  return PlaceUnderFreshName(folder, replacement.linkedAs, [&](const std::string& path) {
+    replacement.file =
+        UniqueFd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    return replacement.file.get() >= 0;
+  });
+}
+
+// An unnamed file gets a name only to be renamed at once: through its /proc entry, or by its
+// descriptor where /proc is missing.
+bool LinkIn(const std::string& folder, Replacement& replacement) {
+  const std::string self = "/proc/self/fd/" + std::to_string(replacement.file.get());
+  return PlaceUnderFreshName(folder, replacement.linkedAs, [&](const std::string& path) {
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    return errno == ENOENT &&
+           ::linkat(replacement.file.get(), "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
+  });
 }
 
 bool WriteAll(int fd, const QByteArray& bytes) {
@@ -49,34 +95,29 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 
 QString ReplaceFile(const QString& path, const QByteArray& bytes) {
   const std::string target = QFile::encodeName(path).toStdString();
+  const std::string folder = FolderOf(target);
   // The file at the path, looked at without following a link: only a regular file gives its mode.
   struct stat old {};
   const bool replacesRegularFile = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   const mode_t mode = replacesRegularFile ? (old.st_mode & kReadWrite) : kReadWrite;
 
-  std::string temporary;
-  UniqueFd file;
-  for (int attempt = 0; attempt < kNameAttempts && file.get() < 0; ++attempt) {
-    temporary = TemporaryBeside(target);
-    // The umask applies here, so the new file is never more open than the one it replaces.
-    file = UniqueFd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-    if (file.get() < 0 && errno != EEXIST) return Failure("cannot create a file beside", target);
-  }
-  if (file.get() < 0) return Failure("cannot create a file beside", target);
-
+  Replacement replacement;
+  if (!CreateReplacement(folder, mode, replacement)) return Failure("cannot create a file beside", target);
   QString failure;
-  if (replacesRegularFile && ::fchmod(file.get(), mode) != 0) {
-    failure = Failure("cannot set the mode of", temporary);
-  } else if (!WriteAll(file.get(), bytes)) {
-    failure = Failure("cannot write", temporary);
-  } else if (::fdatasync(file.get()) != 0 && errno != EINVAL) {
-    failure = Failure("cannot flush", temporary);
-  } else if (::close(file.Release()) != 0) {
-    failure = Failure("cannot close", temporary);
-  } else if (::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (replacesRegularFile && ::fchmod(replacement.file.get(), mode) != 0) {
+    failure = Failure("cannot set the mode of the file for", target);
+  } else if (!WriteAll(replacement.file.get(), bytes)) {
+    failure = Failure("cannot write the file for", target);
+  } else if (::fdatasync(replacement.file.get()) != 0 && errno != EINVAL) {
+    failure = Failure("cannot flush the file for", target);
+  } else if (replacement.linkedAs.empty() && !LinkIn(folder, replacement)) {
+    failure = Failure("cannot name a file beside", target);
+  } else if (::close(replacement.file.Release()) != 0) {
+    failure = Failure("cannot close the file for", target);
+  } else if (::rename(replacement.linkedAs.c_str(), target.c_str()) != 0) {
     failure = Failure("cannot rename a file over", target);
   }
-  if (!failure.isEmpty()) ::unlink(temporary.c_str());
+  if (!failure.isEmpty() && !replacement.linkedAs.empty()) ::unlink(replacement.linkedAs.c_str());
   return failure;
 }
 

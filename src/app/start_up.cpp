@@ -14,6 +14,7 @@
 #include "client/site_settings.h"
 #include "launch/launch_arguments.h"
 #include "mainwindow/window_fit.h"
+#include "match/config_announce.h"
 #include "match/match.h"
 #include "match/table_view.h"
 #include "platform/text/gbk_codec.h"
@@ -117,6 +118,7 @@ void Form_Load(Program& c, std::string_view commandLine) {
   resources::InitPictureTables(c.pictures, c.window.ScaleX);
   LayoutTable(TableControlsOf(c), c.window.ScaleX, c.pictures, c.table().state, c.props().state);
   match::initMatchData(c.match().state);
+  match::RemoveInterruptedDownloads(c.programFolder);
   rewards::InitStakeAndPrizePanels(c);
 
   launch::LaunchLine line = launch::ReadLaunchArguments(commandLine);

@@ -12,6 +12,7 @@
 #include "match/match_effects.h"
 #include "match/match_layout.h"
 #include "platform/http/file_download.h"
+#include "platform/replace_file.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/match_messages.h"
 #include "resources/md5.h"
@@ -106,6 +107,10 @@ bool GetAllMatch(Match& match, const std::string& programFolder, std::span<const
   if (config.roomChips) state.RoomChips = std::move(*config.roomChips);
   state.AllMatch = std::move(config.matches);
   return config.ok;
+}
+
+void RemoveInterruptedDownloads(const std::string& programFolder) {
+  platform::RemoveStoreLeftovers(QString::fromStdString(ConfigFolder(programFolder).string()));
 }
 
 void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame,

@@ -21,4 +21,7 @@ void AnnounceMatchConfig(Client& c, const protocol::CommandFrame& frame,
 // and stake rows, naming goods by the catalogue; false when it cannot be read as a configuration.
 bool GetAllMatch(Match& match, const std::string& programFolder, std::span<const catalog::GoodsItem> goods);
 
+// At the start: what a download killed before its rename left in the configuration folder goes.
+void RemoveInterruptedDownloads(const std::string& programFolder);
+
 }  // namespace match

@@ -32,7 +32,11 @@ std::string ConfigFileName(std::string_view address) {
 }
 
 std::filesystem::path ConfigFilePath(const std::filesystem::path& programFolder, const std::string& name) {
-  return programFolder / kConfigFolder / name;
+  return ConfigFolder(programFolder) / name;
+}
+
+std::filesystem::path ConfigFolder(const std::filesystem::path& programFolder) {
+  return programFolder / kConfigFolder;
 }
 
 }  // namespace match

@@ -15,5 +15,6 @@ std::string ConfigFileName(std::string_view address);
 // holds nothing else, so an announced address can never name the program or a file it reads for
 // other ends.
 std::filesystem::path ConfigFilePath(const std::filesystem::path& programFolder, const std::string& name);
+std::filesystem::path ConfigFolder(const std::filesystem::path& programFolder);
 
 }  // namespace match

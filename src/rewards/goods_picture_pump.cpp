@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/replace_file.h"
 #include "resources/picture_loader.h"
 
 namespace rewards {
@@ -39,6 +40,7 @@ void GoodsPicturePump::Queue(std::string_view goodsPicBaseUrl, std::span<const c
                              const QString& folder) {
   if (request_ != 0) http_.Cancel(std::exchange(request_, 0));
   folder_ = folder;
+  platform::RemoveStoreLeftovers(folder_);
   pictures_.assign(goods.size(), EntryPicture());
   jobs_.clear();
   for (std::size_t entry = 0; entry < goods.size(); ++entry) {

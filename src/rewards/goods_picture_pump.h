@@ -52,7 +52,8 @@ class GoodsPicturePump {
 
   // The catalogue's entries and their cache folder: every entry whose picture file is in the folder
   // is taken as it stands, undecoded; every other entry with a picture name becomes a job. A transfer
-  // running for an earlier catalogue is dropped.
+  // running for an earlier catalogue is dropped, and what stores killed before their rename left in
+  // the folder goes.
   void Queue(std::string_view goodsPicBaseUrl, std::span<const catalog::GoodsItem> goods,
              const QString& folder);
 

@@ -13,6 +13,7 @@
 #include "chat/chat.h"
 #include "chat/chat_controls.h"
 #include "launch/launch_arguments.h"
+#include "platform/store_temporary_name.h"
 #include "platform/text/gbk_codec.h"
 #include "props/props.h"
 #include "rewards/rewards.h"
@@ -226,6 +227,34 @@ TEST(StartUpTest, TheStartReadsTheSitesCatalogueAndQueuesTheMissingPictures) {
   EXPECT_THAT(jobs, ElementsAre(std::tuple(4, QString("http://pics/ticket.gif"), QString("ticket.gif")),
                                 std::tuple(5, QString("http://pics/broken.gif"), QString("broken.gif"))))
       << "an entry without a picture name, or with one outside the cache folder, has no job";
+}
+
+// What stores killed before their rename left in the picture cache and in the tournament folder goes
+// with the next start; the files beside it stay.
+TEST(StartUpTest, TheStartRemovesWhatKilledStoresLeft) {
+  CatalogueBase base(Entry(1, 3, "smoke"), 1);
+  const struct {
+    QString folder;
+    QString kept;
+  } kFolders[] = {{"res", "smoke.gif"}, {"match", "m.xml"}};
+  const QDir program(base.folder.path());
+  for (const auto& k : kFolders) {
+    ASSERT_TRUE(program.mkpath(k.folder));
+    const QString leftover = QString::fromStdString(platform::NewStoreTemporaryName());
+    for (const QString& name : {k.kept, leftover}) {
+      std::ofstream(program.filePath(k.folder + "/" + name).toStdString()) << "GIF89a";
+    }
+  }
+  FakePlatform p;
+  p.hallLink.AddWindow(launch::kDefaultHallTitle);
+  app::Program c(p.platform);
+  c.programFolder = base.folder.path().toStdString();
+  c.Start(*launch::BuildLaunchLine(base.Line()));
+  ASSERT_FALSE(p.processEnd.endCode);
+  for (const auto& k : kFolders) {
+    EXPECT_EQ(QDir(program.filePath(k.folder)).entryList(QDir::Files | QDir::Hidden), QStringList{k.kept})
+        << k.folder.toStdString();
+  }
 }
 
 // A catalogue the hall should mend is named in a warning; a damaged one ends the start without a word.

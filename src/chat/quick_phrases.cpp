@@ -77,7 +77,8 @@ QuickPhraseLists ReadQuickPhrases(const std::filesystem::path& iniFile) {
 HuifuForm::HuifuForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
   Width = kPhrasesWidthPixels * forms::kTwipsPerPixel;
   Height = kPhrasesHeightPixels * forms::kTwipsPerPixel;
-  Picture = ui::PanelBackground(kPhrasesWidthPixels, kPhrasesHeightPixels, kPhrasesTitlePixels, QStringLiteral("快捷语"));
+  Caption = QStringLiteral("快捷语");
+  Picture = ui::PanelBackground(kPhrasesWidthPixels, kPhrasesHeightPixels, kPhrasesTitlePixels, Caption);
   Label1.Caption = QStringLiteral("×");
   Label1.Move(kPhrasesWidthPixels - kPhrasesTitlePixels, 0, kPhrasesTitlePixels, kPhrasesTitlePixels);
   for (forms::ListBox* list : {&List1, &List2}) {

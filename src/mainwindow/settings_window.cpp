@@ -25,8 +25,8 @@ constexpr int kOkHoverPicture = 1126;
 constexpr int kBluePicture = 1129;
 constexpr int kGreenPicture = 1131;
 
-QPixmap SettingsBackground() {
-  QPixmap panel = ui::PanelBackground(222, 285, 44, QStringLiteral("游戏设置"));
+QPixmap SettingsBackground(const QString& title) {
+  QPixmap panel = ui::PanelBackground(222, 285, 44, title);
   const QString labels[] = {QStringLiteral("背景音乐"), QStringLiteral("系统声音"),
                             QStringLiteral("功能声音"), QStringLiteral("牌桌颜色")};
   for (int i = 0; i < 4; ++i) ui::PaintPanelLabel(panel, 30, kOptionTops[i], kButtonHeight, labels[i]);
@@ -124,10 +124,11 @@ void PaintTableColour(const TableBackgrounds& table, bool blue) {
 }
 
 SettingsForm::SettingsForm(platform::Clock& clock) : Form(clock, forms::kPixelUnits) {
-  Caption = QStringLiteral("音效设置");
+  // One name for the panel's title and the window manager's: the window holds the table colour too.
+  Caption = QStringLiteral("游戏设置");
   Width = 221 * forms::kTwipsPerPixel;
   Height = 285 * forms::kTwipsPerPixel;
-  Picture = SettingsBackground();
+  Picture = SettingsBackground(Caption);
   Command1[0].Move(30, 229, kButtonWidth, kButtonHeight);
   Command1[1].Move(127, 229, kButtonWidth, kButtonHeight);
   Command2[0].Move(kOptionLeft, kOptionTops[0], kButtonWidth, kButtonHeight);

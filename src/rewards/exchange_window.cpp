@@ -89,7 +89,8 @@ void CentreCaption(forms::Label& label) {
 
 ExchangeForm::ExchangeForm(platform::Clock& clock) : Form(clock) {
   widget()->setWindowFlag(Qt::Tool);
-  Picture = ui::PanelBackground(kExchangeWidthPixels, kExchangeHeightPixels, kExchangeTitlePixels, QStringLiteral("翡翠兑换"));
+  Caption = QStringLiteral("翡翠兑换");
+  Picture = ui::PanelBackground(kExchangeWidthPixels, kExchangeHeightPixels, kExchangeTitlePixels, Caption);
   imglist[0].Picture = CellFrame();
   imglist[0].Stretch = true;
   exchangelist[0].Stretch = true;

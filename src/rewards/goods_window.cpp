@@ -52,8 +52,8 @@ const catalog::GoodsItem* Entry(Client& c, int catIndex) {
 
 // The window's design: a panel titled for the goods, the frame of the selection, the frames of the
 // cells and a light area under the description.
-QPixmap GoodsBackground() {
-  QPixmap panel = ui::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, QStringLiteral("我的物品"));
+QPixmap GoodsBackground(const QString& title) {
+  QPixmap panel = ui::PanelBackground(kWidthPixels, kHeightPixels, kTitlePixels, title);
   QPainter p(&panel);
   p.setPen(QPen(QColor(0xb0, 0x90, 0x48), 1));
   for (double top : kCellTops) {
@@ -119,7 +119,8 @@ void MoveFrameTo(GoodsForm& f, int Index) {
 
 GoodsForm::GoodsForm(platform::Clock& clock) : Form(clock, 1.0) {
   widget()->setWindowFlag(Qt::Tool);  // no taskbar button
-  SetPictureWhenNeeded(GoodsBackground);
+  Caption = QStringLiteral("我的物品");
+  SetPictureWhenNeeded([title = Caption.value()] { return GoodsBackground(title); });
   ImgSelected.Picture = SelectionFrame();
   RTBGoodsDes.label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   RTBGoodsDes.SetFont(QStringLiteral("宋体"), 9);

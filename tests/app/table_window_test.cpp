@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -193,6 +194,29 @@ TEST_F(WindowState, MinimisingUnloadsEveryVisibleWindowOfTheClient) {
     c.mainForm().WindowState = forms::WindowState::Minimized;
     EXPECT_FALSE(w.loaded());
     c.mainForm().WindowState = forms::WindowState::Normal;
+  }
+}
+
+// The window manager lists each window under the name its panel shows, not the program's.
+TEST_F(WindowState, EachTitledWindowReachesTheWindowSystemUnderItsOwnName) {
+  struct Case {
+    ClientWindow window;
+    QString title;
+  };
+  const Case kCases[] = {{{"huifu", c.chat().huifu()}, QStringLiteral("快捷语")},
+                         {{"FrmGoods", c.rewards().FrmGoods()}, QStringLiteral("我的物品")},
+                         {{"exchangeFrm", c.rewards().exchangeFrm()}, QStringLiteral("翡翠兑换")},
+                         {{"VosSet", c.VosSet()}, QStringLiteral("游戏设置")},
+                         {{"rule", c.rule()}, QStringLiteral("规则")},
+                         {{"Talk", c.chat().Talk()}, QStringLiteral("聊天")},
+                         {{"Score", c.table().Score()}, QStringLiteral("战绩板")},
+                         {{"Hero", c.table().Hero()}, QStringLiteral("英雄榜")}};
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.window.name);
+    k.window.open();
+    const QWindow* shown = k.window.form().widget()->windowHandle();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->title(), k.title);
   }
 }
 

@@ -48,7 +48,7 @@ TEST_F(SettingsWindowTest, LoadingPlacesTheButtonsAndShowsTheSettingsInForce) {
   sound.FunctionSoundOn = false;
   TableColorOn = true;
   SettingsForm& f = VosSet.Get();
-  EXPECT_EQ(f.Caption.value(), "音效设置");
+  EXPECT_EQ(f.Caption.value(), "游戏设置");
   EXPECT_DOUBLE_EQ(f.Width, 3315);
   EXPECT_DOUBLE_EQ(f.Height, 4275);
   EXPECT_FALSE(f.Visible);

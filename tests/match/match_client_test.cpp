@@ -31,6 +31,7 @@
 #include "support/holding_name_server.h"
 #include "support/process_counts.h"
 #include "support/real_http_client.h"
+#include "support/scoped_lookup_sources.h"
 #include "table/seat_controls.h"
 #include "table/table.h"
 
@@ -41,7 +42,8 @@ using namespace protocol;
 
 const QByteArray kFile =
     "<?xml version=\"1.0\"?><cfg><room_chip n=\"1\"><roomchipnum1 id=\"other\" num=\"50\"/></room_chip>"
-    "<matchinfo n=\"1\"><m1 id=\"5\" na=\"daily\" rm=\"r\" mtype=\"1\" ex=\"g:100\" ut=\"50\" utl=\"10\" des=\"d\" "
+    "<matchinfo n=\"1\"><m1 id=\"5\" na=\"daily\" rm=\"r\" mtype=\"1\" ex=\"g:100\" ut=\"50\" utl=\"10\" "
+    "des=\"d\" "
     "rl=\"l\" pz=\"1;g:100\"/></matchinfo></cfg>";
 
 constexpr std::uint32_t kTen = 36000;  // 10:00:00 in server seconds
@@ -158,7 +160,8 @@ TEST_F(MatchClient, AddressesThatNameNoConfigurationKeepTournamentsOff) {
 }
 
 TEST_F(MatchClient, EmptyAddressOrDigestSwitchesOff) {
-  for (const auto& [address, md5] : {std::pair<std::string, std::string>{"", Md5(kFile)}, {"http://host/m.xml", "  "}}) {
+  for (const auto& [address, md5] :
+       {std::pair<std::string, std::string>{"", Md5(kFile)}, {"http://host/m.xml", "  "}}) {
     state().MatchEnabled = true;
     controls().ImgShowMatch.Visible = true;
     controls().ImgShowMatch.Enabled = true;
@@ -176,7 +179,8 @@ TEST_F(MatchClient, AMissingFileIsDownloadedAndCountsFromTheNextAnnounce) {
   EXPECT_FALSE(state().MatchEnabled);
   ASSERT_EQ(s.p.http.PendingCount(), 1);
   EXPECT_EQ(s.p.http.PendingUrl(), "http://host/m.xml");
-  EXPECT_EQ(s.p.http.PendingLimits().maxBytes, 4 * 1024 * 1024) << "the body is capped at the XML reader's size";
+  EXPECT_EQ(s.p.http.PendingLimits().maxBytes, 4 * 1024 * 1024)
+      << "the body is capped at the XML reader's size";
   EXPECT_EQ(s.p.http.PendingLimits().timeoutMs, 30000);
   EXPECT_EQ(s.p.http.PendingLimits().totalMs, 120000) << "two minutes for up to 4 MB";
 
@@ -280,7 +284,8 @@ class MatchConfigDownload : public ::testing::Test {
 
   QTemporaryDir folder;
   HoldingNameServer names;
-  platform::OnDemandHttpClient http = RealHttpClient({}, names.Address());
+  const ScopedLookupSources sources{names.Address()};
+  platform::OnDemandHttpClient http = RealHttpClient();
   FakePlatform p;
   platform::Platform platform = p.With(p.socket, p.hallLink, http);
   app::Program c{platform};
@@ -307,8 +312,9 @@ TEST_F(MatchConfigDownload, AnAnnounceNamingTheProgramsFilesReplacesNone) {
     file.close();
     ASSERT_TRUE(file.setPermissions(permissions));
     server.Serve("/files/" + name, script);
-    c.commandRoutes().Dispatch(c, MakeMatchConfigAnnounceFrame(
-                                        {.md5Gbk = Md5(script), .addressGbk = server.Url("/files/" + name).toStdString()}));
+    c.commandRoutes().Dispatch(
+        c, MakeMatchConfigAnnounceFrame(
+               {.md5Gbk = Md5(script), .addressGbk = server.Url("/files/" + name).toStdString()}));
     ASSERT_TRUE(RunEventsUntil([&] { return c.match().download == 0; })) << name.toStdString();
     EXPECT_FALSE(c.match().state.MatchEnabled) << name.toStdString();
   }
@@ -503,17 +509,17 @@ TEST_F(MatchClient, LeavingPutsTheTournamentControlsAwayAndTheDialogMarksTheClos
     h.Connect();
     h.StartLoop();
     MatchControls& m = h.c.match().controls();
-    for (forms::Control* shown : std::initializer_list<forms::Control*>{
-             &m.ImgShowMatch, &m.ImgShowSort, &m.ImgOpenMatchBtn, &m.Pic_matchDetail, &m.Pic_sortDetail,
-             &m.lbl_matchtime}) {
+    for (forms::Control* shown :
+         std::initializer_list<forms::Control*>{&m.ImgShowMatch, &m.ImgShowSort, &m.ImgOpenMatchBtn,
+                                                &m.Pic_matchDetail, &m.Pic_sortDetail, &m.lbl_matchtime}) {
       shown->Visible = true;
       shown->Enabled = true;
     }
     m.lbl_matchtime.Caption = QStringLiteral("10:00");
 
     k.leave(h);
-    for (forms::Control* button : std::initializer_list<forms::Control*>{&m.ImgShowMatch, &m.ImgShowSort,
-                                                                         &m.ImgOpenMatchBtn}) {
+    for (forms::Control* button :
+         std::initializer_list<forms::Control*>{&m.ImgShowMatch, &m.ImgShowSort, &m.ImgOpenMatchBtn}) {
       EXPECT_FALSE(button->Visible || button->Enabled);
     }
     EXPECT_FALSE(m.Pic_matchDetail.Visible || m.Pic_sortDetail.Visible);

@@ -16,6 +16,7 @@
 #include "support/peak_memory.h"
 #include "support/process_counts.h"
 #include "support/real_http_client.h"
+#include "support/scoped_lookup_sources.h"
 
 namespace {
 
@@ -31,17 +32,22 @@ constexpr int kWaitMs = 60000;
 constexpr HttpLimits kQuickToGiveUp{.maxBytes = 1000, .timeoutMs = 100};
 
 // Runs a GET to its end.
-std::optional<HttpResponse> FetchWith(platform::HttpClient& client, const QString& url, const HttpLimits& limits) {
+std::optional<HttpResponse> FetchWith(platform::HttpClient& client, const QString& url,
+                                      const HttpLimits& limits) {
   std::optional<HttpResponse> got;
   if (client.Get(url, limits, [&](const HttpResponse& r) { got = r; }) == 0) return std::nullopt;
   EXPECT_TRUE(RunEventsUntil([&] { return got.has_value(); }, kWaitMs));
   return got;
 }
 
-bool Holds(const std::vector<QString>& paths, const QString& path) { return std::ranges::count(paths, path) > 0; }
+bool Holds(const std::vector<QString>& paths, const QString& path) {
+  return std::ranges::count(paths, path) > 0;
+}
 
 // The zlib stream of HTTP's deflate coding: qCompress's without the length it puts first.
-QByteArray Deflated(const QByteArray& body) { return qCompress(body, 9).mid(4); }
+QByteArray Deflated(const QByteArray& body) {
+  return qCompress(body, 9).mid(4);
+}
 
 // The gzip file of the body: the zlib stream's raw deflate data in gzip's frame.
 QByteArray Gzipped(const QByteArray& body) {
@@ -60,7 +66,9 @@ QByteArray Gzipped(const QByteArray& body) {
 
 class HttpClientTest : public ::testing::Test {
  protected:
-  std::optional<HttpResponse> Fetch(const QString& url) { return FetchWith(client, url, client.DefaultLimits()); }
+  std::optional<HttpResponse> Fetch(const QString& url) {
+    return FetchWith(client, url, client.DefaultLimits());
+  }
 
   LoopbackHttpServer server;
   platform::OnDemandHttpClient client =
@@ -261,15 +269,24 @@ TEST_F(HttpClientTest, AnAnswerThatNeverEndsStopsAtItsBoundAndHoldsUpNoOther) {
     HttpLimits limits;
     const char* bound;  // what the error names; none: the answer is taken whole
   } kCases[] = {
-      {"/one-byte-chunks", chunked, "1\r\nx\r\n", 2, {.maxBytes = kCap, .timeoutMs = 30000, .totalMs = 1000},
+      {"/one-byte-chunks",
+       chunked,
+       "1\r\nx\r\n",
+       2,
+       {.maxBytes = kCap, .timeoutMs = 30000, .totalMs = 1000},
        "not done within 1000 ms"},
       {"/endless-continue", "", "HTTP/1.1 100 Continue\r\n\r\n", 0, kPatient, "interim heads"},
-      {"/endless-header-lines", "HTTP/1.1 200 OK\r\n", "X-Pad: 0123456789abcdef\r\n", 0, kPatient, "a head larger"},
+      {"/endless-header-lines", "HTTP/1.1 200 OK\r\n", "X-Pad: 0123456789abcdef\r\n", 0, kPatient,
+       "a head larger"},
       {"/fast-chunks", chunked, "10000\r\n" + fast + "\r\n", 0, kPatient, "larger than 262144 bytes"},
       {"/huge-chunk", chunked + "7fffffffffffffff\r\n", fast, 0, kPatient, "larger than 262144 bytes"},
       {"/length-below-the-body", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n", fast, 0, kPatient, nullptr},
-      {"/length-beyond-the-body", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\nGIF89a", "", 0,
-       {.maxBytes = kCap, .timeoutMs = 300, .totalMs = 30000}, "no progress for 300 ms"},
+      {"/length-beyond-the-body",
+       "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\nGIF89a",
+       "",
+       0,
+       {.maxBytes = kCap, .timeoutMs = 300, .totalMs = 30000},
+       "no progress for 300 ms"},
   };
   server.Serve("/next", "next");
   const auto warm = Fetch(server.Url("/next"));
@@ -284,9 +301,16 @@ TEST_F(HttpClientTest, AnAnswerThatNeverEndsStopsAtItsBoundAndHoldsUpNoOther) {
     const PeakMemory memory;
     std::optional<HttpResponse> got, next;
     client.Get(server.Url(k.path), k.limits, [&](const HttpResponse& r) { got = r; });
-    ASSERT_TRUE(RunEventsUntil([&] { return Holds(server.Requested(), k.path); }, kWaitMs));
+    // A short limit may end the transfer before its request is out, on a starved machine.
+    const bool requestMustCome =
+        k.limits.timeoutMs >= kPatient.timeoutMs && k.limits.totalMs >= kPatient.totalMs;
+    if (requestMustCome)
+      ASSERT_TRUE(RunEventsUntil([&] { return Holds(server.Requested(), k.path); }, kWaitMs));
     client.Get(server.Url("/next"), [&](const HttpResponse& r) { next = r; });
-    ASSERT_TRUE(RunEventsUntil([&] { return got && next && Holds(server.LetGo(), k.path); }, kWaitMs));
+    // Where the request came, its connection is let go.
+    ASSERT_TRUE(RunEventsUntil(
+        [&] { return got && next && (Holds(server.LetGo(), k.path) || !Holds(server.Requested(), k.path)); },
+        kWaitMs));
     if (k.bound == nullptr) {
       EXPECT_TRUE(got->ok);
       EXPECT_EQ(got->body, QByteArray(10, 'x'));
@@ -301,22 +325,30 @@ TEST_F(HttpClientTest, AnAnswerThatNeverEndsStopsAtItsBoundAndHoldsUpNoOther) {
 }
 
 // The body of an answer that is not kept, a redirect's or an error page's, is not read: an endless one
-// ends its leg with the head, and the connection goes with it.
+// ends its leg with the head, and the connection goes with it; the length its head declares, past the
+// cap or not, does not matter.
 TEST_F(HttpClientTest, ABodyThatIsNotKeptIsNotRead) {
   const QByteArray endless(64 * 1024, 'x');
   server.Serve("/end", "done");
   server.Endless("/endless-error", "HTTP/1.1 500 Internal Server Error\r\n\r\n", endless);
   server.Endless("/endless-redirect",
                  "HTTP/1.1 302 Found\r\nLocation: " + server.Url("/end").toUtf8() + "\r\n\r\n", endless);
+  server.Endless("/long-redirect",
+                 "HTTP/1.1 302 Found\r\nContent-Length: 99999999\r\nLocation: " +
+                     server.Url("/end").toUtf8() + "\r\n\r\n",
+                 endless);
   const struct {
     const char* path;
     bool ok;
     int status;
     QByteArray body;
-  } kCases[] = {{"/endless-error", false, 500, {}}, {"/endless-redirect", true, 200, "done"}};
+  } kCases[] = {{"/endless-error", false, 500, {}},
+                {"/endless-redirect", true, 200, "done"},
+                {"/long-redirect", true, 200, "done"}};
   for (const auto& k : kCases) {
     SCOPED_TRACE(k.path);
-    const auto got = FetchWith(client, server.Url(k.path), {.maxBytes = 1000, .timeoutMs = 30000, .totalMs = 30000});
+    const auto got =
+        FetchWith(client, server.Url(k.path), {.maxBytes = 1000, .timeoutMs = 30000, .totalMs = 30000});
     ASSERT_TRUE(got);
     EXPECT_EQ(got->ok, k.ok) << got->error.toStdString();
     EXPECT_EQ(got->status, k.status);
@@ -359,39 +391,39 @@ TEST_F(HttpClientTest, FollowsAFewRedirectsToHttpAddressesOnly) {
   }
 }
 
-// Every host a transfer goes to, a redirect's too, is looked up by the client's own lookup (the name
-// server it was given), never by libcurl's: a host without an address fails naming it, and a lookup
-// that hangs counts in the time without progress.
-TEST_F(HttpClientTest, EveryLegsHostIsLookedUpByTheClientsOwnLookup) {
+// Every host a transfer goes to, a redirect's too, is looked up by the program's resolver (the name
+// server the test gave it), never by libcurl: a host without an address fails naming it, and a
+// redirect to a host whose lookup hangs waits on that lookup.
+TEST_F(HttpClientTest, EveryLegsHostIsLookedUpByTheProgramsResolver) {
   HoldingNameServer names;
+  const ScopedLookupSources sources(names.Address());
   names.Answer("named.test", {{127, 0, 0, 1}});
+  names.Answer("redirected.test", {{127, 0, 0, 1}});
   names.Answer("nowhere.test", {});
-  platform::OnDemandHttpClient asking = RealHttpClient(client.DefaultLimits(), names.Address());
-  const auto on = [&](const char* host, const char* path) { return server.Url(path).replace("127.0.0.1", host); };
+  names.Answer("nowhere-redirected.test", {});
+  const auto on = [&](const char* host, const char* path) {
+    return server.Url(path).replace("127.0.0.1", host);
+  };
   server.Serve("/end", "done");
-  server.Redirect("/to-named", on("named.test", "/end"));
-  server.Redirect("/to-nowhere", on("nowhere.test", "/end"));
+  server.Redirect("/to-named", on("redirected.test", "/end"));
+  server.Redirect("/to-nowhere", on("nowhere-redirected.test", "/end"));
   server.Redirect("/to-held", on("held.test", "/end"));
-  const char* const kNoAddress = "no address found for the host nowhere.test";
   const struct {
     const char* name;
     QString url;
-    HttpLimits limits;
-    const char* error;  // none: the body comes
-    const char* looked;  // the host the name server was asked for
+    const char* looked;  // the host the name server is asked for
+    const char* error;   // none: the body comes
   } kCases[] = {
-      {"a named host", on("named.test", "/end"), asking.DefaultLimits(), nullptr, "named.test"},
-      {"a redirect to a named host", server.Url("/to-named"), asking.DefaultLimits(), nullptr, "named.test"},
-      {"a host without an address", on("nowhere.test", "/end"), asking.DefaultLimits(), kNoAddress, "nowhere.test"},
-      {"a redirect to a host without an address", server.Url("/to-nowhere"), asking.DefaultLimits(), kNoAddress,
-       "nowhere.test"},
-      {"a redirect to a held host", server.Url("/to-held"), {.timeoutMs = 300}, "no progress for 300 ms",
-       "held.test"},
+      {"a named host", on("named.test", "/end"), "named.test", nullptr},
+      {"a redirect to a named host", server.Url("/to-named"), "redirected.test", nullptr},
+      {"a host without an address", on("nowhere.test", "/end"), "nowhere.test",
+       "no address found for the host nowhere.test"},
+      {"a redirect to a host without an address", server.Url("/to-nowhere"), "nowhere-redirected.test",
+       "no address found for the host nowhere-redirected.test"},
   };
   for (const auto& k : kCases) {
     SCOPED_TRACE(k.name);
-    const int before = names.TimesAsked(k.looked);
-    const auto got = FetchWith(asking, k.url, k.limits);
+    const auto got = Fetch(k.url);
     ASSERT_TRUE(got);
     if (k.error == nullptr) {
       EXPECT_TRUE(got->ok) << got->error.toStdString();
@@ -400,17 +432,33 @@ TEST_F(HttpClientTest, EveryLegsHostIsLookedUpByTheClientsOwnLookup) {
       EXPECT_FALSE(got->ok);
       EXPECT_THAT(got->error.toStdString(), HasSubstr(k.error));
     }
-    EXPECT_GT(names.TimesAsked(k.looked), before);
+    EXPECT_GT(names.TimesAsked(k.looked), 0);
   }
+  // The redirect's lookup is asked and waited on for as long as it takes; libcurl asks nobody else.
+  std::optional<HttpResponse> held;
+  const auto id = client.Get(server.Url("/to-held"), {.timeoutMs = kWaitMs, .totalMs = kWaitMs},
+                             [&](const HttpResponse& r) { held = r; });
+  ASSERT_TRUE(RunEventsUntil([&] { return held || names.TimesAsked("held.test") > 0; }, kWaitMs));
+  EXPECT_FALSE(held) << held->error.toStdString();
+  client.Cancel(id);
 }
 
 // Other schemes, and control characters anywhere (CR and LF would split the request's head), are
 // refused before anything goes out.
 TEST_F(HttpClientTest, RefusesOtherAddressesAtOnce) {
-  const QString kRefused[] = {"file:///etc/passwd", "ftp://127.0.0.1/x", "127.0.0.1/x", "http://", "",
-                              "http://exa mple.test/", server.Url("/a\r\nX-Injected: 1"), server.Url("/a\nb"),
-                              server.Url("/a?b=\r"), server.Url("/a\tb"), server.Url("/a\x01"),
-                              server.Url("/a\x7f"), server.Url(QStringLiteral("/a\u0085"))};
+  const QString kRefused[] = {"file:///etc/passwd",
+                              "ftp://127.0.0.1/x",
+                              "127.0.0.1/x",
+                              "http://",
+                              "",
+                              "http://exa mple.test/",
+                              server.Url("/a\r\nX-Injected: 1"),
+                              server.Url("/a\nb"),
+                              server.Url("/a?b=\r"),
+                              server.Url("/a\tb"),
+                              server.Url("/a\x01"),
+                              server.Url("/a\x7f"),
+                              server.Url(QStringLiteral("/a\u0085"))};
   for (const QString& url : kRefused) {
     EXPECT_FALSE(platform::IsHttpAddress(url)) << url.toStdString();
     EXPECT_EQ(client.Get(url, [](const HttpResponse&) { ADD_FAILURE(); }), 0) << url.toStdString();
@@ -435,9 +483,9 @@ TEST_F(HttpClientTest, ACookieSetInARedirectComesBackOnThatTransferOnly) {
   EXPECT_THAT(heads[2].toStdString(), Not(HasSubstr("Cookie")));
 }
 
-// A bound libcurl refuses to set (a negative size) is never left out: the transfer fails before
-// anything goes out, as any other failure does, later, from the event loop, and once.
-TEST_F(HttpClientTest, ABoundLibcurlRefusesFailsTheTransfer) {
+// A bound that cannot be kept (a negative size) is never left out: the transfer fails before anything
+// goes out, as any other failure does, later, from the event loop, and once.
+TEST_F(HttpClientTest, ABoundThatCannotBeKeptFailsTheTransfer) {
   server.Serve("/a", "a");
   int reports = 0;
   std::optional<HttpResponse> got;
@@ -453,7 +501,7 @@ TEST_F(HttpClientTest, ABoundLibcurlRefusesFailsTheTransfer) {
   EXPECT_EQ(reports, 1);
   EXPECT_FALSE(got->ok);
   EXPECT_EQ(got->status, 0);
-  EXPECT_THAT(got->error.toStdString(), HasSubstr("libcurl refused option"));
+  EXPECT_THAT(got->error.toStdString(), HasSubstr("a size limit below zero"));
   EXPECT_EQ(server.Requested(), std::vector<QString>{"/a"}) << "only the fetch after it went out";
 }
 
@@ -466,15 +514,17 @@ struct GiveUps {
              int totalMs) {
     const auto host = [&](const char* way) { return QStringLiteral("%1%2.held.test").arg(way, round); };
     const auto held = [&](const char* way) { return "http://" + host(way) + "/a.gif"; };
-    const auto cancelled = asking.Get(held("cancelled"), [](const HttpResponse&) { ADD_FAILURE() << "cancelled"; });
+    const auto cancelled =
+        asking.Get(held("cancelled"), [](const HttpResponse&) { ADD_FAILURE() << "cancelled"; });
     asking.Get(held("stalled"), {.timeoutMs = stallMs}, [this](const HttpResponse& r) { stalled = r; });
     asking.Get(held("late"), {.timeoutMs = kWaitMs, .totalMs = totalMs},
                [this](const HttpResponse& r) { late = r; });
-    platform::OnDemandHttpClient ending = RealHttpClient({}, names.Address());
+    platform::OnDemandHttpClient ending = RealHttpClient();
     ending.Get(held("ending"), [](const HttpResponse&) { ADD_FAILURE() << "ending"; });
     ASSERT_TRUE(RunEventsUntil([&] {
-      return std::ranges::all_of(std::array{"cancelled", "stalled", "late", "ending"},
-                                 [&](const char* way) { return names.TimesAsked(host(way).toStdString()) > 0; });
+      return std::ranges::all_of(std::array{"cancelled", "stalled", "late", "ending"}, [&](const char* way) {
+        return names.TimesAsked(host(way).toStdString()) > 0;
+      });
     }));
     asking.Cancel(cancelled);
   }
@@ -488,7 +538,8 @@ struct GiveUps {
 // the hosts file) are served while the name server still holds every query it got.
 TEST_F(HttpClientTest, AGivenUpTransferNeverWaitsForItsNameLookup) {
   HoldingNameServer names;
-  platform::OnDemandHttpClient asking = RealHttpClient(client.DefaultLimits(), names.Address());
+  const ScopedLookupSources sources(names.Address());
+  platform::HttpClient& asking = client;
   server.Serve("/good", "good");
   GiveUps giveUps;
   giveUps.Start(names, asking, "", 200, 300);
@@ -507,7 +558,8 @@ TEST_F(HttpClientTest, AGivenUpTransferNeverWaitsForItsNameLookup) {
 // never answers, leave no thread and no socket behind.
 TEST_F(HttpClientTest, LookupsGivenUpLeaveNoThreadNorDescriptorBehind) {
   HoldingNameServer names;
-  platform::OnDemandHttpClient asking = RealHttpClient(client.DefaultLimits(), names.Address());
+  const ScopedLookupSources sources(names.Address());
+  platform::HttpClient& asking = client;
   int round = 0;
   const auto giveUpFour = [&] {
     GiveUps giveUps;

@@ -6,6 +6,7 @@
 #include "net_event_wait.h"
 #include "platform/net/system_host_resolver.h"
 #include "support/holding_name_server.h"
+#include "support/scoped_lookup_sources.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ TEST(SystemHostResolverTest, AnswersWithTheFirstIPv4AddressFromTheEventLoop) {
   HoldingNameServer names;
   names.Answer("server.test", {{10, 9, 8, 7}, {10, 9, 8, 6}});
   names.Answer("nowhere.test", {});
-  platform::SystemHostResolver resolver(names.Address());
+  const ScopedLookupSources sources(names.Address());
+  platform::SystemHostResolver resolver;
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.host);
     std::vector<std::optional<IPv4Address>> answers;
@@ -38,9 +40,10 @@ TEST(SystemHostResolverTest, AnswersWithTheFirstIPv4AddressFromTheEventLoop) {
 // A resolver that ends while a lookup still asks cancels it: no answer ever comes.
 TEST(SystemHostResolverTest, ALookupStillAskingAtTheEndNeverAnswers) {
   HoldingNameServer names;
+  const ScopedLookupSources sources(names.Address());
   bool answered = false;
   {
-    platform::SystemHostResolver resolver(names.Address());
+    platform::SystemHostResolver resolver;
     resolver.LookupIPv4("stalls.test", [&](std::optional<IPv4Address>) { answered = true; });
     ASSERT_TRUE(WaitFor([&] { return names.TimesAsked("stalls.test") > 0; }));
   }

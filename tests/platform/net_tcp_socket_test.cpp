@@ -6,8 +6,8 @@
 #include <QTcpSocket>
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "platform/net/tcp_socket.h"
 #include "support/holding_name_server.h"
 #include "support/loopback_ports.h"
+#include "support/scoped_lookup_sources.h"
 
 namespace {
 
@@ -276,11 +277,10 @@ TEST_F(TcpSocketTest, ASendFarLargerThanTheKernelTakesReachesThePeerWholeThoughC
   EXPECT_EQ(socket.State(), platform::kSocketClosed);
 
   QByteArray received;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        received += peer->readAll();
-        return peer->state() == QAbstractSocket::UnconnectedState;
-      }));
+  ASSERT_TRUE(WaitFor([&] {
+    received += peer->readAll();
+    return peer->state() == QAbstractSocket::UnconnectedState;
+  }));
   received += peer->readAll();
   ASSERT_EQ(static_cast<size_t>(received.size()), sent.size());
   EXPECT_TRUE(std::equal(sent.begin(), sent.end(), reinterpret_cast<const uint8_t*>(received.constData())));
@@ -306,7 +306,8 @@ TEST_F(TcpSocketTest, AHostNameConnectsThroughTheFirstOfItsAddressesThatTakesThe
     log.clear();
     HoldingNameServer names;
     if (c.answer) names.Answer("server.test", *c.answer);
-    platform::TcpSocket named(c.answer ? names.Address() : "");
+    const ScopedLookupSources sources(c.answer ? names.Address() : "");
+    platform::TcpSocket named;
     LogEvents(named);
     named.RemoteHost = c.answer ? "server.test" : "localhost";
     named.Connect();
@@ -345,7 +346,8 @@ TEST_F(TcpSocketTest, ALookupStillAskingNeitherHoldsTheSocketNorAnswersItLate) {
     SCOPED_TRACE(c.name);
     log.clear();
     HoldingNameServer names;
-    auto named = std::make_unique<platform::TcpSocket>(names.Address());
+    const ScopedLookupSources sources(names.Address());
+    auto named = std::make_unique<platform::TcpSocket>();
     LogEvents(*named);
     named->RemoteHost = "stalls.test";
     named->Connect();

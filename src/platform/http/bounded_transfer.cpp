@@ -11,13 +11,17 @@ constexpr qint64 kMaxHeadBytes = 64 * 1024;
 // Servers send one interim head at most (100 Continue, 103 Early Hints); a few more are allowed.
 constexpr int kMaxInterimHeads = 8;
 
-QString LargerThan(qint64 maxBytes) { return QStringLiteral("larger than %1 bytes").arg(maxBytes); }
+QString LargerThan(qint64 maxBytes) {
+  return QStringLiteral("larger than %1 bytes").arg(maxBytes);
+}
 
 bool StartsWithNoCase(QByteArrayView text, QByteArrayView start) {
   return text.size() >= start.size() && text.first(start.size()).compare(start, Qt::CaseInsensitive) == 0;
 }
 
-bool IsSuccess(int status) { return status >= 200 && status <= 299; }
+bool IsSuccess(int status) {
+  return status >= 200 && status <= 299;
+}
 
 }  // namespace
 
@@ -46,9 +50,10 @@ BoundedTransfer::BoundedTransfer(const QString& url, const HttpLimits& limits, G
   if (curl_easy_getinfo(easy_, CURLINFO_CAPATH, &caFolder) == CURLE_OK && caFolder != nullptr) {
     Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
   }
-  // Bodies are inflated as they come; the cap weighs the inflated bytes.
+  // Bodies are inflated as they come; the cap weighs the inflated bytes. It is kept here, not by
+  // libcurl, which would refuse a redirect for the length its head declares.
   Set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-  Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+  if (limits.maxBytes < 0) Refuse(QStringLiteral("a size limit below zero"));
   // A connection serves one transfer, so a server that keeps sending is let go with it.
   Set(CURLOPT_FORBID_REUSE, 1L);
   Set(CURLOPT_WRITEFUNCTION, &BoundedTransfer::OnBody);
@@ -73,7 +78,9 @@ BoundedTransfer::BoundedTransfer(const QString& url, const HttpLimits& limits, G
   }
 }
 
-BoundedTransfer::~BoundedTransfer() { curl_easy_cleanup(easy_); }
+BoundedTransfer::~BoundedTransfer() {
+  curl_easy_cleanup(easy_);
+}
 
 template <typename Value>
 void BoundedTransfer::Set(CURLoption option, Value value) {
@@ -144,8 +151,8 @@ std::optional<HttpResponse> BoundedTransfer::EndLeg(CURLcode result) {
 HttpResponse BoundedTransfer::Response(CURLcode result) {
   if (!refusal_.isEmpty()) return Failure(refusal_);
   if (result == CURLE_WRITE_ERROR && bodyLeftUnread_) result = CURLE_OK;
-  if (result == CURLE_FILESIZE_EXCEEDED) return Failure(LargerThan(limits_.maxBytes));
-  if (result != CURLE_OK) return Failure(QString::fromUtf8(error_[0] != 0 ? error_ : curl_easy_strerror(result)));
+  if (result != CURLE_OK)
+    return Failure(QString::fromUtf8(error_[0] != 0 ? error_ : curl_easy_strerror(result)));
   long status = 0;
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
   if (!IsSuccess(int(status))) return {false, {}, QStringLiteral("HTTP status %1").arg(status), int(status)};
@@ -174,7 +181,8 @@ bool BoundedTransfer::TakeBody(const char* bytes, qsizetype size) {
   const qint64 needed = body_.size() + size;
   if (needed > limits_.maxBytes) return Refuse(LargerThan(limits_.maxBytes));
   // The buffer grows by doubling, but never past the cap.
-  if (needed > body_.capacity()) body_.reserve(std::min(limits_.maxBytes, std::max(needed, 2 * body_.capacity())));
+  if (needed > body_.capacity())
+    body_.reserve(std::min(limits_.maxBytes, std::max(needed, 2 * body_.capacity())));
   body_.append(bytes, size);
   return true;
 }
@@ -190,6 +198,12 @@ bool BoundedTransfer::TakeHeadLine(QByteArrayView line) {
     if (headStatus_ >= 100 && headStatus_ <= 199 && ++interimHeads_ > kMaxInterimHeads) {
       return Refuse(QStringLiteral("more than %1 interim heads").arg(kMaxInterimHeads));
     }
+  } else if (IsSuccess(headStatus_) && StartsWithNoCase(line, "Content-Length:")) {
+    // A body that is kept and says it is past the cap is refused before any of it comes; a redirect's
+    // or an error page's length does not matter, as its body is never read.
+    bool valid = false;
+    const qint64 declared = line.sliced(15).trimmed().toLongLong(&valid);
+    if (valid && declared > limits_.maxBytes) return Refuse(LargerThan(limits_.maxBytes));
   }
   return true;
 }

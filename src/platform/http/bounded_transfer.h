@@ -19,8 +19,8 @@ namespace platform {
 // One GET as a libcurl transfer that keeps to its limits from its first byte: the whole time, the
 // time without progress (its host's lookups counted in both), the body's bytes as they are decoded,
 // the head's bytes and its interim (1xx) heads over all its legs, the redirects and their schemes. A
-// transfer past a bound stops at once; its connection is never kept for another. A bound libcurl
-// refuses to set fails the transfer.
+// transfer past a bound stops at once; its connection is never kept for another. A bound that cannot
+// be kept, or that libcurl refuses to set, fails the transfer.
 //
 // Each redirect is a leg of its own on the same handle, which keeps the cookies of the legs before.
 // libcurl looks no host name up: its owner looks each leg's host up and pins the addresses found.
@@ -74,9 +74,9 @@ class BoundedTransfer {
   QByteArray body_;
   qint64 headBytes_ = 0;
   int interimHeads_ = 0;
-  int headStatus_ = 0;  // of the head being read
+  int headStatus_ = 0;           // of the head being read
   bool bodyLeftUnread_ = false;  // the leg was ended at the body of an answer that is not kept
-  QString refusal_;     // why a bound stopped the transfer, or libcurl refused to set one
+  QString refusal_;              // why a bound stopped the transfer, or libcurl refused to set one
   char error_[CURL_ERROR_SIZE] = {};
   QElapsedTimer sinceArrival_;
   QTimer progressCheck_;

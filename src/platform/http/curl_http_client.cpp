@@ -4,9 +4,9 @@
 
 namespace platform {
 
-CurlHttpClient::CurlHttpClient(HttpLimits limits, std::string nameServers)
-    : limits_(limits),
-      nameServers_(std::move(nameServers)),
+CurlHttpClient::CurlHttpClient(HostLookups& lookups, HttpLimits limits)
+    : lookups_(lookups),
+      limits_(limits),
       loop_([this](CURL* easy, CURLcode result) { Ended(easy, result); }) {}
 
 CurlHttpClient::~CurlHttpClient() {
@@ -21,7 +21,8 @@ HttpClient::RequestId CurlHttpClient::Get(const QString& url, const HttpLimits& 
   // Given up from the event loop, not from inside the transfer's own timer.
   auto transfer = std::make_unique<BoundedTransfer>(url, limits, [this, id](HttpResponse response) {
     QMetaObject::invokeMethod(
-        &context_, [this, id, response = std::move(response)] { Finish(id, response); }, Qt::QueuedConnection);
+        &context_, [this, id, response = std::move(response)] { Finish(id, response); },
+        Qt::QueuedConnection);
   });
   byHandle_[transfer->Handle()] = id;
   const Request& request = requests_[id] = {std::move(transfer), nullptr, std::move(done)};
@@ -46,8 +47,8 @@ void CurlHttpClient::StartLeg(RequestId id) {
   const std::optional<LegHost>& host = request.transfer->Host();
   if (!host) return Finish(id, BoundedTransfer::Failure(QStringLiteral("an address libcurl cannot read")));
   if (host->numeric) return RunLeg(id);
-  request.lookup = std::make_unique<HostLookup>(
-      host->name, nameServers_, [this, id](const HostAddresses& addresses) { Looked(id, addresses); });
+  request.lookup =
+      lookups_.Lookup(host->name, [this, id](const HostAddresses& addresses) { Looked(id, addresses); });
 }
 
 void CurlHttpClient::Looked(RequestId id, const HostAddresses& addresses) {

@@ -3,12 +3,11 @@
 #include <QObject>
 #include <map>
 #include <memory>
-#include <string>
 
 #include "platform/http/bounded_transfer.h"
 #include "platform/http/curl_event_loop.h"
 #include "platform/http/http_client.h"
-#include "platform/net/host_lookup.h"
+#include "platform/net/host_lookups.h"
 
 namespace platform {
 
@@ -16,9 +15,8 @@ namespace platform {
 // hosts are looked up on the same loop.
 class CurlHttpClient final : public HttpClient {
  public:
-  // Host names are looked up by the system's name servers, or by those given (as HostLookup takes
-  // them).
-  explicit CurlHttpClient(HttpLimits limits = {}, std::string nameServers = {});
+  // Host names are looked up by lookups, the program's resolver.
+  explicit CurlHttpClient(HostLookups& lookups, HttpLimits limits = {});
   ~CurlHttpClient() override;
 
   using HttpClient::Get;
@@ -44,8 +42,8 @@ class CurlHttpClient final : public HttpClient {
   void Deliver(RequestId id, const HttpResponse& response);
   void Drop(std::unique_ptr<BoundedTransfer> transfer);
 
+  HostLookups& lookups_;
   HttpLimits limits_;
-  std::string nameServers_;
   CurlEventLoop loop_;
   std::map<RequestId, Request> requests_;
   std::map<CURL*, RequestId> byHandle_;

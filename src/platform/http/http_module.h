@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/http/http_client.h"
+#include "platform/net/host_lookups.h"
 
 // The HTTP module: the HTTP client over libcurl, built as a shared object of its own and loaded
 // beside the program at its first download, so that libcurl and the libraries it brings (TLS, the
@@ -16,5 +17,6 @@ inline constexpr char kHttpModuleFile[] = "tolvek-http.so";
 }  // namespace platform
 
 // The module's entry: a new client within these limits, which the caller owns, whose host names are
-// looked up by the system's name servers when nameServers is empty, else by those it lists.
-extern "C" platform::HttpClient* tolvek_http_create(const platform::HttpLimits* limits, const char* nameServers);
+// looked up by the program's resolver, lookups.
+extern "C" platform::HttpClient* tolvek_http_create(const platform::HttpLimits* limits,
+                                                    platform::HostLookups* lookups);

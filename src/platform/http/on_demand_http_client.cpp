@@ -4,11 +4,12 @@
 
 #include "platform/checked_object.h"
 #include "platform/http/http_module.h"
+#include "platform/net/program_resolver.h"
 
 namespace platform {
 
-OnDemandHttpClient::OnDemandHttpClient(std::filesystem::path module, HttpLimits limits, std::string nameServers)
-    : module_(std::move(module)), limits_(limits), nameServers_(std::move(nameServers)) {}
+OnDemandHttpClient::OnDemandHttpClient(std::filesystem::path module, HttpLimits limits)
+    : module_(std::move(module)), limits_(limits) {}
 
 OnDemandHttpClient::~OnDemandHttpClient() = default;
 
@@ -17,7 +18,7 @@ HttpClient::RequestId OnDemandHttpClient::Get(const QString& url, const HttpLimi
   if (!std::exchange(loadTried_, true)) {
     auto create = reinterpret_cast<decltype(&tolvek_http_create)>(OpenModuleEntry(
         module_, "tolvek_http_create", "downloads are off: no tournaments, goods pictures or pages"));
-    if (create) client_.reset(create(&limits_, nameServers_.c_str()));
+    if (create) client_.reset(create(&limits_, &ProgramResolver::Instance()));
   }
   return client_ ? client_->Get(url, limits, std::move(done)) : Refuse(std::move(done));
 }

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <string>
 
 #include "platform/http/http_client.h"
 
@@ -15,9 +14,8 @@ namespace platform {
 // any failed transfer does.
 class OnDemandHttpClient final : public HttpClient {
  public:
-  // Host names are looked up by the system's name servers, or by those given (as HostLookup takes
-  // them).
-  explicit OnDemandHttpClient(std::filesystem::path module, HttpLimits limits = {}, std::string nameServers = {});
+  // Host names are looked up by the program's resolver.
+  explicit OnDemandHttpClient(std::filesystem::path module, HttpLimits limits = {});
   ~OnDemandHttpClient() override;
 
   using HttpClient::Get;
@@ -30,7 +28,6 @@ class OnDemandHttpClient final : public HttpClient {
 
   std::filesystem::path module_;
   HttpLimits limits_;
-  std::string nameServers_;
   bool loadTried_ = false;
   std::unique_ptr<HttpClient> client_;  // once loaded
   // Without the module: the requests whose failure waits to be told.

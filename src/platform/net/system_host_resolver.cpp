@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/net/program_resolver.h"
+
 namespace platform {
 
 void SystemHostResolver::LookupIPv4(const std::string& host, Callback done) {
@@ -13,7 +15,7 @@ void SystemHostResolver::LookupIPv4(const std::string& host, Callback done) {
     }
     done(std::nullopt);
   };
-  lookups_[id] = std::make_unique<HostLookup>(host, nameServers_, std::move(answered));
+  lookups_[id] = ProgramResolver::Instance().Lookup(host, std::move(answered));
 }
 
 }  // namespace platform

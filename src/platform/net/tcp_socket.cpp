@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/net/closing_connection.h"
+#include "platform/net/program_resolver.h"
 
 namespace platform {
 namespace {
@@ -22,16 +23,14 @@ ConnectResult ResultOfError(int error) {
 
 }  // namespace
 
-TcpSocket::TcpSocket(std::string nameServers) : nameServers_(std::move(nameServers)) {}
-
 void TcpSocket::Connect() {
   Detach();
   if (RemotePort < 1 || RemotePort > 65535) return Fail(ConnectResult::Failed);
   port_ = RemotePort;
   if (auto numeric = NumericHostAddresses(RemoteHost)) return Resolved(std::move(*numeric));
   stage_ = Stage::Resolving;
-  lookup_ = std::make_unique<HostLookup>(RemoteHost, nameServers_,
-                                         [this](HostAddresses addresses) { Resolved(std::move(addresses)); });
+  lookup_ = ProgramResolver::Instance().Lookup(
+      RemoteHost, [this](HostAddresses addresses) { Resolved(std::move(addresses)); });
 }
 
 void TcpSocket::Close() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/net/closing_connection.h"
-#include "platform/net/host_lookup.h"
+#include "platform/net/host_lookups.h"
 #include "platform/net/socket.h"
 #include "platform/net/socket_io.h"
 #include "platform/unique_fd.h"
@@ -22,8 +22,8 @@ namespace platform {
 // between.
 class TcpSocket final : public Socket {
  public:
-  // Host names are looked up by the system's name servers, or by those given (as HostLookup takes them).
-  explicit TcpSocket(std::string nameServers = {});
+  // Host names are looked up by the program's resolver.
+  TcpSocket() = default;
   ~TcpSocket() override = default;
   TcpSocket(const TcpSocket&) = delete;
   TcpSocket& operator=(const TcpSocket&) = delete;
@@ -55,7 +55,6 @@ class TcpSocket final : public Socket {
   void ApplyArrivalWakeUps();
   void Later(std::function<void()> event);
 
-  std::string nameServers_;
   std::unique_ptr<HostLookup> lookup_;  // while RemoteHost is looked up
   QObject context_;  // receiver of the posted events, parent of the connections still closing
   Stage stage_ = Stage::Closed;

@@ -21,7 +21,7 @@ class HoldingNameServer {
   HoldingNameServer(const HoldingNameServer&) = delete;
   HoldingNameServer& operator=(const HoldingNameServer&) = delete;
 
-  // The name servers to give a lookup that must ask this one alone.
+  // The name servers to give the resolver (ScopedLookupSources) that must ask this one alone.
   std::string Address() const;
   // The name of each query received so far, in order; a lookup asks for its IPv4 and its IPv6
   // addresses in queries of their own.

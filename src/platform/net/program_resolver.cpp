@@ -1,6 +1,7 @@
 #include "platform/net/program_resolver.h"
 
 #include <ares.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,18 @@ static_assert(std::is_same_v<ares_socket_t, int>, "the resolver's sockets are th
 constexpr std::int64_t kMaxKeptMs = 60'000;
 // Long enough that a burst of downloads from a name that has no address asks once.
 constexpr std::int64_t kNoSuchNameKeptMs = 5'000;
+
+// Where c-ares reads the system's name servers, as the system's own lookup does.
+constexpr char kResolverSettings[] = "/etc/resolv.conf";
+
+// Changes when the file is written or replaced, as the system's own lookup tells it.
+std::string StampOf(const char* path) {
+  struct stat status {};
+  if (stat(path, &status) != 0) return {};
+  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":" +
+         std::to_string(status.st_size) + ":" + std::to_string(status.st_mtim.tv_sec) + "." +
+         std::to_string(status.st_mtim.tv_nsec);
+}
 
 // Once for the process, before the first channel.
 bool ResolverLibraryReady() {
@@ -145,8 +158,14 @@ void ProgramResolver::Deliver(std::uint64_t waiter, HostAddresses addresses) {
 }
 
 void ProgramResolver::Ask(const std::string& host, std::uint64_t waiter) {
+  if (channel_ != nullptr && sources_.nameServers.empty() && StampOf(kResolverSettings) != settingsStamp_)
+    ReopenChannel();
   if (channel_ == nullptr && !OpenChannel()) return Deliver(waiter, {});
   asking_[host].push_back(waiter);
+  Send(host);
+}
+
+void ProgramResolver::Send(const std::string& host) {
   ares_addrinfo_hints hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -162,6 +181,7 @@ bool ProgramResolver::OpenChannel() {
   options.sock_state_cb_data = this;
   char nameServersOnly[] = "b";
   options.lookups = nameServersOnly;
+  settingsStamp_ = StampOf(kResolverSettings);
   if (!ResolverLibraryReady() ||
       ares_init_options(&channel_, &options, ARES_OPT_SOCK_STATE_CB | ARES_OPT_LOOKUPS) != ARES_SUCCESS) {
     channel_ = nullptr;
@@ -173,6 +193,21 @@ bool ProgramResolver::OpenChannel() {
     return false;
   }
   return true;
+}
+
+void ProgramResolver::ReopenChannel() {
+  auto asking = std::exchange(asking_, {});
+  CloseChannel();
+  if (!OpenChannel()) {
+    for (const auto& [host, waiters] : asking)
+      for (const std::uint64_t waiter : waiters) Deliver(waiter, {});
+    return;
+  }
+  asking_ = std::move(asking);
+  // An answer may come inside Send and end its query's entry.
+  std::vector<std::string> hosts;
+  for (const auto& [host, waiters] : asking_) hosts.push_back(host);
+  for (const std::string& host : hosts) Send(host);
 }
 
 // The channel's end cancels its queries, whose answers (ARES_EDESTRUCTION) go nowhere, and closes its

@@ -27,8 +27,9 @@ struct LookupSources {
 // as they are, then the answers it keeps, then the hosts file, then the name servers through c-ares,
 // whose sockets Qt's notifiers watch. Answers are kept as long as their TTL says, a minute at most,
 // and "no such name" a few seconds. Lookups of one name share one query. The c-ares channel is made
-// when a query must be asked, reading the system's name servers anew, and ended, with every query
-// and socket of it, as soon as no lookup waits on it.
+// when a query must be asked, reading the system's name servers anew, made again when a query finds
+// those settings changed, and ended, with every query and socket of it, as soon as no lookup waits
+// on it.
 class ProgramResolver final : public HostLookups {
  public:
   // The program's one, made at its first use after the application's, and never destroyed.
@@ -52,7 +53,11 @@ class ProgramResolver final : public HostLookups {
   void Drop(std::uint64_t waiter);
   void Deliver(std::uint64_t waiter, HostAddresses addresses);
   void Ask(const std::string& host, std::uint64_t waiter);
+  // Sends the query for host on the channel, whose waiters are already listed.
+  void Send(const std::string& host);
   bool OpenChannel();
+  // A new channel for the system's changed settings, the queries under way asked again on it.
+  void ReopenChannel();
   void CloseChannel();
   // Ends the channel, on the next turn of the loop, if no lookup waits on it by then.
   void CloseWhenUnwaited();
@@ -69,6 +74,7 @@ class ProgramResolver final : public HostLookups {
   SocketWatches watches_;
   QTimer timeouts_;
   ares_channeldata* channel_ = nullptr;
+  std::string settingsStamp_;  // of the system's resolver settings the channel read
   bool closeCheckDue_ = false;
   QObject context_;  // receives the posted answers and checks
 };

@@ -4,27 +4,65 @@
 #include <fstream>
 #include <string>
 
+#include "resident_memory.h"
 #include "rewards/default_stake.h"
 
 namespace {
 
-// The default stake of the last login name in a userinfo.ini of `count` entries: the table writes one
-// entry per login name that ever committed a stake on the computer.
-void BM_ReadDefaultStake(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  QTemporaryDir folder;
-  std::string text = "[user]\r\nnum=" + std::to_string(count) + "\r\n";
-  for (int i = 1; i <= count; ++i) {
-    text += "username" + std::to_string(i) + "=player" + std::to_string(i) + "\r\nchip" + std::to_string(i) + "=5\r\n";
+// A userinfo.ini of `count` entries, each login name padded to `nameBytes`: the table writes one entry
+// per login name that ever committed a stake on the computer.
+class UserInfoFile {
+ public:
+  UserInfoFile(int count, int nameBytes) : count_(count), nameBytes_(nameBytes) {
+    text_ = "[user]\r\nnum=" + std::to_string(count) + "\r\n";
+    for (int i = 1; i <= count; ++i) {
+      text_ += "username" + std::to_string(i) + "=" + Name(i) + "\r\nchip" + std::to_string(i) + "=5\r\n";
+    }
+    std::ofstream(Folder() / "userinfo.ini", std::ios::binary) << text_;
   }
-  const std::filesystem::path path = folder.path().toStdString();
-  std::ofstream(path / "userinfo.ini", std::ios::binary) << text;
-  const std::string last = "player" + std::to_string(count);
-  for (auto _ : state) benchmark::DoNotOptimize(rewards::ReadDefaultStake(path, last));
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+  std::filesystem::path Folder() const { return folder_.path().toStdString(); }
+  std::string Name(int i) const {
+    const std::string name = "player" + std::to_string(i);
+    return name + std::string(std::max<std::size_t>(nameBytes_, name.size()) - name.size(), 'x');
+  }
+  std::string Last() const { return Name(count_); }
+  std::int64_t Bytes() const { return static_cast<std::int64_t>(text_.size()); }
+
+ private:
+  QTemporaryDir folder_;
+  int count_;
+  std::size_t nameBytes_;
+  std::string text_;
+};
+
+// The default stake of the last login name. Arguments: entries, login name bytes. The resident memory
+// after the reads against before them is a counter: nothing of the file is kept.
+void BM_ReadDefaultStake(benchmark::State& state) {
+  const UserInfoFile file(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const double before = ResidentKiB();
+  for (auto _ : state) benchmark::DoNotOptimize(rewards::ReadDefaultStake(file.Folder(), file.Last()));
+  state.counters["kept_KiB"] = ResidentKiB() - before;
+  state.counters["file_KiB"] = static_cast<double>(file.Bytes()) / 1024;
+  state.SetBytesProcessed(state.iterations() * file.Bytes());
 }
 
-// Target: the most entries the file may hold (32,767, 1.2 MB) answered within a few milliseconds.
-BENCHMARK(BM_ReadDefaultStake)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
+// The save of the last login name's stake: the file read, the entry found and the file rewritten.
+void BM_SaveDefaultStake(benchmark::State& state) {
+  const UserInfoFile file(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  std::int16_t stake = 1;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(rewards::SaveDefaultStake(file.Folder(), file.Last(), ++stake % 100));
+  state.counters["file_KiB"] = static_cast<double>(file.Bytes()) / 1024;
+}
+
+// Targets: the most entries the file may hold (32,767, 1.2 MB) answered within a few milliseconds; a
+// file at its 4 MiB bound (the most entries, long login names) read and saved within a tick (50 ms)
+// and nothing of it kept.
+BENCHMARK(BM_ReadDefaultStake)
+    ->Args({8000, 0})
+    ->Args({32767, 0})
+    ->Args({32767, 96})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDefaultStake)->Args({32767, 0})->Args({32767, 96})->Unit(benchmark::kMillisecond);
 
 }  // namespace

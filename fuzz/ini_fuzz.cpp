@@ -34,9 +34,13 @@ bool IsPlainName(std::string_view name) {
 void RequireStableText(const IniDocument& doc) {
   const std::string text = doc.Serialize();
   Require(IniDocument::Parse(text).Serialize() == text);
+  Require(resources::IniEndsWithText(text) == doc.EndsWithText());
 }
 
 void RequireReadable(const IniDocument& doc, std::string_view section, std::string_view key) {
+  // The text read in place answers as the document does.
+  const std::string text = doc.Serialize();
+  Require(resources::IniSectionIndex(text, section).Find(key) == doc.Find(section, key));
   const std::string value = resources::ReadIniValue(doc, section, key);
   Require(value.size() <= resources::kMaxIniValueBytes);
   Require(value.find('\0') == std::string::npos);

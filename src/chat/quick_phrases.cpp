@@ -30,6 +30,8 @@ constexpr double kPhrasesTopShare = 0.632;
 constexpr double kPhrasesLeftShare = 0.3;
 constexpr double kSmallLeftShare = 0.22;
 constexpr int kMostPhrases = 255;
+// Two lists of the most phrases, each of the longest value a read gives, take about 512 KiB.
+constexpr std::int64_t kMostFileBytes = 1024 * 1024;
 constexpr int kPhraseButtonHover = 997;
 
 std::vector<QString> ReadSection(const resources::classIniFile& ini, const char* section) {
@@ -69,7 +71,7 @@ void CloseAndFocusBox(Client& c) {
 }  // namespace
 
 QuickPhraseLists ReadQuickPhrases(const std::filesystem::path& iniFile) {
-  resources::classIniFile ini;
+  resources::classIniFile ini(kMostFileBytes);
   ini.INIFileName(iniFile);
   return {ReadSection(ini, "Phrase1"), ReadSection(ini, "Phrase2")};
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr char kFileName[] = "site.ini";
 constexpr char kSection[] = "site";
+// Two short values; a file far larger is none the site wrote.
+constexpr std::int64_t kMostFileBytes = 64 * 1024;
 constexpr std::size_t kMaxHostName = 253;
 constexpr std::size_t kMemberKeyLength = 8;
 
@@ -46,7 +48,7 @@ bool IsMemberKey(std::string_view key) {
 }
 
 SiteSettings ReadSiteSettings(const std::filesystem::path& programFolder) {
-  resources::classIniFile file;
+  resources::classIniFile file(kMostFileBytes);
   file.INIFileName(programFolder / kFileName);
   std::vector<std::string> values = file.GetIniKeys(kSection, {"host", "memberKey"});
   SiteSettings settings;

@@ -1,13 +1,13 @@
 #include "mainwindow/rules_window.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <string>
 
 #include "platform/forms/caption_drag.h"
 #include "platform/forms/input_codes.h"
 #include "platform/text/gbk_text.h"
 #include "resources/file_lookup.h"
+#include "resources/ini_file.h"
 #include "ui/window_backgrounds.h"
 
 namespace mainwindow {
@@ -17,6 +17,8 @@ constexpr int kClosePicture = 918;
 constexpr int kCloseHoverPicture = 919;
 using forms::kLeftButton;
 constexpr char kRulesFile[] = "rule.ini";
+// Pages of rules take a few KiB; a file far larger is none the site supplied.
+constexpr std::int64_t kMostRulesBytes = 1024 * 1024;
 
 QPixmap RulesBackground() {
   QPixmap panel = ui::PanelBackground(345, 537, 44, QStringLiteral("规则"));
@@ -30,9 +32,7 @@ void ShowRulesGif(const RulesContext& c, forms::PictureTarget& target, int id) {
 
 // The whole file as text; empty when it cannot be read.
 QString ReadRulesText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  QString text = platform::text::GbkText(bytes);
+  QString text = platform::text::GbkText(resources::ReadIniText(file, kMostRulesBytes).value_or(""));
   // The file keeps the old platform's line ends; a label breaks lines at "\n" alone.
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;

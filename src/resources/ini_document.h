@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "resources/ini_text.h"
 
 namespace resources {
 
@@ -21,18 +22,6 @@ class IniDocument {
 
   // The value of the key, blanks around it removed; nullopt when section or key is missing.
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
-  // One section's keys, read in one pass for many lookups of it; each answers as Find does. It points
-  // into the document, which must outlive it and stay unchanged.
-  class SectionIndex {
-   public:
-    std::optional<std::string_view> Find(std::string_view key) const;
-
-   private:
-    friend class IniDocument;
-    std::unordered_map<std::string, std::string_view> values_;  // by the keys' MatchName
-  };
-  // Empty when the section is missing.
-  SectionIndex IndexSection(std::string_view section) const;
   // Creates the section and the key when missing. Line breaks in the names and the value are
   // written as blanks, so a value can never start a line of its own. An entry that would not read
   // back is refused: false, and nothing changes.
@@ -48,8 +37,6 @@ class IniDocument {
   // A section or key name as it is matched: blanks around it dropped, line breaks as blanks, ASCII
   // letters outside double-byte characters folded. Two names match when these are equal.
   static std::string MatchName(std::string_view name);
-  // The MatchName of every section header, in file order.
-  std::vector<std::string> SectionMatchNames() const;
   // Whether the last line holds more than blanks: a section added after it is set apart by a blank
   // line.
   bool EndsWithText() const;
@@ -63,9 +50,6 @@ class IniDocument {
 
   std::vector<std::string> lines_;
 };
-
-// The longest value a read gives back; longer values are cut to their first bytes.
-constexpr size_t kMaxIniValueBytes = 1023;
 
 // A value as a profile read gives it: at most kMaxIniValueBytes, NUL bytes and surrounding blanks
 // removed, "" when the section or key is missing.

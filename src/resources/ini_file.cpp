@@ -2,10 +2,14 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <optional>
 
+#include "platform/regular_file.h"
 #include "resources/ini_document.h"
+#include "resources/ini_text.h"
 
 namespace resources {
 namespace {
@@ -26,7 +30,7 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 // Reads the file, applies the change and writes the file back when the change reports one.
 bool Edit(const std::filesystem::path& path, std::int64_t maxBytes, const std::function<bool(IniDocument&)>& change) {
   if (path.empty()) return false;
-  const auto text = ReadBoundedIniText(path, maxBytes).text;
+  const auto text = ReadIniText(path, maxBytes);
   if (!text) return false;
   IniDocument doc = IniDocument::Parse(*text);
   if (!change(doc)) return true;
@@ -35,25 +39,14 @@ bool Edit(const std::filesystem::path& path, std::int64_t maxBytes, const std::f
 
 }  // namespace
 
-BoundedIniText ReadBoundedIniText(const std::filesystem::path& path, std::int64_t maxBytes) {
-  QFile file(QtPath(path));
-  if (!file.exists()) return {std::string(), false};
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  if (file.size() > maxBytes) return {std::nullopt, true};
-  std::string text;
-  char chunk[64 * 1024];
-  for (;;) {
-    const std::int64_t room = maxBytes - static_cast<std::int64_t>(text.size());
-    const qint64 got = file.read(chunk, room < qint64(sizeof chunk) ? room + 1 : qint64(sizeof chunk));
-    if (got < 0) return {};
-    if (got == 0) return {std::move(text), false};
-    text.append(chunk, static_cast<std::size_t>(got));
-    if (static_cast<std::int64_t>(text.size()) > maxBytes) return {std::nullopt, true};
-  }
-}
-
-std::optional<std::string> ReadIniText(const std::filesystem::path& path) {
-  return ReadBoundedIniText(path, kAnyIniSize).text;
+std::optional<std::string> ReadIniText(const std::filesystem::path& path, std::int64_t maxBytes) {
+  platform::FileRead read = platform::ReadRegularFile(path, maxBytes);
+  if (read.outcome == platform::FileReadOutcome::kRead) return std::move(read.bytes);
+  if (read.outcome == platform::FileReadOutcome::kMissing) return std::string();
+  if (read.outcome == platform::FileReadOutcome::kTooLarge) read.why += ", more than such a file holds";
+  std::fprintf(stderr, "%s: %s is taken for missing and left as it is: %s\n", program_invocation_short_name,
+               path.c_str(), read.why.c_str());
+  return std::nullopt;
 }
 
 bool classIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
@@ -81,10 +74,12 @@ std::vector<std::string> classIniFile::GetIniKeys(std::string_view strSection,
                                                   const std::vector<std::string>& keys) const {
   std::vector<std::string> values(keys.size());
   if (iniFileName_.empty()) return values;
-  const auto text = ReadBoundedIniText(iniFileName_, maxBytes_).text;
+  const auto text = ReadIniText(iniFileName_, maxBytes_);
   if (!text) return values;
-  const IniDocument doc = IniDocument::Parse(*text);
-  for (std::size_t i = 0; i < keys.size(); ++i) values[i] = ReadIniValue(doc, strSection, keys[i]);
+  const IniSectionIndex section(*text, strSection);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (const auto found = section.Find(keys[i])) values[i] = IniValueAsRead(*found);
+  }
   return values;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,19 +10,12 @@
 
 namespace resources {
 
-inline constexpr std::int64_t kAnyIniSize = std::numeric_limits<std::int64_t>::max();
-
-// A file's bytes as ReadIniText reads them, within a bound.
-struct BoundedIniText {
-  std::optional<std::string> text;
-  bool tooLarge = false;  // the file holds more than the bound: text is nullopt
-};
-// The file's bytes when it holds at most maxBytes. Its size is looked at before any byte is read, and
-// no more than maxBytes + 1 bytes are read, so a file that grows meanwhile is refused too.
-BoundedIniText ReadBoundedIniText(const std::filesystem::path& path, std::int64_t maxBytes);
-// The file's bytes; "" for a missing file, nullopt when it exists but cannot be read, so that a
-// write never replaces a file it could not read.
-std::optional<std::string> ReadIniText(const std::filesystem::path& path);
+// The bytes of a settings file the table reads: "" for a missing file; nullopt for one refused or
+// unreadable, which standard error then names with the reason: one that is not a regular file (a
+// FIFO, a device, a directory, or a link to one), one past maxBytes, one that cannot be read. The
+// file is opened without ever waiting and its kind and size are checked before any byte is read. A
+// reader takes nullopt for a missing file; a writer never replaces a file it could not read.
+std::optional<std::string> ReadIniText(const std::filesystem::path& path, std::int64_t maxBytes);
 
 // One INI file, named anew by every call; no handle is kept. Sections, keys and values are GBK
 // bytes. Writes replace the file in one step (a temporary file renamed over it), so a crash leaves
@@ -32,10 +24,12 @@ std::optional<std::string> ReadIniText(const std::filesystem::path& path);
 // would not read back (see IniDocument::ReadsBack) is refused and the file left as it was.
 class classIniFile {
  public:
+  // A file larger than maxBytes, well above what the table writes into it, is neither read nor
+  // written: reads give "" and writes fail. Every file has its own.
+  explicit classIniFile(std::int64_t maxBytes) : maxBytes_(maxBytes) {}
+
   void INIFileName(std::filesystem::path New_IniPath) { iniFileName_ = std::move(New_IniPath); }
   const std::filesystem::path& INIFileName() const { return iniFileName_; }
-  // A file larger than this is neither read nor written: reads give "" and writes fail.
-  void MaxBytes(std::int64_t maxBytes) { maxBytes_ = maxBytes; }
 
   bool WriteIniKey(std::string_view strSection, std::string_view strKey, std::string_view strValue);
   // At most 1023 bytes; "" when the file, the section or the key is missing or unreadable.
@@ -44,7 +38,8 @@ class classIniFile {
   // would read back.
   bool WriteIniKeys(std::string_view strSection,
                     const std::vector<std::pair<std::string, std::string>>& entries);
-  // The values of many keys of one section, read as GetIniKey reads each.
+  // The values of many keys of one section, read as GetIniKey reads each, in one read of the file
+  // that keeps nothing of it afterwards.
   std::vector<std::string> GetIniKeys(std::string_view strSection,
                                       const std::vector<std::string>& keys) const;
   bool DelIniKey(std::string_view SectionName, std::string_view KeyWord);
@@ -52,7 +47,7 @@ class classIniFile {
 
  private:
   std::filesystem::path iniFileName_;
-  std::int64_t maxBytes_ = kAnyIniSize;
+  std::int64_t maxBytes_;
 };
 
 }  // namespace resources

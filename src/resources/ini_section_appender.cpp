@@ -1,10 +1,18 @@
 #include "resources/ini_section_appender.h"
 
-#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <system_error>
 
+#include "platform/regular_file.h"
+#include "platform/unique_fd.h"
 #include "resources/ini_document.h"
 #include "resources/ini_file.h"
+#include "resources/ini_text.h"
 
 namespace resources {
 
@@ -21,12 +29,11 @@ bool IniSectionAppender::Scan(const std::filesystem::path& path) {
   known_.reset();
   sections_.clear();
   const Stamp stamp = StampOf(path);
-  const std::optional<std::string> text = ReadIniText(path);
+  const std::optional<std::string> text = ReadIniText(path, maxBytes_);
   if (!text) return false;
-  const IniDocument doc = IniDocument::Parse(*text);
-  for (std::string& name : doc.SectionMatchNames()) sections_.insert(std::move(name));
+  for (std::string& name : IniSectionMatchNames(*text)) sections_.insert(std::move(name));
   needsLineEnd_ = !text->empty() && text->back() != '\n' && text->back() != '\r';
-  needsBlankLine_ = doc.EndsWithText();
+  needsBlankLine_ = IniEndsWithText(*text);
   path_ = path;
   known_ = stamp;
   return true;
@@ -43,17 +50,25 @@ bool IniSectionAppender::Append(const std::filesystem::path& path, std::string_v
 
   // One write of the whole section; one cut short (a full disk) is taken back, so the file holds
   // the section whole or not at all.
-  const Stamp before = StampOf(path);
-  QFile file(QFile::decodeName(path.c_str()));
-  const bool written =
-      file.open(QIODevice::WriteOnly | QIODevice::Append) &&
-      file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-      file.flush();
-  file.close();
-  if (!written) {
+  const bool existed = StampOf(path).exists;
+  std::string why;
+  const platform::UniqueFd file(platform::OpenRegularFileToAppend(path, why));
+  struct stat before {};
+  if (file.get() >= 0 && ::fstat(file.get(), &before) != 0) {
+    why = std::strerror(errno);
+  } else if (file.get() >= 0 && before.st_size + static_cast<std::int64_t>(text.size()) > maxBytes_) {
+    why = "a section more would take it past " + std::to_string(maxBytes_) + " bytes";
+  }
+  if (!why.empty()) {
+    std::fprintf(stderr, "%s: %s is left as it is: %s\n", program_invocation_short_name, path.c_str(),
+                 why.c_str());
+    known_.reset();
+    return false;
+  }
+  if (::write(file.get(), text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
     std::error_code error;
-    if (before.exists) {
-      std::filesystem::resize_file(path, before.size, error);
+    if (existed) {
+      std::filesystem::resize_file(path, static_cast<std::uintmax_t>(before.st_size), error);
     } else {
       std::filesystem::remove(path, error);
     }
@@ -76,7 +91,7 @@ bool IniSectionAppender::WriteSection(const std::filesystem::path& path, std::st
   if (entries.empty()) return true;
   if ((path != path_ || !known_ || StampOf(path) != *known_) && !Scan(path)) return false;
   if (!sections_.contains(IniDocument::MatchName(section))) return Append(path, section, entries);
-  classIniFile file;
+  classIniFile file(maxBytes_);
   file.INIFileName(path);
   // The rewrite changes how the file ends: the next write reads it again.
   known_.reset();

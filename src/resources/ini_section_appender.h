@@ -22,6 +22,10 @@ class IniSectionAppender {
  public:
   using Entries = std::vector<std::pair<std::string, std::string>>;
 
+  // The file is read and written as classIniFile(maxBytes) reads and writes it, and no append takes
+  // it past maxBytes.
+  explicit IniSectionAppender(std::int64_t maxBytes) : maxBytes_(maxBytes) {}
+
   // The file afterwards reads as after classIniFile::WriteIniKeys with the same arguments, and the
   // result is the same.
   bool WriteSection(const std::filesystem::path& path, std::string_view section, const Entries& entries);
@@ -38,6 +42,7 @@ class IniSectionAppender {
   bool Scan(const std::filesystem::path& path);
   bool Append(const std::filesystem::path& path, std::string_view section, const Entries& entries);
 
+  std::int64_t maxBytes_;
   std::filesystem::path path_;
   std::optional<Stamp> known_;  // the file as it was scanned or last written here
   std::unordered_set<std::string> sections_;

@@ -1,16 +1,16 @@
 #include "rewards/default_stake.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/text/number_text.h"
 #include "protocol/text_fields.h"
-#include "resources/ini_document.h"
 #include "resources/ini_file.h"
+#include "resources/ini_text.h"
 #include "rewards/stake_rules.h"
 
 namespace rewards {
@@ -18,7 +18,7 @@ namespace {
 
 constexpr char kSection[] = "user";
 // More entries than any computer holds; a damaged count cannot make the search run for ever.
-constexpr double kMostEntries = 32767;
+constexpr int kMostEntries = 32767;
 // The table writes one entry per login name, about 1.3 MB at the most entries. A file several times
 // that is none the table wrote: it is neither parsed nor rewritten.
 constexpr std::int64_t kMostFileBytes = 4 * 1024 * 1024;
@@ -27,16 +27,16 @@ std::filesystem::path UserInfoFile(const std::filesystem::path& programFolder) {
   return programFolder / "userinfo.ini";
 }
 
-// The file's bytes; nullopt for one that cannot be read or is too large, which the log names.
-std::optional<std::string> ReadUserInfo(const std::filesystem::path& file) {
-  resources::BoundedIniText read = resources::ReadBoundedIniText(file, kMostFileBytes);
-  if (read.tooLarge) {
-    std::fprintf(stderr,
-                 "%s: %s is larger than %lld bytes, more than the table writes: it is left unread and "
-                 "unchanged, and every login name's default stake is 1\n",
-                 program_invocation_short_name, file.c_str(), static_cast<long long>(kMostFileBytes));
-  }
-  return std::move(read.text);
+// The number of a "username<n>" key as the file spells it, n in 1..kMostEntries written without
+// leading zeros; 0 for another key.
+int UserNumberOf(std::string_view key) {
+  constexpr std::string_view kPrefix = "username";
+  if (key.size() <= kPrefix.size() || !resources::IniKeyIs(key.substr(0, kPrefix.size()), kPrefix)) return 0;
+  const std::string_view digits = key.substr(kPrefix.size());
+  int n = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '0') return 0;
+  return n >= 1 && n <= kMostEntries ? n : 0;
 }
 
 struct Entries {
@@ -44,41 +44,60 @@ struct Entries {
   std::optional<int> own;  // the login name's entry
 };
 
-Entries FindEntry(const resources::IniDocument& file, std::string_view loginNameGbk) {
-  // One pass over the file: a file of many login names is read in linear time.
-  const resources::IniDocument::SectionIndex user = file.IndexSection(kSection);
-  const double num = std::nearbyint(platform::text::ReadLeadingNumber(user.Find("num").value_or("")));
-  Entries entries{.num = static_cast<int>(std::clamp(std::isnan(num) ? 0.0 : num, 0.0, kMostEntries)), .own = {}};
-  for (int i = 1; i <= entries.num; ++i) {
-    if (user.Find(protocol::NumberedName("username", i)) == loginNameGbk) {
-      entries.own = i;
-      break;
+// One pass over the section in place, keeping nothing of the file, with the profile rules of Find:
+// keys matched without case, the first of two equal keys counts.
+Entries FindEntry(std::string_view text, std::string_view loginNameGbk) {
+  std::optional<std::string_view> num;
+  std::vector<bool> seen(kMostEntries + 1);
+  std::vector<int> matches;  // entries naming the login name, among them some past "num"
+  resources::VisitIniKeys(text, kSection, [&](std::string_view key, std::string_view value) {
+    if (!num && resources::IniKeyIs(key, "num")) num = value;
+    const int n = UserNumberOf(key);
+    if (n > 0 && !seen[n]) {
+      seen[n] = true;
+      if (value == loginNameGbk) matches.push_back(n);
     }
+    return true;
+  });
+  const double count = std::nearbyint(platform::text::ReadLeadingNumber(num.value_or("")));
+  Entries entries{
+      .num = static_cast<int>(std::clamp(std::isnan(count) ? 0.0 : count, 0.0, double(kMostEntries))),
+      .own = {}};
+  for (const int n : matches) {
+    if (n <= entries.num && (!entries.own || n < *entries.own)) entries.own = n;
   }
   return entries;
+}
+
+std::optional<std::string_view> FindChip(std::string_view text, int entry) {
+  const std::string name = protocol::NumberedName("chip", entry);
+  std::optional<std::string_view> chip;
+  resources::VisitIniKeys(text, kSection, [&](std::string_view key, std::string_view value) {
+    if (resources::IniKeyIs(key, name)) chip = value;
+    return !chip;
+  });
+  return chip;
 }
 
 }  // namespace
 
 std::int16_t ReadDefaultStake(const std::filesystem::path& programFolder, std::string_view loginNameGbk) {
-  const std::optional<std::string> text = ReadUserInfo(UserInfoFile(programFolder));
+  const std::optional<std::string> text = resources::ReadIniText(UserInfoFile(programFolder), kMostFileBytes);
   if (!text) return 1;
-  const resources::IniDocument file = resources::IniDocument::Parse(*text);
-  const Entries entries = FindEntry(file, loginNameGbk);
+  const Entries entries = FindEntry(*text, loginNameGbk);
   if (!entries.own) return 1;
-  const std::string chip = file.Find(kSection, protocol::NumberedName("chip", *entries.own)).value_or("");
-  return DefaultStakeOf(platform::text::ReadLeadingNumber(chip));
+  return DefaultStakeOf(platform::text::ReadLeadingNumber(FindChip(*text, *entries.own).value_or("")));
 }
 
 bool SaveDefaultStake(const std::filesystem::path& programFolder, std::string_view loginNameGbk,
                       std::int16_t stake) {
   const std::filesystem::path path = UserInfoFile(programFolder);
-  const std::optional<std::string> text = ReadUserInfo(path);
+  const std::optional<std::string> text = resources::ReadIniText(path, kMostFileBytes);
   if (!text) return false;
-  const Entries entries = FindEntry(resources::IniDocument::Parse(*text), loginNameGbk);
-  resources::classIniFile file;
+  const Entries entries = FindEntry(*text, loginNameGbk);
+  // A file grown past the bound since is not rewritten either.
+  resources::classIniFile file(kMostFileBytes);
   file.INIFileName(path);
-  file.MaxBytes(kMostFileBytes);  // a file grown past the bound since is not rewritten either
   const std::string value = std::to_string(stake);
   if (entries.own) return file.WriteIniKey(kSection, protocol::NumberedName("chip", *entries.own), value);
   const std::string k = std::to_string(entries.num + 1);

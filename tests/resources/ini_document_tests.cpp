@@ -48,10 +48,18 @@ const ReadCase kReadCases[] = {
     {"line break in the asked names", "[a b]\r\nk l=1\r\n", "a\nb", "k\nl", "1"},
 };
 
+// The document and the reads of the text in place give the same values.
 TEST(IniDocumentTest, ReadsValuesLikeTheProfileFunctions) {
   for (const ReadCase& c : kReadCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ReadIniValue(IniDocument::Parse(c.file), c.section, c.key), c.want);
+    EXPECT_EQ(IniValueAsRead(IniSectionIndex(c.file, c.section).Find(c.key).value_or("")), c.want);
+    std::string visited;
+    VisitIniKeys(c.file, c.section, [&](std::string_view key, std::string_view value) {
+      if (IniKeyIs(key, c.key)) visited = IniValueAsRead(value);
+      return !IniKeyIs(key, c.key);
+    });
+    EXPECT_EQ(visited, c.want);
   }
 }
 

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "resources/ini_file.h"
+#include "resources/ini_section_appender.h"
 
 namespace resources {
 namespace {
+
+constexpr std::int64_t kBound = 1024 * 1024;
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -26,7 +32,7 @@ class IniFileTest : public ::testing::Test {
   void Put(const std::string& text) const { std::ofstream(Path(), std::ios::binary) << text; }
 
   QTemporaryDir dir_;
-  classIniFile ini_;
+  classIniFile ini_{kBound};
 };
 
 TEST_F(IniFileTest, MissingFileReadsEmptyAndIsCreatedOnlyByAWrite) {
@@ -110,16 +116,74 @@ TEST_F(IniFileTest, ManyKeysAreWrittenTogetherOrNotAtAll) {
   EXPECT_EQ(ini_.GetIniKey("t", "d"), "") << "a value never opens a section of its own";
 }
 
-TEST_F(IniFileTest, FileThatCannotBeReadIsNeverWritten) {
-  std::filesystem::create_directory(Path());
-  EXPECT_FALSE(ini_.WriteIniKey("s", "k", "v"));
-  EXPECT_FALSE(ini_.DelIniSec("s"));
-  EXPECT_EQ(ini_.GetIniKey("s", "k"), "");
-  EXPECT_TRUE(std::filesystem::is_directory(Path()));
+// Whatever the path holds, it is read without waiting: only a regular file within its bound, or a link
+// to one, is read and written; anything else reads as missing, is named on standard error with the
+// reason, and is left as it was by every writer.
+TEST_F(IniFileTest, OnlyARegularFileWithinItsBoundIsReadOrWritten) {
+  constexpr std::int64_t kSmallBound = 64;
+  const std::string atBound = "[s]\r\nk=v\r\n;" + std::string(kSmallBound - 13, '-') + "\r\n";
+  ASSERT_EQ(atBound.size(), kSmallBound);
+  const std::filesystem::path target = dir_.filePath("target").toStdString();
+  const auto fifo = [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    bool read;
+    bool appends;     // a section more stays within the bound
+    const char* why;  // on standard error when refused
+  };
+  const Case cases[] = {
+      {"regular file at the bound", [&] { Put(atBound); }, true, false, ""},
+      {"link to a regular file",
+       [&] {
+         std::ofstream(target, std::ios::binary) << "[s]\r\nk=v\r\n";
+         std::filesystem::create_symlink(target, Path());
+       },
+       true, true, ""},
+      {"one byte past the bound", [&] { Put(atBound + ";"); }, false, false, "it holds more than 64 bytes"},
+      {"FIFO", [&] { fifo(Path()); }, false, false, "it is a FIFO, not a regular file"},
+      {"link to a FIFO",
+       [&] {
+         fifo(target);
+         std::filesystem::create_symlink(target, Path());
+       },
+       false, false, "it is a FIFO, not a regular file"},
+      {"directory", [&] { std::filesystem::create_directory(Path()); }, false, false, "it is a directory"},
+      {"link to a device", [&] { std::filesystem::create_symlink("/dev/zero", Path()); }, false, false,
+       "it is a device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(Path());
+    std::filesystem::remove_all(target);
+    c.make();
+    const auto kindBefore = std::filesystem::symlink_status(Path()).type();
+    const bool regular = kindBefore == std::filesystem::file_type::regular;
+    const std::string before = regular ? Contents() : "";
+    classIniFile ini(kSmallBound);
+    ini.INIFileName(Path());
+    IniSectionAppender appender(kSmallBound);
+
+    testing::internal::CaptureStderr();
+    const std::optional<std::string> text = ReadIniText(Path(), kSmallBound);
+    EXPECT_EQ(ini.GetIniKey("s", "k"), c.read ? "v" : "");
+    EXPECT_EQ(appender.WriteSection(Path(), "t", {{"k", "v"}}), c.appends);
+    EXPECT_EQ(ini.WriteIniKey("s", "k", "w"), c.read);
+    EXPECT_EQ(ini.DelIniSec("s"), c.read);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(text.has_value(), c.read);
+    EXPECT_EQ(std::filesystem::symlink_status(Path()).type(), kindBefore) << "the path keeps its kind";
+    if (c.read) continue;
+    EXPECT_NE(log.find(Path().string() + " is taken for missing and left as it is: " + c.why),
+              std::string::npos)
+        << log;
+    if (regular) EXPECT_EQ(Contents(), before);
+  }
 }
 
 TEST_F(IniFileTest, WriteIntoMissingFolderFailsAndEmptyNameDoesNothing) {
-  classIniFile ini;
+  classIniFile ini(kBound);
   EXPECT_FALSE(ini.WriteIniKey("s", "k", "v"));
   EXPECT_EQ(ini.GetIniKey("s", "k"), "");
 

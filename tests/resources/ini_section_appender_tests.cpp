@@ -17,6 +17,8 @@ namespace {
 
 using Entries = IniSectionAppender::Entries;
 
+constexpr std::int64_t kBound = 1024 * 1024;
+
 std::string Read(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -63,7 +65,7 @@ class IniSectionAppenderTest : public ::testing::Test {
     }
   }
   void Write(const std::string& section, const Entries& entries) {
-    classIniFile file;
+    classIniFile file(kBound);
     file.INIFileName(Rewritten());
     const bool rewritten = file.WriteIniKeys(section, entries);
     EXPECT_EQ(appender_.WriteSection(Appended(), section, entries), rewritten) << section;
@@ -75,7 +77,7 @@ class IniSectionAppenderTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  IniSectionAppender appender_;
+  IniSectionAppender appender_{kBound};
 };
 
 TEST_F(IniSectionAppenderTest, ReadsAsTheWholeFileRewriteFromAnyStart) {

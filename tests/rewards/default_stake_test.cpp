@@ -16,7 +16,7 @@ namespace {
 class DefaultStake : public ::testing::Test {
  protected:
   std::string File(const std::string& key) {
-    resources::classIniFile file;
+    resources::classIniFile file(8 * 1024 * 1024);  // past the table's bound: a test looks at what it wrote
     file.INIFileName(folder_ / "userinfo.ini");
     return file.GetIniKey("user", key);
   }
@@ -101,7 +101,10 @@ TEST_F(DefaultStake, AFilePastItsBoundIsNeitherParsedNorRewritten) {
       EXPECT_EQ(log, "");
       EXPECT_EQ(File("chip1"), "9");
     } else {
-      EXPECT_NE(log.find("userinfo.ini is larger than 4194304 bytes"), std::string::npos) << log;
+      EXPECT_NE(
+          log.find("userinfo.ini is taken for missing and left as it is: it holds more than 4194304 bytes"),
+          std::string::npos)
+          << log;
       std::ifstream file(folder_ / "userinfo.ini", std::ios::binary);
       EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(file), {}) == text) << "the file is unchanged";
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <limits>
 #include <string>
@@ -57,6 +58,21 @@ TEST(GoodsMessages, TheOwnGoodsListReplacesTheGoodsAndSyncsTheStake) {
   EXPECT_THAT(s.owned, IsEmpty());
   EXPECT_EQ(s.r.Lb_mysmoke.Caption.value(), QStringLiteral("0"));
   EXPECT_THAT(s.QueuedCodes(), ElementsAre(CommandCode::PrizeChip)) << "a stake of 0 is not sent";
+}
+
+// A userinfo.ini that is a FIFO nobody writes is read as missing, never waited on: the goods list
+// takes the default stake of 1 and the frames after it are handled.
+TEST(GoodsMessages, AFifoForTheStakeFileNeverHoldsTheGoodsList) {
+  Goods s;
+  ASSERT_EQ(::mkfifo((s.c.programFolder + "/userinfo.ini").c_str(), 0600), 0);
+  s.Own(3);
+  testing::internal::CaptureStderr();
+  s.Decode(protocol::MakeOwnGoodsListFrame({{{3, 7}}}));
+  s.Decode(protocol::MakeGoodsChangeFrame({3, 5}));
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(s.Stake(), QStringLiteral("1"));
+  EXPECT_THAT(s.owned, ElementsAre(OwnedGoods{3, 5, 1}));
+  EXPECT_THAT(log, testing::HasSubstr("userinfo.ini is taken for missing and left as it is: it is a FIFO"));
 }
 
 // A drop of the cigarettes below the stake resyncs the box and spares the next ready the sync.

@@ -39,8 +39,8 @@ class RoundRecordTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  resources::classIniFile file_;
-  resources::IniSectionAppender appender_;
+  resources::classIniFile file_{kRoundRecordMostBytes};
+  resources::IniSectionAppender appender_{kRoundRecordMostBytes};
 };
 
 TEST_F(RoundRecordTest, AHandIsReadBackAsWritten) {

@@ -32,6 +32,9 @@ struct StoredRound {
 
 // The file name in the program folder.
 inline constexpr char kRoundRecordFile[] = "info.mv";
+// A hand's section takes a few KiB and the file is emptied when the results are forgotten: a file
+// past this is none the table wrote, and no hand is added to it.
+inline constexpr std::int64_t kRoundRecordMostBytes = 8 * 1024 * 1024;
 
 // Writes the hand's section ("juNum:" and the hand number) in the ANSI code page into the file at
 // path: a hand the file does not hold yet is added at its end; in a hand it holds, keys it does

@@ -17,7 +17,7 @@ std::filesystem::path RecordPath(const Client& c) {
 // What the writer keeps is about the file, which it checks before each write: a second client, or
 // a file changed or removed meanwhile, costs one more reading of the file and nothing else.
 resources::IniSectionAppender& RecordWriter() {
-  static resources::IniSectionAppender writer;
+  static resources::IniSectionAppender writer(kRoundRecordMostBytes);
   return writer;
 }
 
@@ -39,7 +39,7 @@ void SaveRoundRecord(Client& c, int hand) {
 }
 
 void LoadRoundRecord(Client& c, int hand) {
-  resources::classIniFile file;
+  resources::classIniFile file(kRoundRecordMostBytes);
   file.INIFileName(RecordPath(c));
   const std::optional<StoredRound> round = ReadRoundRecord(file, hand);
   if (!round) return;

@@ -6,6 +6,7 @@
 
 #include "resident_memory.h"
 #include "rewards/default_stake.h"
+#include "support/peak_memory.h"
 
 namespace {
 
@@ -35,13 +36,22 @@ class UserInfoFile {
   std::string text_;
 };
 
-// The default stake of the last login name. Arguments: entries, login name bytes. The resident memory
-// after the reads against before them is a counter: nothing of the file is kept.
-void BM_ReadDefaultStake(benchmark::State& state) {
+// One read of the default stake, first of all in a fresh process, as the table reads it once at the
+// goods list: how far the resident memory rose during the read (the file's bytes and whatever is
+// built from them) and how much of it stayed after it.
+void BM_DefaultStakeMemory(benchmark::State& state) {
   const UserInfoFile file(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const double before = ResidentKiB();
+  const PeakMemory peak;
   for (auto _ : state) benchmark::DoNotOptimize(rewards::ReadDefaultStake(file.Folder(), file.Last()));
+  state.counters["peak_rise_KiB"] = static_cast<double>(peak.RiseKiB());
   state.counters["kept_KiB"] = ResidentKiB() - before;
+}
+
+// The default stake of the last login name. Arguments: entries, login name bytes.
+void BM_ReadDefaultStake(benchmark::State& state) {
+  const UserInfoFile file(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) benchmark::DoNotOptimize(rewards::ReadDefaultStake(file.Folder(), file.Last()));
   state.counters["file_KiB"] = static_cast<double>(file.Bytes()) / 1024;
   state.SetBytesProcessed(state.iterations() * file.Bytes());
 }
@@ -58,6 +68,7 @@ void BM_SaveDefaultStake(benchmark::State& state) {
 // Targets: the most entries the file may hold (32,767, 1.2 MB) answered within a few milliseconds; a
 // file at its 4 MiB bound (the most entries, long login names) read and saved within a tick (50 ms)
 // and nothing of it kept.
+BENCHMARK(BM_DefaultStakeMemory)->Args({32767, 96})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDefaultStake)
     ->Args({8000, 0})
     ->Args({32767, 0})

@@ -87,7 +87,9 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
 
 bool Lines::Next(std::string_view& line) {
   if (start_ >= text_.size()) return false;
-  const size_t end = std::min(text_.find_first_of("\r\n", start_), text_.size());
+  // A plain walk: find_first_of tries each byte against the set, several times slower.
+  size_t end = start_;
+  while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
   line = text_.substr(start_, end - start_);
   start_ = end + 1;
   if (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n') ++start_;

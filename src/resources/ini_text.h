@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-// Reads of an INI text in place, with the rules of IniDocument: nothing of the text is copied, so a
-// large file costs one pass and no memory of its own.
+// Reads of an INI text in place, with the rules of IniDocument: no line is copied, so a large file
+// costs one pass and no more memory than the one section an index holds.
 namespace resources {
 
 // Calls visit with the key and value, blanks around each removed, of every key line of the first

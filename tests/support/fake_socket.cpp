@@ -5,7 +5,11 @@
 void FakeSocket::Connect() {
   inbox_.clear();
   connects_.push_back({RemoteHost, RemotePort});
-  state_ = platform::kSocketConnecting;
+  state_ = holdLookups_ ? platform::kSocketResolvingHost : platform::kSocketConnecting;
+}
+
+void FakeSocket::AnswerLookup() {
+  if (state_ == platform::kSocketResolvingHost) state_ = platform::kSocketConnecting;
 }
 
 void FakeSocket::Close() {

@@ -25,6 +25,10 @@ class FakeSocket final : public platform::Socket {
   void SetArrivalsTakenOnRequest(bool) override {}
   void TakeArrivals() override {}
 
+  // From now on each connect looks its host up first (state 4) until AnswerLookup().
+  void HoldLookups() { holdLookups_ = true; }
+  // The held lookup answered: the connect goes on (state 6).
+  void AnswerLookup();
   // Ends the pending connect: Connected gives state 7, Refused and Failed give state 9.
   void FinishConnect(platform::ConnectResult result);
   // Server bytes arrive: they wait for GetData() and DataArrival fires.
@@ -44,4 +48,5 @@ class FakeSocket final : public platform::Socket {
   std::vector<uint8_t> sent_;
   std::vector<uint8_t> inbox_;
   int closeCalls_ = 0;
+  bool holdLookups_ = false;
 };

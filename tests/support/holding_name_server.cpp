@@ -82,6 +82,16 @@ void HoldingNameServer::Answer(const std::string& name, std::vector<platform::IP
   std::erase_if(held_, [this](const Query& query) { return Reply(query); });
 }
 
+void HoldingNameServer::AnswerFirstAsked(std::size_t count, const std::string& name,
+                                         const std::vector<platform::IPv4Address>& addresses) {
+  Receive();
+  std::erase_if(held_, [&](const Query& query) {
+    if (query.order >= count || !UnderName(query.name, name)) return false;
+    Send(query, addresses);
+    return true;
+  });
+}
+
 void HoldingNameServer::Receive() {
   for (;;) {
     Query query{};
@@ -94,6 +104,7 @@ void HoldingNameServer::Receive() {
     const auto question = QuestionOf(query.bytes);
     if (!question) continue;
     query.name = question->first;
+    query.order = asked_.size();
     query.bytes.truncate(question->second);
     asked_.push_back(query.name);
     if (!Reply(query)) held_.push_back(std::move(query));
@@ -104,9 +115,14 @@ bool HoldingNameServer::Reply(const Query& query) {
   const auto answer =
       std::ranges::find_if(answers_, [&](const auto& entry) { return UnderName(query.name, entry.first); });
   if (answer == answers_.end()) return false;
+  Send(query, answer->second);
+  return true;
+}
+
+void HoldingNameServer::Send(const Query& query, const std::vector<platform::IPv4Address>& ipv4Addresses) {
   const bool ipv4 = Word(query.bytes, query.bytes.size() - 4) == kTypeA;
   const std::vector<platform::IPv4Address> none;
-  const std::vector<platform::IPv4Address>& addresses = ipv4 ? answer->second : none;
+  const std::vector<platform::IPv4Address>& addresses = ipv4 ? ipv4Addresses : none;
   // The query's id, a recursive answer without error, its question and the records.
   QByteArray reply = query.bytes.first(2);
   AppendWord(reply, 0x8180);
@@ -120,5 +136,4 @@ bool HoldingNameServer::Reply(const Query& query) {
   }
   sendto(fd_.get(), reply.constData(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&query.from),
          sizeof query.from);
-  return true;
 }

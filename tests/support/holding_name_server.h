@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QSocketNotifier>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,17 +33,23 @@ class HoldingNameServer {
   // appended): with these IPv4 addresses, and with no other address; with none, the name has no
   // address.
   void Answer(const std::string& name, std::vector<platform::IPv4Address> addresses);
+  // Answers, late, the queries for name held among the first count it received, and no others: a
+  // lookup started after them gets nothing.
+  void AnswerFirstAsked(std::size_t count, const std::string& name,
+                        const std::vector<platform::IPv4Address>& addresses);
 
  private:
   struct Query {
     sockaddr_in from;
     QByteArray bytes;
     std::string name;
+    std::size_t order = 0;  // among all queries received
   };
 
   void Receive();
   // Sends the query its answer, when its name has one; false when it is held.
   bool Reply(const Query& query);
+  void Send(const Query& query, const std::vector<platform::IPv4Address>& addresses);
 
   platform::UniqueFd fd_;
   quint16 port_ = 0;

@@ -14,12 +14,17 @@
 #include "support/event_helpers.h"
 #include "support/fake_platform.h"
 #include "support/frame_bytes.h"
+#include "support/holding_name_server.h"
 #include "support/recorded_events.h"
+#include "support/scoped_lookup_sources.h"
 #include "support/scripted_server.h"
 
 // The fake platform with the real socket: the network runs in Qt's event loop, while the session's
-// timers still move only with the fake clock.
+// timers still move only with the fake clock. The socket looks host names up at the test's name
+// server.
 struct NetworkPlatform : FakePlatform {
+  HoldingNameServer names;
+  ScopedLookupSources lookupSources{names.Address()};
   platform::TcpSocket socket;  // in place of the fake one
   platform::Platform platform = With(socket, hallLink);
 };

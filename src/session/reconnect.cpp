@@ -1,5 +1,6 @@
 #include "session/reconnect.h"
 
+#include "platform/net/socket.h"
 #include "platform/program_title.h"
 #include "protocol/login_messages.h"
 #include "session/connect_wait.h"
@@ -23,6 +24,21 @@ void GiveUp(Session& s, const QString& text) {
   EndBackToHall(s);
 }
 
+// The socket still looks up the host this attempt would connect to, the server's or the proxy's.
+// A lookup may take longer than the time between attempts (a name server that is down costs its
+// whole time-out before the next is asked), so closing it here would cancel the only lookup that
+// could answer. Its connect wait, started with it, still bounds it.
+bool LookupUnderWay(const Session& s) {
+  const SessionData& d = s.data;
+  const platform::Socket& socket = s.socket;
+  if (socket.State() != platform::kSocketResolvingHost) return false;
+  if (d.proxyType == kProxyDirect)
+    return socket.RemoteHost == d.serverHost && socket.RemotePort == d.serverPort;
+  if (d.proxyType == kProxySocks5)
+    return socket.RemoteHost == d.proxyHost && socket.RemotePort == d.proxyPort;
+  return false;
+}
+
 }  // namespace
 
 void ReconnectServer(Session& s, protocol::CommandFrame& frame) {
@@ -30,6 +46,9 @@ void ReconnectServer(Session& s, protocol::CommandFrame& frame) {
   d.reconnectFlow = true;
   ShowOnly(s, QStringLiteral("正在重新连接服务器..."));
   protocol::MakeReconnectLogin(frame, d.SessionToken, d.SessionNumber);
+  // The attempt before is still under way: its connect leads to the login, or to the exchange with
+  // the proxy, as it would have.
+  if (LookupUnderWay(s)) return;
   d.proxyStageDone = true;
   CloseConnection(s);
   if (d.proxyType == kProxyDirect) {

@@ -9,7 +9,8 @@ struct Session;
 inline constexpr int kMaxReconnectTries = 301;
 
 // One reconnect attempt: frame (the LoginFrame) becomes the reconnect login, command 28 with the
-// SessionToken and the SessionNumber, and the socket connects anew, directly or through the proxy.
+// SessionToken and the SessionNumber, and the socket connects anew, directly or through the proxy;
+// a lookup of the host that an earlier attempt started and that is still under way goes on instead.
 // The reconnect flow runs from the first attempt until the hall's 0x16 or a leave ends it.
 void ReconnectServer(Session& s, protocol::CommandFrame& frame);
 // Command 29, the answer to the reconnect login; a refusal ends the process.

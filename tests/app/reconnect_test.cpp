@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/leave.h"
 #include "app/reconnect_form.h"
@@ -12,8 +14,10 @@
 #include "session/connect_wait.h"
 #include "session/dispatcher.h"
 #include "support/fake_process_end.h"
+#include "support/frame_bytes.h"
 #include "support/login_fixture.h"
 #include "support/mock_props_plugin.h"
+#include "support/proxy_exchange.h"
 
 namespace session {
 namespace {
@@ -29,10 +33,11 @@ using ::testing::IsEmpty;
 constexpr std::uint32_t kSessionNumber = 0x00010380;
 const QString kReconnecting = QStringLiteral("正在重新连接服务器...");
 
-// Logged in through the main loop; the hall's posts so far are forgotten.
-class LoggedIn : public ConnectionTest {
- protected:
-  LoggedIn() {
+// Logged in through the main loop; the hall's posts so far are forgotten. A plain class, so a table
+// of cases can build a fresh scene per case.
+class LoggedInScene : public ConnectionScene {
+ public:
+  LoggedInScene() {
     HallConnect(c);
     p.socket.FinishConnect(platform::ConnectResult::Connected);
     Tick(4);
@@ -54,6 +59,8 @@ class LoggedIn : public ConnectionTest {
 
   bool ReconnectLoaded() { return c.frmReconnect().Loaded(); }
 };
+
+class LoggedIn : public ::testing::Test, public LoggedInScene {};
 
 TEST_F(LoggedIn, WatchdogLeavesAConnectedSessionAlone) {
   Tick(100);
@@ -173,6 +180,57 @@ TEST_F(LoggedIn, AFailedAttemptIsFollowedByTheNext) {
   p.clock.Advance(kConnectWaitMs);  // the attempt timer outruns the bound of a connect
   EXPECT_THAT(Sysmsg(0), ElementsAre(kReconnecting));
   EXPECT_EQ(c.data.reconnectTries, 2 + static_cast<int>(kConnectWaitMs / 3000));
+}
+
+// A lookup slower than the attempts' interval: each attempt that finds it still under way lets it go
+// on and counts. Its answer connects, which leads to the login, or to the exchange with the proxy,
+// once; a lookup that outlasts the connect wait makes way for a fresh one at the next attempt.
+TEST_F(LoggedIn, AnAttemptLetsTheLookupOfTheAttemptBeforeGoOn) {
+  struct Case {
+    const char* name;
+    int proxyType;
+    FakeSocket::Target target;
+    std::vector<std::uint8_t> firstBytes;  // what the connection carries first
+  };
+  const Case kCases[] = {
+      {"direct", kProxyDirect, {"10.0.0.7", 8000}, BytesOf(ExpectedLogin(28, kToken, kSessionNumber))},
+      {"through the proxy", kProxySocks5, {"proxy.test", 1080}, connection_test::kGreeting},
+  };
+  for (const Case& k : kCases) {
+    for (const bool answered : {true, false}) {
+      SCOPED_TRACE(std::string(k.name) + (answered ? ", answered" : ", never answered"));
+      LoggedInScene t;
+      t.c.data.proxyType = k.proxyType;
+      t.c.data.proxyHost = "proxy.test";
+      t.c.data.proxyPort = 1080;
+      t.Drop();
+      t.p.socket.HoldLookups();
+      const auto connects = t.p.socket.Connects().size();
+      t.p.clock.Advance(3001);
+      ASSERT_EQ(t.p.socket.State(), platform::kSocketResolvingHost);
+      EXPECT_EQ(t.p.socket.Connects().back(), k.target);
+      const int closes = t.p.socket.CloseCalls();
+
+      t.p.clock.Advance(2 * 3000);
+      EXPECT_EQ(t.c.data.reconnectTries, 3);
+      EXPECT_EQ(t.p.socket.Connects().size(), connects + 1) << "one lookup, still under way";
+      EXPECT_EQ(t.p.socket.CloseCalls(), closes);
+      EXPECT_THAT(t.Sysmsg(0), ElementsAre(kReconnecting));
+      if (!answered) {
+        t.p.clock.Advance(2 * 3000);  // past the connect wait, which gives the lookup up
+        EXPECT_EQ(t.c.data.reconnectTries, 5);
+        EXPECT_EQ(t.p.socket.Connects().size(), connects + 2);
+        EXPECT_EQ(t.p.socket.State(), platform::kSocketResolvingHost);
+        EXPECT_THAT(t.Sysmsg(0), ElementsAre(kReconnecting)) << "no notice inside the flow";
+        continue;
+      }
+      t.p.socket.AnswerLookup();
+      t.p.socket.FinishConnect(platform::ConnectResult::Connected);
+      t.Tick(8);
+      EXPECT_EQ(t.p.socket.TakeSent(), k.firstBytes);
+      EXPECT_EQ(t.p.socket.Connects().size(), connects + 1);
+    }
+  }
 }
 
 TEST_F(LoggedIn, ALeaveEndsTheReconnectFlow) {

@@ -210,6 +210,34 @@ TEST_F(ProxyReconnect, ATunnelThatFailsLateLeavesTheAttemptsCounting) {
   EXPECT_EQ(p.socket.Connects().back(), (FakeSocket::Target{"127.0.0.2", 1080}));
 }
 
+// Only a lookup of the proxy this attempt would reach is let go on; any other is closed.
+TEST(ProxyReconnectLookup, AnAttemptKeepsOnlyTheLookupOfItsOwnProxy) {
+  struct Case {
+    const char* name;
+    FakeSocket::Target lookingUp;
+    bool kept;
+  };
+  const Case kCases[] = {
+      {"the proxy", {"127.0.0.2", 1080}, true},
+      {"another host", {"127.0.0.3", 1080}, false},
+      {"another port", {"127.0.0.2", 1081}, false},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.name);
+    ProxyScene scene;
+    scene.s.data.loggedIn = scene.s.data.reconnectAllowed = true;
+    FakeSocket& socket = scene.p.socket;
+    socket.HoldLookups();
+    socket.RemoteHost = k.lookingUp.host;
+    socket.RemotePort = k.lookingUp.port;
+    socket.Connect();
+    EXPECT_EQ(NextReconnectAttempt(scene.s), ReconnectTurn::Attempted);
+    EXPECT_EQ(socket.CloseCalls(), k.kept ? 0 : 1);
+    EXPECT_EQ(socket.Connects().size(), k.kept ? 1u : 2u);
+    EXPECT_EQ(socket.Connects().back(), (FakeSocket::Target{"127.0.0.2", 1080}));
+  }
+}
+
 TEST_F(Proxy, QueuedFramesWaitInTheSendRingUntilTheTunnelIsUp) {
   s.data.loggedIn = s.data.reconnectAllowed = true;
   ReconnectServer(s, s.data.LoginFrame);

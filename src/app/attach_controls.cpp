@@ -26,7 +26,7 @@ void AttachControls(Program& c, mainwindow::MainForm& form) {
   c.table().AttachPlay(s);
   c.chat().Attach(s);
   c.table().AttachAnimations(s);
-  c.chat().AttachEmoticons(s, c.platform().http);
+  c.chat().AttachEmoticons(s, c.downloads.emoticons);
 }
 
 }  // namespace app

@@ -31,7 +31,7 @@ Program::Program(platform::Platform& platform)
     : Client(platform),
       session(platform, sessionEvents_),
       mainForm_([this] {
-        auto form = std::make_unique<mainwindow::MainForm>(this->platform().clock, this->platform().http);
+        auto form = std::make_unique<mainwindow::MainForm>(this->platform().clock, downloads.welcomePage);
         AttachControls(*this, *form);
         WireMainForm(*this, *form);
         ui::KeepInFrontOfTable(programWindows(), *form);
@@ -42,7 +42,7 @@ Program::Program(platform::Platform& platform)
       props_(Create<props::Props>()),
       rewards_(Create<rewards::Rewards>(*this)),
       video_(Create<video::Video>(*this)),
-      match_(Create<match::Match>(platform.http)),
+      match_(Create<match::Match>(downloads.tournamentFiles)),
       frmExit_([this] { return CreateExitForm(*this); }),
       frmOtherExit_([this] { return CreateOtherExitForm(*this); }),
       frmReconnect_([this] { return CreateReconnectForm(*this); }),

@@ -123,7 +123,7 @@ BiaoqingForm::BiaoqingForm(platform::Clock& clock, platform::HttpClient& http) :
 }
 
 std::unique_ptr<BiaoqingForm> CreateBiaoqingForm(Client& c) {
-  auto form = std::make_unique<BiaoqingForm>(c.platform().clock, c.platform().http);
+  auto form = std::make_unique<BiaoqingForm>(c.platform().clock, c.downloads.emoticons);
   form->Load = [&c] { frmBiaoqing::Form_Load(c); };
   for (int cell = 0; cell < kCells; ++cell) {
     form->ucAni_DBQ[cell]->Click = [&c, cell] { frmBiaoqing::ucAni_DBQ_Click(c, cell); };

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "client/downloads.h"
 #include "client/site_settings.h"
 #include "platform/forms/form.h"
 #include "platform/forms/picture_box.h"
@@ -126,11 +127,14 @@ class Client {
 
   // The site's web host and membership key, read at the start.
   client::SiteSettings settings;
+  // What the owners fetch over HTTP through, in place of the platform's client.
+  client::Downloads downloads;
   // The program is shutting down: animations stop and the goods pictures are no longer fetched.
   bool appClosing = false;
 
  protected:
-  explicit Client(platform::Platform& platform) : sound(platform.waveOutput), platform_(platform) {}
+  explicit Client(platform::Platform& platform)
+      : sound(platform.waveOutput), downloads(platform), platform_(platform) {}
   ~Client() = default;
 
   // The composer hands over each owner as it creates it, so an owner created later finds the

@@ -26,7 +26,7 @@ struct Platform {
   Socket& socket;  // the game connection
   HallLink& hallLink;
   HostResolver& resolver;  // host names of the SOCKS5 CONNECT
-  HttpClient& http;        // the advert frames' pages
+  HttpClient& http;        // every download, each kind through a client that tells of its failures
   Camera& camera;          // the own camera's preview
   // The table window's start-up: the screen it fits to, the one-instance claim and the wave output.
   Screen& screen;

@@ -10,7 +10,7 @@
 namespace rewards {
 
 Rewards::Rewards(Client& c)
-    : goodsPictures(c.platform().http),
+    : goodsPictures(c.downloads.goodsPictures),
       FrmGoods_([&c] { return CreateGoodsForm(c); }),
       exchangeFrm_([&c] { return CreateExchangeForm(c); }) {
   goodsPictures.pictureStored = [&c](std::int32_t) { RepaintGoodsWindow(c); };

@@ -32,7 +32,7 @@ struct DownloadResult {
 // Only a 2xx body that passes the check is written, by ReplaceFile: a link at the target is replaced,
 // never written through. Any failure (a status other than 2xx, a body over the limit, a time-out, a
 // failed check, a file that cannot be written) and a cancel leave the old target as it was and no
-// temporary file.
+// temporary file; a failed check or write is told to the client's ReportFailure.
 HttpClient::RequestId DownloadToFile(HttpClient& http, FileDownload download,
                                      std::function<void(const DownloadResult&)> done);
 

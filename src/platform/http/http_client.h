@@ -59,6 +59,9 @@ class HttpClient {
   virtual void Cancel(RequestId id) = 0;
   // The limits of a GET that names none.
   virtual HttpLimits DefaultLimits() const = 0;
+  // A download through this client failed after its transfer (a body that failed its check, a file
+  // that could not be written): a client that tells of failed downloads tells of this one too.
+  virtual void ReportFailure(const QString& /*url*/, const QString& /*reason*/) {}
 };
 
 // Whether the address is one a client may fetch: an absolute http or https URL with a host and no

@@ -17,6 +17,7 @@
 #include "match/config_announce.h"
 #include "match/match.h"
 #include "match/table_view.h"
+#include "platform/standard_error.h"
 #include "platform/text/gbk_codec.h"
 #include "props/props.h"
 #include "resources/picture_tables.h"
@@ -75,11 +76,18 @@ void KeepLaunchFields(Program& c, const launch::LaunchArguments& a) {
   c.window.watchMode = a.watchMode;
 }
 
-// The goods catalogue of the hall's site; false when the start ended over it.
+// The goods catalogue of the hall's site; false when the start ended over it. A picture cache folder
+// that cannot be had ends it too, with the reason; one that cannot be written only costs the
+// pictures it lacks.
 bool LoadGoodsCatalog(Program& c) {
   rewards::GoodsState& goods = c.rewards().state.goods;
-  const catalog::CatalogStatus status =
-      rewards::InitGoodsPicPaths(goods) ? rewards::GetAllGoods(goods) : catalog::CatalogStatus::Broken;
+  const rewards::GoodsPicFolder folder = rewards::InitGoodsPicPaths(goods);
+  if (!folder.missing.isEmpty()) {
+    session::FailBackToHall(c.session, folder.missing.toStdString());
+    return false;
+  }
+  if (!folder.readOnly.isEmpty()) platform::WriteErrorLine(folder.readOnly.toStdString());
+  const catalog::CatalogStatus status = rewards::GetAllGoods(goods);
   if (status == catalog::CatalogStatus::Refused) WarnAndEnd(c, QStringLiteral("请检查Morvane大厅配置文件！"));
   if (status == catalog::CatalogStatus::Broken) session::EndBackToHall(c.session);
   if (status != catalog::CatalogStatus::Read) return false;

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -27,8 +30,13 @@
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 constexpr char kOwnHall[] = "自家大厅";
 
@@ -286,6 +294,81 @@ TEST(StartUpTest, ACatalogueTheStartCannotUseEndsIt) {
   otherSite.siteNumber = 4;
   Started s(otherSite);
   EXPECT_EQ(s.p.messageBox.shown, warned) << "no catalogue for the site";
+}
+
+// A picture cache folder that cannot be had ends the start as a failure that says why, back at the
+// hall; one that cannot be written is named and the table plays on without keeping pictures.
+TEST(StartUpTest, AGoodsFolderTheTableCannotUseIsNamed) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& base)> spoil;
+    std::string failure;  // the end's reason ends so; "" when the start goes on
+    std::string warning;  // a line on the standard error holds this
+  };
+  const auto link = [](const QString& base, const char* to) {
+    QFile::remove(base + "/res");
+    QDir(base).rmdir("res");
+    ASSERT_TRUE(QFile::link(base + to, base + "/res"));
+  };
+  std::vector<Case> cases = {
+      {"no base folder", [](const QString& base) { QDir(base).removeRecursively(); },
+       "/res cannot be made: No such file or directory", ""},
+      {"the base folder a file",
+       [](const QString& base) {
+         QDir(base).removeRecursively();
+         std::ofstream(base.toStdString()) << "x";
+       },
+       "/res cannot be made: Not a directory", ""},
+      {"res a file",
+       [](const QString& base) {
+         QDir(base).rmdir("res");
+         std::ofstream((base + "/res").toStdString()) << "x";
+       },
+       "/res is there but is no folder", ""},
+      {"res a link to nothing", [&](const QString& base) { link(base, "/gone"); },
+       "/res is there but is no folder", ""},
+      {"res a link to a folder", [&](const QString& base) { link(base, "/site3"); }, "", ""},
+  };
+  // The superuser writes through any mode.
+  if (::geteuid() != 0) {
+    cases.push_back({"a read-only base folder without res",
+                     [](const QString& base) {
+                       QDir(base).rmdir("res");
+                       QFile::setPermissions(base, QFile::ReadOwner | QFile::ExeOwner);
+                     },
+                     "/res cannot be made: Permission denied", ""});
+    cases.push_back(
+        {"a read-only res",
+         [](const QString& base) {
+           QFile::setPermissions(base + "/res", QFile::ReadOwner | QFile::ExeOwner);
+         },
+         "", "/res cannot be written (Permission denied): the goods pictures it lacks are not shown"});
+  }
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CatalogueBase base(Entry(1, 3, "smoke"), 1);
+    k.spoil(base.folder.path());
+    testing::internal::CaptureStderr();
+    Started s(base.Line(), {kOwnHall, launch::kDefaultHallTitle});
+    const std::string log = testing::internal::GetCapturedStderr();
+    QFile::setPermissions(base.folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (k.failure.empty()) {
+      EXPECT_FALSE(s.p.processEnd.endCode);
+      EXPECT_EQ(s.c.rewards().state.goods.goodsCount(), 1);
+    } else {
+      EXPECT_EQ(s.p.processEnd.endCode, platform::ProcessEnd::kFailureStatus);
+      EXPECT_THAT(s.p.processEnd.failure.value_or(""),
+                  AllOf(StartsWith("the goods picture folder " + base.folder.path().toStdString()),
+                        EndsWith(k.failure)));
+      EXPECT_EQ(s.CommandsTo(kOwnHall), std::vector<std::uint32_t>{platform::kScRestore});
+      EXPECT_THAT(s.p.messageBox.shown, IsEmpty());
+    }
+    if (k.warning.empty()) {
+      EXPECT_THAT(log, Not(HasSubstr("goods picture folder")));
+    } else {
+      EXPECT_THAT(log, HasSubstr(k.warning));
+    }
+  }
 }
 
 // Each failure ends the process; the ones without a message of their own go back to the hall title

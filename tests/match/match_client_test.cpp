@@ -117,7 +117,7 @@ TEST_F(MatchClient, EntryFeesAndPrizesNameGoodsOfTheHallsCatalogue) {
   rewards::GoodsState& goods = s.c.rewards().state.goods;
   goods.siteNumber = 1;
   goods.hallBaseDir = GoodsCatalogFolder(goods.siteNumber);
-  ASSERT_TRUE(rewards::InitGoodsPicPaths(goods));
+  ASSERT_TRUE(rewards::InitGoodsPicPaths(goods).missing.isEmpty());
   ASSERT_EQ(rewards::GetAllGoods(goods), catalog::CatalogStatus::Read);
   QByteArray file = kFile;
   file.replace("ex=\"g:100\"", "ex=\"g:100;4:1\"").replace("pz=\"1;g:100\"", "pz=\"1;g:5000;4:2|2;g:100\"");

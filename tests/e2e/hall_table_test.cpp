@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -50,9 +52,15 @@ class HallAndTable : public ::testing::Test {
     // The table's standard error comes through the hall's.
     QObject::connect(&hall_, &QProcess::readyReadStandardError,
                      [this] { errors_ += hall_.readAllStandardError().toStdString(); });
-    hall_.start(TOLVEK_HALL_PROGRAM,
-                {"--user", "e2e", "--server-port", QString::number(server_.Port()), "--site", "2", "--base-folder",
-                 QString::fromStdString(GoodsCatalogFolder(2))});
+    hall_.start(TOLVEK_HALL_PROGRAM, {"--user", "e2e", "--server-port", QString::number(server_.Port()), "--site",
+                                      "2", "--base-folder", BaseFolder()});
+  }
+
+  // The hall's goods base folder: a catalogue whose pictures lie where nothing serves them.
+  virtual QString BaseFolder() { return QString::fromStdString(GoodsCatalogFolder(2)); }
+
+  bool SaidOnStandardError(const std::string& text) {
+    return RunEventsUntil([&] { return errors_.find(text) != std::string::npos; }, kProgramWaitMs);
   }
 
   void TearDown() override {
@@ -133,9 +141,32 @@ TEST_F(HallAndTable, AReceiveOverflowEndsTheTableAsAFailureThatSaysWhy) {
   server_.Send(std::vector<std::uint8_t>(1 << 20, 0xEE));
   EXPECT_TRUE(Printed("table ended 1"));
   // The hall's standard error is a pipe of its own, read apart from the line above.
-  EXPECT_TRUE(RunEventsUntil(
-      [&] { return errors_.find("tolvek-table: receive overflow: the game server sent more than") != std::string::npos; },
-      kProgramWaitMs))
+  EXPECT_TRUE(SaidOnStandardError("tolvek-table: receive overflow: the game server sent more than"))
+      << errors_;
+}
+
+// The goods pictures the table fetches at its start are refused where the catalogue names them.
+TEST_F(HallAndTable, AFailedDownloadSaysWhatWhereAndWhy) {
+  NextFrame();  // the login
+  ASSERT_TRUE(SaidOnStandardError("tolvek-table: goods picture http://127.0.0.1/goods/")) << errors_;
+  // The line comes in one write.
+  EXPECT_THAT(errors_,
+              ::testing::ContainsRegex("tolvek-table: goods picture http://127\\.0\\.0\\.1/goods/[^ \n]+ "
+                                       "not fetched: [^\n]+\n"));
+}
+
+// A hall whose goods base folder is not there.
+class HallWithoutBaseFolder : public HallAndTable {
+ protected:
+  QString BaseFolder() override { return missing_.path() + "/gone"; }
+  QTemporaryDir missing_;
+};
+
+// The table cannot make its picture folder: it ends at its start as a failure that says why.
+TEST_F(HallWithoutBaseFolder, TheTableEndsAsAFailureThatSaysWhy) {
+  EXPECT_TRUE(Printed("table ended 1"));
+  EXPECT_TRUE(SaidOnStandardError("tolvek-table: the goods picture folder " + BaseFolder().toStdString() +
+                                  "/res cannot be made: No such file or directory"))
       << errors_;
 }
 

@@ -1,9 +1,8 @@
 #include "hall/table_process.h"
 
-#include <sys/prctl.h>
 #include <unistd.h>
 
-#include <csignal>
+#include "hall/table_tie.h"
 
 namespace hall {
 namespace {
@@ -17,14 +16,7 @@ TableProcess::TableProcess(Report report) : report_(std::move(report)) {
   process_.setStandardOutputFile(QProcess::nullDevice());
   process_.setStandardInputFile(QProcess::nullDevice());
   const pid_t hall = getpid();
-  process_.setChildProcessModifier([hall] {
-    // A hall that dies without stopping its table (killed, crashed) still takes the table with it;
-    // one that died before the signal was set is seen as a new parent, and the table does not start.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != hall) _exit(1);
-    // An interrupt typed at the terminal reaches the hall alone, which stops its table.
-    setpgid(0, 0);
-  });
+  process_.setChildProcessModifier([hall] { TieTableToHall(hall); });
   connect(&process_, &QProcess::started, this,
           [this] { report_("table started " + std::to_string(process_.processId())); });
   connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {

@@ -46,17 +46,33 @@ if [ "$1" = --help ]; then echo "server options"; exit 0; fi
 echo "$$ server" >>"$STARTED"; echo 4242; echo "client'"'"'s turn"; exec sleep 1000'
 program "$tree/build/tools/http/tolvek-goods-pictures" '
 echo "$$ pictures" >>"$STARTED"; echo http://127.0.0.1:1/res/; exec sleep 1000'
-# The hall starts a table and stops it when it ends, as the real one does.
+# The hall starts a table and stops it when it ends, as the real one does. It acts on TERM whenever
+# that comes: the trap is set before anything else, and its read wakes often, since a signal that
+# comes as a read begins would wait for the read to end. A read that wakes mid-line keeps what it had.
 program "$tree/build/src/app/tolvek-hall" '
 if [ "$1" = --help ]; then echo "hall options"; exit 0; fi
+table=
+stop_table() {
+  if [ -n "$table" ]; then kill $table; wait $table; fi
+  echo "table stopped"
+}
+trap "stop_table; exit 143" TERM
 echo "$$ hall" >>"$STARTED"
 sleep 1000 &
 table=$!
 echo "$table table" >>"$STARTED"
 echo "table started $table"
-stop_table() { kill $table; wait $table; echo "table stopped"; }
-trap "stop_table; exit 143" TERM
-while read -r line && [ "$line" != quit ]; do :; done
+line=
+while :; do
+  if IFS= read -r -t 0.2 part; then
+    [ "$line$part" != quit ] || break
+    line=
+  elif (($? > 128)); then
+    line+=$part
+  else
+    break
+  fi
+done
 stop_table'
 
 # Waits up to a minute for a command to succeed: a starved machine may take that long.
@@ -80,12 +96,15 @@ all_ended() {
 }
 lock_free() { flock -n "$tree/build/demo.lock" true; }
 
-# With a display the hall reads the script's input, this FIFO, and the script waits for it.
-mkfifo "$tmp/hall.in"
-exec 7<>"$tmp/hall.in"
+# With a display the hall reads the script's input, a FIFO of each demo's own (so a hall left
+# running cannot take what the next one is told), and the script waits for it.
 start_demo_with_display() {
   new_demo
-  DISPLAY=:99 "$tree/scripts/run-demo" <"$tmp/hall.in" >"$tmp/out" 2>&1 &
+  local input
+  input=$(mktemp -u "$tmp/hall.in.XXXXXX")
+  mkfifo "$input"
+  exec 7<>"$input"
+  DISPLAY=:99 "$tree/scripts/run-demo" <"$input" >"$tmp/out" 2>&1 &
   demo=$!
   wait_until started_count 4 || fail "the demo did not start: $(cat "$tmp/out")"
 }

@@ -2,7 +2,7 @@
 # scripts/run-demo run in a tree of its own, where the programs it starts are small stand-ins that
 # print what the script waits for, note their process numbers and wait to be ended. The demo must
 # end whole however the script ends (kill -9 included), only the script may hold the lock, help
-# must need no lock, and a refusal must name what holds the lock.
+# must need no lock, and a refusal must name what holds the lock and how to end it.
 # Usage: run_demo_test.sh PATH-OF-RUN-DEMO
 set -euo pipefail
 
@@ -129,6 +129,24 @@ for pid in "$demo" $(cut -d' ' -f1 "$STARTED"); do
   grep -q "^  $pid " "$tmp/refusal" || fail "the refusal does not name $pid: $(cat "$tmp/refusal")"
 done
 grep -q "kill $demo\$" "$tmp/refusal" || fail "the refusal does not say how to end it: $(cat "$tmp/refusal")"
+# A process of the demo that ends while the refusal lists it: the lookup of the processes' files,
+# which comes after the list of processes is read, first ends the table.
+table=$(sed -n 's/ table$//p' "$STARTED")
+program "$tmp/vanishing/find" '
+kill -KILL "$VANISHING"
+for _ in $(seq 600); do
+  [ -e "/proc/$VANISHING" ] || break
+  sleep 0.1
+done
+exec "$REAL_FIND" "$@"'
+real_find=$(command -v find)
+if PATH="$tmp/vanishing:$PATH" VANISHING=$table REAL_FIND=$real_find "$tree/scripts/run-demo" \
+  >"$tmp/refusal" 2>&1; then
+  fail "a second demo ran beside the first"
+fi
+[ ! -e "/proc/$table" ] || fail "the table did not end during the refusal"
+grep -q "kill $demo\$" "$tmp/refusal" ||
+  fail "a process that ended cut the refusal short: $(cat "$tmp/refusal")"
 kill -KILL "$demo"
 { wait "$demo"; } 2>/dev/null || true
 wait_until all_ended || fail "left running after kill -9 of the script: $(cat "$STARTED")"

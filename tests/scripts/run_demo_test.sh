@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/run-demo run in a tree of its own, where the programs it starts are small stand-ins that
 # print what the script waits for, note their process numbers and wait to be ended. The demo must
-# end whole however the script ends (kill -9 included), only the script may hold the lock, help
-# must need no lock, and a refusal must name what holds the lock and how to end it.
+# end whole however the script ends (kill -9 included, during the build too), only the script may hold
+# the lock, help must need no lock, and a refusal must name what holds the lock and how to end it.
 # Usage: run_demo_test.sh PATH-OF-RUN-DEMO
 set -euo pipefail
 
@@ -37,7 +37,13 @@ program() {
 mkdir -p "$tree/scripts"
 cp "$1" "$tree/scripts/run-demo"
 program "$tree/scripts/install-deps" ':'
-program "$tree/scripts/configure" ':'
+# Configure runs a cmake of its own, and waits on it when asked to.
+program "$tree/scripts/configure" '
+[ -n "${CONFIGURE_WAITS:-}" ] || exit 0
+echo "$$ configure" >>"$STARTED"
+sleep 1000 &
+echo "$! cmake" >>"$STARTED"
+wait'
 program "$tmp/bin/ninja" ':'
 program "$tmp/bin/scrot" ':'
 program "$tmp/bin/Xvfb" 'echo "$$ Xvfb" >>"$STARTED"; echo 99 >&3; exec sleep 1000'
@@ -167,6 +173,27 @@ for ending in quit TERM; do
   [ "$status" -eq "$expected" ] || fail "$ending: status $status, not $expected"
   grep -q "every process the demo started has ended" "$tmp/out" || fail "$ending: $(cat "$tmp/out")"
   wait_until all_ended || fail "$ending: left running: $(cat "$STARTED")"
+done
+
+# kill -9 or SIGTERM of the script while configure runs takes configure's cmake with it.
+for ending in KILL TERM; do
+  new_demo
+  CONFIGURE_WAITS=1 "$tree/scripts/run-demo" </dev/null >"$tmp/out" 2>&1 &
+  demo=$!
+  wait_until started_count 2 || fail "$ending: configure did not start: $(cat "$tmp/out")"
+  kill -"$ending" "$demo"
+  # Quiet: the shell reports a job that kill -9 ended as it reaps it.
+  if ! { wait_until ended "$demo"; } 2>/dev/null; then
+    fail "$ending during configure: the script did not end"
+    kill -KILL "$demo"
+  fi
+  status=0
+  { wait "$demo"; } 2>/dev/null || status=$?
+  if [ "$ending" = TERM ] && [ "$status" -ne 143 ]; then
+    fail "TERM during configure: status $status, not 143: $(cat "$tmp/out")"
+  fi
+  wait_until all_ended || fail "$ending during configure: left running: $(cat "$STARTED")"
+  wait_until lock_free || fail "$ending during configure: the lock outlived the script"
 done
 
 ((failures == 0)) && echo "run-demo: all checks passed"

@@ -47,7 +47,8 @@ int TableEndWhenTheHallEnds(bool hallEndsBeforeTheTie) {
         signal(SIGALRM, SIG_DFL);
         alarm(kStuckTableSeconds);
         const pid_t tableHall = getppid();
-        WriteByte(ready[1]);
+        const pid_t table = getpid();
+        if (write(ready[1], &table, sizeof table) != sizeof table) _exit(3);
         if (!ReadByte(go[0])) _exit(4);
         hall::TieTableToHall(tableHall);
         WriteByte(tied[1]);
@@ -57,11 +58,15 @@ int TableEndWhenTheHallEnds(bool hallEndsBeforeTheTie) {
       for (;;) pause();
     }
     for (int fd : {ready[1], go[0], tied[1]}) close(fd);
-    const auto killHall = [hall] {
+    pid_t table = 0;
+    if (read(ready[0], &table, sizeof table) != sizeof table) _exit(5);
+    // The table leaves the process group at the tie; a stop sent to that group from outside (as a
+    // starved run sends) can still hold it then, and a stopped table acts on no signal until woken.
+    const auto killHall = [hall, table] {
       kill(hall, SIGKILL);
       waitpid(hall, nullptr, 0);
+      kill(table, SIGCONT);
     };
-    if (!ReadByte(ready[0])) _exit(5);
     if (hallEndsBeforeTheTie) {
       killHall();
       WriteByte(go[1]);

@@ -53,8 +53,9 @@ echo "$$ server" >>"$STARTED"; echo 4242; echo "client'"'"'s turn"; exec sleep 1
 program "$tree/build/tools/http/tolvek-goods-pictures" '
 echo "$$ pictures" >>"$STARTED"; echo http://127.0.0.1:1/res/; exec sleep 1000'
 # The hall starts a table and stops it when it ends, as the real one does. It acts on TERM whenever
-# that comes: the trap is set before anything else, and its read wakes often, since a signal that
-# comes as a read begins would wait for the read to end. A read that wakes mid-line keeps what it had.
+# that comes: the trap is set before anything else, and it reads only a line already there and
+# otherwise waits on a short sleep, since a signal that comes as a read begins would wait for the read
+# to end (and a read with a time limit can lose what it had read when the limit strikes mid-line).
 program "$tree/build/src/app/tolvek-hall" '
 if [ "$1" = --help ]; then echo "hall options"; exit 0; fi
 table=
@@ -68,15 +69,13 @@ sleep 1000 &
 table=$!
 echo "$table table" >>"$STARTED"
 echo "table started $table"
-line=
 while :; do
-  if IFS= read -r -t 0.2 part; then
-    [ "$line$part" != quit ] || break
-    line=
-  elif (($? > 128)); then
-    line+=$part
+  if read -r -t 0; then
+    IFS= read -r line || break
+    [ "$line" != quit ] || break
   else
-    break
+    sleep 0.2 &
+    wait $!
   fi
 done
 stop_table'

@@ -1,7 +1,6 @@
 #include "match/config_announce.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <filesystem>
 
@@ -12,6 +11,7 @@
 #include "match/match_effects.h"
 #include "match/match_layout.h"
 #include "platform/http/file_download.h"
+#include "platform/regular_file.h"
 #include "platform/replace_file.h"
 #include "platform/text/gbk_codec.h"
 #include "protocol/match_messages.h"
@@ -99,11 +99,10 @@ bool GetAllMatch(Match& match, const std::string& programFolder, std::span<const
   MatchState& state = match.state;
   state.AllMatch.clear();
   if (Trimmed(state.MatchFileName).empty()) return false;
-  QFile file(QString::fromStdString(ConfigPath(state, programFolder).string()));
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.read(static_cast<qint64>(xml::kDefaultMaxBytes) + 1);
-  MatchConfig config =
-      ReadMatchConfig(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), goods);
+  const platform::FileRead file =
+      platform::ReadRegularFileSayingWhy(ConfigPath(state, programFolder), xml::kDefaultMaxBytes);
+  if (file.outcome != platform::FileReadOutcome::kRead) return false;
+  MatchConfig config = ReadMatchConfig(file.bytes, goods);
   if (config.roomChips) state.RoomChips = std::move(*config.roomChips);
   state.AllMatch = std::move(config.matches);
   return config.ok;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/standard_error.h"
 #include "platform/unique_fd.h"
 
 namespace platform {
@@ -73,6 +74,14 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::int64_t maxByte
     filled += static_cast<std::size_t>(got);
   }
   read.bytes.resize(filled);
+  return read;
+}
+
+FileRead ReadRegularFileSayingWhy(const std::filesystem::path& path, std::int64_t maxBytes) {
+  FileRead read = ReadRegularFile(path, maxBytes);
+  if (read.outcome == FileReadOutcome::kRead || read.outcome == FileReadOutcome::kMissing) return read;
+  if (read.outcome == FileReadOutcome::kTooLarge) read.why += ", more than such a file holds";
+  WriteErrorLine(path.string() + " is taken for missing and left as it is: " + read.why);
   return read;
 }
 

@@ -27,6 +27,10 @@ struct FileRead {
 // is refused too. A link is followed: a link to a regular file reads as the file.
 FileRead ReadRegularFile(const std::filesystem::path& path, std::int64_t maxBytes);
 
+// ReadRegularFile, and one line on the standard error for a file that is there but is not read:
+// the caller takes it for missing.
+FileRead ReadRegularFileSayingWhy(const std::filesystem::path& path, std::int64_t maxBytes);
+
 // A descriptor open for appending to the regular file at path, created when missing, opened as
 // ReadRegularFile opens (never waiting) and closed again when the file is of another kind; -1 then,
 // with why saying what is off. The caller closes it.

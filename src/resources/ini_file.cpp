@@ -2,8 +2,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <cerrno>
-#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -40,12 +38,9 @@ bool Edit(const std::filesystem::path& path, std::int64_t maxBytes, const std::f
 }  // namespace
 
 std::optional<std::string> ReadIniText(const std::filesystem::path& path, std::int64_t maxBytes) {
-  platform::FileRead read = platform::ReadRegularFile(path, maxBytes);
+  platform::FileRead read = platform::ReadRegularFileSayingWhy(path, maxBytes);
   if (read.outcome == platform::FileReadOutcome::kRead) return std::move(read.bytes);
   if (read.outcome == platform::FileReadOutcome::kMissing) return std::string();
-  if (read.outcome == platform::FileReadOutcome::kTooLarge) read.why += ", more than such a file holds";
-  std::fprintf(stderr, "%s: %s is taken for missing and left as it is: %s\n", program_invocation_short_name,
-               path.c_str(), read.why.c_str());
   return std::nullopt;
 }
 

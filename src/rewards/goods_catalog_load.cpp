@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/regular_file.h"
 #include "xml/document.h"
 
 namespace rewards {
@@ -50,11 +51,9 @@ GoodsPicFolder InitGoodsPicPaths(GoodsState& goods) {
 
 catalog::CatalogStatus GetAllGoods(GoodsState& goods) {
   goods.Goods.clear();
-  QFile file(Path(goods.goodsInfoFile));
-  if (!file.open(QIODevice::ReadOnly)) return catalog::CatalogStatus::Refused;
-  const QByteArray bytes = file.read(static_cast<qint64>(xml::kDefaultMaxBytes) + 1);
-  catalog::GoodsCatalog read = catalog::ReadGoodsCatalog(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), goods.siteNumber);
+  const platform::FileRead file = platform::ReadRegularFileSayingWhy(goods.goodsInfoFile, xml::kDefaultMaxBytes);
+  if (file.outcome != platform::FileReadOutcome::kRead) return catalog::CatalogStatus::Refused;
+  catalog::GoodsCatalog read = catalog::ReadGoodsCatalog(file.bytes, goods.siteNumber);
   if (read.status != catalog::CatalogStatus::Read) return read.status;
   goods.goodsPicBaseUrl = read.goodsPicBaseUrl;
   goods.Goods = std::move(read.Goods);

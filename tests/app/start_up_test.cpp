@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -294,6 +295,14 @@ TEST(StartUpTest, ACatalogueTheStartCannotUseEndsIt) {
   otherSite.siteNumber = 4;
   Started s(otherSite);
   EXPECT_EQ(s.p.messageBox.shown, warned) << "no catalogue for the site";
+
+  // A FIFO nobody writes is never waited on: it is a catalogue the hall should mend.
+  CatalogueBase fifo("", 0);
+  const std::string catalogue = fifo.folder.filePath("site3/iteminfo.xml").toStdString();
+  ASSERT_EQ(::unlink(catalogue.c_str()), 0);
+  ASSERT_EQ(::mkfifo(catalogue.c_str(), 0600), 0);
+  Started atFifo(fifo.Line());
+  EXPECT_EQ(atFifo.p.messageBox.shown, warned) << "a FIFO for a catalogue";
 }
 
 // A picture cache folder that cannot be had ends the start as a failure that says why, back at the
